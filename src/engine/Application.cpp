@@ -1,0 +1,86 @@
+#include "engine/Application.h"
+
+#include <thread>
+
+#include "engine/Log.h"
+
+namespace engine {
+
+namespace {
+Application* gCurrent = nullptr;
+std::atomic<bool> gSignalQuit{false};
+static_assert(std::atomic<bool>::is_always_lock_free);
+}  // namespace
+
+Application::Application(ApplicationConfig config) : config_(std::move(config)) {
+  Time::ResetGameTime();
+  gSignalQuit = false;
+  LogSink::Instance().SetPersistentFolder(config_.persistentDataPath);
+  jobs_ = std::make_unique<JobSystem>(config_.workerThreads);
+  scene_ = std::make_unique<Scene>();
+  gCurrent = this;
+}
+
+Application::~Application() {
+  scene_.reset();
+  jobs_.reset();
+  // Completions of the last jobs have nowhere to go now.
+  completionQueue_.Drain();
+  if (gCurrent == this) gCurrent = nullptr;
+}
+
+Application* Application::Current() { return gCurrent; }
+
+void Application::QuitFromSignal() noexcept { gSignalQuit.store(true); }
+
+void Application::Tick(float dt) {
+  inTick_ = true;
+  if (gSignalQuit.exchange(false)) quitRequested_ = true;
+  Time::AdvanceFrame(dt);
+  completionQueue_.Drain();
+  scene_->RunFrame();
+  inTick_ = false;
+  if (quitRequested_) RaiseQuitting();
+}
+
+int Application::Run() {
+  using namespace std::chrono;
+  auto last = Time::Monotonic();
+  while (!quitRequested_ && !gSignalQuit.load()) {
+    auto frameStart = Time::Monotonic();
+    float dt = duration<float>(frameStart - last).count();
+    last = frameStart;
+    Tick(dt);
+    if (targetFrameRate > 0) {
+      auto frame = duration_cast<nanoseconds>(duration<double>(1.0 / targetFrameRate));
+      auto spent = Time::Monotonic() - frameStart;
+      if (spent < frame) std::this_thread::sleep_for(frame - spent);
+    }
+  }
+  if (gSignalQuit.exchange(false)) quitRequested_ = true;
+  RaiseQuitting();
+  return 0;
+}
+
+void Application::SetPaused(bool paused) {
+  if (paused_ == paused) return;
+  paused_ = paused;
+  pauseChanged.Invoke(paused);
+}
+
+void Application::Quit() {
+  quitRequested_ = true;
+  if (!inTick_) RaiseQuitting();
+}
+
+void Application::RaiseQuitting() {
+  if (quitRaised_) return;
+  quitRaised_ = true;
+  try {
+    quitting.Invoke();
+  } catch (...) {
+    Log::Exception(std::current_exception(), "quit handler failed");
+  }
+}
+
+}  // namespace engine

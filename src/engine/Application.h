@@ -1,0 +1,97 @@
+#pragma once
+
+#include <atomic>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/ActionQueue.h"
+#include "engine/Clock.h"
+#include "engine/Event.h"
+#include "engine/JobSystem.h"
+#include "engine/Scene.h"
+
+namespace engine {
+
+enum class RuntimePlatform { LinuxPlayer, Android, IPhonePlayer };
+enum class NetworkReachability { NotReachable, ReachableViaCarrierDataNetwork, ReachableViaLocalAreaNetwork };
+
+struct ApplicationConfig {
+  std::filesystem::path persistentDataPath;  // writable: settings overrides, logs, downloads
+  std::filesystem::path builtInDataPath;     // shipped with the executable, read-only
+  RuntimePlatform platform = RuntimePlatform::LinuxPlayer;
+  std::string deviceUniqueIdentifier;
+  NetworkReachability reachability = NetworkReachability::ReachableViaLocalAreaNetwork;
+  std::size_t workerThreads = JobSystem::DefaultThreads();
+};
+
+// The frame loop. One frame (Tick):
+//   1. game time advances by dt (Time::deltaTime, Time::time, Time::frameCount);
+//   2. the completion queue is drained until it is observed empty;
+//   3. the scene runs its frame (Start, Update with sequences, LateUpdate, deferred destruction);
+//   4. a quit asked for during the frame raises `quitting`, once.
+// Time comes from the installed Clock (Time::SetClock); tests install a ManualClock and call Tick,
+// the executable calls Run, which ticks on the real clock at the target frame rate.
+class Application {
+ public:
+  explicit Application(ApplicationConfig config = {});
+  Application(const Application&) = delete;
+  Application& operator=(const Application&) = delete;
+  // Frees the scene, then joins the worker threads.
+  ~Application();
+
+  // The live application, or nullptr.
+  static Application* Current();
+
+  void Tick(float dt);
+  // Ticks until quit; returns 0.
+  int Run();
+
+  Scene& scene() { return *scene_; }
+  // Work finished elsewhere (web requests, jobs, sockets) comes back to the main thread here.
+  ActionQueue& completionQueue() { return completionQueue_; }
+  void PostToMainThread(ActionQueue::Action action) { completionQueue_.Enqueue(std::move(action)); }
+  JobSystem& jobs() { return *jobs_; }
+  // Where a server-corrected clock gets its start and offset from.
+  CorrectedClock& serverClock() { return serverClock_; }
+
+  const std::filesystem::path& persistentDataPath() const { return config_.persistentDataPath; }
+  const std::filesystem::path& builtInDataPath() const { return config_.builtInDataPath; }
+  RuntimePlatform platform() const { return config_.platform; }
+  const std::string& deviceUniqueIdentifier() const { return config_.deviceUniqueIdentifier; }
+  NetworkReachability internetReachability() const { return config_.reachability; }
+  void SetInternetReachability(NetworkReachability r) { config_.reachability = r; }
+
+  static constexpr int kNeverSleep = -1;
+  int targetFrameRate = -1;  // frames a second for Run; -1: as fast as possible
+  bool runInBackground = false;
+  int sleepTimeout = 0;  // kNeverSleep keeps the screen awake
+
+  bool isPaused() const { return paused_; }
+  // Raises pauseChanged when the state changes.
+  void SetPaused(bool paused);
+  // Asks the loop to end: `quitting` is raised at the end of the current frame, or at once
+  // outside a frame, and only once.
+  void Quit();
+  bool quitRequested() const { return quitRequested_; }
+  // Async-signal-safe: the next frame turns it into Quit.
+  static void QuitFromSignal() noexcept;
+
+  Event<bool> pauseChanged;
+  Event<> quitting;
+
+ private:
+  void RaiseQuitting();
+
+  ApplicationConfig config_;
+  ActionQueue completionQueue_;
+  std::unique_ptr<JobSystem> jobs_;
+  std::unique_ptr<Scene> scene_;
+  CorrectedClock serverClock_;
+  bool inTick_ = false;
+  bool paused_ = false;
+  bool quitRequested_ = false;
+  bool quitRaised_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,72 @@
+#include "engine/SceneObject.h"
+
+#include "engine/Scene.h"
+
+namespace engine {
+
+SceneObject::SceneObject(Scene& scene, std::string name)
+    : scene_(scene), name_(std::move(name)), transform_(*this) {}
+
+// Links between transforms are undone by the scene before it frees an object.
+SceneObject::~SceneObject() = default;
+
+void SceneObject::SetActive(bool on) {
+  if (activeSelf_ == on) return;
+  activeSelf_ = on;
+  RefreshActivation();
+}
+
+void SceneObject::CollectActivationChanges(std::vector<Handle<SceneObject>>& changed) {
+  Transform* parent = transform_.parent();
+  bool now = activeSelf_ && (!parent || parent->gameObject().activeInHierarchy_);
+  if (now == activeInHierarchy_) return;  // nothing below changes either
+  activeInHierarchy_ = now;
+  changed.emplace_back(this);
+  for (Transform* child : transform_.children()) child->gameObject().CollectActivationChanges(changed);
+}
+
+void SceneObject::RefreshActivation() {
+  std::vector<Handle<SceneObject>> changed;
+  CollectActivationChanges(changed);
+  for (auto& h : changed) {
+    SceneObject* o = h.get();
+    if (!o || o->destroyPending_) continue;
+    bool active = o->activeInHierarchy_;
+    for (auto& ch : o->LiveComponents()) {
+      Component* c = ch.get();
+      if (!c || c->destroyPending_) continue;
+      if (active) {
+        c->DeliverAwake();
+        c->DeliverEnable();
+      } else {
+        c->DeliverDisable();
+        c->StopAllSequences();
+      }
+    }
+  }
+}
+
+std::vector<Handle<Component>> SceneObject::LiveComponents() const {
+  std::vector<Handle<Component>> out;
+  out.reserve(components_.size());
+  for (const auto& c : components_) out.emplace_back(c.get());
+  return out;
+}
+
+void SceneObject::Attach(std::unique_ptr<Component> c) {
+  Component* raw = c.get();
+  raw->owner_ = this;
+  components_.push_back(std::move(c));
+  scene_.Register(raw);
+  if (!activeInHierarchy_ || destroyPending_) return;
+  Handle<Component> h(raw);
+  raw->DeliverAwake();
+  if (h) raw->DeliverEnable();
+}
+
+SceneObject* SceneObject::Find(std::string_view path) const {
+  Transform* t = transform_.Find(path);
+  return t ? &t->gameObject() : nullptr;
+}
+
+}  // namespace engine

@@ -1,0 +1,88 @@
+#include "engine/SequenceRunner.h"
+
+#include <algorithm>
+
+#include "engine/Clock.h"
+#include "engine/Log.h"
+
+namespace engine {
+
+SequenceRunner::~SequenceRunner() { entries_.clear(); }
+
+bool SequenceRunner::StepEntry(Entry& e) {
+  e.lastStepFrame = Time::frameCount();
+  ++depth_;
+  try {
+    e.sequence.Step();
+  } catch (...) {
+    Log::Exception(std::current_exception(), "timed sequence failed");
+    --depth_;
+    return false;
+  }
+  --depth_;
+  return !e.stopped && !e.sequence.Done();
+}
+
+SequenceId SequenceRunner::Start(Sequence sequence) {
+  if (!sequence.Valid()) return 0;
+  auto entry = std::make_unique<Entry>(Entry{++lastId_, std::move(sequence), Time::frameCount()});
+  Entry* e = entry.get();
+  entries_.push_back(std::move(entry));
+  if (!StepEntry(*e)) {
+    e->stopped = true;
+    if (depth_ == 0) Compact();
+    return 0;
+  }
+  return e->id;
+}
+
+bool SequenceRunner::Running(SequenceId id) const {
+  return std::any_of(entries_.begin(), entries_.end(),
+                     [&](const auto& e) { return e->id == id && !e->stopped; });
+}
+
+void SequenceRunner::Stop(SequenceId id) {
+  for (auto& e : entries_) {
+    if (e->id == id) e->stopped = true;
+  }
+  if (depth_ == 0) Compact();
+}
+
+void SequenceRunner::StopAll() {
+  for (auto& e : entries_) e->stopped = true;
+  if (depth_ == 0) Compact();
+}
+
+void SequenceRunner::Resume() {
+  std::int64_t frame = Time::frameCount();
+  ++depth_;
+  // Entries started during this pass are beyond the count taken here.
+  std::size_t count = entries_.size();
+  for (std::size_t i = 0; i < count && i < entries_.size(); ++i) {
+    Entry& e = *entries_[i];
+    if (e.stopped || e.lastStepFrame >= frame || !e.sequence.Ready()) continue;
+    if (!StepEntry(e)) e.stopped = true;
+  }
+  --depth_;
+  if (depth_ == 0) Compact();
+}
+
+std::size_t SequenceRunner::Count() const {
+  return static_cast<std::size_t>(
+      std::count_if(entries_.begin(), entries_.end(), [](const auto& e) { return !e->stopped; }));
+}
+
+void SequenceRunner::Compact() {
+  // Moved out first: freeing a frame may run destructors that stop further sequences here.
+  std::vector<std::unique_ptr<Entry>> dead;
+  auto it = std::stable_partition(entries_.begin(), entries_.end(), [](const auto& e) { return !e->stopped; });
+  std::move(it, entries_.end(), std::back_inserter(dead));
+  entries_.erase(it, entries_.end());
+  ++depth_;
+  dead.clear();
+  --depth_;
+  if (depth_ == 0 && std::any_of(entries_.begin(), entries_.end(), [](const auto& e) { return e->stopped; }))
+    Compact();
+}
+
+}  // namespace engine

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/Sequence.h"
+
+namespace engine {
+
+using SequenceId = std::uint64_t;
+
+// The sequences of one component. Start runs the first step inside the call; Resume, once per
+// frame, steps every sequence whose wait is over, at most once per frame each. A sequence that
+// fails is written to the engine's error log and dropped. Stopping from inside a running sequence
+// (itself included) is safe: its frame is freed once its step has returned.
+class SequenceRunner {
+ public:
+  SequenceRunner() = default;
+  SequenceRunner(const SequenceRunner&) = delete;
+  SequenceRunner& operator=(const SequenceRunner&) = delete;
+  ~SequenceRunner();
+
+  // Returns 0 when the sequence finished within its first step.
+  SequenceId Start(Sequence sequence);
+  bool Running(SequenceId id) const;
+  void Stop(SequenceId id);
+  void StopAll();
+  void Resume();
+  std::size_t Count() const;
+
+ private:
+  struct Entry {
+    SequenceId id;
+    Sequence sequence;
+    std::int64_t lastStepFrame;
+    bool stopped = false;
+  };
+  bool StepEntry(Entry& e);  // false when the entry is finished
+  void Compact();
+
+  std::vector<std::unique_ptr<Entry>> entries_;
+  SequenceId lastId_ = 0;
+  int depth_ = 0;  // >0 while a step of ours is running
+};
+
+}  // namespace engine
