@@ -54,64 +54,6 @@ class Sequence {
     Sequence* nested = nullptr;
   };
 
-  struct promise_type {
-    Wait wait;
-    std::any yielded;
-    bool hasYield = false;
-    std::exception_ptr error;
-
-    Sequence get_return_object() { return Sequence(Handle::from_promise(*this)); }
-    std::suspend_always initial_suspend() noexcept { return {}; }
-    std::suspend_always final_suspend() noexcept { return {}; }
-    void return_void() noexcept {}
-    void unhandled_exception() noexcept { error = std::current_exception(); }
-
-    template <class T>
-    std::suspend_always yield_value(T&& value) {
-      using V = std::decay_t<T>;
-      if constexpr (std::is_same_v<V, std::any>) {
-        // A yielded std::any is kept as such, so a stepper can tell it from the value it holds.
-        yielded.emplace<std::any>(std::forward<T>(value));
-      } else {
-        yielded.emplace<V>(std::forward<T>(value));
-      }
-      hasYield = true;
-      SetWait(Wait::Kind::Frame);
-      return {};
-    }
-
-    std::suspend_always await_transform(NextFrame) {
-      SetWait(Wait::Kind::Frame);
-      return {};
-    }
-    std::suspend_always await_transform(WaitForFrames w) {
-      SetWait(Wait::Kind::Frames);
-      wait.frames = w.frames < 1 ? 1 : w.frames;
-      return {};
-    }
-    std::suspend_always await_transform(WaitForSeconds w);
-    std::suspend_always await_transform(WaitUntil w) {
-      SetWait(Wait::Kind::Until);
-      wait.predicate = std::move(w.predicate);
-      return {};
-    }
-
-    struct NestedAwaiter {
-      Sequence* child;
-      Sequence owned;  // set when the child was handed over as a temporary
-      promise_type* parent;
-      bool await_ready() const noexcept { return false; }
-      bool await_suspend(Handle) noexcept;
-      void await_resume() const;
-    };
-    NestedAwaiter await_transform(Sequence& child) { return NestedAwaiter{&child, Sequence(), this}; }
-    NestedAwaiter await_transform(Sequence&& child) {
-      return NestedAwaiter{nullptr, std::move(child), this};
-    }
-
-    void SetWait(Wait::Kind kind);
-  };
-
   Sequence() = default;
   Sequence(Sequence&& other) noexcept : handle_(std::exchange(other.handle_, {})) {}
   Sequence& operator=(Sequence&& other) noexcept {
@@ -135,7 +77,7 @@ class Sequence {
   void Step();
   // What the last step handed out with co_yield, or nullptr when it did not yield.
   const std::any* Yielded() const;
-  std::exception_ptr Error() const { return handle_ ? handle_.promise().error : nullptr; }
+  std::exception_ptr Error() const;
 
  private:
   explicit Sequence(Handle h) : handle_(h) {}
@@ -144,5 +86,65 @@ class Sequence {
   }
   Handle handle_;
 };
+
+struct Sequence::promise_type {
+  Wait wait;
+  std::any yielded;
+  bool hasYield = false;
+  std::exception_ptr error;
+
+  Sequence get_return_object() { return Sequence(Handle::from_promise(*this)); }
+  std::suspend_always initial_suspend() noexcept { return {}; }
+  std::suspend_always final_suspend() noexcept { return {}; }
+  void return_void() noexcept {}
+  void unhandled_exception() noexcept { error = std::current_exception(); }
+
+  template <class T>
+  std::suspend_always yield_value(T&& value) {
+    using V = std::decay_t<T>;
+    if constexpr (std::is_same_v<V, std::any>) {
+      // A yielded std::any is kept as such, so a stepper can tell it from the value it holds.
+      yielded.emplace<std::any>(std::forward<T>(value));
+    } else {
+      yielded.emplace<V>(std::forward<T>(value));
+    }
+    hasYield = true;
+    SetWait(Wait::Kind::Frame);
+    return {};
+  }
+
+  std::suspend_always await_transform(NextFrame) {
+    SetWait(Wait::Kind::Frame);
+    return {};
+  }
+  std::suspend_always await_transform(WaitForFrames w) {
+    SetWait(Wait::Kind::Frames);
+    wait.frames = w.frames < 1 ? 1 : w.frames;
+    return {};
+  }
+  std::suspend_always await_transform(WaitForSeconds w);
+  std::suspend_always await_transform(WaitUntil w) {
+    SetWait(Wait::Kind::Until);
+    wait.predicate = std::move(w.predicate);
+    return {};
+  }
+
+  struct NestedAwaiter {
+    Sequence* child;
+    Sequence owned;  // set when the child was handed over as a temporary
+    promise_type* parent;
+    bool await_ready() const noexcept { return false; }
+    bool await_suspend(Handle) noexcept;
+    void await_resume() const;
+  };
+  NestedAwaiter await_transform(Sequence& child) { return NestedAwaiter{&child, Sequence(), this}; }
+  NestedAwaiter await_transform(Sequence&& child) {
+    return NestedAwaiter{nullptr, std::move(child), this};
+  }
+
+  void SetWait(Wait::Kind kind);
+};
+
+inline std::exception_ptr Sequence::Error() const { return handle_ ? handle_.promise().error : nullptr; }
 
 }  // namespace engine

@@ -1,0 +1,94 @@
+#include "engine/ActionQueue.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
+#include <stdexcept>
+#include <thread>
+#include <vector>
+
+#include "engine/Log.h"
+
+namespace engine {
+namespace {
+
+TEST(ActionQueue, ManyProducersEachActionRunsOnceInQueueOrder) {
+  ActionQueue q;
+  constexpr int kThreads = 8, kPerThread = 2000;
+  std::mutex orderMutex;
+  std::vector<int> enqueueOrder;  // the order the queue took them in
+  std::vector<int> ran;
+  std::vector<std::thread> threads;
+  for (int t = 0; t < kThreads; ++t) {
+    threads.emplace_back([&, t] {
+      for (int i = 0; i < kPerThread; ++i) {
+        int id = t * kPerThread + i;
+        // Holding our own lock across Enqueue fixes the queue's order as the one we record.
+        std::lock_guard lock(orderMutex);
+        enqueueOrder.push_back(id);
+        q.Enqueue([&ran, id] { ran.push_back(id); });
+      }
+    });
+  }
+  std::size_t drained = 0;
+  while (drained < kThreads * kPerThread) drained += q.Drain();
+  for (auto& t : threads) t.join();
+  drained += q.Drain();
+  EXPECT_EQ(drained, static_cast<std::size_t>(kThreads * kPerThread));
+  EXPECT_EQ(ran, enqueueOrder);
+}
+
+TEST(ActionQueue, TwoThreadsInAKnownOrderComeOutInThatOrder) {
+  ActionQueue q;
+  std::vector<std::string> ran;
+  std::mutex m;
+  std::condition_variable cv;
+  int turn = 0;
+  auto player = [&](int me, std::string name) {
+    for (int round = 0; round < 50; ++round) {
+      std::unique_lock lock(m);
+      cv.wait(lock, [&] { return turn % 2 == me; });
+      q.Enqueue([&ran, name, round] { ran.push_back(name + std::to_string(round)); });
+      ++turn;
+      cv.notify_all();
+    }
+  };
+  std::thread a(player, 0, "a"), b(player, 1, "b");
+  a.join();
+  b.join();
+  q.Drain();
+  ASSERT_EQ(ran.size(), 100u);
+  for (int i = 0; i < 100; ++i) EXPECT_EQ(ran[i], (i % 2 ? "b" : "a") + std::to_string(i / 2));
+}
+
+TEST(ActionQueue, NeverInlineAndQueuedByActionRunsInSameDrain) {
+  ActionQueue q;
+  std::vector<int> ran;
+  q.Enqueue([&] {
+    ran.push_back(1);
+    q.Enqueue([&] { ran.push_back(3); });
+    ran.push_back(2);
+  });
+  EXPECT_TRUE(ran.empty());
+  EXPECT_EQ(q.Drain(), 2u);
+  EXPECT_EQ(ran, (std::vector<int>{1, 2, 3}));
+  EXPECT_TRUE(q.Empty());
+}
+
+TEST(ActionQueue, FailingAndEmptyActionsDoNotStopTheDrain) {
+  Log::SetEcho(false);
+  ActionQueue q;
+  std::vector<int> ran;
+  q.Enqueue([&] { ran.push_back(1); });
+  q.Enqueue(nullptr);
+  q.Enqueue([] { throw std::runtime_error("boom"); });
+  q.Enqueue([&] { ran.push_back(2); });
+  EXPECT_EQ(q.Drain(), 3u);
+  EXPECT_EQ(ran, (std::vector<int>{1, 2}));
+  Log::SetEcho(true);
+}
+
+}  // namespace
+}  // namespace engine
