@@ -6,7 +6,7 @@ cd "$root"
 scripts/deps.sh
 build=${BUILD_DIR:-build/bench}
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-  -DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCLIENT_BENCH=ON >/dev/null
+  -DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCLIENT_BENCH=ON -DCLIENT_TESTS=OFF >/dev/null
 cmake --build "$build" -j"$(nproc)"
 out=$(mktemp -d)
 for b in "$build"/bench/bench_*; do

@@ -60,7 +60,11 @@ TEST(ActionQueue, TwoThreadsInAKnownOrderComeOutInThatOrder) {
   b.join();
   q.Drain();
   ASSERT_EQ(ran.size(), 100u);
-  for (int i = 0; i < 100; ++i) EXPECT_EQ(ran[i], (i % 2 ? "b" : "a") + std::to_string(i / 2));
+  for (int i = 0; i < 100; ++i) {
+    std::string expected(1, i % 2 ? 'b' : 'a');
+    expected += std::to_string(i / 2);
+    EXPECT_EQ(ran[i], expected);
+  }
 }
 
 TEST(ActionQueue, NeverInlineAndQueuedByActionRunsInSameDrain) {

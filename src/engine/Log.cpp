@@ -41,7 +41,7 @@ std::string LogSink::LinePrefix(std::chrono::system_clock::time_point when) {
   return FormatLocal(when, "%Y-%m-%d %H:%M:%S") + ": ";
 }
 
-bool LogSink::Append(std::string_view kind, std::string_view message) noexcept {
+bool LogSink::Append(std::string_view kind, std::string_view message, std::exception_ptr* failure) noexcept {
   std::lock_guard lock(mutex_);
   if (folder_.empty()) return false;
   try {
@@ -58,7 +58,9 @@ bool LogSink::Append(std::string_view kind, std::string_view message) noexcept {
     if (!out) throw std::runtime_error("cannot write log file for " + std::string(kind));
     return true;
   } catch (...) {
-    if (failureHook_) {
+    if (failure) {
+      *failure = std::current_exception();
+    } else if (failureHook_) {
       try {
         failureHook_(std::current_exception());
       } catch (...) {

@@ -23,8 +23,9 @@ class LogSink {
   std::filesystem::path LogFolder() const;
 
   // Appends one line to the file of the kind and the current local day. Returns false when the
-  // line could not be written; the failure goes to the failure hook, never to the caller.
-  bool Append(std::string_view kind, std::string_view message) noexcept;
+  // line could not be written; the failure goes to `failure` when given, else to the failure hook,
+  // never to the caller as an exception.
+  bool Append(std::string_view kind, std::string_view message, std::exception_ptr* failure = nullptr) noexcept;
 
   // Receives write failures; empty by default.
   void SetFailureHook(std::function<void(std::exception_ptr)> hook);
