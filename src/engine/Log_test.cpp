@@ -9,21 +9,14 @@
 #include <vector>
 
 #include "engine/Clock.h"
+#include "engine/TestSupport.h"
 
 namespace engine {
 namespace {
 
-std::string ReadFile(const std::filesystem::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
 struct LogTest : ::testing::Test {
+  ScopedTimeZone zone{"ICT-7"};  // UTC+7, no daylight saving
   LogTest() {
-    setenv("TZ", "ICT-7", 1);  // UTC+7, no daylight saving
-    tzset();
     dir = std::filesystem::temp_directory_path() /
           ("logtest_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
            ::testing::UnitTest::GetInstance()->current_test_info()->name());
@@ -35,8 +28,6 @@ struct LogTest : ::testing::Test {
     Log::SetEcho(true);
     LogSink::Instance().SetPersistentFolder({});
     std::filesystem::remove_all(dir);
-    unsetenv("TZ");
-    tzset();
   }
   // 2024-03-05 02:07:02 UTC is 09:07:02 in UTC+7.
   ManualClock clock{WallTime(std::chrono::seconds(1709604422))};
@@ -47,11 +38,11 @@ struct LogTest : ::testing::Test {
 TEST_F(LogTest, FileNameAndLinePrefixFollowTheLocalDay) {
   ASSERT_TRUE(LogSink::Instance().Append("Info", "hello"));
   EXPECT_EQ(LogSink::Instance().LogFolder(), dir / "log");
-  EXPECT_EQ(ReadFile(dir / "log" / "Info_20240305.log"), "2024-03-05 09:07:02: hello\n");
+  EXPECT_EQ(ReadWholeFile(dir / "log" / "Info_20240305.log"), "2024-03-05 09:07:02: hello\n");
   // 17 hours later it is the 6th locally.
   clock.Advance(std::chrono::hours(17));
   LogSink::Instance().Append("Info", "next day");
-  EXPECT_EQ(ReadFile(dir / "log" / "Info_20240306.log"), "2024-03-06 02:07:02: next day\n");
+  EXPECT_EQ(ReadWholeFile(dir / "log" / "Info_20240306.log"), "2024-03-06 02:07:02: next day\n");
 }
 
 TEST_F(LogTest, EngineLogSeveritiesGoToTheirFiles) {
@@ -59,9 +50,9 @@ TEST_F(LogTest, EngineLogSeveritiesGoToTheirFiles) {
   Log::Warning("w");
   Log::Error("e");
   Log::Exception(std::make_exception_ptr(std::runtime_error("x")), "ctx");
-  EXPECT_EQ(ReadFile(dir / "log" / "Log_20240305.log"), "2024-03-05 09:07:02: i\n");
-  EXPECT_EQ(ReadFile(dir / "log" / "Warning_20240305.log"), "2024-03-05 09:07:02: w\n");
-  EXPECT_EQ(ReadFile(dir / "log" / "Error_20240305.log"),
+  EXPECT_EQ(ReadWholeFile(dir / "log" / "Log_20240305.log"), "2024-03-05 09:07:02: i\n");
+  EXPECT_EQ(ReadWholeFile(dir / "log" / "Warning_20240305.log"), "2024-03-05 09:07:02: w\n");
+  EXPECT_EQ(ReadWholeFile(dir / "log" / "Error_20240305.log"),
             "2024-03-05 09:07:02: e\n2024-03-05 09:07:02: ctx: x\n");
 }
 
@@ -73,7 +64,7 @@ TEST_F(LogTest, ConcurrentWritersNeverInterleaveWithinALine) {
     });
   }
   for (auto& th : threads) th.join();
-  std::istringstream in(ReadFile(dir / "log" / "Info_20240305.log"));
+  std::istringstream in(ReadWholeFile(dir / "log" / "Info_20240305.log"));
   std::string line;
   int lines = 0;
   while (std::getline(in, line)) {

@@ -7,23 +7,18 @@
 #include <sstream>
 
 #include "engine/Clock.h"
+#include "engine/TestSupport.h"
 #include "engine/Log.h"
 #include "shell/RBDebug.h"
 
 namespace game {
 namespace {
 
-std::string ReadFile(const std::filesystem::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+using engine::ReadWholeFile;
 
 struct LoggingTest : ::testing::Test {
+  engine::ScopedTimeZone zone{"ICT-7"};  // UTC+7, no daylight saving
   LoggingTest() {
-    setenv("TZ", "ICT-7", 1);
-    tzset();
     dir = std::filesystem::temp_directory_path() /
           ("game_logging_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     std::filesystem::remove_all(dir);
@@ -36,8 +31,6 @@ struct LoggingTest : ::testing::Test {
     engine::Log::SetEcho(true);
     engine::LogSink::Instance().SetPersistentFolder({});
     std::filesystem::remove_all(dir);
-    unsetenv("TZ");
-    tzset();
   }
   // 5 March 2024, 09:07:02 local (UTC+7).
   engine::ManualClock clock{engine::WallTime(std::chrono::seconds(1709604422))};
@@ -51,9 +44,9 @@ TEST_F(LoggingTest, WriteLogAppendsTimeStampedLinesPerKindAndDay) {
   LogManager::WriteLog(LogTypes::Info, "again");
   LogManager::WriteLog(LogTypes::SQL, "q");
   EXPECT_EQ(LogManager::LogPath(), dir / "log");
-  EXPECT_EQ(ReadFile(dir / "log" / "Info_20240305.log"),
+  EXPECT_EQ(ReadWholeFile(dir / "log" / "Info_20240305.log"),
             "2024-03-05 09:07:02: connected\n2024-03-05 09:07:02: again\n");
-  EXPECT_EQ(ReadFile(dir / "log" / "SQL_20240305.log"), "2024-03-05 09:07:02: q\n");
+  EXPECT_EQ(ReadWholeFile(dir / "log" / "SQL_20240305.log"), "2024-03-05 09:07:02: q\n");
   EXPECT_FALSE(std::filesystem::exists(dir / "log" / "Ignore_20240305.log"));
 
   LogManager::LogTypeToWrite = LogTypes::Error;
@@ -84,11 +77,11 @@ TEST_F(LoggingTest, RBDebugWritesNothingWhileOffAndFormatsPositionallyWhenOn) {
   RBDebug::LogWarning("careful");
   RBDebug::LogException(std::runtime_error("bad"));
   RBDebug::Log("{0} {1}", 1);
-  EXPECT_EQ(ReadFile(dir / "log" / "Log_20240305.log"),
+  EXPECT_EQ(ReadWholeFile(dir / "log" / "Log_20240305.log"),
             "2024-03-05 09:07:02: 2-a\n"
             "2024-03-05 09:07:02: {0} {1} [bad format: argument not found]\n");
-  EXPECT_EQ(ReadFile(dir / "log" / "Warning_20240305.log"), "2024-03-05 09:07:02: careful\n");
-  EXPECT_EQ(ReadFile(dir / "log" / "Error_20240305.log"), "2024-03-05 09:07:02: bad\n");
+  EXPECT_EQ(ReadWholeFile(dir / "log" / "Warning_20240305.log"), "2024-03-05 09:07:02: careful\n");
+  EXPECT_EQ(ReadWholeFile(dir / "log" / "Error_20240305.log"), "2024-03-05 09:07:02: bad\n");
 }
 
 }  // namespace
