@@ -6,6 +6,7 @@ packages=(
   g++ cmake ninja-build ccache pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   libfmt-dev libconcurrentqueue-dev
+  libpugixml-dev nlohmann-json3-dev libssl-dev libicu-dev
 )
 
 missing=()

@@ -1,5 +1,6 @@
-// The client executable: the frame loop on the real clock until Ctrl-C or a quit.
+// The client executable: the first scene with the shell, on the real clock until Ctrl-C or a quit.
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <string>
@@ -7,7 +8,11 @@
 #include "engine/Application.h"
 #include "engine/LaunchArguments.h"
 #include "engine/Log.h"
+#include "engine/Settings.h"
+#include "shell/Global.h"
+#include "shell/MainGame.h"
 #include "shell/RBDebug.h"
+#include "ui/core/UIMessageBox.h"
 
 namespace {
 
@@ -32,13 +37,29 @@ std::string DeviceIdentifier() {
   return id.empty() ? "unknown-device" : id;
 }
 
+engine::NetworkReachability Reachability(const std::string& name) {
+  if (name == "NotReachable") return engine::NetworkReachability::NotReachable;
+  if (name == "ReachableViaCarrierDataNetwork") return engine::NetworkReachability::ReachableViaCarrierDataNetwork;
+  if (name == "ReachableViaLocalAreaNetwork") return engine::NetworkReachability::ReachableViaLocalAreaNetwork;
+  throw engine::SettingsError("settings: key \"reachability\" has an unknown value \"" + name + "\"");
+}
+
+// Headless, a message box is printed with its buttons; nobody can answer it.
+void PrintBox(const game::UI::MessageBox::UIMessageBox& box) {
+  std::string buttons;
+  if (box.ShowButtonOK) buttons += " [OK]";
+  if (box.ShowButtonCancel) buttons += " [Cancel]";
+  std::printf("== %s ==\n%s\n%s\n", box.Title.c_str(), box.Content.c_str(), buttons.empty() ? " (no buttons)" : buttons.c_str());
+  std::fflush(stdout);
+}
+
 extern "C" void OnSignal(int) { engine::Application::QuitFromSignal(); }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   engine::LaunchArguments launch(argc, argv);
-  if (launch.Get("debug") == "1") game::RBDebug::EnableDebug = true;
+  for (const auto& [key, value] : launch.Values()) game::Global::RootParams[key] = value;
 
   engine::ApplicationConfig config;
   config.persistentDataPath = PersistentFolder();
@@ -46,6 +67,15 @@ int main(int argc, char** argv) {
   config.deviceUniqueIdentifier = DeviceIdentifier();
   std::error_code ec;
   std::filesystem::create_directories(config.persistentDataPath, ec);
+  try {
+    auto& settings = engine::Settings::Instance();
+    settings.Load(config.builtInDataPath / engine::Settings::kFileName,
+                  config.persistentDataPath / engine::Settings::kFileName);
+    config.reachability = Reachability(settings.GetString("reachability"));
+  } catch (const engine::SettingsError& e) {
+    std::fprintf(stderr, "client: %s\n", e.what());
+    return 2;
+  }
 
   engine::Application app(config);
   for (const auto& bad : launch.Rejected()) engine::Log::Warning("launch value ignored (not key=value): " + bad);
@@ -56,8 +86,8 @@ int main(int argc, char** argv) {
   sigaction(SIGINT, &sa, nullptr);
   sigaction(SIGTERM, &sa, nullptr);
 
-  app.targetFrameRate = 60;
-  app.quitting.Subscribe([] { game::RBDebug::Log("client stopping"); });
+  game::UI::MessageBox::UIMessageBox::Resident().Shown.Subscribe(PrintBox);
+  app.scene().CreateObject("MainGame")->AddComponent<game::MainGame>();
   game::RBDebug::Log("client started, persistent folder {0}", config.persistentDataPath.string());
   int code = app.Run();
   game::RBDebug::Log("client stopped");

@@ -3,6 +3,7 @@
 #include <thread>
 
 #include "engine/Log.h"
+#include "engine/PlayerPrefs.h"
 
 namespace engine {
 
@@ -16,8 +17,11 @@ Application::Application(ApplicationConfig config) : config_(std::move(config)) 
   Time::ResetGameTime();
   gSignalQuit = false;
   LogSink::Instance().SetPersistentFolder(config_.persistentDataPath);
+  PlayerPrefs::Shared().Open(config_.persistentDataPath.empty() ? std::filesystem::path{}
+                                                                : config_.persistentDataPath / "prefs.json");
   jobs_ = std::make_unique<JobSystem>(config_.workerThreads);
   scene_ = std::make_unique<Scene>();
+  serverClock_.Start();
   gCurrent = this;
 }
 
@@ -60,6 +64,11 @@ int Application::Run() {
   if (gSignalQuit.exchange(false)) quitRequested_ = true;
   RaiseQuitting();
   return 0;
+}
+
+void Application::OpenURL(const std::string& url) {
+  lastOpenedURL_ = url;
+  Log::Info("open address: " + url);
 }
 
 void Application::SetPaused(bool paused) {

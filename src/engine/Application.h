@@ -21,6 +21,7 @@ struct ApplicationConfig {
   std::filesystem::path builtInDataPath;     // shipped with the executable, read-only
   RuntimePlatform platform = RuntimePlatform::LinuxPlayer;
   std::string deviceUniqueIdentifier;
+  std::string deviceModel = "Linux";
   NetworkReachability reachability = NetworkReachability::ReachableViaLocalAreaNetwork;
   std::size_t workerThreads = JobSystem::DefaultThreads();
 };
@@ -59,6 +60,7 @@ class Application {
   const std::filesystem::path& builtInDataPath() const { return config_.builtInDataPath; }
   RuntimePlatform platform() const { return config_.platform; }
   const std::string& deviceUniqueIdentifier() const { return config_.deviceUniqueIdentifier; }
+  const std::string& deviceModel() const { return config_.deviceModel; }
   NetworkReachability internetReachability() const { return config_.reachability; }
   void SetInternetReachability(NetworkReachability r) { config_.reachability = r; }
 
@@ -66,6 +68,13 @@ class Application {
   int targetFrameRate = -1;  // frames a second for Run; -1: as fast as possible
   bool runInBackground = false;
   int sleepTimeout = 0;  // kNeverSleep keeps the screen awake
+  int globalShaderLevelOfDetail = 0;
+
+  // Opens an address in the system's browser or store; headless, it is logged and remembered.
+  void OpenURL(const std::string& url);
+  const std::string& lastOpenedURL() const { return lastOpenedURL_; }
+  // Frees assets nothing refers to any more.
+  void UnloadUnusedAssets() {}
 
   bool isPaused() const { return paused_; }
   // Raises pauseChanged when the state changes.
@@ -88,6 +97,7 @@ class Application {
   std::unique_ptr<JobSystem> jobs_;
   std::unique_ptr<Scene> scene_;
   CorrectedClock serverClock_;
+  std::string lastOpenedURL_;
   bool inTick_ = false;
   bool paused_ = false;
   bool quitRequested_ = false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -14,6 +15,32 @@ class RBGlobal {
   static void WriteDebugConsoleLog(DebugConsoleLogType kind, std::string_view text);
   // The console line of a kind, with its rich-text tag.
   static std::string DebugConsoleLine(DebugConsoleLogType kind, std::string_view text);
+
+  // Server clock minus local clock, in milliseconds; written by the clock synchronisation.
+  static inline std::int64_t LastDiffTimeToServer = 0;
+  // Local date and time now, in milliseconds since the start of year 1.
+  static std::int64_t GetCurrentTimeMilis();
+  // The corrected clock (it follows the monotonic clock from its start) plus the server's offset.
+  static std::int64_t GetServerTime();
+
+  // The device's unique identifier, set at start-up.
+  static inline std::string DeviceInfo;
+  static const std::string& GetDeviceInfo() { return DeviceInfo; }
+  static std::string GetDeviceGeneration();
+  static std::string GetDeviceModel();
+
+  // A byte count as "{0}TB", "{0}GB", "{0}MB", "{0}KB" or "{0}B", rounded to `decimals` places.
+  static std::string ToPrettySize(std::int64_t bytes, int decimals);
+  static std::string BytesToString(std::int64_t bytes) { return ToPrettySize(bytes, 2); }
+
+  static void Reset();
+};
+
+// Effect ids of the client's own effects.
+struct RBConstants {
+  static constexpr int EFFECT_LEVELUP = 100000;
+  static constexpr int EFFECT_RANKUP = 100001;
+  static constexpr int EFFECT_TARGET = 100002;
 };
 
 }  // namespace game

@@ -1,0 +1,67 @@
+#include "shell/ConvertExt.h"
+
+#include <unicode/uchar.h>
+#include <unicode/utf8.h>
+
+#include <charconv>
+#include <climits>
+#include <cmath>
+#include <system_error>
+
+namespace game {
+namespace {
+
+// Trims Unicode white space; an ill-formed byte is not white space and stops the trim.
+std::string_view TrimWhiteSpace(std::string_view text) {
+  if (text.size() > static_cast<std::size_t>(INT32_MAX)) return text;
+  const auto* s = reinterpret_cast<const std::uint8_t*>(text.data());
+  auto length = static_cast<std::int32_t>(text.size());
+  std::int32_t start = 0;
+  while (start < length) {
+    std::int32_t next = start;
+    UChar32 c;
+    U8_NEXT(s, next, length, c);
+    if (c < 0 || !u_isUWhiteSpace(c)) break;
+    start = next;
+  }
+  std::int32_t end = length;
+  while (end > start) {
+    std::int32_t previous = end;
+    UChar32 c;
+    U8_PREV(s, start, previous, c);
+    if (c < 0 || !u_isUWhiteSpace(c)) break;
+    end = previous;
+  }
+  return text.substr(static_cast<std::size_t>(start), static_cast<std::size_t>(end - start));
+}
+
+// from_chars takes no '+'; drop one, but not in front of another sign.
+std::string_view DropPlus(std::string_view text) {
+  if (text.size() >= 2 && text[0] == '+' && text[1] != '-' && text[1] != '+') text.remove_prefix(1);
+  return text;
+}
+
+template <typename T, typename... Format>
+bool ParseWhole(std::string_view text, T& value, Format... format) {
+  const char* first = text.data();
+  const char* last = first + text.size();
+  auto [end, error] = std::from_chars(first, last, value, format...);
+  return error == std::errc() && end == last;
+}
+
+}  // namespace
+
+std::int32_t ConvertExt::SafeConvertToInt32(std::string_view text) {
+  std::int32_t value = 0;
+  return ParseWhole(DropPlus(TrimWhiteSpace(text)), value) ? value : 0;
+}
+
+double ConvertExt::SafeConvertToDouble(std::string_view text) {
+  double value = 0;
+  std::string_view number = DropPlus(TrimWhiteSpace(text));
+  // from_chars would also read "inf" and "nan", which are not numbers to the game.
+  if (!ParseWhole(number, value, std::chars_format::general) || !std::isfinite(value)) return 0;
+  return value;
+}
+
+}  // namespace game

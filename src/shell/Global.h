@@ -1,0 +1,55 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Handle.h"
+#include "engine/SceneObject.h"
+#include "shell/GData.h"
+
+namespace game {
+
+class GData;
+
+// Process-wide access points and small helpers every subsystem reads.
+class Global {
+ public:
+  static inline engine::Handle<engine::SceneObject> RenderPipeline2D;
+  // Launch parameters: the command line's key=value values, then what the login and server
+  // screens add ("serverip", "gameport", "loginport", the login values).
+  static inline std::map<std::string, std::string, std::less<>> RootParams;
+  static inline std::unique_ptr<GData> Data;
+  static inline bool g_bReconnRoleManager = false;
+
+  // The end time that marks an item without expiry.
+  static constexpr const char* ConstGoodsEndTime = "1900-01-01 12:00:00";
+
+  static std::string GetXapParamByName(std::string_view name, std::string_view defaultValue);
+  static int GetUserLoginPort();
+  static int GetGameServerPort();
+  static int GetLineServerPort();
+
+  static std::string WebPath(std::string_view relativePath, bool isFolder);
+  // The download server's folder for this platform.
+  static std::string GetDeviceForWebURL();
+  // Milliseconds since the corrected clock started.
+  static int GetMyTimer();
+  // 2 to the power n-1 (n = 1 gives 1); below 1 gives 0, beyond the int range the smallest int.
+  static int GetBitValue(int n);
+  // Whether bit (index mod 32) of element index/32 is set; false past the end of the list.
+  static bool GetBitValue(const std::vector<int>& list, int index);
+  static std::string StringReplaceAll(std::string_view text, std::string_view oldValue, std::string_view newValue);
+  template <class Any>
+  static std::string FormatRoleName(const Any&, std::string_view name) {
+    return std::string(name);
+  }
+  static int SafeConvertToInt32(std::string_view text);
+
+  static void Reset();
+};
+
+}  // namespace game

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/ActionQueue.h"
+#include "engine/Event.h"
+#include "engine/Handle.h"
+#include "engine/SceneObject.h"
+#include "shell/GameInfo.h"
+#include "shell/LoadVersionResult.h"
+#include "shell/NXBehaviour.h"
+#include "shell/UpdateFiles.h"
+
+namespace game {
+
+enum class RenderQuality { None = -1, Low = 0, Medium = 1, High = 2 };
+
+// The first component of the client's own code: sets the process up, drives the start-up chain,
+// and once StartGame has run, drives the render-quality estimate, the main-thread action queue and
+// the dispatcher timers every frame.
+class MainGame : public NXBehaviour {
+ public:
+  MainGame() = default;
+  ~MainGame() override;
+
+  static MainGame* Instance() { return instance_.get(); }
+
+  // Set in the first scene.
+  engine::Handle<engine::SceneObject> PreloadObjects;
+  engine::Handle<engine::SceneObject> RenderPipeline2D;
+
+  bool InitOK = false;
+  RenderQuality mRenderQuality = RenderQuality::None;
+  float FPS = 0;
+
+  // The server's version record, the local update list, and the packed updates kept for later.
+  static inline std::shared_ptr<::game::GameInfo> GameInfo;
+  static inline std::shared_ptr<::game::UpdateFiles> UpdateFiles;
+  static inline std::shared_ptr<::game::UpdateFiles> ListUpdateLaterFiles;
+
+  // From any thread; never blocks, never runs the action inline.
+  void QueueOnMainThread(std::function<void()> action) { waitToBeProcess.Enqueue(std::move(action)); }
+  RenderQuality GetRenderQuality() const { return mRenderQuality; }
+  void ExportUpdateList();
+  void StartGame();
+
+  // The start-up chain's steps; the components that call them back come with the start-up.
+  void ReadVersionFile();
+  void ReadVersionCompleted(const ::game::GameInfo& info, LoadVersionResult result);
+  void ReadVersionFaild(const std::string& failure);
+  void DownloadLoadingResourceImage(std::function<void()> followUp);
+  void DownloadLoadingResourceImageFaild(const std::string& failure);
+  void ReadUpdateListFile();
+  void ReadUpdateListFileComplete(const ::game::UpdateFiles& local, const ::game::UpdateFiles& toDownload);
+  void ReadUpdateListFileFaild(const std::string& failure);
+
+  static void Reset();
+
+ protected:
+  void Awake() override;
+  void Start() override;
+  void Update() override;
+
+ private:
+  void RenderGame();
+  void UpdateRenderQuality();
+  void DoQueueMainActions();
+  void OnQuit();
+  static void QuitApplication();
+  void FatalBox(const char* text);
+
+  engine::ActionQueue waitToBeProcess;
+  engine::Event<>::Token quitToken_ = 0;
+  static inline engine::Handle<MainGame> instance_;
+};
+
+}  // namespace game

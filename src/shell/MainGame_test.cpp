@@ -1,0 +1,299 @@
+#include "shell/MainGame.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "engine/Log.h"
+#include "engine/Settings.h"
+#include "engine/TestLoop.h"
+#include "engine/TestSupport.h"
+#include "shell/DispatcherTimer.h"
+#include "shell/DispatcherTimerDriver.h"
+#include "shell/GData.h"
+#include "shell/Global.h"
+#include "shell/LoadVersion.h"
+#include "shell/RBDebug.h"
+#include "shell/RBResourceCrypto.h"
+#include "shell/Super.h"
+#include "ui/core/UIMessageBox.h"
+
+namespace game {
+namespace {
+
+using UI::MessageBox::UIMessageBox;
+
+constexpr const char* kSettings = R"({
+  "resourceKey": "00FF10ab",
+  "defaultDownloadUrl": "http://dl.test/", "defaultCdnUrl": "http://cdn.test/",
+  "secondServerListUrl": "http://list2.test/",
+  "downloadFolderIPhone": "IOS", "downloadFolderOther": "Android"
+})";
+
+engine::ApplicationConfig Config(const std::filesystem::path& dir,
+                                 engine::NetworkReachability r = engine::NetworkReachability::ReachableViaLocalAreaNetwork,
+                                 engine::RuntimePlatform platform = engine::RuntimePlatform::Android) {
+  engine::ApplicationConfig c;
+  c.persistentDataPath = dir;
+  c.reachability = r;
+  c.platform = platform;
+  c.deviceUniqueIdentifier = "device-1";
+  return c;
+}
+
+struct MainGameTest : ::testing::Test {
+  MainGameTest() {
+    engine::Log::SetEcho(false);
+    engine::Settings::Instance().LoadTexts(kSettings);
+  }
+  ~MainGameTest() override {
+    MainGame::Reset();
+    Super::Reset();
+    Global::Reset();
+    DispatcherTimerDriver::Reset();
+    RBDebug::Reset();
+    RBResourceCrypto::Reset();
+    engine::Settings::Instance().Reset();
+    std::filesystem::remove_all(dir);
+    engine::Log::SetEcho(true);
+  }
+  std::filesystem::path dir = std::filesystem::temp_directory_path() /
+                              ("maingame_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+  UIMessageBox& box = UIMessageBox::Resident();
+};
+
+struct Started : MainGameTest {
+  engine::TestLoop loop{Config(dir)};
+  MainGame* game = loop.scene().CreateObject("MainGame")->AddComponent<MainGame>();
+};
+
+TEST_F(Started, CreationSetsTheProcessUp) {
+  EXPECT_EQ(MainGame::Instance(), game);
+  EXPECT_TRUE(loop.app().runInBackground);
+  EXPECT_EQ(loop.app().targetFrameRate, 60);
+  EXPECT_EQ(loop.app().sleepTimeout, engine::Application::kNeverSleep);
+  EXPECT_EQ(RBResourceCrypto::KeyBytesArray, (std::vector<std::uint8_t>{0x00, 0xFF, 0x10, 0xAB}));
+  EXPECT_EQ(game->GetRenderQuality(), RenderQuality::None);
+  loop.Step();
+  // The first frame shows the first screen and starts the version check.
+  EXPECT_TRUE(Super::FirstScreen);
+  EXPECT_NE(loop.scene().Find("LoadVersion"), nullptr);
+  EXPECT_FALSE(box.Visible());
+}
+
+TEST_F(MainGameTest, DebugLaunchValueTurnsTheLogOnRightAfterItIsTurnedOff) {
+  RBDebug::EnableDebug = true;
+  {
+    engine::TestLoop loop(Config(dir));
+    loop.scene().CreateObject("MainGame")->AddComponent<MainGame>();
+    EXPECT_FALSE(RBDebug::EnableDebug);
+  }
+  MainGame::Reset();
+  Global::RootParams["debug"] = "1";
+  engine::TestLoop loop(Config(dir));
+  loop.scene().CreateObject("MainGame")->AddComponent<MainGame>();
+  EXPECT_TRUE(RBDebug::EnableDebug);
+}
+
+TEST_F(MainGameTest, TheNetworkCheckDecidesTheFirstStep) {
+  {
+    engine::TestLoop loop(Config(dir, engine::NetworkReachability::NotReachable));
+    loop.scene().CreateObject("MainGame")->AddComponent<MainGame>();
+    loop.Step();
+    EXPECT_EQ(box.Title, "Lỗi kết nối");
+    EXPECT_EQ(box.Content, "Trò chơi yêu cầu có kết nối mạng, vui lòng kiểm tra và khởi động lại trò chơi.");
+    EXPECT_TRUE(box.ShowButtonOK);
+    EXPECT_FALSE(box.ShowButtonCancel);
+    EXPECT_EQ(loop.scene().Find("LoadVersion"), nullptr);
+    box.ClickOK();
+    EXPECT_TRUE(loop.app().quitRequested());
+  }
+  MainGame::Reset();
+  Super::Reset();
+  engine::TestLoop loop(Config(dir, engine::NetworkReachability::ReachableViaCarrierDataNetwork));
+  loop.scene().CreateObject("MainGame")->AddComponent<MainGame>();
+  loop.Step();
+  EXPECT_EQ(box.Title, "Chú ý");
+  EXPECT_EQ(loop.scene().Find("LoadVersion"), nullptr);
+  box.ClickOK();
+  EXPECT_NE(loop.scene().Find("LoadVersion"), nullptr);
+  EXPECT_FALSE(loop.app().quitRequested());
+}
+
+TEST_F(Started, NothingQueuedRunsBeforeStartGameAndAllRunInTheFirstFrameAfter) {
+  std::vector<int> ran;
+  DispatcherTimer timer("t");
+  timer.Tick.Subscribe([&](DispatcherTimer*, const EventArgs&) { ran.push_back(100); });
+  for (int i = 0; i < 3; ++i) game->QueueOnMainThread([&, i] { ran.push_back(i); });
+  game->QueueOnMainThread([&] { game->QueueOnMainThread([&] { ran.push_back(3); }); });
+  loop.Steps(3);
+  EXPECT_TRUE(ran.empty());
+  game->StartGame();
+  EXPECT_TRUE(game->InitOK);
+  EXPECT_TRUE(Global::Data);
+  loop.Step();
+  EXPECT_EQ(ran, (std::vector<int>{0, 1, 2, 3, 100}));
+  EXPECT_EQ(game->GetRenderQuality(), RenderQuality::Low);  // no frame-rate counter yet
+}
+
+TEST_F(Started, RenderQualityBounds) {
+  game->StartGame();
+  struct Case {
+    float fps;
+    RenderQuality quality;
+  } cases[] = {{0, RenderQuality::Low},      {20.0f, RenderQuality::Low},     {20.5f, RenderQuality::Medium},
+               {40.0f, RenderQuality::Medium}, {40.01f, RenderQuality::High}, {60, RenderQuality::High}};
+  for (const auto& c : cases) {
+    game->FPS = c.fps;
+    loop.Step();
+    EXPECT_EQ(game->GetRenderQuality(), c.quality) << c.fps;
+  }
+}
+
+TEST_F(Started, AFailingActionIsLoggedAndTheOthersStillRun) {
+  game->StartGame();
+  int after = 0;
+  game->QueueOnMainThread([] { throw std::runtime_error("bad action"); });
+  game->QueueOnMainThread([&] { ++after; });
+  loop.Step();
+  EXPECT_EQ(after, 1);
+}
+
+GameInfo Info() {
+  GameInfo g;
+  g.Name = "1.0";
+  g.Version = "10";
+  g.NewVersionHint = "Có bản mới";
+  g.GameAndroidURL = "market://game";
+  g.GameIoSURL = "itms://game";
+  g.FileUpdateURL = "UpdateList.xml";
+  return g;
+}
+
+TEST_F(Started, VersionResultsAskTheRightQuestions) {
+  const std::string resources = "Có tài nguyên cần tải, ấn OK để bắt đầu tải xuống.";
+  struct Case {
+    LoadVersionResult result;
+    std::string title, text;
+    const char* okMakes;      // the start-up object OK creates
+    bool okQuits;
+  } cases[] = {
+      {LoadVersionResult::RequireDownloadLoadingScreen, "Thông báo", resources, "LoadLoadingResourceScreenImage", false},
+      {LoadVersionResult::RequireDownloadResource, "Thông báo", resources, "LoadLoadingResourceScreenImage", false},
+      {LoadVersionResult::RequireDownloadResourceAndLoadingScreen, "Thông báo", resources,
+       "LoadLoadingResourceScreenImage", false},
+      {LoadVersionResult::RequireReDownloadApp, "Cập nhật ứng dụng", "Có bản mới", nullptr, true},  // last: it quits
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.result));
+    game->ReadVersionCompleted(Info(), c.result);
+    ASSERT_TRUE(box.Visible());
+    EXPECT_EQ(box.Title, c.title);
+    EXPECT_EQ(box.Content, c.text);
+    EXPECT_TRUE(box.ShowButtonOK);
+    EXPECT_TRUE(box.ShowButtonCancel);
+    box.ClickOK();
+    EXPECT_EQ(loop.app().quitRequested(), c.okQuits);
+    if (c.okMakes) {
+      engine::SceneObject* made = loop.scene().Find(c.okMakes);
+      ASSERT_NE(made, nullptr);
+      engine::Destroy(made);
+    }
+    loop.Step();
+  }
+  EXPECT_EQ(loop.app().lastOpenedURL(), "market://game");  // an Android device goes to its store
+  ASSERT_TRUE(MainGame::GameInfo);
+  EXPECT_EQ(MainGame::GameInfo->Version, "10");
+
+  // PlayGame asks nothing and reads the update lists.
+  box.Hide();
+  game->ReadVersionCompleted(Info(), LoadVersionResult::PlayGame);
+  EXPECT_FALSE(box.Visible());
+  EXPECT_NE(loop.scene().Find("DownloadResource"), nullptr);
+}
+
+TEST_F(MainGameTest, CancellingADownloadQuestionQuits) {
+  engine::TestLoop loop(Config(dir));
+  auto* game = loop.scene().CreateObject("MainGame")->AddComponent<MainGame>();
+  game->ReadVersionCompleted(Info(), LoadVersionResult::RequireDownloadResource);
+  box.ClickCancel();
+  EXPECT_TRUE(loop.app().quitRequested());
+}
+
+TEST_F(Started, FailuresEndInTheirFatalBox) {
+  const std::string updateFailed =
+      "Không thể tải dữ liệu bản cập nhật, xin hãy thử khởi động lại trò trơi. Nếu vẫn không được, xin hãy liên hệ "
+      "với hỗ trợ để được trợ giúp!";
+  game->ReadUpdateListFileFaild("ignored");
+  EXPECT_EQ(box.Title, "Lỗi nghiêm trọng");
+  EXPECT_EQ(box.Content, updateFailed);
+  game->DownloadLoadingResourceImageFaild("ignored");
+  EXPECT_EQ(box.Content, updateFailed);
+  game->ReadVersionFaild("ignored");
+  EXPECT_EQ(box.Content,
+            "Không tìm thấy File quy định phiên bản trò chơi, hãy gỡ và thử cài đặt lại. Nếu vẫn không được, xin hãy "
+            "liên hệ với hỗ trợ để được trợ giúp!");
+  EXPECT_FALSE(box.ShowButtonCancel);
+  box.ClickOK();
+  EXPECT_TRUE(loop.app().quitRequested());
+}
+
+UpdateFile File(int id, const char* name) {
+  UpdateFile f;
+  f.ID = id;
+  f.FileName = name;
+  f.MD5 = "m";
+  return f;
+}
+
+UpdateZipFile Zip(int id, const char* name, bool first) {
+  UpdateZipFile z;
+  z.ID = id;
+  z.FileName = name;
+  z.IsFirstDownload = first;
+  return z;
+}
+
+TEST_F(Started, AnUpdateListWithNothingToDownloadStartsTheGame) {
+  MainGame::GameInfo = std::make_shared<GameInfo>(Info());
+  UpdateFiles toDownload;
+  toDownload.ZipFiles = {Zip(7, "later.zip", false)};
+  game->ReadUpdateListFileComplete(UpdateFiles{}, toDownload);
+  EXPECT_TRUE(game->InitOK);
+  ASSERT_TRUE(MainGame::ListUpdateLaterFiles);
+  ASSERT_EQ(MainGame::ListUpdateLaterFiles->ZipFiles.size(), 1u);
+  EXPECT_EQ(MainGame::ListUpdateLaterFiles->ZipFiles[0].FileName, "later.zip");
+  // StartGame saved the version record.
+  EXPECT_TRUE(std::filesystem::exists(dir / "Version.xml"));
+}
+
+TEST_F(Started, StartGameKeepsTheFirstOfEachIdSorted) {
+  MainGame::GameInfo = std::make_shared<GameInfo>(Info());
+  MainGame::UpdateFiles = std::make_shared<UpdateFiles>();
+  MainGame::UpdateFiles->Files = {File(5, "a"), File(2, "b"), File(5, "c"), File(1, "d")};
+  MainGame::UpdateFiles->ZipFiles = {Zip(9, "z1", true), Zip(3, "z2", true), Zip(9, "z3", false)};
+  game->StartGame();
+  std::vector<std::string> files, zips;
+  for (const auto& f : MainGame::UpdateFiles->Files) files.push_back(f.FileName);
+  for (const auto& z : MainGame::UpdateFiles->ZipFiles) zips.push_back(z.FileName);
+  EXPECT_EQ(files, (std::vector<std::string>{"d", "b", "a"}));
+  EXPECT_EQ(zips, (std::vector<std::string>{"z2", "z1"}));
+  game->ExportUpdateList();
+  std::string saved = engine::ReadWholeFile(dir / "UpdateList.xml");
+  EXPECT_NE(saved.find("<UpdateList>"), std::string::npos) << saved;
+}
+
+TEST_F(Started, AnUpdateListNameThatLeavesTheDataFolderIsRefused) {
+  MainGame::UpdateFiles = std::make_shared<UpdateFiles>();
+  for (const char* bad : {"", "/etc/passwd", "../outside.xml", "a/../../b.xml"}) {
+    GameInfo g = Info();
+    g.FileUpdateURL = bad;
+    MainGame::GameInfo = std::make_shared<GameInfo>(g);
+    game->ExportUpdateList();
+  }
+  EXPECT_FALSE(std::filesystem::exists(dir.parent_path() / "outside.xml"));
+  EXPECT_FALSE(std::filesystem::exists(dir.parent_path() / "b.xml"));
+}
+
+}  // namespace
+}  // namespace game

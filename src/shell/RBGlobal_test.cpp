@@ -1,0 +1,46 @@
+#include "shell/RBGlobal.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/TestLoop.h"
+#include "engine/TestSupport.h"
+#include "shell/RBResourceCrypto.h"
+
+namespace game {
+namespace {
+
+TEST(RBGlobalTest, PrettySizes) {
+  struct Case {
+    std::int64_t bytes;
+    const char* text;
+  } cases[] = {{0, "0B"},           {1, "1B"},          {1023, "1023B"},       {1024, "1024B"},
+               {1030, "1.01KB"},    {1536, "1.5KB"},    {1048576, "1024KB"},   {1048577 * 2, "2MB"},
+               {5368709120, "5GB"}, {1099511627776LL * 3, "3TB"}};
+  for (const auto& c : cases) EXPECT_EQ(RBGlobal::BytesToString(c.bytes), c.text) << c.bytes;
+}
+
+TEST(RBGlobalTest, LocalMillisecondsSinceYearOneAndTheServerTime) {
+  engine::ScopedTimeZone zone("ICT-7");
+  // 2024-03-05 02:07:02 UTC, 09:07:02 local.
+  engine::TestLoop loop({}, engine::WallTime(std::chrono::seconds(1709604422)));
+  // Days from 0001-01-01 to 2024-03-05: 738949.
+  std::int64_t expected = (738949LL * 86400 + 9 * 3600 + 7 * 60 + 2) * 1000;
+  EXPECT_EQ(RBGlobal::GetCurrentTimeMilis(), expected);
+  EXPECT_EQ(RBGlobal::GetServerTime(), RBGlobal::GetCurrentTimeMilis());
+  RBGlobal::LastDiffTimeToServer = 1500;
+  loop.clock().SetWall(engine::WallTime(std::chrono::seconds(1)));  // the system clock is set back
+  EXPECT_EQ(RBGlobal::GetServerTime(), expected + 1500);
+  RBGlobal::Reset();
+}
+
+TEST(RBResourceCryptoTest, KeyTextBecomesItsBytesAndBadTextIsRefused) {
+  RBResourceCrypto::SetKey("0aFf");
+  EXPECT_EQ(RBResourceCrypto::KeyBytesArray, (std::vector<std::uint8_t>{0x0A, 0xFF}));
+  EXPECT_THROW(RBResourceCrypto::SetKey("abc"), std::invalid_argument);
+  EXPECT_THROW(RBResourceCrypto::SetKey("zz"), std::invalid_argument);
+  EXPECT_EQ(RBResourceCrypto::Key, "0aFf");
+  RBResourceCrypto::Reset();
+}
+
+}  // namespace
+}  // namespace game

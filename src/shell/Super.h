@@ -1,0 +1,56 @@
+#pragma once
+
+#include <concepts>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "engine/Handle.h"
+#include "shell/UIFirstScreen.h"
+#include "shell/UpdateFiles.h"
+
+namespace game {
+
+// Opens and closes the screens before the game screen, and drives the pre-game message box.
+class Super {
+ public:
+  using Action = std::function<void()>;
+  static constexpr const char* kDefaultTitle = "Thông báo";
+
+  // The message box; a box with neither button is closed only by HideMessageBox. The flag forms
+  // take a real bool only, so that a text never passes for a flag.
+  static void ShowMessageBox(std::string_view text);
+  template <std::same_as<bool> Flag>
+  static void ShowMessageBox(std::string_view text, Flag showOK) {
+    ShowBox(kDefaultTitle, text, showOK ? Action(Nothing) : nullptr, nullptr, showOK, false);
+  }
+  static void ShowMessageBox(std::string_view title, std::string_view text);
+  template <std::same_as<bool> Flag>
+  static void ShowMessageBox(std::string_view title, std::string_view text, Flag showOK) {
+    ShowBox(title, text, showOK ? Action(Nothing) : nullptr, nullptr, showOK, false);
+  }
+  static void ShowMessageBox(std::string_view text, Action ok);
+  static void ShowMessageBox(std::string_view title, std::string_view text, Action ok);
+  static void ShowMessageBox(std::string_view text, Action ok, Action cancel);
+  static void ShowMessageBox(std::string_view title, std::string_view text, Action ok, Action cancel);
+  static void HideMessageBox();
+  static void ShowNetWaiting(std::string_view text);
+  static void HideNetWaiting() { HideMessageBox(); }
+
+  static inline engine::Handle<UIFirstScreen> FirstScreen;
+  static void ShowFirstScreen();
+  static void CloseFirstScreen();
+
+  // The resource download screen and the game-data loading screen come with their own windows.
+  static void ShowLoadingResources(const UpdateFiles& files, Action nextStep, Action cancel);
+  static void ShowLoadingGame();
+
+  static void Reset();
+
+ private:
+  static void Nothing() {}
+  static void ShowBox(std::string_view title, std::string_view text, Action ok, Action cancel, bool showOK,
+                      bool showCancel);
+};
+
+}  // namespace game
