@@ -1,5 +1,7 @@
 #include "shell/ConvertExt.h"
 
+#include "shell/Utf8Text.h"
+
 #include <unicode/uchar.h>
 #include <unicode/utf8.h>
 
@@ -11,29 +13,7 @@
 namespace game {
 namespace {
 
-// Trims Unicode white space; an ill-formed byte is not white space and stops the trim.
-std::string_view TrimWhiteSpace(std::string_view text) {
-  if (text.size() > static_cast<std::size_t>(INT32_MAX)) return text;
-  const auto* s = reinterpret_cast<const std::uint8_t*>(text.data());
-  auto length = static_cast<std::int32_t>(text.size());
-  std::int32_t start = 0;
-  while (start < length) {
-    std::int32_t next = start;
-    UChar32 c;
-    U8_NEXT(s, next, length, c);
-    if (c < 0 || !u_isUWhiteSpace(c)) break;
-    start = next;
-  }
-  std::int32_t end = length;
-  while (end > start) {
-    std::int32_t previous = end;
-    UChar32 c;
-    U8_PREV(s, start, previous, c);
-    if (c < 0 || !u_isUWhiteSpace(c)) break;
-    end = previous;
-  }
-  return text.substr(static_cast<std::size_t>(start), static_cast<std::size_t>(end - start));
-}
+using utf8::TrimWhiteSpace;
 
 // from_chars takes no '+'; drop one, but not in front of another sign.
 std::string_view DropPlus(std::string_view text) {

@@ -1,5 +1,7 @@
 #include "shell/RBFormValidation.h"
 
+#include "shell/Utf8Text.h"
+
 #include <unicode/normalizer2.h>
 #include <unicode/regex.h>
 #include <unicode/uchar.h>
@@ -15,21 +17,7 @@
 namespace game {
 namespace {
 
-// Strict: an ill-formed sequence fails instead of becoming U+FFFD.
-bool FromUtf8(std::string_view text, icu::UnicodeString& out) {
-  if (text.size() > static_cast<std::size_t>(INT32_MAX)) return false;
-  auto size = static_cast<std::int32_t>(text.size());
-  UErrorCode status = U_ZERO_ERROR;
-  std::int32_t length = 0;
-  u_strFromUTF8(nullptr, 0, &length, text.data(), size, &status);
-  if (status != U_BUFFER_OVERFLOW_ERROR && U_FAILURE(status)) return false;
-  status = U_ZERO_ERROR;
-  UChar* buffer = out.getBuffer(length);
-  if (buffer == nullptr) return false;
-  u_strFromUTF8(buffer, length, &length, text.data(), size, &status);
-  out.releaseBuffer(U_SUCCESS(status) ? length : 0);
-  return U_SUCCESS(status);
-}
+using utf8::FromUtf8;
 
 icu::UnicodeString ToNfc(const icu::UnicodeString& text) {
   UErrorCode status = U_ZERO_ERROR;
@@ -40,14 +28,7 @@ icu::UnicodeString ToNfc(const icu::UnicodeString& text) {
   return result;
 }
 
-std::unique_ptr<icu::RegexPattern> Compile(const char16_t* pattern) {
-  UParseError where;
-  UErrorCode status = U_ZERO_ERROR;
-  std::unique_ptr<icu::RegexPattern> compiled(
-      icu::RegexPattern::compile(icu::UnicodeString(pattern), 0, where, status));
-  if (U_FAILURE(status)) throw std::runtime_error("ICU regular expression did not compile");
-  return compiled;
-}
+using utf8::Compile;
 
 bool Holds(const icu::RegexPattern& pattern, const icu::UnicodeString& text) {
   UErrorCode status = U_ZERO_ERROR;
