@@ -7,6 +7,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libfmt-dev libconcurrentqueue-dev
   libpugixml-dev nlohmann-json3-dev libssl-dev libicu-dev
+  libprotobuf-dev protobuf-compiler zlib1g-dev
+  libzip-dev zlib1g-dev libpng-dev libsndfile1-dev libcurl4-openssl-dev
 )
 
 missing=()

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <span>
+#include <string>
+
+#include "net/TCPGameServerCmds.h"
+
+namespace game {
+
+// How a received payload is handed on.
+enum class PayloadKind {
+  None,     // never received
+  Line,     // text split at ':', at least two fields (the line login)
+  Text,     // text split at every ':', empty fields kept
+  Bytes,    // one binary record
+  Session,  // consumed by the connection itself (command offset, scramble key); never dispatched
+};
+
+// How a sent payload is made.
+enum class SentKind { None, Utf8Text, AsciiText, Protobuf, CipheredText };
+
+struct CommandInfo {
+  int id;
+  const char* name;
+  PayloadKind received;
+  SentKind sent;
+};
+
+// Every command the client sends or handles, sorted by id.
+std::span<const CommandInfo> CommandTable();
+const CommandInfo* FindCommand(int id);
+// The command's name, or its number when it has none.
+std::string CommandName(int id);
+
+}  // namespace game

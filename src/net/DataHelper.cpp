@@ -1,0 +1,180 @@
+#include "net/DataHelper.h"
+
+#include <zlib.h>
+
+#include <google/protobuf/message.h>
+#include <google/protobuf/reflection.h>
+
+#include <unicode/unistr.h>
+
+#include "engine/Settings.h"
+
+namespace game {
+
+namespace {
+
+// Scalars that are 0 are not written, as the protocol's encoder has always done.
+void DropZeroScalars(google::protobuf::Message& m) {
+  using google::protobuf::FieldDescriptor;
+  const google::protobuf::Reflection* r = m.GetReflection();
+  std::vector<const FieldDescriptor*> fields;
+  r->ListFields(m, &fields);
+  for (const FieldDescriptor* f : fields) {
+    if (f->is_repeated()) {
+      if (f->cpp_type() == FieldDescriptor::CPPTYPE_MESSAGE) {
+        for (int i = 0; i < r->FieldSize(m, f); ++i) DropZeroScalars(*r->MutableRepeatedMessage(&m, f, i));
+      }
+      continue;
+    }
+    bool zero = false;
+    switch (f->cpp_type()) {
+      case FieldDescriptor::CPPTYPE_INT32: zero = r->GetInt32(m, f) == 0; break;
+      case FieldDescriptor::CPPTYPE_INT64: zero = r->GetInt64(m, f) == 0; break;
+      case FieldDescriptor::CPPTYPE_UINT32: zero = r->GetUInt32(m, f) == 0; break;
+      case FieldDescriptor::CPPTYPE_UINT64: zero = r->GetUInt64(m, f) == 0; break;
+      case FieldDescriptor::CPPTYPE_DOUBLE: zero = r->GetDouble(m, f) == 0; break;
+      case FieldDescriptor::CPPTYPE_FLOAT: zero = r->GetFloat(m, f) == 0; break;
+      case FieldDescriptor::CPPTYPE_BOOL: zero = !r->GetBool(m, f); break;
+      case FieldDescriptor::CPPTYPE_ENUM: zero = r->GetEnumValue(m, f) == 0; break;
+      case FieldDescriptor::CPPTYPE_MESSAGE: DropZeroScalars(*r->MutableMessage(&m, f)); break;
+      case FieldDescriptor::CPPTYPE_STRING: break;
+    }
+    if (zero) r->ClearField(&m, f);
+  }
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> DataHelper::ObjectToBytes(const google::protobuf::Message& record) {
+  std::unique_ptr<google::protobuf::Message> copy(record.New());
+  copy->CopyFrom(record);
+  DropZeroScalars(*copy);
+  std::vector<std::uint8_t> bytes(copy->ByteSizeLong());
+  if (!bytes.empty()) copy->SerializeToArray(bytes.data(), static_cast<int>(bytes.size()));
+  if (bytes.size() > static_cast<std::size_t>(MinZipBytesSize)) {
+    auto packed = Compress(bytes);
+    if (packed.size() < bytes.size()) return packed;
+  }
+  return bytes;
+}
+
+bool DataHelper::LooksCompressed(std::span<const std::uint8_t> bytes) {
+  return bytes.size() >= 2 && bytes[0] == 0x78 && (bytes[1] == 0x9C || bytes[1] == 0xDA);
+}
+
+std::size_t DataHelper::InflateCap() {
+  auto& s = engine::Settings::Instance();
+  constexpr std::size_t kDefault = 4u << 20;
+  if (!s.Has("inflateCapBytes")) return kDefault;
+  std::int64_t v = s.GetInt("inflateCapBytes");
+  return v > 0 ? static_cast<std::size_t>(v) : kDefault;
+}
+
+std::optional<std::vector<std::uint8_t>> DataHelper::PrepareRecordBytes(std::span<const std::uint8_t> bytes, int offset,
+                                                                        int length) {
+  if (offset < 0 || length < 0 || static_cast<std::size_t>(offset) > bytes.size() ||
+      static_cast<std::size_t>(length) > bytes.size() - static_cast<std::size_t>(offset))
+    throw DecodeError("record range outside its buffer");
+  auto range = bytes.subspan(static_cast<std::size_t>(offset), static_cast<std::size_t>(length));
+  if (range.empty()) return std::nullopt;
+  if (LooksCompressed(range)) {
+    if (auto inflated = Inflate(range, InflateCap())) return inflated;
+  }
+  return std::vector<std::uint8_t>(range.begin(), range.end());
+}
+
+std::vector<std::uint8_t> DataHelper::Compress(std::span<const std::uint8_t> bytes) {
+  uLongf size = compressBound(static_cast<uLong>(bytes.size()));
+  std::vector<std::uint8_t> out(size);
+  if (compress2(out.data(), &size, bytes.data(), static_cast<uLong>(bytes.size()), Z_DEFAULT_COMPRESSION) != Z_OK)
+    throw std::runtime_error("zlib compression failed");
+  out.resize(size);
+  return out;
+}
+
+std::optional<std::vector<std::uint8_t>> DataHelper::Inflate(std::span<const std::uint8_t> bytes, std::size_t cap) {
+  z_stream z{};
+  if (inflateInit(&z) != Z_OK) return std::nullopt;
+  std::vector<std::uint8_t> out;
+  std::uint8_t chunk[16384];
+  z.next_in = const_cast<Bytef*>(bytes.data());
+  z.avail_in = static_cast<uInt>(bytes.size());
+  int rc = Z_OK;
+  while (rc == Z_OK) {
+    z.next_out = chunk;
+    z.avail_out = sizeof chunk;
+    rc = inflate(&z, Z_NO_FLUSH);
+    std::size_t produced = sizeof chunk - z.avail_out;
+    if (out.size() + produced > cap) {
+      inflateEnd(&z);
+      throw DecodeError("inflated record would pass " + std::to_string(cap) + " bytes");
+    }
+    out.insert(out.end(), chunk, chunk + produced);
+    if (rc == Z_BUF_ERROR && z.avail_in == 0) break;  // input ran out: incomplete
+    if (rc == Z_BUF_ERROR) rc = Z_OK;
+  }
+  inflateEnd(&z);
+  if (rc != Z_STREAM_END) return std::nullopt;
+  return out;
+}
+
+void DataHelper::CopyBytes(std::span<std::uint8_t> destination, int destinationOffset,
+                           std::span<const std::uint8_t> source, int sourceOffset, int count) {
+  auto fits = [](std::size_t size, int at, int n) {
+    return at >= 0 && n >= 0 && static_cast<std::size_t>(at) <= size &&
+           static_cast<std::size_t>(n) <= size - static_cast<std::size_t>(at);
+  };
+  if (!fits(destination.size(), destinationOffset, count) || !fits(source.size(), sourceOffset, count))
+    throw std::out_of_range("CopyBytes: range outside its buffer");
+  std::copy_n(source.begin() + sourceOffset, count, destination.begin() + destinationOffset);
+}
+
+std::string DataHelper::Bytes2HexString(std::span<const std::uint8_t> bytes) {
+  static constexpr char kDigits[] = "0123456789ABCDEF";
+  std::string out;
+  out.reserve(bytes.size() * 2);
+  for (std::uint8_t b : bytes) {
+    out.push_back(kDigits[b >> 4]);
+    out.push_back(kDigits[b & 15]);
+  }
+  return out;
+}
+
+std::string DataHelper::DecodeUtf8(std::span<const std::uint8_t> bytes) {
+  std::string out;
+  // ICU turns every ill-formed sequence into U+FFFD.
+  icu::UnicodeString::fromUTF8(icu::StringPiece(reinterpret_cast<const char*>(bytes.data()),
+                                                static_cast<std::int32_t>(std::min<std::size_t>(bytes.size(), INT32_MAX))))
+      .toUTF8String(out);
+  return out;
+}
+
+std::vector<std::string> DataHelper::SplitFields(std::string_view text, char separator) {
+  std::vector<std::string> out;
+  std::size_t at = 0;
+  for (;;) {
+    std::size_t hit = text.find(separator, at);
+    out.emplace_back(text.substr(at, hit == std::string_view::npos ? std::string_view::npos : hit - at));
+    if (hit == std::string_view::npos) break;
+    at = hit + 1;
+  }
+  return out;
+}
+
+namespace {
+std::optional<std::string> Join(const std::vector<std::string>& parts, char separator, std::string_view forbidden) {
+  std::string out;
+  for (std::size_t i = 0; i < parts.size(); ++i) {
+    if (parts[i].find_first_of(forbidden) != std::string::npos) return std::nullopt;
+    if (i) out.push_back(separator);
+    out += parts[i];
+  }
+  return out;
+}
+}  // namespace
+
+std::optional<std::string> DataHelper::JoinFields(const std::vector<std::string>& fields) { return Join(fields, ':', ":"); }
+std::optional<std::string> DataHelper::JoinList(const std::vector<std::string>& items) { return Join(items, '|', "|"); }
+std::optional<std::string> DataHelper::JoinParts(const std::vector<std::string>& parts) { return Join(parts, '_', "_|"); }
+
+}  // namespace game

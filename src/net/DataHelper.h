@@ -1,0 +1,68 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <google/protobuf/message_lite.h>
+
+namespace game {
+
+class DecodeError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// Payload helpers: the text conventions, the protobuf records with the zlib rule, and byte helpers.
+class DataHelper {
+ public:
+  // A record longer than this is sent compressed when that is shorter.
+  static constexpr int MinZipBytesSize = 256;
+
+  // The record's bytes, with members that are 0 left out, compressed by the rule above.
+  static std::vector<std::uint8_t> ObjectToBytes(const google::protobuf::Message& record);
+  // Decodes a record of type T from the byte range; an empty range gives nothing. A payload that
+  // starts with a zlib header is inflated first (unless its stream is invalid or incomplete: then
+  // it is read as it is); a bad record, a range outside the buffer or an inflated size above the
+  // cap raise DecodeError.
+  template <class T>
+  static std::optional<T> BytesToObject(std::span<const std::uint8_t> bytes, int offset, int length) {
+    auto plain = PrepareRecordBytes(bytes, offset, length);
+    if (!plain) return std::nullopt;
+    T record;
+    if (!record.ParseFromArray(plain->data(), static_cast<int>(plain->size())))
+      throw DecodeError(std::string("cannot decode ") + record.GetTypeName());
+    return record;
+  }
+  // The bytes a record is read from: checked, and inflated when they carry a zlib stream.
+  static std::optional<std::vector<std::uint8_t>> PrepareRecordBytes(std::span<const std::uint8_t> bytes, int offset,
+                                                                     int length);
+
+  // zlib stream at the default level (header 78 9C).
+  static std::vector<std::uint8_t> Compress(std::span<const std::uint8_t> bytes);
+  // The inflated bytes, nothing when the stream is invalid or incomplete; DecodeError when the
+  // inflated size would pass `cap`.
+  static std::optional<std::vector<std::uint8_t>> Inflate(std::span<const std::uint8_t> bytes, std::size_t cap);
+  static std::size_t InflateCap();  // the setting "inflateCapBytes"
+  static bool LooksCompressed(std::span<const std::uint8_t> bytes);
+
+  // Bounds-checked copy; raises std::out_of_range instead of writing past either buffer.
+  static void CopyBytes(std::span<std::uint8_t> destination, int destinationOffset, std::span<const std::uint8_t> source,
+                        int sourceOffset, int count);
+  static std::string Bytes2HexString(std::span<const std::uint8_t> bytes);
+
+  // Text payloads: UTF-8 with bad bytes replaced; split at every ':' with empty fields kept.
+  static std::string DecodeUtf8(std::span<const std::uint8_t> bytes);
+  static std::vector<std::string> SplitFields(std::string_view text, char separator = ':');
+  // Joins fields with ':' (items with '|', parts with '_'); nothing when one holds its separator
+  // (or, for parts, a '|'), since the format has no escaping.
+  static std::optional<std::string> JoinFields(const std::vector<std::string>& fields);
+  static std::optional<std::string> JoinList(const std::vector<std::string>& items);
+  static std::optional<std::string> JoinParts(const std::vector<std::string>& parts);
+};
+
+}  // namespace game
