@@ -1,0 +1,81 @@
+"""Writes a few valid inputs for each fuzz target: make_seeds.py OUT_DIR (one folder per target).
+
+Written from docs/wire.md on their own, so that the targets start from well-formed packets and records.
+"""
+
+import os
+import struct
+import sys
+import zlib
+
+
+def packet(raw_id, payload):
+    return struct.pack("<iH", len(payload) + 2, raw_id) + payload
+
+
+def varint(v):
+    v &= (1 << 64) - 1
+    out = bytearray()
+    while True:
+        b = v & 0x7F
+        v >>= 7
+        if v:
+            out.append(b | 0x80)
+        else:
+            out.append(b)
+            return bytes(out)
+
+
+def record(fields):
+    return b"".join(varint(tag << 3) + varint(value) for tag, value in fields)
+
+
+def reassembly(sizes, stream):
+    return bytes([len(sizes) - 1]) + bytes(sizes) + stream
+
+
+def main(out):
+    goods = record([(3, 300), (6, -1), (7, 12)])
+    stream = b"".join([
+        packet(1, b"0:ok:server"),                  # line login
+        packet(65, "a:b::Vũ Khí".encode()),         # text, empty field kept
+        packet(30, goods),                          # binary record
+        packet(21, struct.pack("<I", 0x00050003)),  # command offset 5 ^ 3
+        packet(50164 + 6, b"x:y"),                  # id above 100 carries the offset
+        packet(24, struct.pack("<H", 0x1234)),      # scramble key
+        packet(23, zlib.compress(goods * 40)),      # compressed record
+        packet(65, b"\xff\xc3:\xe1\xbb"),           # bad UTF-8
+        packet(999, b""),                           # unknown id
+    ])
+    seeds = {
+        "reassembly": [
+            reassembly([0], stream),
+            reassembly([7, 1, 0, 64], stream),
+            reassembly([3], packet(66, b"1:2:3") + struct.pack("<iH", 1, 30)),  # then a bad length
+            reassembly([1, 200], packet(20, b"only-one-field") + packet(31, b"")),
+        ],
+        "records": [
+            bytes([0, 0, 0]) + goods,
+            bytes([1, 0, 0]) + record([(1, 7), (5, 1 << 40)]),
+            bytes([2, 0, 0]) + record([(1, 0), (2, 99), (3, 2)]),
+            bytes([3, 0, 0]) + zlib.compress(goods * 30),
+            bytes([4, 3, 1]) + b"\0\0" + goods,
+            bytes([0, 0, 0]) + zlib.compress(goods)[:-3],  # incomplete stream: read as it is
+        ],
+        "inflate": [
+            bytes([0x10, 0x00]) + zlib.compress(b"hello " * 200),
+            bytes([0x00, 0x20]) + zlib.compress(bytes(range(256)) * 4, 9),
+            bytes([0x7F, 0xFF]) + zlib.compress(b"z" * 4000)[:-1],
+            bytes([0x00, 0x05]) + zlib.compress(b"fits"),
+        ],
+    }
+    for target, inputs in seeds.items():
+        folder = os.path.join(out, target)
+        os.makedirs(folder, exist_ok=True)
+        for i, data in enumerate(inputs):
+            with open(os.path.join(folder, f"seed{i}"), "wb") as f:
+                f.write(data)
+
+
+if __name__ == "__main__":
+    main(sys.argv[1])
