@@ -30,6 +30,7 @@ struct TCPClient::Impl {
   bool closeAfterWrites = false;
   std::deque<std::vector<std::uint8_t>> writes;
   bool writing = false;
+  std::uint64_t writeGeneration = 0;
   std::uint8_t buffer[kReceiveBufferSize];
   std::thread thread;
 
@@ -45,14 +46,22 @@ struct TCPClient::Impl {
     resolver.cancel();
     socket.shutdown(asio::ip::tcp::socket::shutdown_both, ec);
     socket.close(ec);
-    writes.clear();
+    // The buffer of a write in flight must live until its (aborted) completion has run.
+    if (writing && !writes.empty()) writes.erase(writes.begin() + 1, writes.end());
+    else writes.clear();
+  }
+
+  // Closes first, so that a SendData made in answer to the event already sees the client closed.
+  void CloseWith(NetSocketTypes type, const char* error) {
+    if (state == State::Closed) return;
+    Close();
+    owner.Raise(type, error);
   }
 
   void ConnectFailed(const std::string& why) {
     if (state == State::Closed) return;
     RBDebug::LogError("TCPClient connect failed: " + why);
-    owner.Raise(NetSocketTypes::SOCKET_CONN, "Connect Fail");
-    Close();
+    CloseWith(NetSocketTypes::SOCKET_CONN, "Connect Fail");
   }
 
   void Start(const std::string& ip, int port) {
@@ -61,8 +70,7 @@ struct TCPClient::Impl {
     connectTimer.async_wait([this](const asio::error_code& ec) {
       if (ec || (state != State::Connecting && state != State::Connected)) return;
       // Connected but silent counts as a failed connect.
-      owner.Raise(NetSocketTypes::SOCKET_CONN, "Connect Fail");
-      Close();
+      CloseWith(NetSocketTypes::SOCKET_CONN, "Connect Fail");
     });
     resolver.async_resolve(asio::ip::tcp::v4(), ip, std::to_string(port),
                            [this](const asio::error_code& ec, asio::ip::tcp::resolver::results_type results) {
@@ -111,19 +119,14 @@ struct TCPClient::Impl {
       }
       if (!reading || state == State::Closed) return;
       if (!ok) {
-        owner.Raise(NetSocketTypes::SOCKET_RECV, "Failed");
-        Close();
+        CloseWith(NetSocketTypes::SOCKET_RECV, "Failed");
         return;
       }
       Read();
     });
   }
 
-  void SocketClosed() {
-    if (state == State::Closed) return;
-    owner.Raise(NetSocketTypes::SOCKET_CLOSE, "Success");
-    Close();
-  }
+  void SocketClosed() { CloseWith(NetSocketTypes::SOCKET_CLOSE, "Success"); }
 
   void Queue(std::vector<std::uint8_t> bytes) {
     if (state != State::Connected && state != State::Confirmed) return;
@@ -138,13 +141,20 @@ struct TCPClient::Impl {
       return;
     }
     writing = true;
+    // A time-out handler that was already queued when its write completed must not fire.
+    std::uint64_t generation = ++writeGeneration;
     writeTimer.expires_after(owner.sendTimeout);
-    writeTimer.async_wait([this](const asio::error_code& ec) {
-      if (ec || state == State::Closed) return;
+    writeTimer.async_wait([this, generation](const asio::error_code& ec) {
+      if (ec || state == State::Closed || generation != writeGeneration) return;
       SendFailed();
     });
     asio::async_write(socket, asio::buffer(writes.front()), [this](const asio::error_code& ec, std::size_t) {
-      if (state == State::Closed) return;
+      ++writeGeneration;
+      if (state == State::Closed) {
+        writes.clear();
+        writing = false;
+        return;
+      }
       writeTimer.cancel();
       if (ec) {
         SendFailed();
@@ -162,8 +172,7 @@ struct TCPClient::Impl {
       Close();
       return;
     }
-    owner.Raise(NetSocketTypes::SOCKET_CLOSE, "Success");
-    Close();
+    CloseWith(NetSocketTypes::SOCKET_CLOSE, "Success");
   }
 
   void Disconnect(DisconnectHow how) {
@@ -200,16 +209,11 @@ TCPClient::~TCPClient() {
   Destroy();
   impl_->work.reset();
   impl_->io.stop();
-  if (impl_->thread.joinable()) {
-    if (impl_->thread.get_id() == std::this_thread::get_id())
-      impl_->thread.detach();  // freed from its own listener: the thread only returns from here
-    else
-      impl_->thread.join();
-  }
+  if (impl_->thread.joinable()) impl_->thread.join();
 }
 
 bool TCPClient::Connect(const std::string& ip, int port) {
-  if (connected_.load() || closed_.load()) return false;
+  if (connected_.load() || closed_.load() || connectStarted_.exchange(true)) return false;
   RBDebug::LogError(ip + "PORT :" + std::to_string(port));
   serverIp_ = ip;
   serverPort_ = port;
@@ -243,11 +247,11 @@ void TCPClient::Destroy() {
   RBDebug::Log("TCPClient Destroy");
   connected_ = false;
   closed_ = true;
-  inPacket_.SetListener(nullptr);
   if (impl_->thread.get_id() == std::this_thread::get_id()) {
-    impl_->Close();
+    impl_->Close();  // from a listener: the reassembler's own listener may be running
     return;
   }
+  inPacket_.SetListener(nullptr);
   // Run the close on the I/O thread and wait for it, so nothing is in flight afterwards.
   std::promise<void> done;
   auto finished = done.get_future();

@@ -26,7 +26,8 @@ namespace game {
 // One TCP connection to a server. Its own I/O thread does every touch of the socket, the timers
 // and the write queue, so its events leave in order; every outcome reaches the listeners as one
 // SocketConnect event, on that thread, and nothing ever throws out of it. A client that was
-// closed is never reconnected: its owner makes a new one.
+// closed is never reconnected: its owner makes a new one. Listeners run on the I/O thread and
+// only queue work for the main thread; they may call Destroy but must never free the client.
 class TCPClient : public SocketEventTarget {
  public:
   using Listener = std::function<void(TCPClient& sender, const SocketConnectEventArgs& e)>;
@@ -41,7 +42,7 @@ class TCPClient : public SocketEventTarget {
   TCPClient(const TCPClient&) = delete;
   TCPClient& operator=(const TCPClient&) = delete;
 
-  // Starts resolving and connecting; false when connected already or closed.
+  // Starts resolving and connecting; false when a connect was started already or it is closed.
   bool Connect(const std::string& ip, int port);
   // Scrambles and queues the packet; false (and no event) when not connected or when the packet
   // holds no bytes.
@@ -82,6 +83,7 @@ class TCPClient : public SocketEventTarget {
   int serverPort_ = 0;
   std::atomic<bool> connected_{false};
   std::atomic<bool> closed_{false};
+  std::atomic<bool> connectStarted_{false};
   std::atomic<std::int64_t> lastSendDataTicks_{0};
   std::mutex listenersMutex_;
   std::vector<std::pair<ListenerToken, Listener>> listeners_;

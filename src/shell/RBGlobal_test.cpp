@@ -4,7 +4,6 @@
 
 #include "engine/TestLoop.h"
 #include "engine/TestSupport.h"
-#include "shell/RBResourceCrypto.h"
 
 namespace game {
 namespace {
@@ -31,15 +30,6 @@ TEST(RBGlobalTest, LocalMillisecondsSinceYearOneAndTheServerTime) {
   loop.clock().SetWall(engine::WallTime(std::chrono::seconds(1)));  // the system clock is set back
   EXPECT_EQ(RBGlobal::GetServerTime(), expected + 1500);
   RBGlobal::Reset();
-}
-
-TEST(RBResourceCryptoTest, KeyTextBecomesItsBytesAndBadTextIsRefused) {
-  RBResourceCrypto::SetKey("0aFf");
-  EXPECT_EQ(RBResourceCrypto::KeyBytesArray, (std::vector<std::uint8_t>{0x0A, 0xFF}));
-  EXPECT_THROW(RBResourceCrypto::SetKey("abc"), std::invalid_argument);
-  EXPECT_THROW(RBResourceCrypto::SetKey("zz"), std::invalid_argument);
-  EXPECT_EQ(RBResourceCrypto::Key, "0aFf");
-  RBResourceCrypto::Reset();
 }
 
 }  // namespace

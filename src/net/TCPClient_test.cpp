@@ -1,0 +1,480 @@
+// The socket client against the stand-in game server (tools/devserver/gameserver.py) on loopback.
+
+#include "net/TCPClient.h"
+
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <chrono>
+#include <condition_variable>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iostream>
+#include <mutex>
+#include <random>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "net/DataHelper.h"
+#include "net/proto/CodecRecords.pb.h"
+
+#ifndef CLIENT_PROTO_PY_DIR
+#error "CLIENT_PROTO_PY_DIR (the generated Python record modules) comes from tools/devserver/CMakeLists.txt"
+#endif
+
+extern char** environ;
+
+namespace game {
+namespace {
+
+using namespace std::chrono_literals;
+namespace fs = std::filesystem;
+using json = nlohmann::json;
+using Events = std::vector<SocketConnectEventArgs>;
+
+// Hand-made (src/net/testdata/wire_vectors.json): seed 0xBEEF with the default salt gives this
+// key; v 0x12345678 gives offset 0x1234 ^ 0x5678.
+constexpr std::uint16_t kSeed = 48879;
+constexpr std::uint32_t kOffsetValue = 305419896;
+constexpr std::uint16_t kOffset = 17484;
+constexpr SessionData::Key kKey = {0x42, 0x23, 0xbd, 0xd5, 0x98, 0x33, 0x4e, 0xb3};
+
+constexpr auto kWait = 5s;
+
+bool WaitUntil(const std::function<bool()>& done, std::chrono::milliseconds limit = kWait) {
+  auto end = std::chrono::steady_clock::now() + limit;
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > end) return false;
+    std::this_thread::sleep_for(5ms);
+  }
+  return true;
+}
+
+std::string ReadFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// What the wire carries for a packet: its bytes under the connection's key.
+std::string Scrambled(const TCPOutPacket& packet) {
+  auto bytes = packet.GetPacketBytes();
+  std::string out(bytes.begin(), bytes.begin() + packet.PacketDataSize());
+  for (std::size_t i = 0; i < out.size(); ++i) out[i] = static_cast<char>(out[i] ^ kKey[i % kKey.size()]);
+  return out;
+}
+
+// gameserver.py in a temporary folder of its own; killed and reaped when the test ends.
+class GameServer {
+ public:
+  // The script of replies is JSON text (tools/devserver/gameserver.py); empty for none.
+  explicit GameServer(std::string script = "", bool silent = false) : script_(std::move(script)), silent_(silent) {}
+  GameServer(const GameServer&) = delete;
+  GameServer& operator=(const GameServer&) = delete;
+
+  ::testing::AssertionResult Start() {
+    const char* testdata = std::getenv("CLIENT_TESTDATA");
+    if (!testdata) return ::testing::AssertionFailure() << "CLIENT_TESTDATA is not set";
+    std::string pattern = (fs::temp_directory_path() / "tcpclient-test-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) return ::testing::AssertionFailure() << "no temporary folder";
+    dir_ = pattern;
+
+    std::vector<std::string> args = {"/usr/bin/python3",
+                                      (fs::path(testdata).parent_path() / "tools/devserver/gameserver.py").string(),
+                                      "--port-file", (dir_ / "port").string(),
+                                      "--log", (dir_ / "log.jsonl").string(),
+                                      "--record", (dir_ / "record.bin").string(),
+                                      "--proto-py", CLIENT_PROTO_PY_DIR,
+                                      "--seed", std::to_string(kSeed),
+                                      "--offset-value", std::to_string(kOffsetValue),
+                                      "--lifetime", "60"};
+    if (!script_.empty()) {
+      std::ofstream(dir_ / "script.json") << script_;
+      args.insert(args.end(), {"--script", (dir_ / "script.json").string()});
+    }
+    if (silent_) args.push_back("--silent");
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    std::string noCache = "PYTHONDONTWRITEBYTECODE=1";  // no __pycache__ in the source tree
+    std::vector<char*> env;
+    for (char** e = environ; *e; ++e) env.push_back(*e);
+    env.push_back(noCache.data());
+    env.push_back(nullptr);
+
+    posix_spawn_file_actions_t files;
+    posix_spawn_file_actions_init(&files);
+    posix_spawn_file_actions_addopen(&files, 0, "/dev/null", O_RDONLY, 0);
+    std::string out = (dir_ / "stdout.txt").string(), err = (dir_ / "stderr.txt").string();
+    posix_spawn_file_actions_addopen(&files, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&files, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    int rc = posix_spawn(&pid_, argv[0], &files, nullptr, argv.data(), env.data());
+    posix_spawn_file_actions_destroy(&files);
+    if (rc != 0) {
+      pid_ = 0;
+      return ::testing::AssertionFailure() << "cannot start the server: " << std::strerror(rc);
+    }
+    bool exited = false;
+    bool ready = WaitUntil([&] {
+      int status = 0;
+      if (waitpid(pid_, &status, WNOHANG) == pid_) exited = true;
+      return exited || fs::exists(dir_ / "port");
+    }, 10s);
+    if (exited) pid_ = 0;
+    if (!ready || exited)
+      return ::testing::AssertionFailure() << "the server did not start:\n" << ReadFile(dir_ / "stderr.txt");
+    port_ = std::stoi(ReadFile(dir_ / "port"));
+    return ::testing::AssertionSuccess();
+  }
+
+  ~GameServer() {
+    if (pid_ > 0) {
+      kill(pid_, SIGKILL);
+      waitpid(pid_, nullptr, 0);
+    }
+    if (dir_.empty()) return;
+    if (::testing::Test::HasFailure())
+      std::cerr << "server log:\n" << ReadFile(dir_ / "log.jsonl") << "server errors:\n" << ReadFile(dir_ / "stderr.txt");
+    std::error_code ec;
+    fs::remove_all(dir_, ec);
+  }
+
+  int Port() const { return port_; }
+  std::string Record() const { return ReadFile(dir_ / "record.bin"); }
+
+  // Complete lines of the log so far.
+  std::vector<json> Log() const {
+    std::vector<json> lines;
+    std::string text = ReadFile(dir_ / "log.jsonl");
+    std::size_t start = 0;
+    for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
+      lines.push_back(json::parse(text.substr(start, end - start)));
+    return lines;
+  }
+  std::vector<json> Received() const {
+    std::vector<json> packets;
+    for (auto& line : Log())
+      if (line.contains("cmd")) packets.push_back(line);
+    return packets;
+  }
+  bool WaitForEvent(const std::string& event, std::chrono::milliseconds limit = kWait) const {
+    return WaitUntil([&] {
+      for (auto& line : Log())
+        if (line.value("event", "") == event) return true;
+      return false;
+    }, limit);
+  }
+
+ private:
+  std::string script_;
+  bool silent_;
+  fs::path dir_;
+  pid_t pid_ = 0;
+  int port_ = 0;
+};
+
+// The client's events, collected on its I/O thread.
+class EventLog {
+ public:
+  void Listen(TCPClient& client) {
+    client.AddSocketConnect([this](TCPClient&, const SocketConnectEventArgs& e) {
+      std::lock_guard lock(mutex_);
+      events_.push_back(e);
+      changed_.notify_all();
+    });
+  }
+  bool WaitForCount(std::size_t n) {
+    std::unique_lock lock(mutex_);
+    return changed_.wait_for(lock, kWait, [&] { return events_.size() >= n; });
+  }
+  bool WaitForType(NetSocketTypes type) {
+    std::unique_lock lock(mutex_);
+    return changed_.wait_for(lock, kWait, [&] {
+      for (auto& e : events_)
+        if (e.NetSocketType == type) return true;
+      return false;
+    });
+  }
+  Events Snapshot() {
+    std::lock_guard lock(mutex_);
+    return events_;
+  }
+
+ private:
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  Events events_;
+};
+
+// "CONN Success, CMD 138 [a|b], CLOSE Success": what a failed comparison shows.
+std::string Describe(const Events& events) {
+  static const char* names[] = {"CONN", "SEND", "RECV", "CLOSE", "CMD"};
+  std::ostringstream out;
+  for (auto& e : events) {
+    if (out.tellp() > 0) out << ", ";
+    int type = static_cast<int>(e.NetSocketType);
+    out << (type >= 0 && type < 5 ? names[type] : "?") << " " << e.Error;
+    if (e.NetSocketType == NetSocketTypes::SOCKT_CMD) {
+      out << " " << e.CmdID << " [";
+      for (std::size_t i = 0; i < e.fields.size(); ++i) out << (i ? "|" : "") << e.fields[i];
+      out << "] " << e.bytesData.size() << "B";
+    }
+  }
+  return out.str();
+}
+
+::testing::AssertionResult Is(const SocketConnectEventArgs& e, NetSocketTypes type, const std::string& error) {
+  if (e.NetSocketType == type && e.Error == error) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "event is " << Describe({e});
+}
+
+// Connects and waits until the client has taken the offset and key the server sent, so that the
+// key and offset of every packet made from here on are known.
+::testing::AssertionResult ConnectReady(TCPClient& client, EventLog& events, const GameServer& server) {
+  if (!client.Connect("127.0.0.1", server.Port())) return ::testing::AssertionFailure() << "Connect refused";
+  if (!events.WaitForCount(1)) return ::testing::AssertionFailure() << "no connect event";
+  if (auto first = Is(events.Snapshot().front(), NetSocketTypes::SOCKET_CONN, "Success"); !first) return first;
+  if (!WaitUntil([&] { return client.Session().CmdOffset() == kOffset && client.Session().CurrentKey() == kKey; }))
+    return ::testing::AssertionFailure() << "offset " << client.Session().CmdOffset() << " and key never matched";
+  return ::testing::AssertionSuccess();
+}
+
+TEST(TCPClientLoopbackTest, ConnectsTakesOffsetAndKeyAndDispatchesWhatFollows) {
+  GameServer server(R"({"on_connect": [{"cmd": 138, "text": "Tiền vàng:-5::"}]})");
+  ASSERT_TRUE(server.Start());
+  EventLog events;
+  TCPClient client;
+  events.Listen(client);
+  client.connectTimeout = 300ms;
+  ASSERT_TRUE(ConnectReady(client, events, server));
+  ASSERT_TRUE(events.WaitForCount(2));
+  EXPECT_FALSE(client.Connect("127.0.0.1", server.Port()));  // connected already
+
+  // 21 and 24 were consumed: the next event is the command after them, its offset taken off.
+  auto seen = events.Snapshot();
+  ASSERT_EQ(seen.size(), 2u) << Describe(seen);
+  EXPECT_EQ(seen[0].RemoteEndPoint, "127.0.0.1:" + std::to_string(server.Port()));
+  ASSERT_TRUE(Is(seen[1], NetSocketTypes::SOCKT_CMD, "Success"));
+  EXPECT_EQ(seen[1].CmdID, 138);
+  EXPECT_EQ(seen[1].fields, (std::vector<std::string>{"Tiền vàng", "-5", "", ""}));
+
+  // Data arrived, so the connect time-out must not fire any more.
+  std::this_thread::sleep_for(3 * client.connectTimeout);
+  EXPECT_TRUE(client.Connected());
+  client.Destroy();
+  EXPECT_EQ(events.Snapshot().size(), 2u) << Describe(events.Snapshot());
+}
+
+TEST(TCPClientLoopbackTest, ThousandPacketsBackToBackArriveByteExactAndInOrder) {
+  GameServer server;
+  ASSERT_TRUE(server.Start());
+  EventLog events;
+  TCPClient client;
+  events.Listen(client);
+  ASSERT_TRUE(ConnectReady(client, events, server));
+
+  // Ids below and above 101 and negative ones; sizes from empty to the largest payload.
+  const std::int16_t ids[] = {23, 100, 101, 138, 30000, -2};
+  std::mt19937 random(5);
+  std::string expected;
+  std::vector<int> sentIds;
+  for (int i = 0; i < 1000; ++i) {
+    std::size_t size = i == 500 ? TCPOutPacket::kMaxPayloadSize : i % 7 == 0 ? 0 : random() % 3000;
+    std::vector<std::uint8_t> payload(size);
+    for (auto& b : payload) b = static_cast<std::uint8_t>(random());
+    std::int16_t id = ids[i % std::size(ids)];
+    auto packet = TCPOutPacket::MakeTCPOutPacket(client.OutPacketPool(), payload, 0, static_cast<int>(size), id);
+    ASSERT_TRUE(packet->HasBytes());
+    expected += Scrambled(*packet);
+    sentIds.push_back(id);
+    ASSERT_TRUE(client.SendData(packet)) << i;
+  }
+
+  ASSERT_TRUE(WaitUntil([&] { return server.Record().size() >= expected.size(); }, 10s))
+      << server.Record().size() << " of " << expected.size() << " bytes arrived";
+  std::string got = server.Record();
+  auto diff = std::mismatch(got.begin(), got.end(), expected.begin(), expected.end());
+  EXPECT_TRUE(got == expected) << "first difference at byte " << (diff.first - got.begin()) << " of " << got.size();
+
+  // The server's own reading: every check byte and offset fitted, in the order sent.
+  ASSERT_TRUE(WaitUntil([&] { return server.Received().size() >= 1000; }));
+  auto received = server.Received();
+  ASSERT_EQ(received.size(), 1000u);
+  for (std::size_t i = 0; i < received.size(); ++i) {
+    EXPECT_EQ(received[i]["cmd"], sentIds[i]) << i;
+    EXPECT_EQ(received[i]["stale"], false) << i;
+  }
+  client.Destroy();
+  EXPECT_EQ(events.Snapshot().size(), 1u) << Describe(events.Snapshot());
+}
+
+TEST(TCPClientLoopbackTest, TextAndRecordCommandsArriveIntact) {
+  GameServer server(R"({"replies": {"105": [
+      {"cmd": 138, "text": "1000:-5:Tiền vàng"},
+      {"cmd": 131, "record": "SCModGoods",
+       "fields": {"State": 1, "ModType": 2, "ID": -7, "Site": 4, "Count": 99, "BagIndex": 3}},
+      {"cmd": 65, "text": "a::b:"},
+      {"cmd": 30, "hex": ""}]}})");
+  ASSERT_TRUE(server.Start());
+  EventLog events;
+  TCPClient client;
+  events.Listen(client);
+  ASSERT_TRUE(ConnectReady(client, events, server));
+  ASSERT_TRUE(client.SendData(TCPOutPacket::MakeTCPOutPacket(client.OutPacketPool(), "đồng bộ:1", 105)));
+
+  ASSERT_TRUE(events.WaitForCount(5)) << Describe(events.Snapshot());
+  auto seen = events.Snapshot();
+  ASSERT_EQ(seen.size(), 5u) << Describe(seen);
+  for (int i = 1; i < 5; ++i) ASSERT_TRUE(Is(seen[i], NetSocketTypes::SOCKT_CMD, "Success"));
+  EXPECT_EQ(seen[1].CmdID, 138);
+  EXPECT_EQ(seen[1].fields, (std::vector<std::string>{"1000", "-5", "Tiền vàng"}));
+  EXPECT_EQ(seen[2].CmdID, 131);
+  // Tags 1, 2, 3, 5, 6, 7 as varints; -7 as a ten-byte varint.
+  const std::vector<std::uint8_t> golden = {0x08, 0x01, 0x10, 0x02, 0x18, 0xf9, 0xff, 0xff, 0xff, 0xff, 0xff,
+                                            0xff, 0xff, 0xff, 0x01, 0x28, 0x04, 0x30, 0x63, 0x38, 0x03};
+  EXPECT_EQ(seen[2].bytesData, golden);
+  auto record = DataHelper::BytesToObject<SCModGoods>(seen[2].bytesData, 0, static_cast<int>(seen[2].bytesData.size()));
+  ASSERT_TRUE(record);
+  EXPECT_EQ(record->id(), -7);
+  EXPECT_EQ(record->count(), 99);
+  EXPECT_FALSE(record->has_isusing());
+  EXPECT_EQ(seen[3].CmdID, 65);
+  EXPECT_EQ(seen[3].fields, (std::vector<std::string>{"a", "", "b", ""}));
+  EXPECT_EQ(seen[4].CmdID, 30);
+  EXPECT_TRUE(seen[4].bytesData.empty());
+
+  auto received = server.Received();
+  ASSERT_EQ(received.size(), 1u);
+  EXPECT_EQ(received[0]["cmd"], 105);
+  EXPECT_EQ(received[0]["stale"], false);  // read under the key and offset the server sent
+  EXPECT_EQ(received[0]["text"], "đồng bộ:1");
+}
+
+TEST(TCPClientLoopbackTest, SilentServerGivesSuccessThenConnectFailAndIsDropped) {
+  GameServer server("", /*silent=*/true);
+  ASSERT_TRUE(server.Start());
+  EventLog events;
+  TCPClient client;
+  events.Listen(client);
+  client.connectTimeout = 300ms;
+  ASSERT_TRUE(client.Connect("127.0.0.1", server.Port()));
+  ASSERT_TRUE(events.WaitForCount(2)) << Describe(events.Snapshot());
+  ASSERT_TRUE(server.WaitForEvent("closed"));  // the client dropped the socket
+  EXPECT_FALSE(client.Connected());
+  EXPECT_FALSE(client.SendData(TCPOutPacket::MakeTCPOutPacket(client.OutPacketPool(), "1", 22)));
+  client.Destroy();
+  auto seen = events.Snapshot();
+  ASSERT_EQ(seen.size(), 2u) << Describe(seen);
+  EXPECT_TRUE(Is(seen[0], NetSocketTypes::SOCKET_CONN, "Success"));
+  EXPECT_TRUE(Is(seen[1], NetSocketTypes::SOCKET_CONN, "Connect Fail"));
+}
+
+TEST(TCPClientLoopbackTest, DropInsideAPacketGivesOneCloseAndThePartialPacketIsNeverDispatched) {
+  GameServer server(R"({"on_connect": [{"cmd": 138, "text": "whole"},
+                                        {"cmd": 139, "text": "half of this", "cut": true}]})");
+  ASSERT_TRUE(server.Start());
+  EventLog events;
+  TCPClient client;
+  events.Listen(client);
+  ASSERT_TRUE(client.Connect("127.0.0.1", server.Port()));
+  ASSERT_TRUE(events.WaitForType(NetSocketTypes::SOCKET_CLOSE)) << Describe(events.Snapshot());
+  client.Destroy();  // nothing is in flight after it
+  auto seen = events.Snapshot();
+  ASSERT_EQ(seen.size(), 3u) << Describe(seen);
+  EXPECT_TRUE(Is(seen[0], NetSocketTypes::SOCKET_CONN, "Success"));
+  EXPECT_TRUE(Is(seen[1], NetSocketTypes::SOCKT_CMD, "Success"));
+  EXPECT_EQ(seen[1].CmdID, 138);
+  EXPECT_EQ(seen[1].fields, std::vector<std::string>{"whole"});
+  EXPECT_TRUE(Is(seen[2], NetSocketTypes::SOCKET_CLOSE, "Success"));
+}
+
+TEST(TCPClientLoopbackTest, SendDataOnADroppedClientReturnsFalseAndRaisesNothing) {
+  GameServer server(R"({"on_connect": [{"cmd": 139, "text": "half of this", "cut": true}]})");
+  ASSERT_TRUE(server.Start());
+  EventLog events;
+  TCPClient client;
+  events.Listen(client);
+  ASSERT_TRUE(ConnectReady(client, events, server));
+  ASSERT_TRUE(events.WaitForType(NetSocketTypes::SOCKET_CLOSE)) << Describe(events.Snapshot());
+  ASSERT_TRUE(WaitUntil([&] { return !client.Connected(); }));
+  EXPECT_FALSE(client.SendData(TCPOutPacket::MakeTCPOutPacket(client.OutPacketPool(), "1", 22)));
+  EXPECT_FALSE(client.Connect("127.0.0.1", server.Port()));  // a dropped client is replaced, never reused
+  client.Destroy();
+  auto seen = events.Snapshot();
+  ASSERT_EQ(seen.size(), 2u) << Describe(seen);
+  EXPECT_TRUE(Is(seen[1], NetSocketTypes::SOCKET_CLOSE, "Success"));
+}
+
+TEST(TCPClientLoopbackTest, WritesQueuedBeforeDisconnectIncludingTheLogoutReachTheServer) {
+  GameServer server;
+  ASSERT_TRUE(server.Start());
+  EventLog events;
+  TCPClient client;
+  events.Listen(client);
+  ASSERT_TRUE(ConnectReady(client, events, server));
+
+  std::string expected;
+  std::vector<std::uint8_t> filler(4000, 0x5a);
+  for (int i = 0; i < 50; ++i) {
+    auto packet = TCPOutPacket::MakeTCPOutPacket(client.OutPacketPool(), filler, 0, static_cast<int>(filler.size()), 30000);
+    expected += Scrambled(*packet);
+    ASSERT_TRUE(client.SendData(packet));
+  }
+  auto logout = TCPOutPacket::MakeTCPOutPacket(client.OutPacketPool(), "10001:thoát", 22);
+  expected += Scrambled(*logout);
+  ASSERT_TRUE(client.SendData(logout));
+  client.Disconnect(TCPClient::DisconnectHow::Receive);  // as the game session does
+  EXPECT_FALSE(client.SendData(TCPOutPacket::MakeTCPOutPacket(client.OutPacketPool(), "1", 22)));
+
+  ASSERT_TRUE(server.WaitForEvent("closed"));  // the client closed once its writes were out
+  EXPECT_TRUE(server.Record() == expected) << server.Record().size() << " of " << expected.size() << " bytes";
+  auto received = server.Received();
+  ASSERT_EQ(received.size(), 51u);
+  for (auto& packet : received) EXPECT_EQ(packet["stale"], false);
+  EXPECT_EQ(received.back()["cmd"], 22);
+  EXPECT_EQ(received.back()["text"], "10001:thoát");
+  client.Destroy();
+  EXPECT_EQ(events.Snapshot().size(), 1u) << Describe(events.Snapshot());  // Disconnect raises nothing
+}
+
+TEST(TCPClientLoopbackTest, RefusedConnectGivesOneConnectFailAndNothingAfter) {
+  // A port bound but not listening refuses connections, and stays ours for the test.
+  int holder = socket(AF_INET, SOCK_STREAM, 0);
+  ASSERT_GE(holder, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t length = sizeof address;
+  ASSERT_EQ(bind(holder, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+  ASSERT_EQ(getsockname(holder, reinterpret_cast<sockaddr*>(&address), &length), 0);
+
+  EventLog events;
+  TCPClient client;
+  events.Listen(client);
+  client.connectTimeout = 300ms;
+  ASSERT_TRUE(client.Connect("127.0.0.1", ntohs(address.sin_port)));
+  ASSERT_TRUE(events.WaitForCount(1));
+  std::this_thread::sleep_for(3 * client.connectTimeout);  // the time-out would have fired by now
+  EXPECT_FALSE(client.Connect("127.0.0.1", ntohs(address.sin_port)));
+  client.Destroy();
+  close(holder);
+  auto seen = events.Snapshot();
+  ASSERT_EQ(seen.size(), 1u) << Describe(seen);
+  EXPECT_TRUE(Is(seen[0], NetSocketTypes::SOCKET_CONN, "Connect Fail"));
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,167 @@
+import json
+import os
+import socket
+import struct
+import subprocess
+import sys
+import tempfile
+import unittest
+from pathlib import Path
+
+import wire
+
+HERE = Path(__file__).resolve().parent
+PROTO_PY = os.environ.get("CLIENT_PROTO_PY")
+
+# Hand-made: seed 0xBEEF with the default salt gives this key; v 0x00010002 gives offset 3.
+SEED = 48879
+KEY = bytes.fromhex("4223bdd598334eb3")
+OFFSET_VALUE = 65538
+OFFSET = 3
+
+
+class Server:
+    """gameserver.py in a temporary folder, stopped on exit."""
+
+    def __init__(self, script=None, *extra):
+        self.dir = tempfile.TemporaryDirectory()
+        folder = Path(self.dir.name)
+        self.log_path = folder / "log.jsonl"
+        self.record_path = folder / "record.bin"
+        args = [sys.executable, str(HERE / "gameserver.py"), "--log", str(self.log_path),
+                "--record", str(self.record_path), "--seed", str(SEED),
+                "--offset-value", str(OFFSET_VALUE), "--lifetime", "20", *extra]
+        if script is not None:
+            (folder / "script.json").write_text(json.dumps(script), encoding="utf-8")
+            args += ["--script", str(folder / "script.json")]
+        if PROTO_PY:
+            args += ["--proto-py", PROTO_PY]
+        self.process = subprocess.Popen(args, stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+
+    def __enter__(self):
+        line = self.process.stdout.readline()
+        if not line:
+            self.process.wait(5)
+            raise RuntimeError(self.process.stderr.read().decode())
+        self.port = int(line)
+        return self
+
+    def __exit__(self, *exc):
+        self.process.kill()
+        self.process.wait(5)
+        self.process.stdout.close()
+        self.process.stderr.close()
+        self.dir.cleanup()
+
+    def connect(self):
+        sock = socket.create_connection(("127.0.0.1", self.port), timeout=5)
+        return sock
+
+    def log(self):
+        return [json.loads(line) for line in self.log_path.read_text(encoding="utf-8").splitlines()]
+
+
+def read_exact(sock, n):
+    data = b""
+    while len(data) < n:
+        chunk = sock.recv(n - len(data))
+        if not chunk:
+            raise EOFError(f"closed after {len(data)} of {n} bytes")
+        data += chunk
+    return data
+
+
+def read_packet(sock):
+    length, cmd = struct.unpack("<iH", read_exact(sock, 6))
+    return cmd, read_exact(sock, length - 2)
+
+
+def read_to_end(sock):
+    data = b""
+    while chunk := sock.recv(65536):
+        data += chunk
+    return data
+
+
+def finish(sock):
+    """Closes our side and waits for the server to close its: it has logged everything by then."""
+    sock.shutdown(socket.SHUT_WR)
+    rest = read_to_end(sock)
+    sock.close()
+    return rest
+
+
+def client_packet(cmd, payload, stamp=1000):
+    plain = wire.build_client_packet(cmd, payload, OFFSET, stamp)
+    return bytes(a ^ KEY[i % 8] for i, a in enumerate(plain))
+
+
+class GameServerTest(unittest.TestCase):
+    def test_session_commands_come_first_then_on_connect(self):
+        with Server({"on_connect": [{"cmd": 138, "text": "Tiền:5"}]}) as server:
+            sock = server.connect()
+            # 21 with v=0x00010002 and 24 with seed 0xBEEF, unshifted (ids below 101).
+            self.assertEqual(read_exact(sock, 10 + 8).hex(), "06000000150002000100" "040000001800efbe")
+            self.assertEqual(read_packet(sock), (138 + OFFSET, "Tiền:5".encode()))
+            self.assertEqual(finish(sock), b"")
+            self.assertEqual(server.log()[0], {"conn": 1, "event": "session", "offset": OFFSET, "key": KEY.hex()})
+
+    @unittest.skipUnless(PROTO_PY, "CLIENT_PROTO_PY names the generated modules")
+    def test_decodes_logs_and_replies_with_text_and_records(self):
+        script = {"replies": {"160": [{"cmd": 65, "text": "a::b"},
+                                      {"cmd": 131, "record": "SCModGoods",
+                                       "fields": {"State": 1, "ID": -7, "Count": 99}}]}}
+        with Server(script) as server:
+            sock = server.connect()
+            read_exact(sock, 18)
+            # Split inside the header: the server reassembles.
+            packet = client_packet(160, b"1:2") + client_packet(-2, b"\x00\xff")
+            sock.sendall(packet[:5])
+            sock.sendall(packet[5:])
+            self.assertEqual(read_packet(sock), (65, b"a::b"))
+            # Tags 1, 3, 6 as varints; -7 as a ten-byte varint.
+            self.assertEqual(read_packet(sock), (131 + OFFSET, bytes.fromhex("0801" "18f9ffffffffffffffff01" "3063")))
+            self.assertEqual(finish(sock), b"")
+            log = server.log()
+            self.assertEqual(log[1], {"conn": 1, "cmd": 160, "stale": False, "text": "1:2"})
+            self.assertEqual(log[2], {"conn": 1, "cmd": -2, "stale": False, "hex": "00ff"})
+            self.assertEqual(log[3], {"conn": 1, "event": "closed"})
+            self.assertEqual(server.record_path.read_bytes(), packet)
+
+    def test_cut_sends_header_and_half_a_payload_then_closes(self):
+        with Server({"on_connect": [{"cmd": 30, "hex": "0102"}, {"cmd": 139, "text": "abcdef", "cut": True}]}) as server:
+            sock = server.connect()
+            read_exact(sock, 18)
+            self.assertEqual(read_to_end(sock).hex(), "040000001e000102" "080000008e00616263")
+            sock.close()
+
+    def test_silent_sends_nothing_and_records_what_arrives(self):
+        with Server(None, "--silent") as server:
+            sock = server.connect()
+            sock.sendall(b"\x01\x02\x03")
+            self.assertEqual(finish(sock), b"")
+            self.assertEqual(server.log(), [{"conn": 1, "event": "closed"}])
+            self.assertEqual(server.record_path.read_bytes(), b"\x01\x02\x03")
+
+    def test_broken_stream_is_logged_and_still_recorded(self):
+        with Server({"replies": {"23": [{"cmd": 30, "text": "ok"}]}}) as server:
+            sock = server.connect()
+            read_exact(sock, 18)
+            good, junk = client_packet(23, b""), b"\xff" * 12
+            sock.sendall(good)
+            self.assertEqual(read_packet(sock), (30, b"ok"))
+            sock.sendall(junk)
+            self.assertEqual(finish(sock), b"")
+            events = [e.get("event", e.get("cmd")) for e in server.log()]
+            self.assertEqual(events, ["session", 23, "broken", "closed"])
+            self.assertEqual(server.record_path.read_bytes(), good + junk)
+
+    def test_bad_script_stops_the_server_with_a_reason(self):
+        server = Server({"on_connect": [{"cmd": 30, "record": "NoSuchRecord"}]})
+        with self.assertRaisesRegex(RuntimeError, "NoSuchRecord" if PROTO_PY else "--proto-py"):
+            server.__enter__()
+        server.__exit__()
+
+
+if __name__ == "__main__":
+    unittest.main()
