@@ -12,6 +12,7 @@
 #include "shell/Global.h"
 #include "shell/MainGame.h"
 #include "shell/RBDebug.h"
+#include "shell/RBResourceCrypto.h"
 #include "ui/core/UIMessageBox.h"
 
 namespace {
@@ -72,6 +73,12 @@ int main(int argc, char** argv) {
     settings.Load(config.builtInDataPath / engine::Settings::kFileName,
                   config.persistentDataPath / engine::Settings::kFileName);
     config.reachability = Reachability(settings.GetString("reachability"));
+    try {
+      game::RBResourceCrypto::SetKey(settings.GetString("resourceKey"));
+    } catch (const std::invalid_argument& e) {
+      throw engine::SettingsError("settings: key \"resourceKey\" in " + (config.builtInDataPath / engine::Settings::kFileName).string() +
+                                  " or its override: " + e.what());
+    }
   } catch (const engine::SettingsError& e) {
     std::fprintf(stderr, "client: %s\n", e.what());
     return 2;

@@ -4,6 +4,7 @@
 
 #include "engine/Log.h"
 #include "engine/PlayerPrefs.h"
+#include "engine/WebRequest.h"
 
 namespace engine {
 
@@ -27,6 +28,8 @@ Application::Application(ApplicationConfig config) : config_(std::move(config)) 
 
 Application::~Application() {
   scene_.reset();
+  // A request without a time-out would hold up the join of the workers.
+  WebRequest::CancelAll();
   jobs_.reset();
   // Completions of the last jobs have nowhere to go now.
   completionQueue_.Drain();
@@ -90,6 +93,7 @@ void Application::RaiseQuitting() {
   } catch (...) {
     Log::Exception(std::current_exception(), "quit handler failed");
   }
+  WebRequest::CancelAll();
 }
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 #include <unicode/unistr.h>
 
 #include "engine/Settings.h"
+#include "net/ProtocolRecords.h"
 
 namespace game {
 
@@ -49,8 +50,8 @@ std::vector<std::uint8_t> DataHelper::ObjectToBytes(const google::protobuf::Mess
   std::unique_ptr<google::protobuf::Message> copy(record.New());
   copy->CopyFrom(record);
   DropZeroScalars(*copy);
-  std::vector<std::uint8_t> bytes(copy->ByteSizeLong());
-  if (!bytes.empty()) copy->SerializeToArray(bytes.data(), static_cast<int>(bytes.size()));
+  std::string encoded = SerializeDeterministic(*copy);  // map entries in key order
+  std::vector<std::uint8_t> bytes(encoded.begin(), encoded.end());
   if (bytes.size() > static_cast<std::size_t>(MinZipBytesSize)) {
     auto packed = Compress(bytes);
     if (packed.size() < bytes.size()) return packed;

@@ -59,6 +59,8 @@ void BackgroundWorkerManager::Update() {
       if (w->ProgressChanged) w->ProgressChanged(w->ProgressPercentage.load());
     }
     if (w->job->IsCompleted()) {
+      // Progress reported between the test above and the end of the work is not lost.
+      if (w->IsProgressReported.exchange(false) && w->ProgressChanged) w->ProgressChanged(w->ProgressPercentage.load());
       w->completed = true;
       w->Error = w->job->Error();
       if (w->RunWorkerCompleted) w->RunWorkerCompleted();

@@ -1,26 +1,53 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
+#include <memory>
+#include <optional>
 #include <set>
 #include <string>
+#include <vector>
+
+#include "net/proto/ChatRecords.pb.h"
+#include "net/proto/CompanionRecords.pb.h"
+#include "net/proto/RoleRecords.pb.h"
+#include "net/proto/TradeRecords.pb.h"
+#include "net/proto/WorldRecords.pb.h"
 
 namespace game {
 
 // The client state of one game run (Global::Data), created by the shell's StartGame.
+// Tables share their records: a role is the same object by id and by name, and the world's
+// objects see the updates the handlers make. An empty optional is a list or record not yet received.
 class GData {
  public:
   int LastPetID = -1;
+  std::map<std::int64_t, std::shared_ptr<PetDataMini>> SystemPets;
+  std::map<std::int64_t, std::shared_ptr<TraderCarriageData>> TraderCarriages;
   bool WaitingForMapChange = false;
   std::string CurrentDownloadingMapName;
   int CurrentDownloadingMapProgress = 0;
   // Task class -> ids of the tasks of that class already done.
   std::map<int, std::set<int>> CompletedTasks;
+  std::vector<RoleDataMini> Teammates;
+  std::map<std::int64_t, std::shared_ptr<StallBotData>> StallBots;
+  std::map<std::int64_t, std::shared_ptr<RoleData>> OtherRoles;
+  std::map<std::int64_t, std::shared_ptr<RoleData>> Bots;
+  std::map<std::string, std::shared_ptr<RoleData>, std::less<>> OtherRolesByName;
+  std::map<std::int64_t, std::shared_ptr<MonsterData>> SystemMonsters;
   std::int64_t TargetNpcID = -1;
   bool LockJoyStickMove = false;
   bool ShowUIMiniEventBroadboard = false;
   bool ShowReserveEquip = false;
+  std::optional<std::vector<GoodsData>> PortableGoodsDataList;
+  std::optional<std::vector<MailData>> MailDataList;
+  std::optional<std::vector<FriendData>> FriendDataList;
+  std::vector<RoleDataMini> AskToBeFriendList;
   int ExchangeID = -1;
+  std::optional<ExchangeData> ExchangeDataItem;
+  std::optional<StallData> StallDataItem;
+  std::optional<StallData> OtherStallDataItem;
 
   // The last chosen server (preference "NewLastServerInfoID"), with 0 read as 1.
   int GameServerID() const;

@@ -66,7 +66,10 @@ int Global::SafeConvertToInt32(std::string_view text) { return ConvertExt::SafeC
 void Global::Reset() {
   RenderPipeline2D.Reset();
   RootParams.clear();
+  LineDataList.clear();
+  CurrentListData.reset();
   Data.reset();
+  RoleDataBackUp.reset();
   g_bReconnRoleManager = false;
 }
 

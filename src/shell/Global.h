@@ -3,12 +3,15 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/Handle.h"
 #include "engine/SceneObject.h"
+#include "net/proto/LoginRecords.pb.h"
+#include "net/proto/RoleRecords.pb.h"
 #include "shell/GData.h"
 
 namespace game {
@@ -22,7 +25,12 @@ class Global {
   // Launch parameters: the command line's key=value values, then what the login and server
   // screens add ("serverip", "gameport", "loginport", the login values).
   static inline std::map<std::string, std::string, std::less<>> RootParams;
+  // The game-server lines known to the client, and the one in use (none before one is chosen).
+  static inline std::vector<LineData> LineDataList;
+  static inline std::optional<LineData> CurrentListData;
   static inline std::unique_ptr<GData> Data;
+  // The role record kept across a reconnection; none when nothing is kept.
+  static inline std::optional<RoleData> RoleDataBackUp;
   static inline bool g_bReconnRoleManager = false;
 
   // The end time that marks an item without expiry.

@@ -24,7 +24,7 @@ namespace {
 using UI::MessageBox::UIMessageBox;
 
 constexpr const char* kSettings = R"({
-  "resourceKey": "00FF10ab",
+  "resourceKey": "000102030405060708090A0B0C0D0E0F101112131415161718191A1B1C1D1E1F202122232425262728292A2B2C2D2E2F303132333435363738393A3B3C3D3E3F404142434445464748494A4B4C4D4E4F505152535455565758595A5B5C5D5E5F606162636465666768696A6B6C6D6E6F707172737475767778797A7B7C7D7E7F",
   "defaultDownloadUrl": "http://dl.test/", "defaultCdnUrl": "http://cdn.test/",
   "secondServerListUrl": "http://list2.test/",
   "downloadFolderIPhone": "IOS", "downloadFolderOther": "Android"
@@ -72,7 +72,9 @@ TEST_F(Started, CreationSetsTheProcessUp) {
   EXPECT_TRUE(loop.app().runInBackground);
   EXPECT_EQ(loop.app().targetFrameRate, 60);
   EXPECT_EQ(loop.app().sleepTimeout, engine::Application::kNeverSleep);
-  EXPECT_EQ(RBResourceCrypto::KeyBytesArray, (std::vector<std::uint8_t>{0x00, 0xFF, 0x10, 0xAB}));
+  std::vector<std::uint8_t> key;
+  for (int i = 0; i < 128; ++i) key.push_back(static_cast<std::uint8_t>(i));
+  EXPECT_EQ(RBResourceCrypto::KeyBytesArray, key);
   EXPECT_EQ(game->GetRenderQuality(), RenderQuality::None);
   loop.Step();
   // The first frame shows the first screen and starts the version check.

@@ -1,25 +1,98 @@
 #include "shell/RBResourceCrypto.h"
 
+#include <bit>
+#include <cstring>
 #include <stdexcept>
+#include <utility>
+
+#include "shell/MD5Helper.h"
 
 namespace game {
 
 namespace {
+
+static_assert(std::endian::native == std::endian::little, "the swap masks assume little-endian words");
+
 int HexDigit(char c) {
   if (c >= '0' && c <= '9') return c - '0';
   if (c >= 'a' && c <= 'f') return c - 'a' + 10;
   if (c >= 'A' && c <= 'F') return c - 'A' + 10;
   return -1;
 }
+
+const std::vector<std::uint8_t>& CheckedKey() {
+  if (RBResourceCrypto::KeyBytesArray.size() != RBResourceCrypto::kKeyBytes)
+    throw std::logic_error("resource key: no key set (SetKey with 256 hexadecimal digits first)");
+  return RBResourceCrypto::KeyBytesArray;
+}
+
+// Exchanges the bytes at every other offset (odd ones when `odd`) of [a, a + n) and [b, b + n),
+// eight at a time through masks, the rest one by one. The ranges must not overlap.
+void SwapAlternate(std::uint8_t* a, std::uint8_t* b, std::size_t n, bool odd) {
+  // Little-endian words: byte k of the word is the byte at offset k.
+  const std::uint64_t mask = odd ? 0xFF00FF00FF00FF00ull : 0x00FF00FF00FF00FFull;
+  std::size_t i = 0;
+  for (; i + 8 <= n; i += 8) {
+    std::uint64_t x, y;
+    std::memcpy(&x, a + i, 8);
+    std::memcpy(&y, b + i, 8);
+    std::uint64_t nx = (x & ~mask) | (y & mask), ny = (y & ~mask) | (x & mask);
+    std::memcpy(a + i, &nx, 8);
+    std::memcpy(b + i, &ny, 8);
+  }
+  for (i += odd ? 1 : 0; i < n; i += 2) std::swap(a[i], b[i]);
+}
+
+// Both swaps exchange disjoint pairs, so each is its own inverse.
+void FirstSwap(std::uint8_t* body, std::size_t q) {
+  // Odd i < q: body[i] with body[q + i].
+  SwapAlternate(body, body + q, q, true);
+}
+
+void SecondSwap(std::uint8_t* body, std::size_t b, std::size_t q) {
+  if (b <= 3 * q) return;
+  // Even i < b - 3q: body[2q + i] with body[3q + i]; b - 3q never exceeds q.
+  SwapAlternate(body + 2 * q, body + 3 * q, b - 3 * q, false);
+}
+
+void KeyMix(std::uint8_t* body, std::size_t b, const std::uint8_t* key) {
+  std::size_t i = 0;
+  // Whole key lengths first: a fixed inner count the compiler turns into wide operations.
+  for (; i + RBResourceCrypto::kKeyBytes <= b; i += RBResourceCrypto::kKeyBytes) {
+    for (std::size_t k = 0; k < RBResourceCrypto::kKeyBytes; ++k) body[i + k] ^= key[k];
+  }
+  for (std::size_t k = 0; i < b; ++i, ++k) body[i] ^= key[k];
+}
+
+// One code point of UTF-8 at `at`: its length, or 0 when the bytes there are not UTF-8.
+std::size_t Utf8Length(std::string_view s, std::size_t at) {
+  auto byte = [&](std::size_t i) { return static_cast<unsigned char>(s[i]); };
+  unsigned char lead = byte(at);
+  std::size_t n = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
+  if (n == 0 || at + n > s.size()) return 0;
+  std::uint32_t cp = n == 1 ? lead : n == 2 ? lead & 0x1F : n == 3 ? lead & 0x0F : lead & 0x07;
+  for (std::size_t i = 1; i < n; ++i) {
+    if ((byte(at + i) & 0xC0) != 0x80) return 0;
+    cp = (cp << 6) | (byte(at + i) & 0x3F);
+  }
+  static constexpr std::uint32_t kMin[] = {0, 0, 0x80, 0x800, 0x10000};
+  if (cp < kMin[n] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return 0;
+  return n;
+}
+
 }  // namespace
 
 void RBResourceCrypto::SetKey(std::string_view hexText) {
-  if (hexText.size() % 2 != 0) throw std::invalid_argument("resource key: odd number of hexadecimal digits");
+  if (hexText.size() != 2 * kKeyBytes)
+    throw std::invalid_argument("resource key: expected exactly " + std::to_string(2 * kKeyBytes) +
+                                " hexadecimal digits, got " + std::to_string(hexText.size()) + " characters");
   std::vector<std::uint8_t> bytes;
-  bytes.reserve(hexText.size() / 2);
+  bytes.reserve(kKeyBytes);
   for (std::size_t p = 0; p < hexText.size(); p += 2) {
     int hi = HexDigit(hexText[p]), lo = HexDigit(hexText[p + 1]);
-    if (hi < 0 || lo < 0) throw std::invalid_argument("resource key: not a hexadecimal digit");
+    if (hi < 0 || lo < 0)
+      throw std::invalid_argument("resource key: character " + std::to_string(hi < 0 ? p + 1 : p + 2) +
+                                  " is not a hexadecimal digit");
     bytes.push_back(static_cast<std::uint8_t>(hi * 16 + lo));
   }
   Key = std::string(hexText);
@@ -29,6 +102,39 @@ void RBResourceCrypto::SetKey(std::string_view hexText) {
 void RBResourceCrypto::Reset() {
   Key.clear();
   KeyBytesArray.clear();
+}
+
+std::span<std::uint8_t> RBResourceCrypto::Decrypt(std::span<std::uint8_t> block) {
+  if (block.size() <= kHeaderBytes) return block;
+  const auto& key = CheckedKey();
+  std::uint8_t* body = block.data() + kHeaderBytes;
+  std::size_t b = block.size() - kHeaderBytes, q = (b + 3) / 4;
+  FirstSwap(body, q);
+  SecondSwap(body, b, q);
+  KeyMix(body, b, key.data());
+  return block;
+}
+
+std::span<std::uint8_t> RBResourceCrypto::Encrypt(std::span<std::uint8_t> block) {
+  if (block.size() <= kHeaderBytes) return block;
+  const auto& key = CheckedKey();
+  std::uint8_t* body = block.data() + kHeaderBytes;
+  std::size_t b = block.size() - kHeaderBytes, q = (b + 3) / 4;
+  KeyMix(body, b, key.data());
+  SecondSwap(body, b, q);
+  FirstSwap(body, q);
+  return block;
+}
+
+std::string RBResourceCrypto::MakeMD5Hash(std::string_view text) {
+  std::string ascii;
+  ascii.reserve(text.size());
+  for (std::size_t at = 0; at < text.size();) {
+    std::size_t n = Utf8Length(text, at);
+    ascii.push_back(n == 1 ? text[at] : '?');
+    at += n == 0 ? 1 : n;
+  }
+  return MD5Helper::get_md5_string(ascii);
 }
 
 }  // namespace game

@@ -1,0 +1,156 @@
+#include "engine/WebRequest.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/Log.h"
+#include "engine/TestLoop.h"
+#include "engine/TestSupport.h"
+#include "engine/testdata/AssetTestSupport.h"
+
+namespace engine {
+namespace {
+
+using testsupport::StepUntil;
+
+std::string Pattern(std::size_t n) {
+  std::string s(n, '\0');
+  for (std::size_t i = 0; i < n; ++i) s[i] = static_cast<char>((i * 7 + i / 251) & 0xFF);
+  return s;
+}
+
+struct WebRequestTest : ::testing::Test {
+  WebRequestTest() {
+    Log::SetEcho(false);
+    std::filesystem::create_directories(served);
+    std::ofstream(served / "data.bin", std::ios::binary) << body;
+  }
+  ~WebRequestTest() override { Log::SetEcho(true); }
+
+  // Sends and steps until the completion ran; counts how often it ran.
+  std::shared_ptr<WebRequest> Run(std::shared_ptr<WebRequest> r) {
+    r->Send([this](WebRequest&) { ++completions; });
+    EXPECT_FALSE(r->isDone());  // never completed inside Send
+    EXPECT_TRUE(StepUntil(loop, [&] { return r->isDone(); })) << r->url();
+    loop.Steps(3);
+    EXPECT_EQ(completions, 1) << r->url();
+    completions = 0;
+    return r;
+  }
+
+  testsupport::TempFolder dir;
+  std::filesystem::path served = dir / "www";
+  std::string body = Pattern(300'000);
+  testsupport::WebServer server{served};
+  TestLoop loop;
+  int completions = 0;
+};
+
+TEST_F(WebRequestTest, GetIntoMemory) {
+  auto r = Run(WebRequest::Get(server.Url("/data.bin")));
+  EXPECT_FALSE(r->isError()) << r->error();
+  EXPECT_EQ(r->responseCode(), 200);
+  EXPECT_EQ(r->text(), body);
+  EXPECT_EQ(r->downloadProgress(), 1.f);
+}
+
+TEST_F(WebRequestTest, DownloadToAFileReportsProgress) {
+  auto target = dir / "down" / "data.bin";
+  auto r = WebRequest::GetToFile(server.Url("/slow/data.bin"), target);
+  std::vector<float> seen;
+  r->Send();
+  ASSERT_TRUE(StepUntil(loop, [&] {
+    seen.push_back(r->downloadProgress());
+    return r->isDone();
+  }));
+  EXPECT_FALSE(r->isError()) << r->error();
+  EXPECT_EQ(r->responseCode(), 200);
+  EXPECT_EQ(r->downloadedBytes(), body.size());
+  EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end()));
+  EXPECT_GE(seen.front(), 0.f);
+  EXPECT_EQ(seen.back(), 1.f);
+  EXPECT_TRUE(r->bytes().empty());
+  EXPECT_EQ(ReadWholeFile(target), body);
+  EXPECT_FALSE(std::filesystem::exists(dir / "down" / "data.bin.part"));
+}
+
+TEST_F(WebRequestTest, FailuresNameTheAddressAndLeaveNoFile) {
+  struct Case {
+    std::string path;
+    const char* why;
+  } cases[] = {{"/status/404", "HTTP status 404"},
+               {"/status/500", "HTTP status 500"},
+               {"/missing.bin", "HTTP status 404"},
+               {"/short", "failed"},
+               {"/hang", "failed"}};
+  for (const auto& c : cases) {
+    for (bool toFile : {false, true}) {
+      auto target = dir / "out.bin";
+      auto r = toFile ? WebRequest::GetToFile(server.Url(c.path), target) : WebRequest::Get(server.Url(c.path));
+      r->timeout = 0.5;
+      Run(r);
+      EXPECT_TRUE(r->isError()) << c.path;
+      EXPECT_NE(r->error().find(server.Url(c.path)), std::string::npos) << r->error();
+      EXPECT_NE(r->error().find(c.why), std::string::npos) << r->error();
+      EXPECT_TRUE(r->bytes().empty());
+      EXPECT_FALSE(std::filesystem::exists(target)) << c.path;
+      EXPECT_FALSE(std::filesystem::exists(dir / "out.bin.part")) << c.path;
+    }
+  }
+  server.Stop();
+  auto refused = WebRequest::Get(server.Url("/data.bin"));
+  EXPECT_TRUE(Run(refused)->isError());
+}
+
+TEST_F(WebRequestTest, CancelEndsARequestThatWouldNeverAnswer) {
+  auto r = WebRequest::Get(server.Url("/hang"));
+  r->Send([this](WebRequest&) { ++completions; });
+  loop.Steps(2);
+  r->Cancel();
+  ASSERT_TRUE(StepUntil(loop, [&] { return r->isDone(); }));
+  EXPECT_NE(r->error().find("cancelled"), std::string::npos) << r->error();
+  EXPECT_EQ(completions, 1);
+}
+
+TEST_F(WebRequestTest, PostFormFieldsAndRawBodies) {
+  auto form = Run(WebRequest::PostForm(server.Url("/echo"), {{"a", "1"}, {"tên", "Lý &="}}));
+  EXPECT_FALSE(form->isError()) << form->error();
+  EXPECT_EQ(form->text(), "application/x-www-form-urlencoded\na=1&t%C3%AAn=L%C3%BD%20%26%3D");
+  auto raw = Run(WebRequest::Post(server.Url("/echo"), std::string("\x00\x01{}", 4), "application/json"));
+  EXPECT_EQ(raw->text(), std::string("application/json\n\x00\x01{}", 21));
+  auto notThere = Run(WebRequest::Post(server.Url("/nowhere"), "x", "text/plain"));
+  EXPECT_NE(notThere->error().find("POST " + server.Url("/nowhere") + " failed: HTTP status 404"), std::string::npos);
+}
+
+TEST_F(WebRequestTest, LocalAddressesAreReadFromDisk) {
+  auto path = (served / "data.bin").string();
+  for (const std::string& address : {path, "file://" + path}) {
+    auto r = Run(WebRequest::Get(address));
+    EXPECT_FALSE(r->isError()) << r->error();
+    EXPECT_EQ(r->responseCode(), 0);
+    EXPECT_EQ(r->text(), body);
+  }
+  auto copy = dir / "copy.bin";
+  EXPECT_FALSE(Run(WebRequest::GetToFile("file://" + path, copy))->isError());
+  EXPECT_EQ(ReadWholeFile(copy), body);
+
+  auto missing = (dir / "nope.bin").string();
+  auto r = Run(WebRequest::Get("file://" + missing));
+  EXPECT_NE(r->error().find("no such file: " + missing), std::string::npos) << r->error();
+  EXPECT_NE(Run(WebRequest::Get("ftp://127.0.0.1/x"))->error().find("unsupported address"), std::string::npos);
+  EXPECT_TRUE(Run(WebRequest::Post(path, "x", "text/plain"))->isError());
+}
+
+TEST(WebAddressTest, KindsAndLocalPaths) {
+  using K = WebRequest::AddressKind;
+  struct Case {
+    const char* address;
+    K kind;
+  } cases[] = {{"http://a/b", K::Web},       {"https://a/b", K::Web},     {"file:///data/x.rpk", K::Local},
+               {"/data/x.rpk", K::Local},    {"Data/x.rpk", K::Local},    {"ftp://a/b", K::Unsupported},
+               {"jar:file:///x", K::Unsupported}, {"", K::Unsupported}};
+  for (const auto& c : cases) EXPECT_EQ(WebRequest::KindOf(c.address), c.kind) << c.address;
+  EXPECT_EQ(WebRequest::LocalPath("file:///data/Bản đồ 1.rpk"), std::filesystem::path("/data/Bản đồ 1.rpk"));
+}
+
+}  // namespace
+}  // namespace engine

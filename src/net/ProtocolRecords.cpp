@@ -1,0 +1,85 @@
+#include "net/ProtocolRecords.h"
+
+#include <algorithm>
+#include <climits>
+#include <unordered_map>
+
+#include <google/protobuf/io/coded_stream.h>
+#include <google/protobuf/io/zero_copy_stream_impl_lite.h>
+
+#include <unicode/normalizer2.h>
+#include <unicode/unistr.h>
+
+#include "shell/RBGlobal.h"
+
+namespace game {
+
+namespace {
+
+std::unordered_map<std::int32_t, std::int32_t>& PrioritizedByDbID() {
+  static std::unordered_map<std::int32_t, std::int32_t> table;
+  return table;
+}
+
+}  // namespace
+
+std::string SerializeDeterministic(const google::protobuf::Message& record) {
+  std::string out;
+  {
+    google::protobuf::io::StringOutputStream stream(&out);
+    google::protobuf::io::CodedOutputStream coded(&stream);
+    coded.SetSerializationDeterministic(true);
+    record.SerializePartialToCodedStream(&coded);
+  }
+  return out;
+}
+
+std::int32_t Level(const SkillData& skill) {
+  if (skill.skilllevel() <= 0) return 0;
+  // Wraps as the game's 32-bit sum does, instead of overflowing.
+  return static_cast<std::int32_t>(static_cast<std::uint32_t>(skill.skilllevel()) +
+                                   static_cast<std::uint32_t>(skill.bonuslevel()));
+}
+
+bool IsCooldown(const SkillData& skill) {
+  std::int64_t now = RBGlobal::GetServerTime();
+  std::int64_t elapsed = 0;
+  // A stamp so far off that the difference leaves 64 bits is far in the past or the future.
+  if (__builtin_sub_overflow(now, skill.lastusedtick(), &elapsed)) return skill.lastusedtick() > now;
+  return elapsed < skill.cooldowntick();
+}
+
+std::int32_t Prioritized(const SkillData& skill) {
+  auto& table = PrioritizedByDbID();
+  auto it = table.find(skill.dbid());
+  return it == table.end() ? 0 : it->second;
+}
+
+void SetPrioritized(const SkillData& skill, std::int32_t value) { PrioritizedByDbID()[skill.dbid()] = value; }
+
+void ResetPrioritized() { PrioritizedByDbID().clear(); }
+
+std::string Creator(const GoodsData& goods) {
+  auto it = goods.otherparams().find(static_cast<std::int32_t>(ItemPramenter::Creator));
+  if (it == goods.otherparams().end()) return {};
+  const std::string& raw = it->second;
+  // Ill-formed bytes (the record does not reject them) become U+FFFD here.
+  icu::UnicodeString text = icu::UnicodeString::fromUTF8(
+      icu::StringPiece(raw.data(), static_cast<std::int32_t>(std::min<std::size_t>(raw.size(), INT32_MAX))));
+  UErrorCode status = U_ZERO_ERROR;
+  const icu::Normalizer2* nfc = icu::Normalizer2::getNFCInstance(status);
+  std::string out;
+  if (U_SUCCESS(status)) {
+    icu::UnicodeString composed = nfc->normalize(text, status);
+    if (U_SUCCESS(status)) return composed.toUTF8String(out);
+  }
+  return text.toUTF8String(out);
+}
+
+std::int32_t Camp(const ReputeInfo& repute) { return repute.dbid() / 100; }
+std::int32_t Class(const ReputeInfo& repute) { return repute.dbid() % 100; }
+
+Point Pos(const G2C_ShowDebugObject& marker) { return Point(marker.posx(), marker.posy()); }
+Point Pos(const TrapRole& trap) { return Point(trap.posx(), trap.posy()); }
+
+}  // namespace game

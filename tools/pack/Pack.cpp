@@ -1,0 +1,356 @@
+#include "Pack.h"
+
+#include <png.h>
+#include <sndfile.h>
+#include <zip.h>
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstring>
+#include <fstream>
+#include <iostream>
+#include <numbers>
+
+#include "BitmapFont.h"
+#include "engine/Archive.h"
+#include "engine/AtomicFile.h"
+#include "engine/SafePath.h"
+#include "engine/Settings.h"
+#include "shell/RBResourceCrypto.h"
+
+namespace pack {
+
+namespace fs = std::filesystem;
+using game::RBResourceCrypto;
+
+namespace {
+
+std::vector<std::uint8_t> ReadFile(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  if (!in) throw PackError("cannot read " + p.string());
+  std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (in.bad()) throw PackError("cannot read " + p.string());
+  return bytes;
+}
+
+void WriteFile(const fs::path& p, const std::vector<std::uint8_t>& bytes) {
+  engine::AtomicWriteFile(p, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+}
+
+// 1 January 2000, so that packing the same folder twice gives the same bytes.
+constexpr time_t kFixedTime = 946684800;
+
+bool Within(const fs::path& root, const fs::path& p) {
+  auto r = root.begin(), q = p.begin();
+  for (; r != root.end(); ++r, ++q) {
+    if (q == p.end() || *r != *q) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+void PackFolder(const fs::path& folder, const fs::path& archive, bool scramble) {
+  if (!fs::is_directory(folder)) throw PackError(folder.string() + " is not a folder");
+  std::vector<fs::path> files;
+  for (const auto& e : fs::recursive_directory_iterator(folder)) {
+    if (e.is_regular_file()) files.push_back(e.path());
+  }
+  if (files.empty()) throw PackError(folder.string() + " has no file to pack");
+  std::sort(files.begin(), files.end());
+  fs::path temporary = archive;
+  temporary += ".packing";
+  int code = 0;
+  zip_t* za = zip_open(temporary.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &code);
+  if (!za) throw PackError("cannot create " + temporary.string());
+  auto fail = [&](const std::string& why) {
+    zip_discard(za);
+    std::error_code ec;
+    fs::remove(temporary, ec);
+    return PackError(why);
+  };
+  for (const auto& f : files) {
+    auto rel = fs::relative(f, folder).generic_u8string();
+    std::string name(rel.begin(), rel.end());
+    zip_source_t* src = zip_source_file(za, f.c_str(), 0, -1);
+    if (!src) throw fail("cannot read " + f.string() + ": " + zip_strerror(za));
+    zip_int64_t index = zip_file_add(za, name.c_str(), src, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE);
+    if (index < 0) {
+      zip_source_free(src);
+      throw fail("cannot add " + name + ": " + zip_strerror(za));
+    }
+    auto i = static_cast<zip_uint64_t>(index);
+    if (zip_set_file_compression(za, i, ZIP_CM_DEFLATE, 9) != 0 || zip_file_set_mtime(za, i, kFixedTime, 0) != 0)
+      throw fail("cannot add " + name + ": " + zip_strerror(za));
+  }
+  if (zip_close(za) != 0) {
+    std::string why = zip_strerror(za);
+    throw fail("cannot write " + archive.string() + ": " + why);
+  }
+  std::vector<std::uint8_t> bytes = ReadFile(temporary);
+  fs::remove(temporary);
+  if (scramble) RBResourceCrypto::Encrypt(bytes);
+  WriteFile(archive, bytes);
+}
+
+void UnpackArchive(const fs::path& archive, const fs::path& folder, bool scramble) {
+  std::vector<std::uint8_t> bytes = ReadFile(archive);
+  if (scramble) RBResourceCrypto::Decrypt(bytes);
+  std::shared_ptr<engine::Archive> zip;
+  try {
+    zip = engine::Archive::OpenBytes(std::move(bytes), archive.string());
+  } catch (const std::exception& e) {
+    throw PackError(std::string(e.what()) + (scramble ? " (wrong key, or not scrambled: try --plain)" : ""));
+  }
+  std::vector<std::string> names = zip->EntryNames();
+  for (const auto& name : names) {
+    if (!engine::IsSafeRelativeName(name))
+      throw PackError("archive " + archive.string() + ": entry \"" + name +
+                      "\" would land outside the folder; nothing was unpacked");
+  }
+  fs::create_directories(folder);
+  fs::path root = fs::weakly_canonical(folder);
+  for (const auto& name : names) {
+    fs::path target = folder / fs::path(std::u8string(name.begin(), name.end()));
+    bool isFolder = name.back() == '/' || name.back() == '\\';
+    fs::create_directories(isFolder ? target : target.parent_path());
+    // A link already in the folder must not carry a file out of it.
+    if (!Within(root, fs::weakly_canonical(isFolder ? target : target.parent_path())))
+      throw PackError("archive " + archive.string() + ": entry \"" + name + "\" leads outside the folder");
+    if (isFolder) continue;
+    if (fs::is_symlink(target)) fs::remove(target);
+    auto data = zip->ReadBytes(name);
+    if (!data) throw PackError("archive " + archive.string() + ": entry \"" + name + "\" cannot be read");
+    std::ofstream out(target, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(data->data()), static_cast<std::streamsize>(data->size()));
+    if (!out) throw PackError("cannot write " + target.string());
+  }
+}
+
+void ScrambleFile(const fs::path& in, const fs::path& out, bool scramble) {
+  std::vector<std::uint8_t> bytes = ReadFile(in);
+  if (scramble)
+    RBResourceCrypto::Encrypt(bytes);
+  else
+    RBResourceCrypto::Decrypt(bytes);
+  WriteFile(out, bytes);
+}
+
+namespace {
+
+struct Canvas {
+  int width, height;
+  std::vector<std::uint8_t> rgba;
+  Canvas(int w, int h) : width(w), height(h), rgba(static_cast<std::size_t>(w) * h * 4) {}
+  void Set(int x, int y, Colour c) {
+    if (x < 0 || y < 0 || x >= width || y >= height) return;
+    std::uint8_t* p = &rgba[(static_cast<std::size_t>(y) * width + x) * 4];
+    p[0] = c.r, p[1] = c.g, p[2] = c.b, p[3] = c.a;
+  }
+  // A frame at (x0, y0): the colour, a darker border, the label clipped to the frame.
+  void Frame(int x0, int y0, int w, int h, Colour c, std::string_view label) {
+    Colour border{static_cast<std::uint8_t>(c.r / 2), static_cast<std::uint8_t>(c.g / 2),
+                  static_cast<std::uint8_t>(c.b / 2), 255};
+    bool light = c.r * 299 + c.g * 587 + c.b * 114 > 128 * 1000;
+    Colour ink = light ? Colour{0, 0, 0, 255} : Colour{255, 255, 255, 255};
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) Set(x0 + x, y0 + y, x == 0 || y == 0 || x == w - 1 || y == h - 1 ? border : c);
+    int penX = 2;
+    for (char ch : label) {
+      const auto& rows = BitmapFont::Glyph(ch);
+      for (int gy = 0; gy < BitmapFont::kHeight; ++gy)
+        for (int gx = 0; gx < BitmapFont::kWidth; ++gx) {
+          int x = penX + gx, y = 2 + gy;
+          if ((rows[gy] >> (BitmapFont::kWidth - 1 - gx)) & 1 && x < w - 1 && y < h - 1) Set(x0 + x, y0 + y, ink);
+        }
+      penX += BitmapFont::kAdvance;
+    }
+  }
+  void Save(const fs::path& out) const {
+    png_image image;
+    std::memset(&image, 0, sizeof image);
+    image.version = PNG_IMAGE_VERSION;
+    image.width = static_cast<png_uint_32>(width);
+    image.height = static_cast<png_uint_32>(height);
+    image.format = PNG_FORMAT_RGBA;
+    if (out.has_parent_path()) fs::create_directories(out.parent_path());
+    if (!png_image_write_to_file(&image, out.c_str(), 0, rgba.data(), 0, nullptr))
+      throw PackError("cannot write " + out.string() + ": " + image.message);
+  }
+};
+
+void CheckSize(int width, int height) {
+  if (width < 1 || height < 1 || width > 8192 || height > 8192)
+    throw PackError("a picture is 1 to 8192 pixels each way");
+}
+
+}  // namespace
+
+void WritePicture(const fs::path& out, int width, int height, Colour colour, std::string_view label) {
+  CheckSize(width, height);
+  Canvas canvas(width, height);
+  canvas.Frame(0, 0, width, height, colour, label);
+  canvas.Save(out);
+}
+
+void WriteSheet(const fs::path& folder, std::string_view name, int frames, int width, int height, Colour colour) {
+  if (frames < 1 || frames > 1024) throw PackError("a sheet has 1 to 1024 frames");
+  CheckSize(width, height);
+  CheckSize(width * frames, height);
+  Canvas canvas(width * frames, height);
+  std::string xml = "<sheet>\n";
+  for (int i = 0; i < frames; ++i) {
+    std::string frame = std::string(name) + "_" + std::to_string(i);
+    canvas.Frame(i * width, 0, width, height, colour, frame);
+    xml += "  <sprite name=\"" + frame + "\" x=\"" + std::to_string(i * width) + "\" y=\"0\" width=\"" +
+           std::to_string(width) + "\" height=\"" + std::to_string(height) + "\" pivotX=\"0.5\" pivotY=\"0\"/>\n";
+  }
+  xml += "</sheet>\n";
+  canvas.Save(folder / (std::string(name) + ".png"));
+  engine::AtomicWriteFile(folder / (std::string(name) + ".sheet.xml"), xml);
+}
+
+void WriteTone(const fs::path& out, double frequency, double seconds, int rate) {
+  if (rate < 1000 || rate > 192000 || !(seconds > 0 && seconds <= 600) || !(frequency > 0 && frequency < rate / 2.0))
+    throw PackError("a tone needs a rate of 1000 to 192000, up to 600 seconds and a frequency under half the rate");
+  SF_INFO info;
+  std::memset(&info, 0, sizeof info);
+  info.samplerate = rate;
+  info.channels = 1;
+  info.format = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
+  if (out.has_parent_path()) fs::create_directories(out.parent_path());
+  SNDFILE* sf = sf_open(out.c_str(), SFM_WRITE, &info);
+  if (!sf) throw PackError("cannot write " + out.string() + ": " + sf_strerror(nullptr));
+  auto frames = static_cast<sf_count_t>(std::llround(seconds * rate));
+  std::vector<short> samples(static_cast<std::size_t>(frames));
+  for (sf_count_t i = 0; i < frames; ++i)
+    samples[static_cast<std::size_t>(i)] =
+        static_cast<short>(std::lround(16000 * std::sin(2 * std::numbers::pi * frequency * static_cast<double>(i) / rate)));
+  sf_count_t written = sf_writef_short(sf, samples.data(), frames);
+  sf_close(sf);
+  if (written != frames) throw PackError("cannot write " + out.string());
+}
+
+namespace {
+
+constexpr const char* kUsage = R"(usage: pack [--key HEX | --plain] [--settings FILE] COMMAND ARGS...
+  pack FOLDER ARCHIVE          zip every file of the folder, then scramble it
+  unpack ARCHIVE FOLDER        un-scramble, then unzip (refuses entries that would land outside)
+  scramble IN OUT              scramble a file
+  unscramble IN OUT            un-scramble a file
+  picture OUT.png WIDTH HEIGHT RRGGBB [LABEL]
+                               a plain coloured frame with its label (default: the file's name)
+  sheet FOLDER NAME FRAMES WIDTH HEIGHT RRGGBB
+                               NAME.png with the frames side by side, and NAME.sheet.xml
+  sound OUT.wav FREQUENCY SECONDS [RATE]
+                               a tone (rate 22050 unless given)
+The key is the settings file's "resourceKey" (default: the client's data/settings.json) unless
+--key gives it; --plain packs and unpacks archives that are not scrambled.
+)";
+
+int ToInt(std::string_view s) {
+  int v = 0;
+  auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+  if (ec != std::errc() || end != s.data() + s.size()) throw PackError("not a whole number: " + std::string(s));
+  return v;
+}
+
+double ToDouble(std::string_view s) {
+  double v = 0;
+  auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+  if (ec != std::errc() || end != s.data() + s.size()) throw PackError("not a number: " + std::string(s));
+  return v;
+}
+
+Colour ToColour(std::string_view s) {
+  if (s.size() != 6) throw PackError("a colour is six hexadecimal digits, RRGGBB: " + std::string(s));
+  std::uint8_t c[3];
+  for (int i = 0; i < 3; ++i) {
+    auto [end, ec] = std::from_chars(s.data() + 2 * i, s.data() + 2 * i + 2, c[i], 16);
+    if (ec != std::errc() || end != s.data() + 2 * i + 2) throw PackError("not a colour: " + std::string(s));
+  }
+  return {c[0], c[1], c[2], 255};
+}
+
+}  // namespace
+
+int Main(int argc, char** argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  std::string key, settings = PACK_DEFAULT_SETTINGS;
+  bool plain = false;
+  std::size_t at = 0;
+  try {
+    for (; at < args.size() && args[at].starts_with("--"); ++at) {
+      if (args[at] == "--plain") {
+        plain = true;
+      } else if ((args[at] == "--key" || args[at] == "--settings") && at + 1 < args.size()) {
+        (args[at] == "--key" ? key : settings) = args[at + 1];
+        ++at;
+      } else {
+        std::cerr << kUsage;
+        return 2;
+      }
+    }
+    if (at >= args.size()) {
+      std::cerr << kUsage;
+      return 2;
+    }
+    std::string command = args[at];
+    std::vector<std::string> rest(args.begin() + static_cast<std::ptrdiff_t>(at) + 1, args.end());
+    auto need = [&](std::size_t least, std::size_t most) {
+      if (rest.size() < least || rest.size() > most) throw std::invalid_argument("usage");
+    };
+    auto useKey = [&] {
+      if (key.empty()) {
+        engine::Settings s;
+        s.Load(settings, {});
+        key = s.GetString("resourceKey");
+        try {
+          RBResourceCrypto::SetKey(key);
+        } catch (const std::invalid_argument& e) {
+          throw PackError("settings file " + settings + ", key \"resourceKey\": " + e.what());
+        }
+      } else {
+        RBResourceCrypto::SetKey(key);
+      }
+    };
+    try {
+      if (command == "pack" || command == "unpack") {
+        need(2, 2);
+        if (!plain) useKey();
+        if (command == "pack")
+          PackFolder(rest[0], rest[1], !plain);
+        else
+          UnpackArchive(rest[0], rest[1], !plain);
+      } else if (command == "scramble" || command == "unscramble") {
+        need(2, 2);
+        useKey();
+        ScrambleFile(rest[0], rest[1], command == "scramble");
+      } else if (command == "picture") {
+        need(4, 5);
+        WritePicture(rest[0], ToInt(rest[1]), ToInt(rest[2]), ToColour(rest[3]),
+                     rest.size() > 4 ? rest[4] : fs::path(rest[0]).stem().string());
+      } else if (command == "sheet") {
+        need(6, 6);
+        WriteSheet(rest[0], rest[1], ToInt(rest[2]), ToInt(rest[3]), ToInt(rest[4]), ToColour(rest[5]));
+      } else if (command == "sound") {
+        need(3, 4);
+        WriteTone(rest[0], ToDouble(rest[1]), ToDouble(rest[2]), rest.size() > 3 ? ToInt(rest[3]) : 22050);
+      } else {
+        std::cerr << kUsage;
+        return 2;
+      }
+    } catch (const std::invalid_argument& e) {
+      if (std::string_view(e.what()) != "usage") throw;
+      std::cerr << kUsage;
+      return 2;
+    }
+  } catch (const std::exception& e) {
+    std::cerr << "pack: " << e.what() << "\n";
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace pack

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace pack {
+
+// A failure of a command; main prints it and exits with 1.
+class PackError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+struct Colour {
+  std::uint8_t r = 0, g = 0, b = 0, a = 255;
+};
+
+// Every file under the folder, deflated, named by its path relative to the folder with '/'
+// (UTF-8). Fixed times and sorted names make the same folder give the same bytes.
+void PackFolder(const std::filesystem::path& folder, const std::filesystem::path& archive, bool scramble);
+// Refuses the whole archive, writing nothing, when any entry name is absolute or climbs out with
+// ".."; never writes through a link that leads out of the folder.
+void UnpackArchive(const std::filesystem::path& archive, const std::filesystem::path& folder, bool scramble);
+void ScrambleFile(const std::filesystem::path& in, const std::filesystem::path& out, bool scramble);
+
+// A plain coloured frame with a one-pixel darker border and the label drawn in the top-left corner.
+void WritePicture(const std::filesystem::path& out, int width, int height, Colour colour, std::string_view label);
+// "<name>.png" with `frames` frames side by side, each labelled "<name>_<i>", and "<name>.sheet.xml".
+void WriteSheet(const std::filesystem::path& folder, std::string_view name, int frames, int width, int height,
+                Colour colour);
+// A sine tone, 16-bit mono.
+void WriteTone(const std::filesystem::path& out, double frequency, double seconds, int rate);
+
+// The command line: returns the exit code (0, 1 on failure, 2 on bad usage).
+int Main(int argc, char** argv);
+
+}  // namespace pack

@@ -1,0 +1,167 @@
+#include "Pack.h"
+
+#include <gtest/gtest.h>
+
+#include <fmt/format.h>
+
+#include <cmath>
+
+#include "engine/Archive.h"
+#include "engine/Picture.h"
+#include "engine/SoundClip.h"
+#include "engine/SpriteSheet.h"
+#include "engine/TestSupport.h"
+#include "engine/testdata/AssetTestSupport.h"
+#include "shell/RBResourceCrypto.h"
+
+namespace pack {
+namespace {
+
+namespace fs = std::filesystem;
+using engine::ReadWholeFile;
+using json = nlohmann::json;
+
+const std::string kKey = [] {
+  std::string hex;
+  for (int i = 0; i < 128; ++i) hex += fmt::format("{:02X}", (255 - i * 3) & 0xFF);
+  return hex;
+}();
+
+int Pack(std::vector<std::string> args) {
+  args.insert(args.begin(), "pack");
+  std::vector<char*> argv;
+  for (auto& a : args) argv.push_back(a.data());
+  return Main(static_cast<int>(argv.size()), argv.data());
+}
+
+struct PackTest : ::testing::Test {
+  ~PackTest() override { game::RBResourceCrypto::Reset(); }
+  engine::testsupport::TempFolder dir;
+};
+
+TEST_F(PackTest, UnpacksAScrambledArchiveMadeByAnOrdinaryZipTool) {
+  engine::testsupport::MakeZip(dir / "a.rpk",
+                               json::array({{{"name", "Map/Bản đồ.xml"}, {"method", "deflated"}, {"text", "<map/>"}},
+                                            {{"name", "note.txt"}, {"method", "stored"}, {"text", std::string(300, 'n')}},
+                                            {{"name", "Map/"}, {"method", "stored"}, {"text", ""}}}),
+                               kKey);
+  ASSERT_EQ(Pack({"--key", kKey, "unpack", (dir / "a.rpk").string(), (dir / "out").string()}), 0);
+  EXPECT_EQ(ReadWholeFile(dir / "out/Map/Bản đồ.xml"), "<map/>");
+  EXPECT_EQ(ReadWholeFile(dir / "out/note.txt"), std::string(300, 'n'));
+  // The wrong key, or a scrambled archive taken as plain, fails and says so.
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(Pack({"--plain", "unpack", (dir / "a.rpk").string(), (dir / "out2").string()}), 1);
+  EXPECT_NE(testing::internal::GetCapturedStderr().find("a.rpk"), std::string::npos);
+}
+
+TEST_F(PackTest, EntriesThatWouldLandOutsideAreRefusedAndNothingIsWritten) {
+  for (const char* evil : {"../evil.txt", "/tmp/evil.txt", "ok/../../evil.txt", "..\\evil.txt"}) {
+    SCOPED_TRACE(evil);
+    fs::remove_all(dir / "out");
+    engine::testsupport::MakeZip(dir / "slip.rpk", json::array({{{"name", "first.txt"}, {"text", "1"}},
+                                                                {{"name", evil}, {"text", "gotcha"}}}));
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Pack({"--plain", "unpack", (dir / "slip.rpk").string(), (dir / "out").string()}), 1);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find(evil), std::string::npos);
+    EXPECT_FALSE(fs::exists(dir / "out/first.txt"));
+    EXPECT_FALSE(fs::exists(dir / "evil.txt"));
+  }
+  // A link inside the folder does not carry a file out of it.
+  fs::create_directories(dir / "out");
+  fs::create_directories(dir / "elsewhere");
+  fs::create_directory_symlink(dir / "elsewhere", dir / "out/link");
+  engine::testsupport::MakeZip(dir / "link.rpk", json::array({{{"name", "link/x.txt"}, {"text", "x"}}}));
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(Pack({"--plain", "unpack", (dir / "link.rpk").string(), (dir / "out").string()}), 1);
+  testing::internal::GetCapturedStderr();
+  EXPECT_FALSE(fs::exists(dir / "elsewhere/x.txt"));
+}
+
+TEST_F(PackTest, PackedArchivesAreOrdinaryZipsUnderTheScramble) {
+  fs::create_directories(dir / "src/Sub");
+  std::ofstream(dir / "src/Sub/Tên.txt") << "Đao";
+  std::ofstream(dir / "src/a.txt") << std::string(1000, 'a');
+  ASSERT_EQ(Pack({"--plain", "pack", (dir / "src").string(), (dir / "plain.rpk").string()}), 0);
+  // Read back by Python's zipfile, not by us.
+  auto listed = json::parse(engine::testsupport::PythonOutput("fixtures.py", {"list", (dir / "plain.rpk").string()}));
+  EXPECT_EQ(listed, (json{{"Sub/Tên.txt", "Đao"}, {"a.txt", std::string(1000, 'a')}}));
+
+  ASSERT_EQ(Pack({"--key", kKey, "pack", (dir / "src").string(), (dir / "s.rpk").string()}), 0);
+  // The same as the fixture script's own scramble of the plain archive.
+  ASSERT_EQ(engine::testsupport::RunPython("fixtures.py", {"scramble", (dir / "plain.rpk").string(),
+                                                           (dir / "py.rpk").string(), kKey}),
+            0);
+  EXPECT_EQ(ReadWholeFile(dir / "s.rpk"), ReadWholeFile(dir / "py.rpk"));
+  ASSERT_EQ(Pack({"--key", kKey, "unscramble", (dir / "s.rpk").string(), (dir / "back.rpk").string()}), 0);
+  EXPECT_EQ(ReadWholeFile(dir / "back.rpk"), ReadWholeFile(dir / "plain.rpk"));
+  ASSERT_EQ(Pack({"--key", kKey, "scramble", (dir / "back.rpk").string(), (dir / "again.rpk").string()}), 0);
+  EXPECT_EQ(ReadWholeFile(dir / "again.rpk"), ReadWholeFile(dir / "s.rpk"));
+}
+
+TEST_F(PackTest, TheKeyComesFromTheSettingsFileUnlessGiven) {
+  std::ofstream(dir / "src.txt") << std::string(500, 's');
+  std::ofstream(dir / "settings.json") << json{{"resourceKey", kKey}}.dump();
+  ASSERT_EQ(Pack({"--settings", (dir / "settings.json").string(), "scramble", (dir / "src.txt").string(),
+                 (dir / "a.bin").string()}),
+            0);
+  ASSERT_EQ(Pack({"--key", kKey, "scramble", (dir / "src.txt").string(), (dir / "b.bin").string()}), 0);
+  EXPECT_EQ(ReadWholeFile(dir / "a.bin"), ReadWholeFile(dir / "b.bin"));
+  EXPECT_NE(ReadWholeFile(dir / "a.bin"), std::string(500, 's'));
+
+  std::ofstream(dir / "bad.json") << R"({"resourceKey": "00FF10ab"})";
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(Pack({"--settings", (dir / "bad.json").string(), "scramble", (dir / "src.txt").string(),
+                 (dir / "c.bin").string()}),
+            1);
+  std::string said = testing::internal::GetCapturedStderr();
+  EXPECT_NE(said.find("bad.json"), std::string::npos) << said;
+  EXPECT_NE(said.find("resourceKey"), std::string::npos) << said;
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(Pack({"--key", "abc", "scramble", (dir / "src.txt").string(), (dir / "c.bin").string()}), 1);
+  EXPECT_EQ(Pack({"frobnicate"}), 2);
+  EXPECT_EQ(Pack({"pack", "only-one"}), 2);
+  testing::internal::GetCapturedStderr();
+  EXPECT_FALSE(fs::exists(dir / "c.bin"));
+}
+
+TEST_F(PackTest, SamplePicturesSheetsAndSoundsDecode) {
+  ASSERT_EQ(Pack({"picture", (dir / "icon.png").string(), "40", "12", "3366CC", "Ab1"}), 0);
+  ASSERT_EQ(Pack({"sheet", dir.path().string(), "run", "3", "32", "16", "FFCC00"}), 0);
+  ASSERT_EQ(Pack({"sound", (dir / "hit.wav").string(), "440", "0.5", "8000"}), 0);
+
+  auto bytes = engine::testsupport::ReadBytes(dir / "icon.png");
+  auto icon = engine::Picture::DecodePng(bytes, "icon", "icon.png");
+  ASSERT_EQ(icon->width(), 40);
+  auto pixel = [&](const engine::Picture& p, int x, int y) {
+    const auto* q = &p.rgba()[(static_cast<std::size_t>(y) * p.width() + x) * 4];
+    return std::vector<int>{q[0], q[1], q[2], q[3]};
+  };
+  EXPECT_EQ(pixel(*icon, 0, 0), (std::vector<int>{0x19, 0x33, 0x66, 255}));   // border
+  EXPECT_EQ(pixel(*icon, 39, 11), (std::vector<int>{0x19, 0x33, 0x66, 255}));
+  EXPECT_EQ(pixel(*icon, 30, 5), (std::vector<int>{0x33, 0x66, 0xCC, 255}));  // background
+  // 'A' starts at x = 2, y = 2: its top row is .###. and its fourth row #####.
+  EXPECT_EQ(pixel(*icon, 2, 2), (std::vector<int>{0x33, 0x66, 0xCC, 255}));
+  EXPECT_EQ(pixel(*icon, 3, 2), (std::vector<int>{255, 255, 255, 255}));
+  EXPECT_EQ(pixel(*icon, 2, 5), (std::vector<int>{255, 255, 255, 255}));
+
+  auto sheetPng = engine::testsupport::ReadBytes(dir / "run.png");
+  auto picture = engine::Picture::DecodePng(sheetPng, "run", "run.png");
+  EXPECT_EQ(picture->width(), 96);
+  auto frames = engine::SpriteSheet::Parse(ReadWholeFile(dir / "run.sheet.xml"), 96, 16, "run.sheet.xml");
+  ASSERT_EQ(frames.size(), 3u);
+  EXPECT_EQ(frames[2].name, "run_2");
+  EXPECT_EQ(frames[2].rect, (engine::PixelRect{64, 0, 32, 16}));
+  EXPECT_EQ(frames[2].pivotY, 0.f);
+  EXPECT_EQ(pixel(*picture, 64, 8), (std::vector<int>{0x7F, 0x66, 0x00, 255}));  // each frame has its border
+  EXPECT_EQ(pixel(*picture, 67, 2), (std::vector<int>{0, 0, 0, 255}));           // 'R' in dark ink on yellow
+
+  auto wav = engine::testsupport::ReadBytes(dir / "hit.wav");
+  auto clip = engine::SoundClip::DecodeWav(wav, "hit", "hit.wav");
+  EXPECT_EQ(clip->frequency(), 8000);
+  EXPECT_EQ(clip->channels(), 1);
+  EXPECT_EQ(clip->samples(), 4000);
+  EXPECT_NEAR(clip->data()[2], std::sin(2 * 3.14159265358979 * 440 * 2 / 8000) * 16000 / 32768, 1e-4);
+}
+
+}  // namespace
+}  // namespace pack
