@@ -2,19 +2,20 @@
 
 #include <zlib.h>
 
+#include <google/protobuf/io/coded_stream.h>
+#include <google/protobuf/io/zero_copy_stream_impl_lite.h>
 #include <google/protobuf/message.h>
 #include <google/protobuf/reflection.h>
 
 #include <unicode/unistr.h>
 
 #include "engine/Settings.h"
-#include "net/ProtocolRecords.h"
 
 namespace game {
 
 namespace {
 
-// Scalars that are 0 are not written, as the protocol's encoder has always done.
+// Scalars that are 0 are not written.
 void DropZeroScalars(google::protobuf::Message& m) {
   using google::protobuf::FieldDescriptor;
   const google::protobuf::Reflection* r = m.GetReflection();
@@ -46,12 +47,38 @@ void DropZeroScalars(google::protobuf::Message& m) {
 
 }  // namespace
 
+// The records that have always been written by hand, without their members that are 0.
+static bool WrittenWithoutZeros(const google::protobuf::Message& record) {
+  const std::string& name = record.GetDescriptor()->full_name();
+  return name == "game.SCModGoods" || name == "game.SC_SprUseGoods" || name == "game.CSPropAddPoint";
+}
+
+std::vector<std::uint8_t> DataHelper::EncodeRecord(const google::protobuf::Message& record) {
+  std::string encoded;
+  if (WrittenWithoutZeros(record)) {
+    std::unique_ptr<google::protobuf::Message> copy(record.New());
+    copy->CopyFrom(record);
+    DropZeroScalars(*copy);
+    encoded = SerializeDeterministic(*copy);
+  } else {
+    encoded = SerializeDeterministic(record);
+  }
+  return std::vector<std::uint8_t>(encoded.begin(), encoded.end());
+}
+
+std::string DataHelper::SerializeDeterministic(const google::protobuf::Message& record) {
+  std::string out;
+  {
+    google::protobuf::io::StringOutputStream stream(&out);
+    google::protobuf::io::CodedOutputStream coded(&stream);
+    coded.SetSerializationDeterministic(true);
+    record.SerializePartialToCodedStream(&coded);
+  }
+  return out;
+}
+
 std::vector<std::uint8_t> DataHelper::ObjectToBytes(const google::protobuf::Message& record) {
-  std::unique_ptr<google::protobuf::Message> copy(record.New());
-  copy->CopyFrom(record);
-  DropZeroScalars(*copy);
-  std::string encoded = SerializeDeterministic(*copy);  // map entries in key order
-  std::vector<std::uint8_t> bytes(encoded.begin(), encoded.end());
+  std::vector<std::uint8_t> bytes = EncodeRecord(record);
   if (bytes.size() > static_cast<std::size_t>(MinZipBytesSize)) {
     auto packed = Compress(bytes);
     if (packed.size() < bytes.size()) return packed;

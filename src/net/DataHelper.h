@@ -23,8 +23,14 @@ class DataHelper {
   // A record longer than this is sent compressed when that is shorter.
   static constexpr int MinZipBytesSize = 256;
 
-  // The record's bytes, with members that are 0 left out, compressed by the rule above.
+  // The record's bytes (map entries in key order), compressed by the rule above. The three
+  // records of the goods and attribute-point replies are written without their members that
+  // are 0; every other record is written as it was filled.
   static std::vector<std::uint8_t> ObjectToBytes(const google::protobuf::Message& record);
+  // The same without the compression rule.
+  static std::vector<std::uint8_t> EncodeRecord(const google::protobuf::Message& record);
+  // The record's protobuf bytes with map entries in key order, so equal records give equal bytes.
+  static std::string SerializeDeterministic(const google::protobuf::Message& record);
   // Decodes a record of type T from the byte range; an empty range gives nothing. A payload that
   // starts with a zlib header is inflated first (unless its stream is invalid or incomplete: then
   // it is read as it is); a bad record, a range outside the buffer or an inflated size above the

@@ -4,8 +4,6 @@
 #include <climits>
 #include <unordered_map>
 
-#include <google/protobuf/io/coded_stream.h>
-#include <google/protobuf/io/zero_copy_stream_impl_lite.h>
 
 #include <unicode/normalizer2.h>
 #include <unicode/unistr.h>
@@ -22,17 +20,6 @@ std::unordered_map<std::int32_t, std::int32_t>& PrioritizedByDbID() {
 }
 
 }  // namespace
-
-std::string SerializeDeterministic(const google::protobuf::Message& record) {
-  std::string out;
-  {
-    google::protobuf::io::StringOutputStream stream(&out);
-    google::protobuf::io::CodedOutputStream coded(&stream);
-    coded.SetSerializationDeterministic(true);
-    record.SerializePartialToCodedStream(&coded);
-  }
-  return out;
-}
 
 std::int32_t Level(const SkillData& skill) {
   if (skill.skilllevel() <= 0) return 0;

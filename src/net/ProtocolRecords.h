@@ -18,9 +18,6 @@ namespace game {
 // Keys of GoodsData.OtherParams.
 enum class ItemPramenter : std::int32_t { Pram_1 = 0, Pram_2 = 1, Pram_3 = 2, Creator = 3, Max = 4 };
 
-// The record's bytes with map entries in key order: the same record always gives the same bytes.
-std::string SerializeDeterministic(const google::protobuf::Message& record);
-
 // SkillLevel + BonusLevel once the skill is learned (SkillLevel > 0), else 0.
 std::int32_t Level(const SkillData& skill);
 // Whether less than CooldownTick milliseconds of server time have passed since LastUsedTick.

@@ -9,6 +9,7 @@
 #include <google/protobuf/util/message_differencer.h>
 
 #include "engine/TestLoop.h"
+#include "net/DataHelper.h"
 #include "net/proto/ChatRecords.pb.h"
 #include "net/proto/LoginRecords.pb.h"
 #include "shell/GData.h"
@@ -179,7 +180,7 @@ TEST(ProtocolRecordsTest, RecordsMatchBytesWorkedOutFromTheirTables) {
     SCOPED_TRACE(c.name);
     std::unique_ptr<Message> built = c.make();
     std::string golden = Bytes(c.hex);
-    EXPECT_EQ(Hex(SerializeDeterministic(*built)), Hex(golden));
+    EXPECT_EQ(Hex(DataHelper::SerializeDeterministic(*built)), Hex(golden));
     std::unique_ptr<Message> parsed(built->New());
     ASSERT_TRUE(parsed->ParseFromString(golden));
     EXPECT_TRUE(MessageDifferencer::Equals(*parsed, *built));
@@ -214,7 +215,7 @@ TEST(ProtocolRecordsTest, RecordsWithoutMembersKeepTheirBytes) {
   ASSERT_TRUE(r.ParseFromString(golden));
   ASSERT_EQ(r.taskdatalist_size(), 1);
   ASSERT_EQ(r.pets_size(), 1);
-  EXPECT_EQ(Hex(SerializeDeterministic(r)), Hex(golden));
+  EXPECT_EQ(Hex(DataHelper::SerializeDeterministic(r)), Hex(golden));
 }
 
 TEST(ProtocolRecordsTest, SkillLevel) {
@@ -259,7 +260,7 @@ TEST(ProtocolRecordsTest, PrioritizedIsKeptByDbIDBesideTheRecord) {
   EXPECT_EQ(Prioritized(a), 4);
   EXPECT_EQ(Prioritized(SampleSkillData()), 4);  // a fresh copy of the same learned skill
   EXPECT_EQ(Prioritized(b), 0);
-  EXPECT_EQ(SerializeDeterministic(a), SerializeDeterministic(SampleSkillData()));  // never on the wire
+  EXPECT_EQ(DataHelper::SerializeDeterministic(a), DataHelper::SerializeDeterministic(SampleSkillData()));  // never on the wire
   ResetPrioritized();
   EXPECT_EQ(Prioritized(a), 0);
 }

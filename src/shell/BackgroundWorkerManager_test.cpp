@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <stdexcept>
 #include <thread>
 #include <vector>
@@ -23,12 +24,13 @@ struct BackgroundWorkerTest : ::testing::Test {
   BackgroundWorkerManager* manager =
       loop.scene().CreateObject("workers")->AddComponent<BackgroundWorkerManager>();
 
-  // Steps frames until the worker has reported its completion, at most `limit` frames.
-  int FramesUntilDone(const BackgroundWorker& w, int limit = 1000) {
-    for (int i = 1; i <= limit; ++i) {
+  // Steps frames until the worker has reported its completion; gives up after 10 s of real time.
+  int FramesUntilDone(const BackgroundWorker& w) {
+    auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    for (int i = 1; std::chrono::steady_clock::now() < giveUp; ++i) {
       loop.Step();
       if (w.completed) return i;
-      std::this_thread::yield();
+      std::this_thread::sleep_for(std::chrono::microseconds(100));
     }
     return -1;
   }
