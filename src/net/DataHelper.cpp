@@ -2,6 +2,8 @@
 
 #include <zlib.h>
 
+#include <climits>
+
 #include <google/protobuf/io/coded_stream.h>
 #include <google/protobuf/io/zero_copy_stream_impl_lite.h>
 #include <google/protobuf/message.h>
@@ -96,6 +98,23 @@ std::size_t DataHelper::InflateCap() {
   if (!s.Has("inflateCapBytes")) return kDefault;
   std::int64_t v = s.GetInt("inflateCapBytes");
   return v > 0 ? static_cast<std::size_t>(v) : kDefault;
+}
+
+bool DataHelper::DecodeInto(std::span<const std::uint8_t> bytes, int offset, int length,
+                            google::protobuf::MessageLite& record) {
+  if (offset < 0 || length < 0 || static_cast<std::size_t>(offset) > bytes.size() ||
+      static_cast<std::size_t>(length) > bytes.size() - static_cast<std::size_t>(offset))
+    throw DecodeError("record range outside its buffer");
+  auto range = bytes.subspan(static_cast<std::size_t>(offset), static_cast<std::size_t>(length));
+  if (range.empty()) return false;
+  std::optional<std::vector<std::uint8_t>> inflated;
+  if (LooksCompressed(range)) inflated = Inflate(range, InflateCap());
+  // A plain record is read where it lies, without a copy.
+  const std::uint8_t* data = inflated ? inflated->data() : range.data();
+  std::size_t size = inflated ? inflated->size() : range.size();
+  if (size > static_cast<std::size_t>(INT32_MAX) || !record.ParseFromArray(data, static_cast<int>(size)))
+    throw DecodeError("cannot decode " + record.GetTypeName());
+  return true;
 }
 
 std::optional<std::vector<std::uint8_t>> DataHelper::PrepareRecordBytes(std::span<const std::uint8_t> bytes, int offset,

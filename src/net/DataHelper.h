@@ -37,13 +37,12 @@ class DataHelper {
   // cap raise DecodeError.
   template <class T>
   static std::optional<T> BytesToObject(std::span<const std::uint8_t> bytes, int offset, int length) {
-    auto plain = PrepareRecordBytes(bytes, offset, length);
-    if (!plain) return std::nullopt;
     T record;
-    if (!record.ParseFromArray(plain->data(), static_cast<int>(plain->size())))
-      throw DecodeError(std::string("cannot decode ") + record.GetTypeName());
+    if (!DecodeInto(bytes, offset, length, record)) return std::nullopt;
     return record;
   }
+  // The same into a given record; false for an empty range.
+  static bool DecodeInto(std::span<const std::uint8_t> bytes, int offset, int length, google::protobuf::MessageLite& record);
   // The bytes a record is read from: checked, and inflated when they carry a zlib stream.
   static std::optional<std::vector<std::uint8_t>> PrepareRecordBytes(std::span<const std::uint8_t> bytes, int offset,
                                                                      int length);

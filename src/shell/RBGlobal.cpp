@@ -6,6 +6,7 @@
 
 #include "engine/Application.h"
 #include "engine/Clock.h"
+#include "net/MyDateTime.h"
 #include "shell/UIDebugConsole.h"
 
 namespace game {
@@ -44,9 +45,8 @@ void RBGlobal::WriteDebugConsoleLog(DebugConsoleLogType kind, std::string_view t
 std::int64_t RBGlobal::GetCurrentTimeMilis() { return LocalMillisSinceYearOne(engine::Time::UtcNow()); }
 
 std::int64_t RBGlobal::GetServerTime() {
-  auto* app = engine::Application::Current();
-  engine::WallTime now = app ? app->serverClock().Now() : engine::Time::UtcNow();
-  return LocalMillisSinceYearOne(now) + LastDiffTimeToServer;
+  // The corrected clock: the local time at its start carried forward by the monotonic clock.
+  return MyDateTime::NowTicks() / 10000 + LastDiffTimeToServer;
 }
 
 std::string RBGlobal::GetDeviceGeneration() { return GetDeviceModel(); }

@@ -20,7 +20,8 @@ class RBGlobal {
   static inline std::int64_t LastDiffTimeToServer = 0;
   // Local date and time now, in milliseconds since the start of year 1.
   static std::int64_t GetCurrentTimeMilis();
-  // The corrected clock (it follows the monotonic clock from its start) plus the server's offset.
+  // The corrected clock (MyDateTime: it follows the monotonic clock from its start) plus the
+  // server's offset.
   static std::int64_t GetServerTime();
 
   // The device's unique identifier, set at start-up.

@@ -4,6 +4,7 @@
 
 #include "engine/TestLoop.h"
 #include "engine/TestSupport.h"
+#include "net/MyDateTime.h"
 
 namespace game {
 namespace {
@@ -25,6 +26,8 @@ TEST(RBGlobalTest, LocalMillisecondsSinceYearOneAndTheServerTime) {
   // Days from 0001-01-01 to 2024-03-05: 738949.
   std::int64_t expected = (738949LL * 86400 + 9 * 3600 + 7 * 60 + 2) * 1000;
   EXPECT_EQ(RBGlobal::GetCurrentTimeMilis(), expected);
+  EXPECT_EQ(RBGlobal::GetServerTime(), RBGlobal::GetCurrentTimeMilis());
+  MyDateTime::Init();
   EXPECT_EQ(RBGlobal::GetServerTime(), RBGlobal::GetCurrentTimeMilis());
   RBGlobal::LastDiffTimeToServer = 1500;
   loop.clock().SetWall(engine::WallTime(std::chrono::seconds(1)));  // the system clock is set back
