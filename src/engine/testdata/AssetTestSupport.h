@@ -101,7 +101,7 @@ inline std::string PythonOutput(const std::string& script, const std::vector<std
   return Wait(pid) == 0 ? out : std::string();
 }
 
-// Writes a zip made by Python's zipfile (see fixtures.py for the spec), scrambled when a key is given.
+// Writes a zip made by Python's zipfile (fixtures.py describes what it holds), scrambled when a key is given.
 inline void MakeZip(const std::filesystem::path& out, const nlohmann::json& entries, const std::string& scrambleKey = {}) {
   nlohmann::json spec{{"out", out.string()}, {"entries", entries}};
   if (!scrambleKey.empty()) spec["scramble"] = scrambleKey;

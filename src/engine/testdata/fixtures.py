@@ -88,18 +88,18 @@ def main(argv):
         with open(argv[3], "wb") as f:
             f.write(scramble(data, bytes.fromhex(argv[4])))
         return 0
-    spec = json.loads(argv[1])
+    order = json.loads(argv[1])
     buffer = io.BytesIO()
     with zipfile.ZipFile(buffer, "w") as z:
-        for entry in spec["entries"]:
+        for entry in order["entries"]:
             method = zipfile.ZIP_STORED if entry.get("method") == "stored" else zipfile.ZIP_DEFLATED
             info = zipfile.ZipInfo(entry["name"], date_time=(2020, 1, 1, 0, 0, 0))
             info.compress_type = method
             z.writestr(info, content(entry))
     data = buffer.getvalue()
-    if spec.get("scramble"):
-        data = scramble(data, bytes.fromhex(spec["scramble"]))
-    with open(spec["out"], "wb") as f:
+    if order.get("scramble"):
+        data = scramble(data, bytes.fromhex(order["scramble"]))
+    with open(order["out"], "wb") as f:
         f.write(data)
     return 0
 
