@@ -103,9 +103,9 @@ inline std::string PythonOutput(const std::string& script, const std::vector<std
 
 // Writes a zip made by Python's zipfile (fixtures.py describes what it holds), scrambled when a key is given.
 inline void MakeZip(const std::filesystem::path& out, const nlohmann::json& entries, const std::string& scrambleKey = {}) {
-  nlohmann::json spec{{"out", out.string()}, {"entries", entries}};
-  if (!scrambleKey.empty()) spec["scramble"] = scrambleKey;
-  if (RunPython("fixtures.py", {spec.dump()}) != 0) throw std::runtime_error("fixtures.py failed for " + out.string());
+  nlohmann::json order{{"out", out.string()}, {"entries", entries}};
+  if (!scrambleKey.empty()) order["scramble"] = scrambleKey;
+  if (RunPython("fixtures.py", {order.dump()}) != 0) throw std::runtime_error("fixtures.py failed for " + out.string());
 }
 
 inline std::vector<std::uint8_t> ReadBytes(const std::filesystem::path& p) {
