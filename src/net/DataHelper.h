@@ -59,6 +59,8 @@ class DataHelper {
   static void CopyBytes(std::span<std::uint8_t> destination, int destinationOffset, std::span<const std::uint8_t> source,
                         int sourceOffset, int count);
   static std::string Bytes2HexString(std::span<const std::uint8_t> bytes);
+  // Two hexadecimal digits per byte, either case; nothing for an odd length or another character.
+  static std::optional<std::vector<std::uint8_t>> HexStringToBytes(std::string_view hex);
 
   // Text payloads: UTF-8 with bad bytes replaced; split at every ':' with empty fields kept.
   static std::string DecodeUtf8(std::span<const std::uint8_t> bytes);

@@ -1,8 +1,10 @@
 #include "net/SessionData.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/Settings.h"
+#include "net/DataHelper.h"
 
 namespace game {
 
@@ -58,20 +60,11 @@ SessionData::Key SessionData::SaltFromSettings() {
   auto& settings = engine::Settings::Instance();
   if (!settings.Has("wireScrambleSalt")) return DefaultSalt();
   std::string hex = settings.GetString("wireScrambleSalt");
-  auto digit = [](char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-  };
+  auto bytes = DataHelper::HexStringToBytes(hex);
   Key salt{};
-  bool ok = hex.size() == salt.size() * 2;
-  for (std::size_t j = 0; ok && j < salt.size(); ++j) {
-    int hi = digit(hex[j * 2]), lo = digit(hex[j * 2 + 1]);
-    ok = hi >= 0 && lo >= 0;
-    salt[j] = static_cast<std::uint8_t>(hi * 16 + lo);
-  }
-  if (!ok) throw engine::SettingsError("settings: key \"wireScrambleSalt\" must hold 16 hexadecimal digits");
+  if (!bytes || bytes->size() != salt.size())
+    throw engine::SettingsError("settings: key \"wireScrambleSalt\" must hold 16 hexadecimal digits");
+  std::copy(bytes->begin(), bytes->end(), salt.begin());
   return salt;
 }
 

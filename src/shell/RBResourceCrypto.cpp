@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "net/DataHelper.h"
 #include "shell/MD5Helper.h"
 
 namespace game {
@@ -12,13 +13,6 @@ namespace game {
 namespace {
 
 static_assert(std::endian::native == std::endian::little, "the swap masks assume little-endian words");
-
-int HexDigit(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
 
 const std::vector<std::uint8_t>& CheckedKey() {
   if (RBResourceCrypto::KeyBytesArray.size() != RBResourceCrypto::kKeyBytes)
@@ -86,17 +80,10 @@ void RBResourceCrypto::SetKey(std::string_view hexText) {
   if (hexText.size() != 2 * kKeyBytes)
     throw std::invalid_argument("resource key: expected exactly " + std::to_string(2 * kKeyBytes) +
                                 " hexadecimal digits, got " + std::to_string(hexText.size()) + " characters");
-  std::vector<std::uint8_t> bytes;
-  bytes.reserve(kKeyBytes);
-  for (std::size_t p = 0; p < hexText.size(); p += 2) {
-    int hi = HexDigit(hexText[p]), lo = HexDigit(hexText[p + 1]);
-    if (hi < 0 || lo < 0)
-      throw std::invalid_argument("resource key: character " + std::to_string(hi < 0 ? p + 1 : p + 2) +
-                                  " is not a hexadecimal digit");
-    bytes.push_back(static_cast<std::uint8_t>(hi * 16 + lo));
-  }
+  auto bytes = DataHelper::HexStringToBytes(hexText);
+  if (!bytes) throw std::invalid_argument("resource key: not made of hexadecimal digits");
   Key = std::string(hexText);
-  KeyBytesArray = std::move(bytes);
+  KeyBytesArray = std::move(*bytes);
 }
 
 void RBResourceCrypto::Reset() {
