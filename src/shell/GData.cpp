@@ -1,6 +1,8 @@
 #include "shell/GData.h"
 
 #include "engine/PlayerPrefs.h"
+#include "net/GameInstance.h"
+#include "net/TCPGame.h"
 
 namespace game {
 
@@ -8,5 +10,13 @@ int GData::GameServerID() const {
   int id = engine::PlayerPrefs::Shared().GetInt("NewLastServerInfoID", 0);
   return id == 0 ? 1 : id;
 }
+
+std::shared_ptr<::game::RoleData> GData::RoleData() {
+  return GameInstance::Game ? GameInstance::Game->CurrentSession.roleData : nullptr;
+}
+
+bool GData::PlayGame() { return GameInstance::Game && GameInstance::Game->CurrentSession.PlayGame; }
+
+std::string GData::UserID() { return GameInstance::Game ? GameInstance::Game->CurrentSession.UserID : std::string(); }
 
 }  // namespace game

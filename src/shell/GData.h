@@ -32,9 +32,9 @@ class GData {
   std::map<int, std::set<int>> CompletedTasks;
   std::vector<RoleDataMini> Teammates;
   std::map<std::int64_t, std::shared_ptr<StallBotData>> StallBots;
-  std::map<std::int64_t, std::shared_ptr<RoleData>> OtherRoles;
-  std::map<std::int64_t, std::shared_ptr<RoleData>> Bots;
-  std::map<std::string, std::shared_ptr<RoleData>, std::less<>> OtherRolesByName;
+  std::map<std::int64_t, std::shared_ptr<::game::RoleData>> OtherRoles;
+  std::map<std::int64_t, std::shared_ptr<::game::RoleData>> Bots;
+  std::map<std::string, std::shared_ptr<::game::RoleData>, std::less<>> OtherRolesByName;
   std::map<std::int64_t, std::shared_ptr<MonsterData>> SystemMonsters;
   std::int64_t TargetNpcID = -1;
   bool LockJoyStickMove = false;
@@ -51,6 +51,14 @@ class GData {
 
   // The last chosen server (preference "NewLastServerInfoID"), with 0 read as 1.
   int GameServerID() const;
+
+  // Read through the current game session (GameInstance::Game) on every call.
+  // Its role record; none without a session or before the record arrived.
+  static std::shared_ptr<::game::RoleData> RoleData();
+  // Its playing flag; false without a session.
+  static bool PlayGame();
+  // Its account identifier; empty without a session.
+  static std::string UserID();
 };
 
 }  // namespace game

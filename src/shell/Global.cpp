@@ -4,10 +4,13 @@
 
 #include "engine/Application.h"
 #include "engine/Settings.h"
+#include "net/GameInstance.h"
 #include "net/MyDateTime.h"
+#include "net/TCPGame.h"
 #include "shell/ConvertExt.h"
 #include "shell/GData.h"
 #include "shell/PathUtils.h"
+#include "shell/RBDebug.h"
 
 namespace game {
 
@@ -62,6 +65,19 @@ std::string Global::StringReplaceAll(std::string_view text, std::string_view old
 }
 
 int Global::SafeConvertToInt32(std::string_view text) { return ConvertExt::SafeConvertToInt32(text); }
+
+void Global::CopyRoleData(const RoleData& role) {
+  RBDebug::LogError("CopyRoleData");
+  RoleDataBackUp = role;
+}
+
+void Global::SetGameRoleData() {
+  if (GameInstance::Game) {
+    GameInstance::Game->CurrentSession.roleData =
+        RoleDataBackUp ? std::make_shared<RoleData>(std::move(*RoleDataBackUp)) : nullptr;
+  }
+  RoleDataBackUp.reset();
+}
 
 void Global::Reset() {
   RenderPipeline2D.Reset();

@@ -57,6 +57,11 @@ class Global {
   }
   static int SafeConvertToInt32(std::string_view text);
 
+  // Keeps the role record across a reconnection.
+  static void CopyRoleData(const RoleData& role);
+  // Puts the kept record (or none) into the current session and clears the backup.
+  static void SetGameRoleData();
+
   static void Reset();
 };
 

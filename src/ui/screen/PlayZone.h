@@ -1,5 +1,7 @@
 #pragma once
 
+#include <atomic>
+
 #include "engine/Handle.h"
 #include "shell/NXBehaviour.h"
 
@@ -11,6 +13,11 @@ class PlayZone : public NXBehaviour {
  public:
   static PlayZone* Instance() { return instance_.get(); }
   void CloseSocket();
+
+  // Pings sent and not yet answered; every received command and an accepted login reset it.
+  static inline std::atomic<int> InWaitPingCount{0};
+  // Set by an accepted login and by the ping reply.
+  static inline std::atomic<bool> IsSpeedCheck{false};
 
  protected:
   void Awake() override { instance_ = this; }

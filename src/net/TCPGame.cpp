@@ -1,0 +1,229 @@
+#include "net/TCPGame.h"
+
+#include <charconv>
+#include <stdexcept>
+
+#include <fmt/format.h>
+
+#include "engine/Log.h"
+#include "engine/Settings.h"
+#include "net/DataHelper.h"
+#include "shell/LogManager.h"
+#include "shell/MainGame.h"
+#include "shell/RBDebug.h"
+#include "shell/RBGlobal.h"
+#include "ui/login/KuaFuLoginManager.h"
+#include "ui/screen/PlayZone.h"
+#include "world/GScene.h"
+
+namespace game {
+
+namespace {
+
+constexpr int CMD_LOGIN_ON = 100;
+constexpr int CMD_LOG_OUT = 22;
+
+// Surrounding blanks allowed, nothing else; never throws.
+std::optional<int> ParseInt(std::string_view text) {
+  auto first = text.find_first_not_of(" \t\r\n");
+  if (first == std::string_view::npos) return std::nullopt;
+  text = text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
+  if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+  int value = 0;
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return value;
+}
+
+}  // namespace
+
+TCPGame::TCPGame() : tcpClient(std::make_unique<TCPClient>(1)) {}
+
+TCPGame::~TCPGame() = default;
+
+std::int64_t TCPGame::ClientVersionCode() {
+  auto& settings = engine::Settings::Instance();
+  return settings.Has("clientVersionCode") ? settings.GetInt("clientVersionCode") : 2024140842;
+}
+
+void TCPGame::QueueOnMainThread(std::function<void()> action) {
+  if (Dispatcher) {
+    Dispatcher(std::move(action));
+  } else if (MainGame* main = MainGame::Instance()) {
+    main->QueueOnMainThread(std::move(action));
+  } else {
+    engine::Log::Error("TCPGame: no main-thread queue; a socket event was dropped");
+  }
+}
+
+void TCPGame::ListenTo(TCPClient& client) {
+  if (listened_ == &client) return;  // one listener per connection, however often it is connected
+  listened_ = &client;
+  // Never locked on the I/O thread: the last owner must not go away there, where the connection
+  // it would destroy cannot join its own thread.
+  std::weak_ptr<TCPGame> self = weak_from_this();
+  client.AddSocketConnect(
+      [self](TCPClient& sender, const SocketConnectEventArgs& e) { QueueSocketEvent(self, sender, e); });
+}
+
+void TCPGame::SocketConnect(TCPClient& sender, const SocketConnectEventArgs& e) {
+  QueueSocketEvent(weak_from_this(), sender, e);
+}
+
+void TCPGame::QueueSocketEvent(std::weak_ptr<TCPGame> self, TCPClient& sender, const SocketConnectEventArgs& e) {
+  QueueOnMainThread([self = std::move(self), client = &sender, e]() mutable {
+    if (auto game = self.lock()) game->OnSocketEvent(client, std::move(e));
+  });
+}
+
+void TCPGame::Connect(const std::string& ip, int port, bool setEvent) {
+  if (_GameState != GameStates::CLIENT_READY) throw std::logic_error("TCPGame connect faild");
+  _ActiveDisconnect = false;
+  if (setEvent) ListenTo(*tcpClient);
+  bool started = tcpClient->Connect(ip, port);
+  std::string where = fmt::format("{0} - {1}", ip, port);
+  LogManager::WriteLog(LogTypes::Error, where);
+  RBDebug::LogError(where);
+  _GameState = GameStates::CLIENT_CONNECTING;
+  if (!started) {
+    // A closed connection refuses a second connect without an event: report it as a failed connect.
+    SocketConnectEventArgs e;
+    e.RemoteEndPoint = tcpClient->GetRemoteEndPoint();
+    e.Error = "Connect Fail";
+    e.NetSocketType = NetSocketTypes::SOCKET_CONN;
+    SocketConnect(*tcpClient, e);
+  }
+}
+
+void TCPGame::Disconnect() {
+  if (_GameState > GameStates::CLIENT_READY) {
+    _ActiveDisconnect = true;
+    SpriteLogOut();
+    tcpClient->Disconnect(TCPClient::DisconnectHow::Receive);
+    GScene::ServerStopGame();
+    _GameState = GameStates::CLIENT_READY;
+  } else {
+    RBDebug::LogError("TCPGame connect faild");
+  }
+}
+
+void TCPGame::ResetGameClient() {
+  retired_.push_back(std::move(tcpClient));
+  tcpClient = std::make_unique<TCPClient>(1);
+}
+
+void TCPGame::PingTimeOut() {
+  PlayZone::InWaitPingCount = 0;
+  _ActiveDisconnect = true;
+  SocketConnectEventArgs e;
+  e.ErrorMsg = "Connect to server faild.";
+  e.ReturnStartPage = false;
+  e.ShowMsgBox = false;
+  SocketFailed.Invoke(*this, e);
+}
+
+void TCPGame::Fail(SocketConnectEventArgs& e, std::string text) {
+  _ActiveDisconnect = true;
+  e.ErrorMsg = std::move(text);
+  e.ReturnStartPage = true;
+  e.ShowMsgBox = true;
+  SocketFailed.Invoke(*this, e);
+}
+
+void TCPGame::OnSocketEvent(TCPClient* sender, SocketConnectEventArgs e) {
+  if (sender != tcpClient.get()) return;  // a replaced connection's late event
+  switch (e.NetSocketType) {
+    case NetSocketTypes::SOCKET_CONN:
+      if (e.Error == "Success") {
+        _GameState = GameStates::CLIENT_CONNECTED;
+        std::optional<std::string> login = LoginText();
+        if (!login) {
+          // A value holding ':' would shift every later field; fail instead of hanging unanswered.
+          engine::Log::Warning("TCPGame: a value of the login holds ':'; login not sent");
+          Fail(e, "Không thể gửi gói tin đến máy chủ");
+          return;
+        }
+        SendPacket(TCPOutPacket::MakeTCPOutPacket(tcpClient->OutPacketPool(), *login, CMD_LOGIN_ON));
+      } else {
+        Fail(e, "Không thể kết nối tới máy chủ.");
+      }
+      return;
+    case NetSocketTypes::SOCKET_SEND:
+      Fail(e, "Không thể gửi gói tin đến máy chủ");
+      return;
+    case NetSocketTypes::SOCKET_RECV:  // a refused stream ends the connection as a close does
+    case NetSocketTypes::SOCKET_CLOSE:
+      GScene::ServerStopGame();
+      if (!_ActiveDisconnect) Fail(e, "Máy chủ hiện tại đang bảo trì, xin hãy quay lại sau!");
+      return;
+    case NetSocketTypes::SOCKT_CMD:
+      if (e.CmdID == CMD_LOGIN_ON) {
+        OnLoginReply(e);
+      } else {
+        SocketCommand.Invoke(*this, e);
+      }
+      return;
+    default:
+      return;
+  }
+}
+
+void TCPGame::OnLoginReply(SocketConnectEventArgs& e) {
+  std::optional<int> code = e.fields.empty() ? std::optional<int>(-1) : ParseInt(e.fields.front());
+  if (!code) {
+    Fail(e, fmt::format("Đăng nhập thất bại, mã lỗi: {0}", e.fields.front()));
+    return;
+  }
+  if (*code >= 0) {
+    _GameState = GameStates::CLIENT_LOGON;
+    CurrentSession.RoleRandToken = *code;
+    SocketSuccess.Invoke(*this, e);
+    PlayZone::IsSpeedCheck = true;
+    PlayZone::InWaitPingCount = 0;
+    return;
+  }
+  switch (*code) {
+    case -1:
+      Fail(e, "Phiên đăng nhập đã hết hạn, hãy thoát Game và đăng nhập lại...");
+      break;
+    case -2:
+    case -11006:
+      Fail(e, "Tài khoản hiện đang Online, hãy thử đăng nhập lại!");
+      break;
+    case -3:
+      Fail(e,
+           "Không đăng nhập được vào server game, phiên bản client quá cũ, vui lòng cập nhật client và đăng nhập "
+           "lại!");
+      break;
+    case -10:
+      Fail(e, "Tài khoản bị hệ thống chặn, hãy liên hệ với hỗ trợ!");
+      break;
+    case -100:
+      Fail(e, "Máy chủ hiện đã đầy, hãy chọn máy chủ khác!");
+      break;
+    default:
+      Fail(e, fmt::format("Đăng nhập thất bại, mã lỗi: {0}", *code));
+      break;
+  }
+}
+
+std::optional<std::string> TCPGame::LoginText() const {
+  const Session& s = CurrentSession;
+  std::optional<std::string> text = DataHelper::JoinFields(
+      {s.UserID, s.UserName, s.UserToken, std::to_string(s.RoleRandToken), std::to_string(ClientVersionCode()),
+       std::to_string(s.UserIsAdult), RBGlobal::GetDeviceInfo()});
+  if (!text) return std::nullopt;
+  return KuaFuLoginManager::GetKuaFuLoginString(*text);
+}
+
+void TCPGame::SpriteLogOut() {
+  if (!tcpClient->Connected()) return;
+  SendPacket(TCPOutPacket::MakeTCPOutPacket(tcpClient->OutPacketPool(), "0", CMD_LOG_OUT));
+}
+
+void TCPGame::SendPacket(const std::shared_ptr<TCPOutPacket>& packet) {
+  if (PacketObserver && packet->HasBytes()) PacketObserver(*packet);
+  tcpClient->SendData(packet);
+}
+
+}  // namespace game

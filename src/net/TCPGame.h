@@ -1,0 +1,160 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/Event.h"
+#include "net/Session.h"
+#include "net/SocketConnectEventArgs.h"
+#include "net/TCPClient.h"
+#include "net/proto/ChatRecords.pb.h"
+#include "net/proto/CompanionRecords.pb.h"
+#include "net/proto/RoleRecords.pb.h"
+#include "shell/Point.h"
+
+namespace google::protobuf {
+class Message;
+}
+
+namespace game {
+
+enum class GameStates { CLIENT_READY = 0, CLIENT_CONNECTING = 1, CLIENT_CONNECTED = 2, CLIENT_LOGON = 3 };
+
+// The session with the game server: owns the game connection, logs in with command 100 as soon as
+// it is up, turns its events into three session events and offers one method per request.
+//
+// Made with std::make_shared (the connection's listener holds it weakly). The connection's
+// listener only hands each event to the main thread (Dispatcher); all the session's work, the
+// three events included, runs there, and only for events of the current connection.
+class TCPGame : public std::enable_shared_from_this<TCPGame> {
+ public:
+  using Event = engine::Event<TCPGame&, SocketConnectEventArgs&>;
+  using MainThreadQueue = std::function<void(std::function<void()>)>;
+
+  // How socket events reach the main thread; empty: MainGame's queue. Tests install their own.
+  static inline MainThreadQueue Dispatcher;
+  // Sees every packet a sender made, just before it is handed to the connection (a test seam).
+  static inline std::function<void(const TCPOutPacket&)> PacketObserver;
+
+  Session CurrentSession;
+  Event SocketFailed;   // connection or login failed, or the connection was lost
+  Event SocketSuccess;  // login accepted
+  Event SocketCommand;  // a received command other than the login reply
+
+  TCPGame();
+  // The connections are closed as they are (no logout) and their I/O threads joined.
+  ~TCPGame();
+  TCPGame(const TCPGame&) = delete;
+  TCPGame& operator=(const TCPGame&) = delete;
+
+  GameStates GameState() const { return _GameState; }
+  TCPClient& GameClient() { return *tcpClient; }
+  bool ConnectedState() const { return tcpClient->Connected(); }
+  bool ActiveDisconnect() const { return _ActiveDisconnect; }
+  void ActiveDisconnect(bool value) { _ActiveDisconnect = value; }
+
+  // Throws std::logic_error "TCPGame connect faild" unless the state is CLIENT_READY.
+  void Connect(const std::string& ip, int port, bool setEvent);
+  void Disconnect();
+  // A new connection; the old one is kept, untouched, until this session ends.
+  void ResetGameClient();
+  // The scene's ping check gave up: a silent failure.
+  void PingTimeOut();
+  // The connection's listener, on its I/O thread: hands the event to the main thread.
+  void SocketConnect(TCPClient& sender, const SocketConnectEventArgs& e);
+
+  void SpriteLogOut();
+
+  // Requests. Those marked "playing" send nothing unless GData::PlayGame().
+  void GetRoleList(int zoneID);
+  void SendVersion();
+  void CreateRole(int sex, int factionID, const std::string& name, int serverID, int villageID);
+  void GetNewbieVillages();
+  void InitPlayGame();
+  void TimeSynchronization();
+  void TimeSynchronizationByClient();
+  void StartPlayGame();
+  void RBLeaderMoveTo(Point fromPos, Point toPos, const std::string& pathString);  // playing
+  // The real-time and the wall-clock milliseconds since the previous ping tick.
+  void SpriteCheck(std::int64_t processSubTicks, std::int64_t dateTimeSubTicks);  // playing
+  void SpriteMapConversion(int teleportID, int toMapCode, int toMapX, int toMapY);  // playing
+  void SpriteEnterMap();
+  void SpriteBuyGoods(int shopItemID, int goodsNum, int shopID, int couponID);  // playing
+  void SpriteBuyOutGoods(int goodsDbId);                                         // playing
+  void SpriteRecommendPoint(int nStrengthPoint, int nIntelligencePoint, int nDexterityPoint,
+                            int nConstitutionPoint);  // playing
+  void SpriteModGoods(int modType, int id, int goodsID, int isusing, int site, int gcount, int bagIndex,
+                      const std::string& extraParams);  // playing
+  void SpriteGetFriends();                              // playing
+  void SpriteAddFriend(int dbID, int roleID, const std::string& otherName, int friendType);  // playing
+  void SpriteRemoveFriend(int dbID);                                                         // playing
+  void SpriteRejectFriend(int roleID);                                                       // playing
+  void SpriteAskFriend(int roleID);                                                          // playing
+  void SpriteGetThing(int autoID, int GoodsID);                                              // playing
+  void SpriteUpdatePKMode(int pkMode);                                                       // playing
+  void SpriteAbandonTask(int dbID, int taskID);                                              // playing
+  void SpriteSendChat(const std::string& fromRoleName, const std::string& toRoleName, const std::string& content,
+                      int channel);  // playing
+  void SpriteSendChat(const std::string& fromRoleName, const std::string& toRoleName, const std::string& content,
+                      int channel, const std::vector<GoodsData>& items, const std::vector<PetData>& pets);  // playing
+  void SpriteSendChat(const std::string& fromRoleName, const std::string& toRoleName, const std::string& content,
+                      int channel, const std::vector<GoodsData>& items);  // playing
+  void SpriteUseGoods(const std::vector<int>& itemDbIDs);                 // playing
+  void SpriteGoodsExchange(int otherRoleID, int exchangeType, int exchangeID);  // playing
+  void SpriteGoodsInstall(int stallType, int extTag1, int extTag2);            // playing
+  void SpriteLoadAlready(int ohterRoleID);                                     // playing
+  void SpriteSortBag();                                                        // playing
+  void SpriteSortPortableBag();                                                // playing
+  void SpriteHeart();
+  void SpriteGetUserMailList();                                // playing
+  void SpriteGetUserMailData(int mailID);                      // playing
+  void SpriteFetchMailGoods(int mailID);                       // playing
+  void SpriteDeleteUserMail(const std::string& mailIDs);       // playing
+  void QueryWelfareRechargeInfo(int nRoleID);                  // playing
+  void QueryWelfareEverydayOnlineInfo(int nRoleID);            // playing
+  void QueryWelfareSevenDayLoginInfo(int nRoleID);             // playing
+  void QueryWelfareSeriesLoginInfo(int nRoleID);               // playing
+  void QueryWelfareLevelUpInfo(int nRoleID);                   // playing
+  void SendSpriteGetSeriesLoginAward(int nRoleID, int nIndex);  // playing
+  void SendSpriteGetLevelUpAward(int nRoleID, int nIndex);      // playing
+  void SendSpriteGetSevenDayLoginAward(int nRoleID);            // playing
+  void SendSpriteGetEverydayOnlineAward(int nRoleID);           // playing
+  void SendSpriteGetRechargeAward(int nRoleID, int nActiveID, int nIndex);  // playing
+  void SpriteBuyMonthCard();                                    // playing
+  void SpriteMonthCardInfo();                                   // playing
+  void SpriteGetMonthCardAwardCard(int getDay);                 // playing
+  void SendGetFirstDownloadResourceAward();                     // playing
+  void SendToServerDeviceType();                                // playing
+  // Type 1 sends the value, type -1 its negation; any other type sends nothing.
+  void ModifyStoreMoney(int type, int value);
+
+ private:
+  // The text of command 100; none when a value holds ':'.
+  std::optional<std::string> LoginText() const;
+  static std::int64_t ClientVersionCode();
+  void OnSocketEvent(TCPClient* sender, SocketConnectEventArgs e);
+  void OnLoginReply(SocketConnectEventArgs& e);
+  void Fail(SocketConnectEventArgs& e, std::string text);
+  void ListenTo(TCPClient& client);
+  static void QueueOnMainThread(std::function<void()> action);
+  static void QueueSocketEvent(std::weak_ptr<TCPGame> self, TCPClient& sender, const SocketConnectEventArgs& e);
+
+  bool Playing() const;
+  void SendFields(int cmd, const std::vector<std::string>& fields);
+  void SendRecord(int cmd, const google::protobuf::Message& record);
+  void SendPacket(const std::shared_ptr<TCPOutPacket>& packet);
+
+  GameStates _GameState = GameStates::CLIENT_READY;
+  bool _ActiveDisconnect = false;
+  std::unique_ptr<TCPClient> tcpClient;
+  TCPClient* listened_ = nullptr;
+  // Replaced connections: their queued events may still be on their way, so their addresses
+  // must not be reused while this session lives.
+  std::vector<std::unique_ptr<TCPClient>> retired_;
+};
+
+}  // namespace game

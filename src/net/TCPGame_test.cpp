@@ -1,0 +1,694 @@
+// The game session: its login text, its reply and event tables and its request senders, without a
+// network: events are fed to its listener, the main-thread queue is the test's, and the packets the
+// senders make are read before they reach the connection.
+
+#include "net/TCPGame.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+#include <climits>
+#include <functional>
+#include <mutex>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/Clock.h"
+#include "engine/TestSupport.h"
+#include "net/DataHelper.h"
+#include "net/GameInstance.h"
+#include "net/MyDateTime.h"
+#include "net/proto/WorldRecords.pb.h"
+#include "shell/GData.h"
+#include "shell/Global.h"
+#include "shell/MainGame.h"
+#include "shell/RBGlobal.h"
+#include "ui/login/KuaFuLoginManager.h"
+#include "ui/screen/PlayZone.h"
+
+extern char** environ;
+
+namespace game {
+namespace {
+
+using namespace std::chrono_literals;
+
+struct Sent {
+  int cmd;
+  std::string payload;
+};
+
+std::string Hex(const std::string& bytes) {
+  return DataHelper::Bytes2HexString(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+}
+
+std::string FromHex(std::string_view hex) {
+  std::string out;
+  for (std::size_t i = 0; i + 1 < hex.size(); i += 2) {
+    while (hex[i] == ' ') ++i;
+    out.push_back(static_cast<char>(std::stoi(std::string(hex.substr(i, 2)), nullptr, 16)));
+  }
+  return out;
+}
+
+struct Seen {
+  std::string kind;  // "failed", "success", "command"
+  SocketConnectEventArgs e;
+};
+
+class TCPGameTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    sent.clear();
+    seen.clear();
+    TCPGame::Dispatcher = [this](std::function<void()> action) {
+      std::lock_guard lock(mutex_);
+      queue_.push_back(std::move(action));
+    };
+    TCPGame::PacketObserver = [this](const TCPOutPacket& p) {
+      auto bytes = p.GetPacketBytes();
+      sent.push_back({static_cast<std::uint16_t>(p.PacketCmdID),
+                      std::string(bytes.begin() + TCPOutPacket::kHeaderSize, bytes.begin() + p.PacketDataSize())});
+    };
+    KuaFuLoginManager::Reset();
+    RBGlobal::Reset();
+    MainGame::GameInfo.reset();
+    PlayZone::InWaitPingCount = 0;
+    PlayZone::IsSpeedCheck = false;
+    GameInstance::Reset();
+    GameInstance::Init();
+    game = GameInstance::Game;
+    game->SocketFailed.Subscribe([this](TCPGame&, SocketConnectEventArgs& e) { seen.push_back({"failed", e}); });
+    game->SocketSuccess.Subscribe([this](TCPGame&, SocketConnectEventArgs& e) { seen.push_back({"success", e}); });
+    game->SocketCommand.Subscribe([this](TCPGame&, SocketConnectEventArgs& e) { seen.push_back({"command", e}); });
+
+    Session& s = game->CurrentSession;
+    s.UserID = "u7";
+    s.UserName = "tên";
+    s.UserToken = "tok9";
+    s.UserIsAdult = 1;
+    s.RoleID = 12345;
+    RBGlobal::DeviceInfo = "dev-42";
+  }
+
+  void TearDown() override {
+    Drain();
+    game.reset();
+    GameInstance::Reset();
+    TCPGame::Dispatcher = nullptr;
+    TCPGame::PacketObserver = nullptr;
+    KuaFuLoginManager::Reset();
+    RBGlobal::Reset();
+    Global::Reset();
+  }
+
+  void Drain() {
+    for (;;) {
+      std::vector<std::function<void()>> batch;
+      {
+        std::lock_guard lock(mutex_);
+        batch.swap(queue_);
+      }
+      if (batch.empty()) return;
+      for (auto& a : batch) a();
+    }
+  }
+
+  // An event of the session's connection, as its I/O thread would raise it, then the main thread.
+  void Raise(NetSocketTypes type, std::string error, int cmd = -1, std::vector<std::string> fields = {},
+             TCPClient* from = nullptr) {
+    SocketConnectEventArgs e;
+    e.NetSocketType = type;
+    e.Error = std::move(error);
+    e.CmdID = cmd;
+    e.fields = std::move(fields);
+    game->SocketConnect(from ? *from : game->GameClient(), e);
+    Drain();
+  }
+  void LoginReply(std::vector<std::string> fields) {
+    Raise(NetSocketTypes::SOCKT_CMD, "Success", 100, std::move(fields));
+  }
+
+  std::shared_ptr<TCPGame> game;
+  std::vector<Sent> sent;
+  std::vector<Seen> seen;
+
+ private:
+  std::mutex mutex_;
+  std::vector<std::function<void()>> queue_;
+};
+
+TEST_F(TCPGameTest, ConnectSuccessSendsTheOrdinaryLoginText) {
+  Raise(NetSocketTypes::SOCKET_CONN, "Success");
+  EXPECT_EQ(game->GameState(), GameStates::CLIENT_CONNECTED);
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].cmd, 100);
+  EXPECT_EQ(sent[0].payload, "u7:tên:tok9:0:2024140842:1:dev-42:0:0:0:0::0");
+  EXPECT_TRUE(seen.empty());
+}
+
+TEST_F(TCPGameTest, CrossServerLoginAppendsTheRecordsSixValues) {
+  auto record = std::make_shared<KuaFuServerLoginData>();
+  record->set_roleid(77);
+  record->set_gameid(9000000000LL);
+  record->set_serverid(3);
+  record->set_serverip("10.0.0.5");
+  record->set_serverport(4503);
+  KuaFuLoginManager::ChangeToKuaFuServer(record);  // GameType keeps its default, 1
+  Raise(NetSocketTypes::SOCKET_CONN, "Success");
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].payload, "u7:tên:tok9:0:2024140842:1:dev-42:77:9000000000:1:3:10.0.0.5:4503");
+}
+
+TEST_F(TCPGameTest, AValueHoldingTheSeparatorFailsTheLoginInsteadOfSendingIt) {
+  RBGlobal::DeviceInfo = "aa:bb";
+  Raise(NetSocketTypes::SOCKET_CONN, "Success");
+  EXPECT_TRUE(sent.empty());
+  ASSERT_EQ(seen.size(), 1u);
+  EXPECT_EQ(seen[0].kind, "failed");
+  EXPECT_EQ(seen[0].e.ErrorMsg, "Không thể gửi gói tin đến máy chủ");
+}
+
+TEST_F(TCPGameTest, AcceptedLoginStoresTheTokenThatTheNextLoginSends) {
+  Raise(NetSocketTypes::SOCKET_CONN, "Success");
+  PlayZone::InWaitPingCount = 4;
+  bool stateSetFirst = false;
+  game->SocketSuccess.Subscribe([&](TCPGame& g, SocketConnectEventArgs&) {
+    stateSetFirst = g.GameState() == GameStates::CLIENT_LOGON && g.CurrentSession.RoleRandToken == 5;
+  });
+  LoginReply({"5"});
+  EXPECT_TRUE(stateSetFirst);
+  ASSERT_EQ(seen.size(), 1u);
+  EXPECT_EQ(seen[0].kind, "success");
+  EXPECT_TRUE(PlayZone::IsSpeedCheck);
+  EXPECT_EQ(PlayZone::InWaitPingCount, 0);
+  EXPECT_FALSE(game->ActiveDisconnect());
+
+  Raise(NetSocketTypes::SOCKET_CONN, "Success");
+  ASSERT_EQ(sent.size(), 2u);
+  EXPECT_EQ(sent[1].payload, "u7:tên:tok9:5:2024140842:1:dev-42:0:0:0:0::0");
+}
+
+TEST_F(TCPGameTest, LoginReplyTable) {
+  const struct {
+    std::vector<std::string> fields;
+    const char* text;  // nullptr: accepted
+  } cases[] = {
+      {{"0"}, nullptr},
+      {{"12", "x"}, nullptr},
+      {{"-1"}, "Phiên đăng nhập đã hết hạn, hãy thoát Game và đăng nhập lại..."},
+      {{}, "Phiên đăng nhập đã hết hạn, hãy thoát Game và đăng nhập lại..."},
+      {{"-2"}, "Tài khoản hiện đang Online, hãy thử đăng nhập lại!"},
+      {{"-11006"}, "Tài khoản hiện đang Online, hãy thử đăng nhập lại!"},
+      {{"-3"},
+       "Không đăng nhập được vào server game, phiên bản client quá cũ, vui lòng cập nhật client và đăng nhập lại!"},
+      {{"-10"}, "Tài khoản bị hệ thống chặn, hãy liên hệ với hỗ trợ!"},
+      {{"-100"}, "Máy chủ hiện đã đầy, hãy chọn máy chủ khác!"},
+      {{"-7"}, "Đăng nhập thất bại, mã lỗi: -7"},
+      {{"-11007"}, "Đăng nhập thất bại, mã lỗi: -11007"},
+      {{"abc"}, "Đăng nhập thất bại, mã lỗi: abc"},
+      {{""}, "Đăng nhập thất bại, mã lỗi: "},
+      {{"5x"}, "Đăng nhập thất bại, mã lỗi: 5x"},
+      {{"99999999999"}, "Đăng nhập thất bại, mã lỗi: 99999999999"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text ? c.text : "accepted");
+    TearDown();
+    SetUp();
+    Raise(NetSocketTypes::SOCKET_CONN, "Success");
+    LoginReply(c.fields);
+    ASSERT_EQ(seen.size(), 1u);
+    if (!c.text) {
+      EXPECT_EQ(seen[0].kind, "success");
+      EXPECT_EQ(game->GameState(), GameStates::CLIENT_LOGON);
+      EXPECT_EQ(game->CurrentSession.RoleRandToken, std::stoi(c.fields[0]));
+      continue;
+    }
+    EXPECT_EQ(seen[0].kind, "failed");
+    EXPECT_EQ(seen[0].e.ErrorMsg, c.text);
+    EXPECT_TRUE(seen[0].e.ReturnStartPage);
+    EXPECT_TRUE(seen[0].e.ShowMsgBox);
+    EXPECT_EQ(seen[0].e.fields, c.fields);  // the listener reads the code from the event
+    EXPECT_EQ(game->GameState(), GameStates::CLIENT_CONNECTED);
+    EXPECT_EQ(game->CurrentSession.RoleRandToken, 0);
+    EXPECT_TRUE(game->ActiveDisconnect());
+    EXPECT_FALSE(PlayZone::IsSpeedCheck);
+  }
+}
+
+TEST_F(TCPGameTest, SocketEventTable) {
+  const struct {
+    NetSocketTypes type;
+    const char* error;
+    bool activeBefore;
+    const char* text;  // nullptr: no failure
+    bool stopsGame;
+  } cases[] = {
+      {NetSocketTypes::SOCKET_CONN, "Connect Fail", false, "Không thể kết nối tới máy chủ.", false},
+      {NetSocketTypes::SOCKET_CONN, "Failed", false, "Không thể kết nối tới máy chủ.", false},
+      {NetSocketTypes::SOCKET_SEND, "Failed", false, "Không thể gửi gói tin đến máy chủ", false},
+      {NetSocketTypes::SOCKET_CLOSE, "Success", false, "Máy chủ hiện tại đang bảo trì, xin hãy quay lại sau!", true},
+      {NetSocketTypes::SOCKET_CLOSE, "Success", true, nullptr, true},
+      // A refused stream ends the connection: handled as a close.
+      {NetSocketTypes::SOCKET_RECV, "Failed", false, "Máy chủ hiện tại đang bảo trì, xin hãy quay lại sau!", true},
+      {NetSocketTypes::SOCKET_RECV, "Failed", true, nullptr, true},
+      {NetSocketTypes::SOCKET_1, "Success", false, nullptr, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(static_cast<int>(c.type)) + " " + c.error);
+    TearDown();
+    SetUp();
+    game->CurrentSession.PlayGame = true;
+    game->ActiveDisconnect(c.activeBefore);
+    Raise(c.type, c.error);
+    EXPECT_TRUE(sent.empty());
+    EXPECT_EQ(game->CurrentSession.PlayGame, !c.stopsGame);
+    if (!c.text) {
+      EXPECT_TRUE(seen.empty());
+      continue;
+    }
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].kind, "failed");
+    EXPECT_EQ(seen[0].e.ErrorMsg, c.text);
+    EXPECT_TRUE(seen[0].e.ReturnStartPage);
+    EXPECT_TRUE(seen[0].e.ShowMsgBox);
+    EXPECT_TRUE(game->ActiveDisconnect());
+  }
+}
+
+TEST_F(TCPGameTest, OtherCommandsReachSocketCommandOnTheMainThreadOnly) {
+  SocketConnectEventArgs e;
+  e.NetSocketType = NetSocketTypes::SOCKT_CMD;
+  e.Error = "Success";
+  e.CmdID = 138;
+  e.fields = {"1000", "-5"};
+  game->SocketConnect(game->GameClient(), e);
+  EXPECT_TRUE(seen.empty());  // queued, not run on the calling thread
+  Drain();
+  ASSERT_EQ(seen.size(), 1u);
+  EXPECT_EQ(seen[0].kind, "command");
+  EXPECT_EQ(seen[0].e.CmdID, 138);
+  EXPECT_EQ(seen[0].e.fields, (std::vector<std::string>{"1000", "-5"}));
+}
+
+TEST_F(TCPGameTest, EventsOfAReplacedConnectionAreIgnored) {
+  TCPClient& old = game->GameClient();
+  game->ResetGameClient();
+  EXPECT_NE(&old, &game->GameClient());
+  Raise(NetSocketTypes::SOCKET_CLOSE, "Success", -1, {}, &old);
+  Raise(NetSocketTypes::SOCKET_CONN, "Success", -1, {}, &old);
+  EXPECT_TRUE(seen.empty());
+  EXPECT_TRUE(sent.empty());
+  Raise(NetSocketTypes::SOCKET_CONN, "Success");
+  EXPECT_EQ(sent.size(), 1u);
+}
+
+TEST_F(TCPGameTest, QueuedEventsOfADroppedSessionDoNothing) {
+  SocketConnectEventArgs e;
+  e.NetSocketType = NetSocketTypes::SOCKET_CLOSE;
+  game->SocketConnect(game->GameClient(), e);
+  game.reset();
+  GameInstance::Reset();
+  Drain();
+  EXPECT_TRUE(seen.empty());
+}
+
+TEST_F(TCPGameTest, PingTimeOutIsASilentFailureAndTheCloseAfterItShowsNothing) {
+  PlayZone::InWaitPingCount = 6;
+  game->PingTimeOut();
+  EXPECT_EQ(PlayZone::InWaitPingCount, 0);
+  EXPECT_TRUE(game->ActiveDisconnect());
+  ASSERT_EQ(seen.size(), 1u);
+  EXPECT_EQ(seen[0].kind, "failed");
+  EXPECT_EQ(seen[0].e.ErrorMsg, "Connect to server faild.");
+  EXPECT_FALSE(seen[0].e.ReturnStartPage);
+  EXPECT_FALSE(seen[0].e.ShowMsgBox);
+  Raise(NetSocketTypes::SOCKET_CLOSE, "Success");
+  EXPECT_EQ(seen.size(), 1u);
+}
+
+TEST_F(TCPGameTest, ConnectOnlyFromReadyAndDisconnectReturnsToReady) {
+  game->Disconnect();  // ready: only a log line
+  EXPECT_EQ(game->GameState(), GameStates::CLIENT_READY);
+  EXPECT_FALSE(game->ActiveDisconnect());
+
+  game->Connect("127.0.0.1", 1, true);
+  EXPECT_EQ(game->GameState(), GameStates::CLIENT_CONNECTING);
+  try {
+    game->Connect("127.0.0.1", 1, true);
+    ADD_FAILURE() << "no error";
+  } catch (const std::logic_error& e) {
+    EXPECT_STREQ(e.what(), "TCPGame connect faild");
+  }
+  EXPECT_EQ(game->GameState(), GameStates::CLIENT_CONNECTING);
+
+  game->CurrentSession.PlayGame = true;
+  game->Disconnect();
+  EXPECT_EQ(game->GameState(), GameStates::CLIENT_READY);
+  EXPECT_TRUE(game->ActiveDisconnect());
+  EXPECT_FALSE(game->CurrentSession.PlayGame);
+  EXPECT_TRUE(sent.empty());  // not connected: no logout
+  Raise(NetSocketTypes::SOCKET_CLOSE, "Success");
+  for (auto& s : seen) EXPECT_NE(s.e.ErrorMsg, "Máy chủ hiện tại đang bảo trì, xin hãy quay lại sau!");
+}
+
+TEST_F(TCPGameTest, ASecondConnectOnAClosedConnectionFailsInsteadOfWaitingForever) {
+  game->GameClient().Destroy();
+  game->Connect("127.0.0.1", 1, true);
+  Drain();
+  ASSERT_EQ(seen.size(), 1u);
+  EXPECT_EQ(seen[0].e.ErrorMsg, "Không thể kết nối tới máy chủ.");
+}
+
+// Text senders: role id 12345, account "u7" / "tên", device "dev-42", no device model.
+struct SenderCase {
+  const char* name;
+  std::function<void(TCPGame&)> send;
+  bool guarded;
+  std::vector<Sent> expected;
+};
+
+TEST_F(TCPGameTest, TextSenderTable) {
+  auto role = std::make_shared<RoleData>();
+  role->set_roleid(999);
+  const std::vector<SenderCase> cases = {
+      {"GetRoleList", [](TCPGame& g) { g.GetRoleList(3); }, false, {{101, "u7:3"}, {675, "12345:-1:2024140842:"}}},
+      {"SendVersion", [](TCPGame& g) { g.SendVersion(); }, false, {{675, "12345:-1:2024140842:"}}},
+      {"CreateRole", [](TCPGame& g) { g.CreateRole(1, 2, "Kiếm", 4, 5); }, false, {{102, "u7:tên:1:2:Kiếm:4:5"}}},
+      {"GetNewbieVillages", [](TCPGame& g) { g.GetNewbieVillages(); }, false, {{40000, "u7:tên"}}},
+      {"InitPlayGame", [](TCPGame& g) { g.InitPlayGame(); }, false, {{104, "u7:12345:dev-42:"}}},
+      {"StartPlayGame", [](TCPGame& g) { g.StartPlayGame(); }, false, {{106, "12345"}}},
+      {"SpriteEnterMap", [](TCPGame& g) { g.SpriteEnterMap(); }, false, {{124, ""}}},
+      {"SpriteCheck", [](TCPGame& g) { g.SpriteCheck(2000, 2003); }, true, {{613, "2000:2003"}}},
+      {"SpriteBuyGoods", [](TCPGame& g) { g.SpriteBuyGoods(1, 2, 3, 4); }, true, {{128, "12345:1:2:3:4"}}},
+      {"SpriteBuyOutGoods", [](TCPGame& g) { g.SpriteBuyOutGoods(9); }, true, {{129, "12345:9"}}},
+      {"SpriteModGoods", [](TCPGame& g) { g.SpriteModGoods(1, 2, 3, 4, 5, 6, 7, "a_b"); }, true,
+       {{131, "12345:1:2:3:4:5:6:7:a_b"}}},
+      {"SpriteGetFriends", [](TCPGame& g) { g.SpriteGetFriends(); }, true, {{142, "12345"}}},
+      {"SpriteAddFriend", [](TCPGame& g) { g.SpriteAddFriend(8, 9, "Bạn", 1); }, true, {{143, "8:9:Bạn:1"}}},
+      {"SpriteRemoveFriend", [](TCPGame& g) { g.SpriteRemoveFriend(8); }, true, {{144, "8:12345"}}},
+      {"SpriteRejectFriend", [](TCPGame& g) { g.SpriteRejectFriend(9); }, true, {{145, "9"}}},
+      {"SpriteAskFriend", [](TCPGame& g) { g.SpriteAskFriend(9); }, true, {{146, "9"}}},
+      {"SpriteGetThing", [](TCPGame& g) { g.SpriteGetThing(5, 6); }, true, {{150, "12345:5:6"}}},
+      {"SpriteUpdatePKMode", [](TCPGame& g) { g.SpriteUpdatePKMode(2); }, true, {{151, "12345:2"}}},
+      {"SpriteAbandonTask", [](TCPGame& g) { g.SpriteAbandonTask(3, 4); }, true, {{156, "12345:3:4"}}},
+      {"SpriteGoodsExchange", [](TCPGame& g) { g.SpriteGoodsExchange(7, 1, 0); }, true, {{172, "12345:7:1:0"}}},
+      {"SpriteGoodsInstall", [](TCPGame& g) { g.SpriteGoodsInstall(1, 2, 3); }, true, {{175, "12345:1:2:3"}}},
+      {"SpriteLoadAlready", [](TCPGame& g) { g.SpriteLoadAlready(77); }, true, {{211, "12345:77"}}},
+      {"SpriteSortBag", [](TCPGame& g) { g.SpriteSortBag(); }, true, {{237, "12345"}}},
+      {"SpriteSortPortableBag", [](TCPGame& g) { g.SpriteSortPortableBag(); }, true, {{244, "12345"}}},
+      {"SpriteGetUserMailList", [](TCPGame& g) { g.SpriteGetUserMailList(); }, true, {{365, "12345"}}},
+      {"SpriteGetUserMailData", [](TCPGame& g) { g.SpriteGetUserMailData(3); }, true, {{366, "12345:3"}}},
+      {"SpriteFetchMailGoods", [](TCPGame& g) { g.SpriteFetchMailGoods(3); }, true, {{367, "12345:3"}}},
+      {"SpriteDeleteUserMail", [](TCPGame& g) { g.SpriteDeleteUserMail("1,2"); }, true, {{368, "12345:1,2"}}},
+      {"QueryWelfareRechargeInfo", [](TCPGame& g) { g.QueryWelfareRechargeInfo(55); }, true, {{637, "55"}}},
+      {"QueryWelfareEverydayOnlineInfo", [](TCPGame& g) { g.QueryWelfareEverydayOnlineInfo(55); }, true,
+       {{541, "55"}}},
+      {"QueryWelfareSevenDayLoginInfo", [](TCPGame& g) { g.QueryWelfareSevenDayLoginInfo(55); }, true,
+       {{543, "55"}}},
+      {"QueryWelfareSeriesLoginInfo", [](TCPGame& g) { g.QueryWelfareSeriesLoginInfo(55); }, true, {{553, "55"}}},
+      {"QueryWelfareLevelUpInfo", [](TCPGame& g) { g.QueryWelfareLevelUpInfo(55); }, true, {{634, "55"}}},
+      {"SendSpriteGetSeriesLoginAward", [](TCPGame& g) { g.SendSpriteGetSeriesLoginAward(55, 2); }, true,
+       {{554, "55:2"}}},
+      {"SendSpriteGetLevelUpAward", [](TCPGame& g) { g.SendSpriteGetLevelUpAward(55, 2); }, true, {{635, "55:2"}}},
+      {"SendSpriteGetSevenDayLoginAward", [](TCPGame& g) { g.SendSpriteGetSevenDayLoginAward(55); }, true,
+       {{544, "55"}}},
+      {"SendSpriteGetEverydayOnlineAward", [](TCPGame& g) { g.SendSpriteGetEverydayOnlineAward(55); }, true,
+       {{542, "55"}}},
+      {"SendSpriteGetRechargeAward", [](TCPGame& g) { g.SendSpriteGetRechargeAward(55, 6, 2); }, true,
+       {{638, "55:6:2"}}},
+      {"SpriteBuyMonthCard", [](TCPGame& g) { g.SpriteBuyMonthCard(); }, true, {{811, ""}}},
+      {"SpriteMonthCardInfo", [](TCPGame& g) { g.SpriteMonthCardInfo(); }, true, {{850, "12345"}}},
+      {"SpriteGetMonthCardAwardCard", [](TCPGame& g) { g.SpriteGetMonthCardAwardCard(15); }, true,
+       {{851, "12345:15"}}},
+      // The role record's id, not the session's.
+      {"SendGetFirstDownloadResourceAward", [](TCPGame& g) { g.SendGetFirstDownloadResourceAward(); }, true,
+       {{50071, "999:2"}}},
+      {"SendToServerDeviceType", [](TCPGame& g) { g.SendToServerDeviceType(); }, true, {{688, "12345:"}}},
+      {"ModifyStoreMoney 1", [](TCPGame& g) { g.ModifyStoreMoney(1, 500); }, false, {{762, "12345:500"}}},
+      {"ModifyStoreMoney 1 min", [](TCPGame& g) { g.ModifyStoreMoney(1, INT_MIN); }, false,
+       {{762, "12345:-2147483648"}}},
+      {"ModifyStoreMoney -1", [](TCPGame& g) { g.ModifyStoreMoney(-1, 500); }, false, {{762, "12345:-500"}}},
+      {"ModifyStoreMoney -1 max", [](TCPGame& g) { g.ModifyStoreMoney(-1, INT_MAX); }, false,
+       {{762, "12345:-2147483647"}}},
+      {"ModifyStoreMoney -1 min", [](TCPGame& g) { g.ModifyStoreMoney(-1, INT_MIN); }, false, {}},
+      {"ModifyStoreMoney 0", [](TCPGame& g) { g.ModifyStoreMoney(0, 5); }, false, {}},
+      {"ModifyStoreMoney 2", [](TCPGame& g) { g.ModifyStoreMoney(2, 5); }, false, {}},
+      {"a value holding ':'", [](TCPGame& g) { g.CreateRole(1, 2, "a:b", 4, 5); }, false, {}},
+      {"SpriteLogOut unconnected", [](TCPGame& g) { g.SpriteLogOut(); }, false, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (bool playing : {true, false}) {
+      sent.clear();
+      game->CurrentSession.PlayGame = playing;
+      game->CurrentSession.roleData = role;
+      c.send(*game);
+      std::vector<Sent> expected = c.guarded && !playing ? std::vector<Sent>{} : c.expected;
+      ASSERT_EQ(sent.size(), expected.size()) << (playing ? "playing" : "not playing");
+      for (std::size_t i = 0; i < sent.size(); ++i) {
+        EXPECT_EQ(sent[i].cmd, expected[i].cmd);
+        EXPECT_EQ(sent[i].payload, expected[i].payload);
+      }
+    }
+  }
+}
+
+TEST_F(TCPGameTest, VersionReportCarriesTheResourceVersionOfTheVersionFile) {
+  MainGame::GameInfo = std::make_shared<GameInfo>();
+  MainGame::GameInfo->ResourceVersion = "1.0.7";
+  game->SendVersion();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].payload, "12345:-1:2024140842:1.0.7");
+  MainGame::GameInfo.reset();
+}
+
+TEST_F(TCPGameTest, ClockRequestsCarryTheCorrectedClocksTicks) {
+  {
+    engine::ScopedTimeZone utc("UTC0");
+    engine::ManualClock clock(engine::WallTime{} + 1000s);
+    engine::ScopedClock installed(clock);
+    MyDateTime::Init();
+    clock.Advance(250ms);
+    // 1970-01-01 00:00:00 is 621355968000000000 ticks after year 1; then 1000.25 s.
+    game->TimeSynchronization();
+    game->TimeSynchronizationByClient();
+  }
+  MyDateTime::Init();
+  ASSERT_EQ(sent.size(), 3u);
+  EXPECT_EQ(sent[0].cmd, 105);
+  EXPECT_EQ(sent[0].payload, "12345:621355978002500000");
+  EXPECT_EQ(sent[1].cmd, 675);
+  EXPECT_EQ(sent[2].cmd, 831);
+  EXPECT_EQ(sent[2].payload, "12345:621355978002500000");
+}
+
+TEST_F(TCPGameTest, RecordSenderTable) {
+  // Role id 12345 is the varint B9 60; members that are 0 are left out.
+  const std::vector<SenderCase> cases = {
+      {"RBLeaderMoveTo", [](TCPGame& g) { g.RBLeaderMoveTo({10, 20}, {30, 0}, "p"); }, true,
+       {{107, FromHex("08 B9 60 10 0A 18 14 20 1E 32 01 70")}}},
+      {"SpriteMapConversion", [](TCPGame& g) { g.SpriteMapConversion(0, 5, 100, 200); }, true,
+       {{123, FromHex("08 B9 60 18 05 20 64 28 C8 01")}}},
+      {"SpriteRecommendPoint", [](TCPGame& g) { g.SpriteRecommendPoint(1, 0, 3, 0); }, true,
+       {{516, FromHex("08 B9 60 10 01 20 03")}}},
+      {"SpriteUseGoods", [](TCPGame& g) { g.SpriteUseGoods({7, 300}); }, true,
+       {{160, FromHex("08 B9 60 10 07 10 AC 02")}}},
+      {"SpriteSendChat channel 0", [](TCPGame& g) { g.SpriteSendChat("A", "B", "hi", 0); }, true,
+       {{159, FromHex("08 B9 60 12 01 41 1A 01 42 22 02 68 69")}}},
+      {"SpriteSendChat items", [](TCPGame& g) {
+         GoodsData item;
+         item.set_id(5);
+         g.SpriteSendChat("A", "B", "hi", 3, {item});
+       }, true, {{159, FromHex("08 B9 60 12 01 41 1A 01 42 22 02 68 69 28 03 32 02 08 05")}}},
+      {"SpriteSendChat items pets", [](TCPGame& g) { g.SpriteSendChat("A", "B", "hi", 3, {GoodsData()}, {PetData()}); },
+       true, {{159, FromHex("08 B9 60 12 01 41 1A 01 42 22 02 68 69 28 03 32 00 3A 00")}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (bool playing : {true, false}) {
+      sent.clear();
+      game->CurrentSession.PlayGame = playing;
+      c.send(*game);
+      std::vector<Sent> expected = c.guarded && !playing ? std::vector<Sent>{} : c.expected;
+      ASSERT_EQ(sent.size(), expected.size()) << (playing ? "playing" : "not playing");
+      for (std::size_t i = 0; i < sent.size(); ++i) {
+        EXPECT_EQ(sent[i].cmd, expected[i].cmd);
+        EXPECT_EQ(Hex(sent[i].payload), Hex(expected[i].payload));
+      }
+    }
+  }
+}
+
+TEST_F(TCPGameTest, HeartbeatCarriesRoleTokenAndTheLocalTicksAndIsNotGuarded) {
+  engine::ScopedTimeZone utc("UTC0");
+  engine::ManualClock clock(engine::WallTime{} + 1000s);
+  engine::ScopedClock installed(clock);
+  game->CurrentSession.RoleRandToken = 5;
+  game->SpriteHeart();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].cmd, 23);
+  const std::string& p = sent[0].payload;
+  auto heart = DataHelper::BytesToObject<SCClientHeart>(
+      std::span(reinterpret_cast<const std::uint8_t*>(p.data()), p.size()), 0, static_cast<int>(p.size()));
+  ASSERT_TRUE(heart);
+  EXPECT_EQ(heart->roleid(), 12345);
+  EXPECT_EQ(heart->randtoken(), 5);
+  EXPECT_FALSE(heart->has_ticks());
+  EXPECT_EQ(heart->clientticks(), 621355978000000000LL);
+  EXPECT_EQ(Hex(p.substr(0, 5)), Hex(FromHex("08 B9 60 10 05")));
+}
+
+TEST_F(TCPGameTest, SessionMembersOfTheGlobalState) {
+  EXPECT_EQ(GData::UserID(), "u7");
+  EXPECT_FALSE(GData::PlayGame());
+  EXPECT_EQ(GData::RoleData(), nullptr);
+  game->CurrentSession.PlayGame = true;
+  EXPECT_TRUE(GData::PlayGame());
+
+  RoleData role;
+  role.set_roleid(31);
+  role.set_rolename("Lý");
+  Global::CopyRoleData(role);
+  ASSERT_TRUE(Global::RoleDataBackUp);
+  GameInstance::Game = std::make_shared<TCPGame>();
+  EXPECT_EQ(GData::UserID(), "");
+  EXPECT_FALSE(GData::PlayGame());
+  Global::SetGameRoleData();
+  EXPECT_FALSE(Global::RoleDataBackUp);
+  ASSERT_NE(GData::RoleData(), nullptr);
+  EXPECT_EQ(GData::RoleData()->rolename(), "Lý");
+
+  // The cross-server login's hooks read and write the current session.
+  EXPECT_EQ(KuaFuLoginManager::GetSessionRoleID(), 31);
+  KuaFuLoginManager::SetSessionRoleID(44);
+  EXPECT_EQ(GameInstance::Game->CurrentSession.RoleID, 44);
+  Global::SetGameRoleData();  // nothing kept: the session's record is cleared
+  EXPECT_EQ(GData::RoleData(), nullptr);
+
+  GameInstance::Reset();
+  EXPECT_EQ(GData::RoleData(), nullptr);
+  EXPECT_FALSE(GData::PlayGame());
+  EXPECT_EQ(GData::UserID(), "");
+  EXPECT_EQ(KuaFuLoginManager::GetSessionRoleID(), std::nullopt);
+}
+
+// The stand-in game server (tools/devserver/gameserver.py) with a script of replies, in a folder of
+// its own; killed and reaped when the test ends.
+class StandIn {
+ public:
+  explicit StandIn(const std::string& script) {
+    namespace fs = std::filesystem;
+    const char* testdata = std::getenv("CLIENT_TESTDATA");
+    if (!testdata) return;
+    std::string pattern = (fs::temp_directory_path() / "tcpgame-test-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) return;
+    dir_ = pattern;
+    std::ofstream(dir_ / "script.json") << script;
+    std::vector<std::string> args = {"/usr/bin/python3",
+                                      (fs::path(testdata).parent_path() / "tools/devserver/gameserver.py").string(),
+                                      "--port-file", (dir_ / "port").string(), "--log", (dir_ / "log.jsonl").string(),
+                                      "--script", (dir_ / "script.json").string(), "--lifetime", "30"};
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    std::string noCache = "PYTHONDONTWRITEBYTECODE=1";
+    std::vector<char*> env;
+    for (char** e = environ; *e; ++e) env.push_back(*e);
+    env.push_back(noCache.data());
+    env.push_back(nullptr);
+    posix_spawn_file_actions_t files;
+    posix_spawn_file_actions_init(&files);
+    posix_spawn_file_actions_addopen(&files, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&files, 1, "/dev/null", O_WRONLY, 0);
+    if (posix_spawn(&pid_, argv[0], &files, nullptr, argv.data(), env.data()) != 0) pid_ = 0;
+    posix_spawn_file_actions_destroy(&files);
+    if (pid_ && WaitFor([&] { return fs::exists(dir_ / "port") && !engine::ReadWholeFile(dir_ / "port").empty(); }))
+      port_ = std::atoi(engine::ReadWholeFile(dir_ / "port").c_str());
+  }
+  ~StandIn() {
+    if (pid_ > 0) {
+      kill(pid_, SIGKILL);
+      waitpid(pid_, nullptr, 0);
+    }
+    std::error_code ec;
+    if (!dir_.empty()) std::filesystem::remove_all(dir_, ec);
+  }
+  int Port() const { return port_; }
+  // What the server read, one entry per packet: {"cmd": .., "text": ..}.
+  std::vector<nlohmann::json> Received() const {
+    std::vector<nlohmann::json> packets;
+    std::string text = engine::ReadWholeFile(dir_ / "log.jsonl");
+    std::size_t start = 0;
+    for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1) {
+      auto line = nlohmann::json::parse(text.substr(start, end - start));
+      if (line.contains("cmd")) packets.push_back(line);
+    }
+    return packets;
+  }
+  static bool WaitFor(const std::function<bool()>& done) {
+    auto end = std::chrono::steady_clock::now() + 5s;
+    while (!done()) {
+      if (std::chrono::steady_clock::now() > end) return false;
+      std::this_thread::sleep_for(5ms);
+    }
+    return true;
+  }
+
+ private:
+  std::filesystem::path dir_;
+  pid_t pid_ = 0;
+  int port_ = 0;
+};
+
+TEST_F(TCPGameTest, LogsInAgainstTheStandInAsksForRolesAndLogsOut) {
+  StandIn server(R"({"replies": {"100": [{"cmd": 100, "text": "5"}], "101": [{"cmd": 101, "text": "1:x"}]}})");
+  ASSERT_GT(server.Port(), 0);
+  game->Connect("127.0.0.1", server.Port(), true);
+  ASSERT_TRUE(StandIn::WaitFor([&] {
+    Drain();
+    return game->GameState() == GameStates::CLIENT_LOGON;
+  }));
+  ASSERT_EQ(seen.size(), 1u);
+  EXPECT_EQ(seen[0].kind, "success");
+  EXPECT_EQ(game->CurrentSession.RoleRandToken, 5);
+
+  game->GetRoleList(3);
+  ASSERT_TRUE(StandIn::WaitFor([&] {
+    Drain();
+    return seen.size() >= 2;
+  }));
+  EXPECT_EQ(seen[1].kind, "command");
+  EXPECT_EQ(seen[1].e.CmdID, 101);
+  EXPECT_EQ(seen[1].e.fields, (std::vector<std::string>{"1", "x"}));
+
+  game->Disconnect();
+  ASSERT_TRUE(StandIn::WaitFor([&] { return server.Received().size() >= 4; }));
+  auto got = server.Received();
+  ASSERT_EQ(got.size(), 4u);
+  EXPECT_EQ(got[0]["cmd"], 100);
+  EXPECT_EQ(got[0]["text"], "u7:tên:tok9:0:2024140842:1:dev-42:0:0:0:0::0");
+  EXPECT_EQ(got[1]["cmd"], 101);
+  EXPECT_EQ(got[1]["text"], "u7:3");
+  EXPECT_EQ(got[2]["cmd"], 675);
+  EXPECT_EQ(got[3]["cmd"], 22);
+  EXPECT_EQ(got[3]["text"], "0");
+  std::this_thread::sleep_for(100ms);
+  Drain();
+  EXPECT_EQ(seen.size(), 2u);  // our own disconnect raises no notice
+}
+
+}  // namespace
+}  // namespace game
