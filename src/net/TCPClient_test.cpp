@@ -30,13 +30,8 @@
 #include <vector>
 
 #include "net/DataHelper.h"
+#include "net/StandInServer.h"
 #include "net/proto/CodecRecords.pb.h"
-
-#ifndef CLIENT_PROTO_PY_DIR
-#error "CLIENT_PROTO_PY_DIR (the generated Python record modules) comes from tools/devserver/CMakeLists.txt"
-#endif
-
-extern char** environ;
 
 namespace game {
 namespace {
@@ -44,30 +39,15 @@ namespace {
 using namespace std::chrono_literals;
 namespace fs = std::filesystem;
 using json = nlohmann::json;
+using testing::kWait;
+using testing::ReadFile;
+using testing::WaitUntil;
 using Events = std::vector<SocketConnectEventArgs>;
 
 // Hand-made (src/net/testdata/wire_vectors.json): seed 0xBEEF with the default salt gives this
 // key; v 0x12345678 gives offset 0x1234 ^ 0x5678.
-constexpr std::uint16_t kSeed = 48879;
-constexpr std::uint32_t kOffsetValue = 305419896;
 constexpr std::uint16_t kOffset = 17484;
 constexpr SessionData::Key kKey = {0x42, 0x23, 0xbd, 0xd5, 0x98, 0x33, 0x4e, 0xb3};
-
-constexpr auto kWait = 5s;
-
-bool WaitUntil(const std::function<bool()>& done, std::chrono::milliseconds limit = kWait) {
-  auto end = std::chrono::steady_clock::now() + limit;
-  while (!done()) {
-    if (std::chrono::steady_clock::now() > end) return false;
-    std::this_thread::sleep_for(5ms);
-  }
-  return true;
-}
-
-std::string ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 // What the wire carries for a packet: its bytes under the connection's key.
 std::string Scrambled(const TCPOutPacket& packet) {
@@ -76,115 +56,6 @@ std::string Scrambled(const TCPOutPacket& packet) {
   for (std::size_t i = 0; i < out.size(); ++i) out[i] = static_cast<char>(out[i] ^ kKey[i % kKey.size()]);
   return out;
 }
-
-// gameserver.py in a temporary folder of its own; killed and reaped when the test ends.
-class GameServer {
- public:
-  // The script of replies is JSON text (tools/devserver/gameserver.py); empty for none.
-  explicit GameServer(std::string script = "", bool silent = false) : script_(std::move(script)), silent_(silent) {}
-  GameServer(const GameServer&) = delete;
-  GameServer& operator=(const GameServer&) = delete;
-
-  ::testing::AssertionResult Start() {
-    const char* testdata = std::getenv("CLIENT_TESTDATA");
-    if (!testdata) return ::testing::AssertionFailure() << "CLIENT_TESTDATA is not set";
-    std::string pattern = (fs::temp_directory_path() / "tcpclient-test-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) return ::testing::AssertionFailure() << "no temporary folder";
-    dir_ = pattern;
-
-    std::vector<std::string> args = {"/usr/bin/python3",
-                                      (fs::path(testdata).parent_path() / "tools/devserver/gameserver.py").string(),
-                                      "--port-file", (dir_ / "port").string(),
-                                      "--log", (dir_ / "log.jsonl").string(),
-                                      "--record", (dir_ / "record.bin").string(),
-                                      "--proto-py", CLIENT_PROTO_PY_DIR,
-                                      "--seed", std::to_string(kSeed),
-                                      "--offset-value", std::to_string(kOffsetValue),
-                                      "--lifetime", "60"};
-    if (!script_.empty()) {
-      std::ofstream(dir_ / "script.json") << script_;
-      args.insert(args.end(), {"--script", (dir_ / "script.json").string()});
-    }
-    if (silent_) args.push_back("--silent");
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    std::string noCache = "PYTHONDONTWRITEBYTECODE=1";  // no __pycache__ in the source tree
-    std::vector<char*> env;
-    for (char** e = environ; *e; ++e) env.push_back(*e);
-    env.push_back(noCache.data());
-    env.push_back(nullptr);
-
-    posix_spawn_file_actions_t files;
-    posix_spawn_file_actions_init(&files);
-    posix_spawn_file_actions_addopen(&files, 0, "/dev/null", O_RDONLY, 0);
-    std::string out = (dir_ / "stdout.txt").string(), err = (dir_ / "stderr.txt").string();
-    posix_spawn_file_actions_addopen(&files, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_addopen(&files, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    int rc = posix_spawn(&pid_, argv[0], &files, nullptr, argv.data(), env.data());
-    posix_spawn_file_actions_destroy(&files);
-    if (rc != 0) {
-      pid_ = 0;
-      return ::testing::AssertionFailure() << "cannot start the server: " << std::strerror(rc);
-    }
-    bool exited = false;
-    bool ready = WaitUntil([&] {
-      int status = 0;
-      if (waitpid(pid_, &status, WNOHANG) == pid_) exited = true;
-      return exited || fs::exists(dir_ / "port");
-    }, 10s);
-    if (exited) pid_ = 0;
-    if (!ready || exited)
-      return ::testing::AssertionFailure() << "the server did not start:\n" << ReadFile(dir_ / "stderr.txt");
-    port_ = std::stoi(ReadFile(dir_ / "port"));
-    return ::testing::AssertionSuccess();
-  }
-
-  ~GameServer() {
-    if (pid_ > 0) {
-      kill(pid_, SIGKILL);
-      waitpid(pid_, nullptr, 0);
-    }
-    if (dir_.empty()) return;
-    if (::testing::Test::HasFailure())
-      std::cerr << "server log:\n" << ReadFile(dir_ / "log.jsonl") << "server errors:\n" << ReadFile(dir_ / "stderr.txt");
-    std::error_code ec;
-    fs::remove_all(dir_, ec);
-  }
-
-  int Port() const { return port_; }
-  std::string Record() const { return ReadFile(dir_ / "record.bin"); }
-
-  // Complete lines of the log so far.
-  std::vector<json> Log() const {
-    std::vector<json> lines;
-    std::string text = ReadFile(dir_ / "log.jsonl");
-    std::size_t start = 0;
-    for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
-      lines.push_back(json::parse(text.substr(start, end - start)));
-    return lines;
-  }
-  std::vector<json> Received() const {
-    std::vector<json> packets;
-    for (auto& line : Log())
-      if (line.contains("cmd")) packets.push_back(line);
-    return packets;
-  }
-  bool WaitForEvent(const std::string& event, std::chrono::milliseconds limit = kWait) const {
-    return WaitUntil([&] {
-      for (auto& line : Log())
-        if (line.value("event", "") == event) return true;
-      return false;
-    }, limit);
-  }
-
- private:
-  std::string script_;
-  bool silent_;
-  fs::path dir_;
-  pid_t pid_ = 0;
-  int port_ = 0;
-};
 
 // The client's events, collected on its I/O thread.
 class EventLog {
@@ -243,7 +114,7 @@ std::string Describe(const Events& events) {
 
 // Connects and waits until the client has taken the offset and key the server sent, so that the
 // key and offset of every packet made from here on are known.
-::testing::AssertionResult ConnectReady(TCPClient& client, EventLog& events, const GameServer& server) {
+::testing::AssertionResult ConnectReady(TCPClient& client, EventLog& events, const testing::StandInServer& server) {
   if (!client.Connect("127.0.0.1", server.Port())) return ::testing::AssertionFailure() << "Connect refused";
   if (!events.WaitForCount(1)) return ::testing::AssertionFailure() << "no connect event";
   if (auto first = Is(events.Snapshot().front(), NetSocketTypes::SOCKET_CONN, "Success"); !first) return first;
@@ -253,7 +124,7 @@ std::string Describe(const Events& events) {
 }
 
 TEST(TCPClientLoopbackTest, ConnectsTakesOffsetAndKeyAndDispatchesWhatFollows) {
-  GameServer server(R"({"on_connect": [{"cmd": 138, "text": "Tiền vàng:-5::"}]})");
+  testing::StandInServer server(R"({"on_connect": [{"cmd": 138, "text": "Tiền vàng:-5::"}]})");
   ASSERT_TRUE(server.Start());
   EventLog events;
   TCPClient client;
@@ -279,7 +150,7 @@ TEST(TCPClientLoopbackTest, ConnectsTakesOffsetAndKeyAndDispatchesWhatFollows) {
 }
 
 TEST(TCPClientLoopbackTest, ThousandPacketsBackToBackArriveByteExactAndInOrder) {
-  GameServer server;
+  testing::StandInServer server;
   ASSERT_TRUE(server.Start());
   EventLog events;
   TCPClient client;
@@ -322,7 +193,7 @@ TEST(TCPClientLoopbackTest, ThousandPacketsBackToBackArriveByteExactAndInOrder) 
 }
 
 TEST(TCPClientLoopbackTest, TextAndRecordCommandsArriveIntact) {
-  GameServer server(R"({"replies": {"105": [
+  testing::StandInServer server(R"({"replies": {"105": [
       {"cmd": 138, "text": "1000:-5:Tiền vàng"},
       {"cmd": 131, "record": "SCModGoods",
        "fields": {"State": 1, "ModType": 2, "ID": -7, "Site": 4, "Count": 99, "BagIndex": 3}},
@@ -364,7 +235,7 @@ TEST(TCPClientLoopbackTest, TextAndRecordCommandsArriveIntact) {
 }
 
 TEST(TCPClientLoopbackTest, SilentServerGivesSuccessThenConnectFailAndIsDropped) {
-  GameServer server("", /*silent=*/true);
+  testing::StandInServer server("", /*silent=*/true);
   ASSERT_TRUE(server.Start());
   EventLog events;
   TCPClient client;
@@ -383,7 +254,7 @@ TEST(TCPClientLoopbackTest, SilentServerGivesSuccessThenConnectFailAndIsDropped)
 }
 
 TEST(TCPClientLoopbackTest, DropInsideAPacketGivesOneCloseAndThePartialPacketIsNeverDispatched) {
-  GameServer server(R"({"on_connect": [{"cmd": 138, "text": "whole"},
+  testing::StandInServer server(R"({"on_connect": [{"cmd": 138, "text": "whole"},
                                         {"cmd": 139, "text": "half of this", "cut": true}]})");
   ASSERT_TRUE(server.Start());
   EventLog events;
@@ -402,7 +273,7 @@ TEST(TCPClientLoopbackTest, DropInsideAPacketGivesOneCloseAndThePartialPacketIsN
 }
 
 TEST(TCPClientLoopbackTest, SendDataOnADroppedClientReturnsFalseAndRaisesNothing) {
-  GameServer server(R"({"on_connect": [{"cmd": 139, "text": "half of this", "cut": true}]})");
+  testing::StandInServer server(R"({"on_connect": [{"cmd": 139, "text": "half of this", "cut": true}]})");
   ASSERT_TRUE(server.Start());
   EventLog events;
   TCPClient client;
@@ -419,7 +290,7 @@ TEST(TCPClientLoopbackTest, SendDataOnADroppedClientReturnsFalseAndRaisesNothing
 }
 
 TEST(TCPClientLoopbackTest, WritesQueuedBeforeDisconnectIncludingTheLogoutReachTheServer) {
-  GameServer server;
+  testing::StandInServer server;
   ASSERT_TRUE(server.Start());
   EventLog events;
   TCPClient client;

@@ -4,11 +4,7 @@
 
 #include "net/TCPGame.h"
 
-#include <fcntl.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
+#include "net/StandInServer.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -38,7 +34,6 @@
 #include "ui/login/KuaFuLoginManager.h"
 #include "ui/screen/PlayZone.h"
 
-extern char** environ;
 
 namespace game {
 namespace {
@@ -585,79 +580,11 @@ TEST_F(TCPGameTest, SessionMembersOfTheGlobalState) {
   EXPECT_EQ(KuaFuLoginManager::GetSessionRoleID(), std::nullopt);
 }
 
-// The stand-in game server (tools/devserver/gameserver.py) with a script of replies, in a folder of
-// its own; killed and reaped when the test ends.
-class StandIn {
- public:
-  explicit StandIn(const std::string& script) {
-    namespace fs = std::filesystem;
-    const char* testdata = std::getenv("CLIENT_TESTDATA");
-    if (!testdata) return;
-    std::string pattern = (fs::temp_directory_path() / "tcpgame-test-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) return;
-    dir_ = pattern;
-    std::ofstream(dir_ / "script.json") << script;
-    std::vector<std::string> args = {"/usr/bin/python3",
-                                      (fs::path(testdata).parent_path() / "tools/devserver/gameserver.py").string(),
-                                      "--port-file", (dir_ / "port").string(), "--log", (dir_ / "log.jsonl").string(),
-                                      "--script", (dir_ / "script.json").string(), "--lifetime", "30"};
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    std::string noCache = "PYTHONDONTWRITEBYTECODE=1";
-    std::vector<char*> env;
-    for (char** e = environ; *e; ++e) env.push_back(*e);
-    env.push_back(noCache.data());
-    env.push_back(nullptr);
-    posix_spawn_file_actions_t files;
-    posix_spawn_file_actions_init(&files);
-    posix_spawn_file_actions_addopen(&files, 0, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&files, 1, "/dev/null", O_WRONLY, 0);
-    if (posix_spawn(&pid_, argv[0], &files, nullptr, argv.data(), env.data()) != 0) pid_ = 0;
-    posix_spawn_file_actions_destroy(&files);
-    if (pid_ && WaitFor([&] { return fs::exists(dir_ / "port") && !engine::ReadWholeFile(dir_ / "port").empty(); }))
-      port_ = std::atoi(engine::ReadWholeFile(dir_ / "port").c_str());
-  }
-  ~StandIn() {
-    if (pid_ > 0) {
-      kill(pid_, SIGKILL);
-      waitpid(pid_, nullptr, 0);
-    }
-    std::error_code ec;
-    if (!dir_.empty()) std::filesystem::remove_all(dir_, ec);
-  }
-  int Port() const { return port_; }
-  // What the server read, one entry per packet: {"cmd": .., "text": ..}.
-  std::vector<nlohmann::json> Received() const {
-    std::vector<nlohmann::json> packets;
-    std::string text = engine::ReadWholeFile(dir_ / "log.jsonl");
-    std::size_t start = 0;
-    for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1) {
-      auto line = nlohmann::json::parse(text.substr(start, end - start));
-      if (line.contains("cmd")) packets.push_back(line);
-    }
-    return packets;
-  }
-  static bool WaitFor(const std::function<bool()>& done) {
-    auto end = std::chrono::steady_clock::now() + 5s;
-    while (!done()) {
-      if (std::chrono::steady_clock::now() > end) return false;
-      std::this_thread::sleep_for(5ms);
-    }
-    return true;
-  }
-
- private:
-  std::filesystem::path dir_;
-  pid_t pid_ = 0;
-  int port_ = 0;
-};
-
 TEST_F(TCPGameTest, LogsInAgainstTheStandInAsksForRolesAndLogsOut) {
-  StandIn server(R"({"replies": {"100": [{"cmd": 100, "text": "5"}], "101": [{"cmd": 101, "text": "1:x"}]}})");
-  ASSERT_GT(server.Port(), 0);
+  testing::StandInServer server(R"({"replies": {"100": [{"cmd": 100, "text": "5"}], "101": [{"cmd": 101, "text": "1:x"}]}})");
+  ASSERT_TRUE(server.Start());
   game->Connect("127.0.0.1", server.Port(), true);
-  ASSERT_TRUE(StandIn::WaitFor([&] {
+  ASSERT_TRUE(testing::WaitUntil([&] {
     Drain();
     return game->GameState() == GameStates::CLIENT_LOGON;
   }));
@@ -666,7 +593,7 @@ TEST_F(TCPGameTest, LogsInAgainstTheStandInAsksForRolesAndLogsOut) {
   EXPECT_EQ(game->CurrentSession.RoleRandToken, 5);
 
   game->GetRoleList(3);
-  ASSERT_TRUE(StandIn::WaitFor([&] {
+  ASSERT_TRUE(testing::WaitUntil([&] {
     Drain();
     return seen.size() >= 2;
   }));
@@ -675,7 +602,7 @@ TEST_F(TCPGameTest, LogsInAgainstTheStandInAsksForRolesAndLogsOut) {
   EXPECT_EQ(seen[1].e.fields, (std::vector<std::string>{"1", "x"}));
 
   game->Disconnect();
-  ASSERT_TRUE(StandIn::WaitFor([&] { return server.Received().size() >= 4; }));
+  ASSERT_TRUE(testing::WaitUntil([&] { return server.Received().size() >= 4; }));
   auto got = server.Received();
   ASSERT_EQ(got.size(), 4u);
   EXPECT_EQ(got[0]["cmd"], 100);
