@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <charconv>
 #include <optional>
 #include <span>
 #include <stdexcept>
@@ -61,6 +62,19 @@ class DataHelper {
   static std::string Bytes2HexString(std::span<const std::uint8_t> bytes);
   // Two hexadecimal digits per byte, either case; nothing for an odd length or another character.
   static std::optional<std::vector<std::uint8_t>> HexStringToBytes(std::string_view hex);
+
+  // A decimal integer with surrounding blanks allowed and nothing else; never throws.
+  template <class Int>
+  static std::optional<Int> ParseInteger(std::string_view text) {
+    auto first = text.find_first_not_of(" \t\r\n");
+    if (first == std::string_view::npos) return std::nullopt;
+    text = text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
+    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+    Int value = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return value;
+  }
 
   // Text payloads: UTF-8 with bad bytes replaced; split at every ':' with empty fields kept.
   static std::string DecodeUtf8(std::span<const std::uint8_t> bytes);

@@ -23,17 +23,7 @@ namespace {
 constexpr int CMD_LOGIN_ON = 100;
 constexpr int CMD_LOG_OUT = 22;
 
-// Surrounding blanks allowed, nothing else; never throws.
-std::optional<int> ParseInt(std::string_view text) {
-  auto first = text.find_first_not_of(" \t\r\n");
-  if (first == std::string_view::npos) return std::nullopt;
-  text = text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
-  if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-  int value = 0;
-  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  return value;
-}
+std::optional<int> ParseInt(std::string_view text) { return DataHelper::ParseInteger<int>(text); }
 
 }  // namespace
 

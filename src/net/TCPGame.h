@@ -132,10 +132,12 @@ class TCPGame : public std::enable_shared_from_this<TCPGame> {
   // Type 1 sends the value, type -1 its negation; any other type sends nothing.
   void ModifyStoreMoney(int type, int value);
 
+  // The client version code the login texts carry (settings "clientVersionCode").
+  static std::int64_t ClientVersionCode();
+
  private:
   // The text of command 100; none when a value holds ':'.
   std::optional<std::string> LoginText() const;
-  static std::int64_t ClientVersionCode();
   void OnSocketEvent(TCPClient* sender, SocketConnectEventArgs e);
   void OnLoginReply(SocketConnectEventArgs& e);
   void Fail(SocketConnectEventArgs& e, std::string text);

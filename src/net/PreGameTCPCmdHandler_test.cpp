@@ -1,0 +1,384 @@
+// The pre-game session: the login line's text and reply table, the role screens' reply tables, the
+// heartbeat watchdog under a manual clock, and the close and rebuild of the session. Events are fed
+// to the listeners; the main-thread queue is the test's.
+
+#include "net/PreGameTCPCmdHandler.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "engine/TestLoop.h"
+#include "net/DataHelper.h"
+#include "net/GameInstance.h"
+#include "net/TCPGame.h"
+#include "net/TCPOutPacket.h"
+#include "net/proto/RoleRecords.pb.h"
+#include "shell/Global.h"
+#include "shell/Super.h"
+#include "ui/core/UIMessageBox.h"
+#include "ui/login/KuaFuLoginManager.h"
+
+namespace game {
+using UI::MessageBox::UIMessageBox;
+namespace {
+
+struct Sent {
+  int cmd;
+  std::string payload;
+};
+
+Sent Capture(const TCPOutPacket& p) {
+  auto bytes = p.GetPacketBytes();
+  return {p.PacketCmdID, std::string(bytes.begin() + TCPOutPacket::kHeaderSize, bytes.begin() + p.PacketDataSize())};
+}
+
+class PreGameTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    TCPGame::Dispatcher = [this](std::function<void()> a) {
+      std::lock_guard lock(mutex_);
+      queue_.push_back(std::move(a));
+    };
+    TCPGame::PacketObserver = [this](const TCPOutPacket& p) { gameSent.push_back(Capture(p)); };
+    PreGameTCPCmdHandler::PacketObserver = [this](const TCPOutPacket& p) { lineSent.push_back(Capture(p)); };
+    KuaFuLoginManager::Reset();
+    Global::Reset();
+    UIMessageBox::Resident().Reset();
+    GameInstance::Reset();
+    GameInstance::Init();
+    h = loop.scene().CreateObject("pregame")->AddComponent<PreGameTCPCmdHandler>();
+    h->UserConnected = [this] { raised.push_back("UserConnected"); };
+    h->CreateRole = [this] { raised.push_back("CreateRole"); };
+    h->InitGameError = [this] { raised.push_back("InitGameError"); };
+    h->EnterGame = [this] { raised.push_back("EnterGame"); };
+    h->SynsTimeEnterGame = [this] { raised.push_back("SynsTimeEnterGame"); };
+    h->SocketClosed = [this](bool n) { raised.push_back(n ? "SocketClosed(true)" : "SocketClosed(false)"); };
+    h->EnterGameWithNewCreatedRole = [this](SocketConnectEventArgs&) { raised.push_back("EnterGameWithNewCreatedRole"); };
+    h->GetNewbieVillage = [this](const std::vector<int>& v) {
+      std::string s = "Villages";
+      for (int i : v) s += " " + std::to_string(i);
+      raised.push_back(s);
+    };
+  }
+
+  void TearDown() override {
+    Drain();
+    GameInstance::Reset();
+    TCPGame::Dispatcher = nullptr;
+    TCPGame::PacketObserver = nullptr;
+    PreGameTCPCmdHandler::PacketObserver = nullptr;
+    KuaFuLoginManager::Reset();
+    Global::Reset();
+    UIMessageBox::Resident().Reset();
+  }
+
+  void Drain() {
+    for (;;) {
+      std::vector<std::function<void()>> batch;
+      {
+        std::lock_guard lock(mutex_);
+        batch.swap(queue_);
+      }
+      if (batch.empty()) return;
+      for (auto& a : batch) a();
+    }
+  }
+
+  void Line(NetSocketTypes type, std::vector<std::string> fields = {}, std::string error = "Success") {
+    SocketConnectEventArgs e;
+    e.NetSocketType = type;
+    e.Error = std::move(error);
+    e.fields = std::move(fields);
+    if (type == NetSocketTypes::SOCKT_CMD) e.CmdID = 20;
+    h->SocketConnect(*h->tcpClient, e);
+    Drain();
+  }
+
+  void Command(int cmd, std::vector<std::string> fields, std::vector<std::uint8_t> bytes = {}) {
+    SocketConnectEventArgs e;
+    e.NetSocketType = NetSocketTypes::SOCKT_CMD;
+    e.CmdID = cmd;
+    e.fields = std::move(fields);
+    e.bytesData = std::move(bytes);
+    GameInstance::Game->SocketCommand.Invoke(*GameInstance::Game, e);
+  }
+
+  static std::string BoxText() {
+    auto& b = UIMessageBox::Resident();
+    return b.Visible() ? b.Title + " / " + b.Content : "";
+  }
+
+  engine::TestLoop loop;
+  PreGameTCPCmdHandler* h = nullptr;
+  std::vector<std::string> raised;
+  std::vector<Sent> gameSent;
+  std::vector<Sent> lineSent;
+  std::mutex mutex_;
+  std::vector<std::function<void()>> queue_;
+};
+
+TEST_F(PreGameTest, LineSendsCommand20WithColonsRemovedAndSuccessFillsTheSession) {
+  Global::RootParams = {{"uid", "u:7"}, {"n", "Tên"}, {"t", "1700:000"}, {"cm", "c1"}, {"token", "to:k"}};
+  h->NewConnection();
+  Super::ShowNetWaiting("Đang kết nối tới máy chủ...");
+  Line(NetSocketTypes::SOCKET_CONN);
+  ASSERT_EQ(lineSent.size(), 1u);
+  EXPECT_EQ(lineSent[0].cmd, 20);
+  EXPECT_EQ(lineSent[0].payload, "2024140842:u7:Tên:1700000:c1:tok");
+  EXPECT_EQ(BoxText(), "");
+
+  Line(NetSocketTypes::SOCKT_CMD, {"88", "acc", "sessTok", "1"});
+  const Session& s = GameInstance::Game->CurrentSession;
+  EXPECT_EQ(s.UserID, "88");
+  EXPECT_EQ(s.UserName, "acc");
+  EXPECT_EQ(s.UserToken, "sessTok");
+  EXPECT_EQ(s.UserIsAdult, 1);
+  EXPECT_EQ(raised, std::vector<std::string>{"UserConnected"});
+  EXPECT_EQ(h->tcpClient, nullptr);
+}
+
+TEST_F(PreGameTest, LineEventAndReplyTable) {
+  struct Case {
+    NetSocketTypes type;
+    std::vector<std::string> fields;
+    std::string error;
+    std::string box;
+  };
+  const std::string err = "Lỗi / ";
+  const std::vector<Case> cases = {
+      {NetSocketTypes::SOCKET_CONN, {}, "Connect Fail", err + "Không thể kết nối tới máy chủ."},
+      {NetSocketTypes::SOCKET_SEND, {}, "Failed", err + "Không thể gửi gói tin tới máy chủ."},
+      {NetSocketTypes::SOCKET_RECV, {}, "Failed", err + "Kết nối tới máy chủ bị gián đoạn."},
+      {NetSocketTypes::SOCKET_CLOSE, {}, "Failed", err + "Kết nối tới máy chủ bị gián đoạn."},
+      {NetSocketTypes::SOCKT_CMD, {"-1", "x"}, "", err + "Tài khoản hoặc mật khẩu không chính xác, hãy thử lại."},
+      {NetSocketTypes::SOCKT_CMD, {"-2", "x"}, "",
+       err + "Phiên bản Client hiện tại đã cũ, hãy tải bản mới nhất và thử lại."},
+      {NetSocketTypes::SOCKT_CMD, {"-100", "x"}, "",
+       err + "Phiên đăng nhập đã hết hạn, hãy thoát và tiến hành đăng nhập lại."},
+      {NetSocketTypes::SOCKT_CMD, {"5", "a", "b"}, "", err + "Không thể kết nối tới máy chủ."},
+      {NetSocketTypes::SOCKT_CMD, {"5", "a", "b", "adult"}, "", err + "Không thể kết nối tới máy chủ."},
+      {NetSocketTypes::SOCKT_CMD, {}, "", err + "Không thể kết nối tới máy chủ."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.box + " " + std::to_string(c.fields.size()));
+    UIMessageBox::Resident().Reset();
+    h->NewConnection();
+    Line(c.type, c.fields, c.error);
+    EXPECT_EQ(BoxText(), c.box);
+    EXPECT_TRUE(raised.empty());
+    EXPECT_NE(h->tcpClient, nullptr);
+    EXPECT_TRUE(GameInstance::Game->CurrentSession.UserID.empty());
+  }
+  EXPECT_TRUE(lineSent.empty());
+}
+
+TEST_F(PreGameTest, LateEventOfADroppedLineIsIgnored) {
+  h->NewConnection();
+  SocketConnectEventArgs e;
+  e.NetSocketType = NetSocketTypes::SOCKET_CLOSE;
+  h->SocketConnect(*h->tcpClient, e);  // queued for this connection
+  h->NewConnection();
+  Drain();
+  EXPECT_EQ(BoxText(), "");
+}
+
+TEST_F(PreGameTest, RoleListAndCreationTable) {
+  struct Case {
+    int cmd;
+    std::vector<std::string> fields;
+    std::string raised;  // the callback raised at once, or ""
+    std::string box;     // the box left shown, or ""
+    bool okRaisesInitGameError;
+  };
+  const std::string full = "Máy chủ hiện tại đã đầy, không thể thao tác được. Hãy chọn một máy chủ khác.";
+  const std::string op = "Lỗi thao tác / ";
+  const std::vector<Case> cases = {
+      {101, {"2", "roles"}, "EnterGameWithNewCreatedRole", "", false},
+      {101, {"0", "x"}, "CreateRole", "", false},
+      {101, {"3"}, "CreateRole", "", false},
+      {101, {}, "CreateRole", "", false},
+      {101, {"-2", "x"}, "", "Thông báo / " + full, true},
+      {101, {"-1", "x"}, "InitGameError", "", false},
+      {101, {"-9", "x"}, "", "", false},
+      {101, {"abc", "x"}, "", "Lỗi / Không thể khởi tạo dữ liệu đăng nhập hệ thống.", true},
+      {102, {"1", "role"}, "EnterGameWithNewCreatedRole", "", false},
+      {102, {"0", "x"}, "", "", false},
+      {102, {"-2", "x"}, "", op + full, true},
+      {102, {"-3", "x"}, "", op + "Tên nhân vật có chứa ký tự đặc biệt, hãy chọn một tên khác.", true},
+      {102, {"-4", "x"}, "", op + "Tên nhân vật đã tồn tại, hãy chọn một tên khác và thử lại.", true},
+      {102, {"-5", "x"}, "", op + "Lỗi chưa xác định!", true},
+      {102, {"-7", "4999"}, "", op + "Thao tác quá nhanh, vui lòng đợi 4s và tiến hành thử lại.", true},
+      {102, {"-7", "0"}, "", op + "Thao tác quá nhanh, hãy thử lại sau giây lát.", true},
+      {102, {"-7", "soon"}, "", op + "Thao tác quá nhanh, hãy thử lại sau giây lát.", true},
+      {102, {"-6", "x"}, "", op + "Tên nhân vật đã tồn tại, vui lòng chọn một tên khác.", true},
+      {102, {"x1", "x"}, "", "Lỗi / Không thể khởi tạo dữ liệu đăng nhập hệ thống.", true},
+  };
+  h->BeginHandle();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.cmd) + " " + (c.fields.empty() ? "" : c.fields[0]));
+    raised.clear();
+    Super::ShowMessageBox("Thông báo", "waiting");
+    Command(c.cmd, c.fields);
+    EXPECT_EQ(raised, c.raised.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.raised});
+    EXPECT_EQ(BoxText(), c.box);
+    if (c.okRaisesInitGameError) {
+      raised.clear();
+      UIMessageBox::Resident().ClickOK();
+      EXPECT_EQ(raised, std::vector<std::string>{"InitGameError"});
+    }
+  }
+}
+
+std::vector<std::uint8_t> Record(int roleID, std::int64_t totalValue) {
+  RoleData r;
+  r.set_roleid(roleID);
+  r.set_totalvalue(totalValue);
+  r.set_autosettings("auto");
+  return DataHelper::ObjectToBytes(r);
+}
+
+TEST_F(PreGameTest, RoleRecordErrorTable) {
+  struct Case {
+    int roleID;
+    std::int64_t totalValue;
+    std::string box;
+    std::string raised;
+  };
+  const std::vector<Case> cases = {
+      {-20, 1800, "Hệ thống phát hiện hành vi phi pháp của tài khoản. Tạm thời bị khóa trong 30 phút.", ""},
+      {-50, 1800, "Hệ thống phát hiện hành vi phi pháp của tài khoản. Tạm thời bị khóa trong 30 phút.", ""},
+      {-80, 119, "Hệ thống phát hiện hành vi phi pháp của tài khoản. Tạm thời bị khóa trong 1 phút.", ""},
+      {-10, 0, "Tài khoản đã bị khóa bởi Admin!", ""},
+      {-2, 0, "Máy chủ hiện đã đầy, hãy chọn một máy chủ khác và tiến hành đăng nhập lại!", ""},
+      {-1, 0, "Số lượng tài khoản cho phép trên thiết bị đã đạt ngưỡng tối đa!", ""},
+      {-99, 0, "Không thể khởi tạo dữ liệu đăng nhập hệ thống.", ""},
+      {-40, 0, "", ""},
+      {-30, 0, "", "SocketClosed(true)"},
+      {-60, 0, "", "SocketClosed(true)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.roleID);
+    raised.clear();
+    UIMessageBox::Resident().Reset();
+    h->InitGameError = [this] { raised.push_back("InitGameError"); };
+    h->SocketClosed = [this](bool n) { raised.push_back(n ? "SocketClosed(true)" : "SocketClosed(false)"); };
+    h->BeginHandle();
+    Command(104, {}, Record(c.roleID, c.totalValue));
+    EXPECT_EQ(BoxText(), c.box.empty() ? "" : "Lỗi / " + c.box);
+    EXPECT_EQ(raised, c.raised.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.raised});
+    if (!c.box.empty()) {
+      UIMessageBox::Resident().ClickOK();
+      EXPECT_EQ(raised, std::vector<std::string>{"InitGameError"});
+    }
+  }
+  EXPECT_EQ(GameInstance::Game->CurrentSession.roleData, nullptr);
+  EXPECT_TRUE(gameSent.empty());
+}
+
+TEST_F(PreGameTest, RoleRecordAcceptedIsKeptAndTheClockIsAsked) {
+  h->BeginHandle();
+  GameInstance::Game->CurrentSession.RoleID = 5;
+  Command(104, {}, Record(5, 0));
+  ASSERT_NE(GameInstance::Game->CurrentSession.roleData, nullptr);
+  EXPECT_EQ(GameInstance::Game->CurrentSession.roleData->roleid(), 5);
+  ASSERT_FALSE(gameSent.empty());
+  EXPECT_EQ(gameSent[0].cmd, 105);
+
+  Command(104, {}, {0xff, 0xff, 0xff});  // not a record
+  EXPECT_EQ(BoxText(), "Lỗi / Không thể khởi tạo dữ liệu đăng nhập hệ thống.");
+}
+
+TEST_F(PreGameTest, VersionPushAndVillagesAndClock) {
+  h->BeginHandle();
+  Command(675, {"1", "x"});
+  Command(675, {"0", "x", "y"});
+  EXPECT_EQ(BoxText(), "");
+  Command(675, {"1", "x", "y"});
+  EXPECT_EQ(BoxText(),
+            "Thông báo / Phiên bản Client hiện tại đã cũ, hãy thoát game và tiến hành cập nhật để có trải nghiệm tốt "
+            "nhất!");
+  UIMessageBox::Resident().Reset();
+  Command(40000, {"3", "7"});
+  Command(40000, {"3", "x"});
+  EXPECT_EQ(raised, std::vector<std::string>{"Villages 3 7"});
+  EXPECT_EQ(BoxText(), "Lỗi / Không thể tải dữ liệu danh sách tân thủ thôn. Hãy thử lại lần nữa.");
+  raised.clear();
+  Command(105, {"1", "2"});
+  EXPECT_TRUE(raised.empty());
+}
+
+TEST_F(PreGameTest, WatchdogClosesASilentSessionAtItsSecondCheck) {
+  h->BeginHandle();
+  h->StartCheckSocketStatus();
+  int closedAtFrame = -1;
+  h->SocketClosed = [&](bool) { closedAtFrame = static_cast<int>(engine::Time::frameCount()); };
+  const std::int64_t start = engine::Time::frameCount();
+  for (int i = 0; i < 1000 && closedAtFrame < 0; ++i) loop.Step(0.25f);
+  ASSERT_GE(closedAtFrame, 0);
+  EXPECT_NEAR((closedAtFrame - start) * 0.25, 240.0, 0.5);
+  ASSERT_EQ(gameSent.size(), 1u);  // the one heartbeat of the first check
+  EXPECT_EQ(gameSent[0].cmd, 23);
+}
+
+TEST_F(PreGameTest, WatchdogKeepsALiveSessionAndIgnoresClockCorrections) {
+  h->BeginHandle();
+  h->StartCheckSocketStatus();
+  bool closed = false;
+  h->SocketClosed = [&](bool) { closed = true; };
+  for (int beat = 0; beat < 5; ++beat) {
+    loop.Steps(400);  // 100 s
+    Command(23, {});
+    loop.clock().SetWall(engine::WallTime{});  // a jump of the calendar clock moves nothing
+  }
+  loop.Steps(200);
+  EXPECT_FALSE(closed);
+  EXPECT_GE(gameSent.size(), 4u);
+}
+
+TEST_F(PreGameTest, CloseSocketNotifiesThenClearsCallbacksAndStopsListening) {
+  h->BeginHandle();
+  h->NewConnection();
+  h->CloseSocket(true);
+  EXPECT_EQ(raised, std::vector<std::string>{"SocketClosed(true)"});
+  EXPECT_FALSE(h->SocketClosed || h->UserConnected || h->SocketSuccess || h->CreateRole || h->GetNewbieVillage ||
+               h->EnterGame || h->InitGameError || h->SynsTimeEnterGame);
+  EXPECT_EQ(h->tcpClient, nullptr);
+  h->CreateRole = [this] { raised.push_back("CreateRole"); };
+  Command(101, {"0", "x"});
+  EXPECT_EQ(raised, std::vector<std::string>{"SocketClosed(true)"});
+}
+
+TEST_F(PreGameTest, NewTCPGameCarriesTheRoleRecordIntoAFreshSession) {
+  auto old = GameInstance::Game;
+  RoleData r;
+  r.set_roleid(44);
+  old->CurrentSession.roleData = std::make_shared<RoleData>(r);
+  h->NewTCPGame();
+  ASSERT_NE(GameInstance::Game, old);
+  ASSERT_NE(GameInstance::Game->CurrentSession.roleData, nullptr);
+  EXPECT_EQ(GameInstance::Game->CurrentSession.roleData->roleid(), 44);
+  EXPECT_FALSE(Global::RoleDataBackUp.has_value());
+}
+
+TEST_F(PreGameTest, GameFailureOfAnotherDeviceShowsTheNoticeAndRebuildsTheSession) {
+  h->BeginHandle();
+  auto old = GameInstance::Game;
+  SocketConnectEventArgs e;
+  e.NetSocketType = NetSocketTypes::SOCKT_CMD;
+  e.CmdID = 100;
+  e.fields = {"-2"};
+  e.ShowMsgBox = true;
+  old->SocketFailed.Invoke(*old, e);
+  EXPECT_EQ(BoxText(), "Lỗi đăng nhập / Tài khoản đã đăng nhập ở thiết bị khác.");
+  EXPECT_NE(GameInstance::Game, old);
+  EXPECT_EQ(raised, std::vector<std::string>{"EnterGame"});
+  old->SocketFailed.Invoke(*old, e);  // no longer listened to
+  EXPECT_EQ(raised, std::vector<std::string>{"EnterGame"});
+}
+
+}  // namespace
+}  // namespace game
