@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/ActionQueue.h"
 #include "engine/TestLoop.h"
 #include "net/DataHelper.h"
 #include "net/GameInstance.h"
@@ -39,10 +40,7 @@ Sent Capture(const TCPOutPacket& p) {
 class PreGameTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    TCPGame::Dispatcher = [this](std::function<void()> a) {
-      std::lock_guard lock(mutex_);
-      queue_.push_back(std::move(a));
-    };
+    TCPGame::Dispatcher = [this](std::function<void()> a) { queue_.Enqueue(std::move(a)); };
     TCPGame::PacketObserver = [this](const TCPOutPacket& p) { gameSent.push_back(Capture(p)); };
     PreGameTCPCmdHandler::PacketObserver = [this](const TCPOutPacket& p) { lineSent.push_back(Capture(p)); };
     KuaFuLoginManager::Reset();
@@ -76,17 +74,7 @@ class PreGameTest : public ::testing::Test {
     UIMessageBox::Resident().Reset();
   }
 
-  void Drain() {
-    for (;;) {
-      std::vector<std::function<void()>> batch;
-      {
-        std::lock_guard lock(mutex_);
-        batch.swap(queue_);
-      }
-      if (batch.empty()) return;
-      for (auto& a : batch) a();
-    }
-  }
+  void Drain() { queue_.Drain(); }
 
   void Line(NetSocketTypes type, std::vector<std::string> fields = {}, std::string error = "Success") {
     SocketConnectEventArgs e;
@@ -117,8 +105,7 @@ class PreGameTest : public ::testing::Test {
   std::vector<std::string> raised;
   std::vector<Sent> gameSent;
   std::vector<Sent> lineSent;
-  std::mutex mutex_;
-  std::vector<std::function<void()>> queue_;
+  engine::ActionQueue queue_;  // stands in for the main thread's queue
 };
 
 TEST_F(PreGameTest, LineSendsCommand20WithColonsRemovedAndSuccessFillsTheSession) {

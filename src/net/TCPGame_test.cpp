@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/ActionQueue.h"
 #include "engine/Clock.h"
 #include "engine/TestSupport.h"
 #include "net/DataHelper.h"
@@ -68,10 +69,7 @@ class TCPGameTest : public ::testing::Test {
   void SetUp() override {
     sent.clear();
     seen.clear();
-    TCPGame::Dispatcher = [this](std::function<void()> action) {
-      std::lock_guard lock(mutex_);
-      queue_.push_back(std::move(action));
-    };
+    TCPGame::Dispatcher = [this](std::function<void()> action) { queue_.Enqueue(std::move(action)); };
     TCPGame::PacketObserver = [this](const TCPOutPacket& p) {
       auto bytes = p.GetPacketBytes();
       sent.push_back({static_cast<std::uint16_t>(p.PacketCmdID),
@@ -109,17 +107,7 @@ class TCPGameTest : public ::testing::Test {
     Global::Reset();
   }
 
-  void Drain() {
-    for (;;) {
-      std::vector<std::function<void()>> batch;
-      {
-        std::lock_guard lock(mutex_);
-        batch.swap(queue_);
-      }
-      if (batch.empty()) return;
-      for (auto& a : batch) a();
-    }
-  }
+  void Drain() { queue_.Drain(); }
 
   // An event of the session's connection, as its I/O thread would raise it, then the main thread.
   void Raise(NetSocketTypes type, std::string error, int cmd = -1, std::vector<std::string> fields = {},
@@ -141,8 +129,7 @@ class TCPGameTest : public ::testing::Test {
   std::vector<Seen> seen;
 
  private:
-  std::mutex mutex_;
-  std::vector<std::function<void()>> queue_;
+  engine::ActionQueue queue_;  // stands in for the main thread's queue
 };
 
 TEST_F(TCPGameTest, ConnectSuccessSendsTheOrdinaryLoginText) {
