@@ -70,19 +70,12 @@ std::int64_t PreGameTCPCmdHandler::NowMilliseconds() {
   return std::chrono::duration_cast<std::chrono::milliseconds>(engine::Time::Monotonic()).count();
 }
 
-void PreGameTCPCmdHandler::QueueOnMainThread(std::function<void()> action) {
-  if (TCPGame::Dispatcher) {
-    TCPGame::Dispatcher(std::move(action));
-  } else if (MainGame* main = MainGame::Instance()) {
-    main->QueueOnMainThread(std::move(action));
-  } else {
-    engine::Log::Error("PreGameTCPCmdHandler: no main-thread queue; a socket event was dropped");
-  }
-}
-
 // ---- the login line ----
 
 void PreGameTCPCmdHandler::NewConnection() {
+  // After a lost game connection the reconnection starts its login line before the game screen
+  // asks for a new connection: that line, still on its way, is the new connection.
+  if (tcpClient && lineInFlight_) return;
   DropLineClient();
   tcpClient = std::make_unique<TCPClient>(2);
   ++lineSerial_;
@@ -93,6 +86,7 @@ void PreGameTCPCmdHandler::DropLineClient() {
   if (lineToken_) tcpClient->RemoveSocketConnect(lineToken_);
   lineToken_ = 0;
   tcpClient->Destroy();
+  lineInFlight_ = false;
   tcpClient.reset();  // joins its I/O thread; this is the main thread, never that one
   ++lineSerial_;      // whatever it queued is now stale
 }
@@ -106,25 +100,28 @@ void PreGameTCPCmdHandler::InitTCPClient(const std::string& ip, int port) {
   if (!lineToken_) {
     std::uint64_t serial = lineSerial_.load();
     lineToken_ = tcpClient->AddSocketConnect([serial](TCPClient&, const SocketConnectEventArgs& e) {
-      QueueOnMainThread([serial, e] {
+      TCPGame::QueueOnMainThread([serial, e] {
         if (PreGameTCPCmdHandler* self = Instance()) self->OnLineEvent(serial, e);
       });
     });
   }
   bool started = tcpClient->Connect(ip, port);
+  lineInFlight_ = started;
   Super::ShowNetWaiting("Đang kết nối tới máy chủ...");
   if (!started) Notice(kConnectFailed);  // a used connection never connects again
 }
 
 void PreGameTCPCmdHandler::SocketConnect(TCPClient&, const SocketConnectEventArgs& e) {
   std::uint64_t serial = lineSerial_.load();
-  QueueOnMainThread([serial, e] {
+  TCPGame::QueueOnMainThread([serial, e] {
     if (PreGameTCPCmdHandler* self = Instance()) self->OnLineEvent(serial, e);
   });
 }
 
 void PreGameTCPCmdHandler::OnLineEvent(std::uint64_t serial, const SocketConnectEventArgs& e) {
   if (serial != lineSerial_.load() || !tcpClient) return;  // a dropped connection's late event
+  // Only a connect that succeeded leaves the line waiting for its reply.
+  lineInFlight_ = e.NetSocketType == NetSocketTypes::SOCKET_CONN && e.Error == "Success";
   switch (e.NetSocketType) {
     case NetSocketTypes::SOCKET_CONN:
       if (e.Error == "Success") {

@@ -69,7 +69,6 @@ class PreGameTCPCmdHandler : public NXBehaviour {
   void OnDestroy() override;
 
  private:
-  static void QueueOnMainThread(std::function<void()> action);
   static std::int64_t NowMilliseconds();
   void OnLineEvent(std::uint64_t serial, const SocketConnectEventArgs& e);
   void OnLineReply(const SocketConnectEventArgs& e);
@@ -88,6 +87,7 @@ class PreGameTCPCmdHandler : public NXBehaviour {
   static inline engine::Handle<PreGameTCPCmdHandler> instance_;
   std::atomic<std::uint64_t> lineSerial_{0};  // which login-line connection a queued event belongs to
   TCPClient::ListenerToken lineToken_ = 0;
+  bool lineInFlight_ = false;  // the login line connected or connecting, its reply not yet read
   std::weak_ptr<TCPGame> listenedGame_;
   std::vector<std::uint64_t> gameTokens_;
   engine::SequenceId watchdog_{};

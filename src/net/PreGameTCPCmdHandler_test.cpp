@@ -367,5 +367,84 @@ TEST_F(PreGameTest, GameFailureOfAnotherDeviceShowsTheNoticeAndRebuildsTheSessio
   EXPECT_EQ(raised, std::vector<std::string>{"EnterGame"});
 }
 
+TEST_F(PreGameTest, ReconnectGameStartsTheLineWhereTheLoginSaysAndANewConnectionKeepsIt) {
+  struct Case {
+    std::string name;
+    bool reconnectRoles;
+    bool crossServer;
+    std::string ip;  // empty: no login line
+    int port;
+  };
+  const std::vector<Case> cases = {
+      {"flag off", false, false, "", 0},
+      {"home server", true, false, "127.0.0.1", 1},
+      {"cross-server", true, true, "127.0.0.2", 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    h->CloseSocket(false);
+    Drain();
+    KuaFuLoginManager::Reset();
+    Global::RootParams = {{"serverip", "127.0.0.1"}, {"loginport", "1"}};
+    Global::g_bReconnRoleManager = c.reconnectRoles;
+    if (c.crossServer) {
+      auto record = std::make_shared<KuaFuLoginManager::Record>();
+      record->set_roleid(9);
+      record->set_serverip("127.0.0.2");
+      record->set_serverport(2);
+      KuaFuLoginManager::ChangeToKuaFuServer(record);
+    }
+    h->ReconnectGame();
+    if (c.ip.empty()) {
+      EXPECT_EQ(h->tcpClient, nullptr);
+    } else {
+      ASSERT_NE(h->tcpClient, nullptr);
+      EXPECT_EQ(h->tcpClient->RemoteIP(), c.ip);
+      EXPECT_EQ(h->tcpClient->RemotePort(), c.port);
+      TCPClient* line = h->tcpClient.get();
+      h->NewConnection();  // the game screen's next step must not drop the line on its way
+      EXPECT_EQ(h->tcpClient.get(), line);
+    }
+    gameSent.clear();
+    loop.Steps(481);  // 120 s: the watchdog runs in every case
+    ASSERT_EQ(gameSent.size(), 1u);
+    EXPECT_EQ(gameSent[0].cmd, 23);
+  }
+  Global::g_bReconnRoleManager = false;
+}
+
+TEST_F(PreGameTest, DirectLoginRefusalReconnectsSilentlyAfterTwoAndAHalfSeconds) {
+  for (const char* code : {"-2", "-11007"}) {
+    SCOPED_TRACE(code);
+    KuaFuLoginManager::Reset();
+    h->SocketClosed = [this](bool n) { raised.push_back(n ? "SocketClosed(true)" : "SocketClosed(false)"); };
+    raised.clear();
+    auto record = std::make_shared<KuaFuLoginManager::Record>();
+    record->set_roleid(9);
+    KuaFuLoginManager::ChangeToKuaFuServer(record);
+    h->BeginHandle();
+    auto old = GameInstance::Game;
+    SocketConnectEventArgs e;
+    e.NetSocketType = NetSocketTypes::SOCKT_CMD;
+    e.CmdID = 100;
+    e.fields = {code};
+    e.ShowMsgBox = true;
+    old->SocketFailed.Invoke(*old, e);
+    EXPECT_FALSE(e.ShowMsgBox);
+    EXPECT_EQ(BoxText(), "");
+    EXPECT_EQ(old->CurrentSession.RoleID, 9) << "the cross-server role is the one logged in";
+    EXPECT_EQ(KuaFuLoginManager::KuaFuServerLoginData == KuaFuLoginManager::KuaFuServerLoginDataOriginal,
+              std::string(code) == "-11007");
+    loop.Steps(9);  // 2.25 s
+    EXPECT_TRUE(raised.empty());
+    EXPECT_EQ(GameInstance::Game, old);
+    loop.Steps(2);
+    EXPECT_EQ(raised, std::vector<std::string>{"SocketClosed(false)"});
+    EXPECT_NE(GameInstance::Game, old);
+    old->SocketFailed.Invoke(*old, e);  // no longer listened to
+    EXPECT_EQ(raised, std::vector<std::string>{"SocketClosed(false)"});
+  }
+}
+
 }  // namespace
 }  // namespace game

@@ -39,9 +39,7 @@ std::int64_t TCPGame::ClientVersionCode() {
 void TCPGame::QueueOnMainThread(std::function<void()> action) {
   if (Dispatcher) {
     Dispatcher(std::move(action));
-  } else if (MainGame* main = MainGame::Instance()) {
-    main->QueueOnMainThread(std::move(action));
-  } else {
+  } else if (!MainGame::Post(std::move(action))) {
     engine::Log::Error("TCPGame: no main-thread queue; a socket event was dropped");
   }
 }

@@ -37,6 +37,8 @@ class TCPGame : public std::enable_shared_from_this<TCPGame> {
 
   // How socket events reach the main thread; empty: MainGame's queue. Tests install their own.
   static inline MainThreadQueue Dispatcher;
+  // From any thread: the Dispatcher, else MainGame's queue; logged and dropped without either.
+  static void QueueOnMainThread(std::function<void()> action);
   // Sees every packet a sender made, just before it is handed to the connection (a test seam).
   static inline std::function<void(const TCPOutPacket&)> PacketObserver;
 
@@ -79,6 +81,10 @@ class TCPGame : public std::enable_shared_from_this<TCPGame> {
   void TimeSynchronizationByClient();
   void StartPlayGame();
   void RBLeaderMoveTo(Point fromPos, Point toPos, const std::string& pathString);  // playing
+  // The leader's stop, with the server time; nothing without a leader.
+  void SpriteStopMove();  // playing
+  // The leader's position on the role's map and the players in view; nothing without a leader.
+  void SpritePosition();
   // The real-time and the wall-clock milliseconds since the previous ping tick.
   void SpriteCheck(std::int64_t processSubTicks, std::int64_t dateTimeSubTicks);  // playing
   void SpriteMapConversion(int teleportID, int toMapCode, int toMapX, int toMapY);  // playing
@@ -142,7 +148,6 @@ class TCPGame : public std::enable_shared_from_this<TCPGame> {
   void OnLoginReply(SocketConnectEventArgs& e);
   void Fail(SocketConnectEventArgs& e, std::string text);
   void ListenTo(TCPClient& client);
-  static void QueueOnMainThread(std::function<void()> action);
   static void QueueSocketEvent(std::weak_ptr<TCPGame> self, TCPClient& sender, const SocketConnectEventArgs& e);
 
   bool Playing() const;

@@ -13,7 +13,9 @@
 #include "shell/GData.h"
 #include "shell/MainGame.h"
 #include "shell/RBDebug.h"
+#include "shell/Global.h"
 #include "shell/RBGlobal.h"
+#include "world/objects/GSprite.h"
 
 namespace game {
 
@@ -90,6 +92,32 @@ void TCPGame::RBLeaderMoveTo(Point fromPos, Point toPos, const std::string& path
   if (toPos.Y) r.set_toy(toPos.Y);
   r.set_pathstring(pathString);
   SendRecord(107, r);
+}
+
+void TCPGame::SpriteStopMove() {
+  if (!Playing()) return;
+  std::shared_ptr<GSprite> leader = Global::Data ? Global::Data->Leader() : nullptr;
+  if (!leader) return;
+  ::game::SpriteStopMove r;
+  if (CurrentSession.RoleID) r.set_roleid(CurrentSession.RoleID);
+  if (leader->PosX) r.set_posx(leader->PosX);
+  if (leader->PosY) r.set_posy(leader->PosY);
+  if (std::int64_t now = RBGlobal::GetServerTime()) r.set_stoptick(now);
+  if (leader->MoveSpeed()) r.set_movespeed(leader->MoveSpeed());
+  if (leader->Direction) r.set_direction(leader->Direction);
+  SendRecord(413, r);
+}
+
+void TCPGame::SpritePosition() {
+  std::shared_ptr<GSprite> leader = Global::Data ? Global::Data->Leader() : nullptr;
+  if (!leader) return;
+  SpritePositionData r;
+  if (CurrentSession.RoleID) r.set_roleid(CurrentSession.RoleID);
+  if (auto role = GData::RoleData(); role && role->mapcode()) r.set_mapcode(role->mapcode());
+  if (leader->PosX) r.set_posx(leader->PosX);
+  if (leader->PosY) r.set_posy(leader->PosY);
+  for (const auto& [id, other] : Global::Data->OtherRoles) r.add_nearbyplayers(id);
+  SendRecord(112, r);
 }
 
 void TCPGame::SpriteCheck(std::int64_t processSubTicks, std::int64_t dateTimeSubTicks) {

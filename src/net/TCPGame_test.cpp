@@ -34,6 +34,8 @@
 #include "shell/RBGlobal.h"
 #include "ui/login/KuaFuLoginManager.h"
 #include "ui/screen/PlayZone.h"
+#include "world/GScene.h"
+#include "world/objects/GSprite.h"
 
 
 namespace game {
@@ -512,6 +514,52 @@ TEST_F(TCPGameTest, RecordSenderTable) {
       }
     }
   }
+}
+
+TEST_F(TCPGameTest, LeaderReportsReadTheScenesLeaderAndSendNothingWithoutOne) {
+  struct Restart {
+    ~Restart() { MyDateTime::Init(); }  // on the real clock again, once the manual one is gone
+  } restart;
+  engine::ScopedTimeZone utc("UTC0");
+  engine::ManualClock clock(engine::WallTime{} + 1000s);
+  engine::ScopedClock installed(clock);
+  MyDateTime::Init();
+  Global::Data = std::make_unique<GData>();
+  game->CurrentSession.PlayGame = true;
+  game->SpriteStopMove();
+  game->SpritePosition();
+  EXPECT_TRUE(sent.empty()) << "no scene";
+
+  auto role = std::make_shared<RoleData>();
+  role->set_movespeed(5);
+  role->set_mapcode(2);
+  game->CurrentSession.roleData = role;
+  Global::Data->GameScene = std::make_shared<GScene>();
+  Global::Data->GameScene->Leader = std::make_shared<GSprite>();
+  GSprite& leader = *Global::Data->GameScene->Leader;
+  leader.PosX = 100;
+  leader.Direction = 3;
+  leader.RoleData = role;
+  Global::Data->OtherRoles[7] = std::make_shared<RoleData>();
+  Global::Data->OtherRoles[300] = std::make_shared<RoleData>();
+  RBGlobal::LastDiffTimeToServer = 250;
+
+  // 1000 s after 1970 in ticks is 621355978000000000; the server time is that in ms plus 250:
+  // 62135597800250, varint BA B6 F0 91 B1 90 0E. PosY 0 is left out.
+  game->SpriteStopMove();
+  // Other players 7 and 300 as unpacked int64s under tag 5.
+  game->SpritePosition();
+  ASSERT_EQ(sent.size(), 2u);
+  EXPECT_EQ(sent[0].cmd, 413);
+  EXPECT_EQ(Hex(sent[0].payload), Hex(FromHex("08 B9 60 10 64 20 BA B6 F0 91 B1 90 0E 28 05 30 03")));
+  EXPECT_EQ(sent[1].cmd, 112);
+  EXPECT_EQ(Hex(sent[1].payload), Hex(FromHex("08 B9 60 10 02 18 64 28 07 28 AC 02")));
+
+  sent.clear();
+  game->CurrentSession.PlayGame = false;
+  game->SpriteStopMove();
+  game->SpritePosition();
+  EXPECT_EQ(sent.size(), 1u) << "only the stop is guarded";
 }
 
 TEST_F(TCPGameTest, HeartbeatCarriesRoleTokenAndTheLocalTicksAndIsNotGuarded) {

@@ -3,6 +3,8 @@
 #include "engine/PlayerPrefs.h"
 #include "net/GameInstance.h"
 #include "net/TCPGame.h"
+#include "world/GScene.h"
+#include "world/objects/GSprite.h"
 
 namespace game {
 
@@ -10,6 +12,8 @@ int GData::GameServerID() const {
   int id = engine::PlayerPrefs::Shared().GetInt("NewLastServerInfoID", 0);
   return id == 0 ? 1 : id;
 }
+
+std::shared_ptr<GSprite> GData::Leader() const { return GameScene ? GameScene->Leader : nullptr; }
 
 std::shared_ptr<::game::RoleData> GData::RoleData() {
   return GameInstance::Game ? GameInstance::Game->CurrentSession.roleData : nullptr;

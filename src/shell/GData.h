@@ -17,6 +17,9 @@
 
 namespace game {
 
+class GScene;
+class GSprite;
+
 // The client state of one game run (Global::Data), created by the shell's StartGame.
 // Tables share their records: a role is the same object by id and by name, and the world's
 // objects see the updates the handlers make. An empty optional is a list or record not yet received.
@@ -25,6 +28,8 @@ class GData {
   int LastPetID = -1;
   std::map<std::int64_t, std::shared_ptr<PetDataMini>> SystemPets;
   std::map<std::int64_t, std::shared_ptr<TraderCarriageData>> TraderCarriages;
+  // The world scene while the game screen runs.
+  std::shared_ptr<GScene> GameScene;
   bool WaitingForMapChange = false;
   std::string CurrentDownloadingMapName;
   int CurrentDownloadingMapProgress = 0;
@@ -49,6 +54,8 @@ class GData {
   std::optional<StallData> StallDataItem;
   std::optional<StallData> OtherStallDataItem;
 
+  // The world scene's leader object; none without a scene.
+  std::shared_ptr<GSprite> Leader() const;
   // The last chosen server (preference "NewLastServerInfoID"), with 0 read as 1.
   int GameServerID() const;
 

@@ -6,6 +6,7 @@
 #include "engine/Application.h"
 #include "engine/Log.h"
 #include "engine/Settings.h"
+#include "net/GameInstance.h"
 #include "net/MyDateTime.h"
 #include "shell/DispatcherTimerDriver.h"
 #include "shell/DownloadResource.h"
@@ -44,6 +45,10 @@ void FirstOfEachIdSorted(std::vector<Entry>& list) {
 }  // namespace
 
 MainGame::~MainGame() {
+  {
+    std::lock_guard lock(postMutex_);
+    if (postQueue_.lock() == waitToBeProcess) postQueue_.reset();
+  }
   if (auto* app = engine::Application::Current()) app->quitting.Unsubscribe(quitToken_);
 }
 
@@ -51,6 +56,10 @@ void MainGame::Awake() {
   RBDebug::EnableDebug = false;
   if (Global::GetXapParamByName("debug", "0") == "1") RBDebug::EnableDebug = true;
   instance_ = this;
+  {
+    std::lock_guard lock(postMutex_);
+    postQueue_ = waitToBeProcess;
+  }
   auto* app = engine::Application::Current();
   app->runInBackground = true;
   app->targetFrameRate = 60;
@@ -196,6 +205,7 @@ void MainGame::StartGame() {
   }
   Global::Data = std::make_unique<GData>();
   MyDateTime::Init();
+  GameInstance::Init();
   InitOK = true;
   if (auto* preload = PreloadObjects.get()) preload->SetActive(true);
   Super::ShowLoadingGame();
@@ -229,7 +239,18 @@ void MainGame::UpdateRenderQuality() {
   mRenderQuality = FPS <= 20 ? RenderQuality::Low : FPS <= 40 ? RenderQuality::Medium : RenderQuality::High;
 }
 
-void MainGame::DoQueueMainActions() { waitToBeProcess.Drain(); }
+void MainGame::DoQueueMainActions() { waitToBeProcess->Drain(); }
+
+bool MainGame::Post(std::function<void()> action) {
+  std::shared_ptr<engine::ActionQueue> queue;
+  {
+    std::lock_guard lock(postMutex_);
+    queue = postQueue_.lock();
+  }
+  if (!queue) return false;
+  queue->Enqueue(std::move(action));
+  return true;
+}
 
 void MainGame::OnQuit() {
   if (PlayZone* zone = PlayZone::Instance()) zone->CloseSocket();

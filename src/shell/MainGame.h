@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 
 #include "engine/ActionQueue.h"
@@ -41,7 +42,10 @@ class MainGame : public NXBehaviour {
   static inline std::shared_ptr<::game::UpdateFiles> ListUpdateLaterFiles;
 
   // From any thread; never blocks, never runs the action inline.
-  void QueueOnMainThread(std::function<void()> action) { waitToBeProcess.Enqueue(std::move(action)); }
+  void QueueOnMainThread(std::function<void()> action) { waitToBeProcess->Enqueue(std::move(action)); }
+  // From any thread, without a reference to the component (which the main thread may be
+  // destroying): queues on the live MainGame's queue; false when there is none.
+  static bool Post(std::function<void()> action);
   RenderQuality GetRenderQuality() const { return mRenderQuality; }
   void ExportUpdateList();
   void StartGame();
@@ -71,9 +75,11 @@ class MainGame : public NXBehaviour {
   static void QuitApplication();
   void FatalBox(const char* text);
 
-  engine::ActionQueue waitToBeProcess;
+  std::shared_ptr<engine::ActionQueue> waitToBeProcess = std::make_shared<engine::ActionQueue>();
   engine::Event<>::Token quitToken_ = 0;
   static inline engine::Handle<MainGame> instance_;
+  static inline std::mutex postMutex_;
+  static inline std::weak_ptr<engine::ActionQueue> postQueue_;
 };
 
 }  // namespace game

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <thread>
+#include <vector>
 
 #include "engine/Log.h"
 #include "engine/Settings.h"
@@ -136,6 +138,21 @@ TEST_F(Started, NothingQueuedRunsBeforeStartGameAndAllRunInTheFirstFrameAfter) {
   loop.Step();
   EXPECT_EQ(ran, (std::vector<int>{0, 1, 2, 3, 100}));
   EXPECT_EQ(game->GetRenderQuality(), RenderQuality::Low);  // no frame-rate counter yet
+}
+
+TEST_F(MainGameTest, PostReachesOnlyALiveMainGameFromAnyThread) {
+  std::vector<int> ran;
+  {
+    engine::TestLoop loop(Config(dir));
+    MainGame* game = loop.scene().CreateObject("MainGame")->AddComponent<MainGame>();
+    game->StartGame();
+    std::thread([&] { EXPECT_TRUE(MainGame::Post([&] { ran.push_back(1); })); }).join();
+    EXPECT_TRUE(ran.empty()) << "never inline";
+    loop.Step();
+    EXPECT_EQ(ran, std::vector<int>{1});
+  }
+  EXPECT_FALSE(MainGame::Post([&] { ran.push_back(2); }));
+  EXPECT_EQ(ran, std::vector<int>{1});
 }
 
 TEST_F(Started, RenderQualityBounds) {
