@@ -1,0 +1,154 @@
+#include "data/XmlAttributes.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <type_traits>
+
+#include <fmt/format.h>
+
+namespace game {
+
+namespace {
+
+constexpr std::string_view kBlanks = " \t\r\n";
+
+std::string_view Trim(std::string_view text) {
+  auto first = text.find_first_not_of(kBlanks);
+  if (first == std::string_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
+}
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+template <class T>
+constexpr const char* KindName() {
+  if constexpr (std::is_same_v<T, bool>) return "a boolean (true or false)";
+  else if constexpr (std::is_same_v<T, std::uint8_t>) return "an 8-bit unsigned integer";
+  else if constexpr (std::is_same_v<T, std::int16_t>) return "a 16-bit integer";
+  else if constexpr (std::is_same_v<T, std::uint16_t>) return "a 16-bit unsigned integer";
+  else if constexpr (std::is_same_v<T, std::int32_t>) return "a 32-bit integer";
+  else if constexpr (std::is_same_v<T, std::int64_t>) return "a 64-bit integer";
+  else if constexpr (std::is_same_v<T, float>) return "a 32-bit real";
+  else if constexpr (std::is_same_v<T, double>) return "a 64-bit real";
+  else return "a text";
+}
+
+template <class T>
+std::optional<T> ParseInteger(std::string_view text) {
+  text = Trim(text);
+  bool negative = false;
+  if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
+    negative = text.front() == '-';
+    text.remove_prefix(1);
+  }
+  if (text.empty() || !IsDigit(text.front())) return std::nullopt;  // one sign only, then digits
+  // Read the magnitude wide enough for every type's range, then check the range.
+  std::uint64_t magnitude = 0;
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), magnitude);
+  if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  using Wide = std::conditional_t<std::is_signed_v<T>, std::int64_t, std::uint64_t>;
+  if constexpr (std::is_signed_v<T>) {
+    constexpr auto limit = static_cast<std::uint64_t>(std::numeric_limits<T>::max());
+    if (magnitude > limit + (negative ? 1 : 0)) return std::nullopt;
+    Wide value = negative ? static_cast<Wide>(0 - magnitude) : static_cast<Wide>(magnitude);
+    return static_cast<T>(value);
+  } else {
+    if (negative && magnitude != 0) return std::nullopt;
+    if (magnitude > std::numeric_limits<T>::max()) return std::nullopt;
+    return static_cast<T>(magnitude);
+  }
+}
+
+template <class T>
+std::optional<T> ParseReal(std::string_view text) {
+  text = Trim(text);
+  std::string_view body = text;
+  if (!body.empty() && (body.front() == '+' || body.front() == '-')) body.remove_prefix(1);
+  std::size_t digits = 0, points = 0;
+  for (char c : body) {
+    if (IsDigit(c)) {
+      ++digits;
+    } else if (c == '.' && points == 0) {
+      ++points;
+    } else {
+      return std::nullopt;
+    }
+  }
+  if (digits == 0) return std::nullopt;
+  if (!text.empty() && text.front() == '+') text.remove_prefix(1);  // from_chars takes no '+'
+  T value{};
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) return std::nullopt;
+  return value;
+}
+
+bool EqualsNoCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    char x = a[i] >= 'A' && a[i] <= 'Z' ? static_cast<char>(a[i] - 'A' + 'a') : a[i];
+    if (x != b[i]) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+template <class T>
+std::optional<T> XmlAttributes::Parse(std::string_view text) {
+  if constexpr (std::is_same_v<T, std::string>) {
+    return std::string(text);
+  } else if constexpr (std::is_same_v<T, bool>) {
+    text = Trim(text);
+    if (EqualsNoCase(text, "true")) return true;
+    if (EqualsNoCase(text, "false")) return false;
+    return std::nullopt;
+  } else if constexpr (std::is_floating_point_v<T>) {
+    return ParseReal<T>(text);
+  } else {
+    return ParseInteger<T>(text);
+  }
+}
+
+template <class T>
+T XmlAttributes::Required(const pugi::xml_node& element, const char* name) {
+  pugi::xml_attribute attribute = element.attribute(name);
+  if (!attribute) Fail(element, name, "is missing");
+  std::optional<T> value = Parse<T>(attribute.value());
+  if (!value) Fail(element, name, fmt::format("= \"{0}\" is not {1}", attribute.value(), KindName<T>()));
+  return *std::move(value);
+}
+
+template <class T>
+T XmlAttributes::Optional(const pugi::xml_node& element, const char* name, T fallback) {
+  if (!element.attribute(name)) return fallback;
+  return Required<T>(element, name);
+}
+
+std::string XmlAttributes::RecordName(const pugi::xml_node& element) {
+  if (pugi::xml_attribute id = element.attribute("ID")) return fmt::format("<{0} ID=\"{1}\">", element.name(), id.value());
+  int place = 1;
+  for (pugi::xml_node n = element.previous_sibling(element.name()); n; n = n.previous_sibling(element.name())) ++place;
+  return fmt::format("<{0}> #{1}", element.name(), place);
+}
+
+void XmlAttributes::Fail(const pugi::xml_node& element, const char* name, std::string_view problem) {
+  throw GameDataError(fmt::format("{0}: attribute \"{1}\" {2}", RecordName(element), name, problem));
+}
+
+#define CLIENT_XML_ATTRIBUTE_TYPE(T)                                                    \
+  template std::optional<T> XmlAttributes::Parse<T>(std::string_view);                  \
+  template T XmlAttributes::Required<T>(const pugi::xml_node&, const char*);            \
+  template T XmlAttributes::Optional<T>(const pugi::xml_node&, const char*, T);
+CLIENT_XML_ATTRIBUTE_TYPE(bool)
+CLIENT_XML_ATTRIBUTE_TYPE(std::uint8_t)
+CLIENT_XML_ATTRIBUTE_TYPE(std::int16_t)
+CLIENT_XML_ATTRIBUTE_TYPE(std::uint16_t)
+CLIENT_XML_ATTRIBUTE_TYPE(std::int32_t)
+CLIENT_XML_ATTRIBUTE_TYPE(std::int64_t)
+CLIENT_XML_ATTRIBUTE_TYPE(float)
+CLIENT_XML_ATTRIBUTE_TYPE(double)
+CLIENT_XML_ATTRIBUTE_TYPE(std::string)
+#undef CLIENT_XML_ATTRIBUTE_TYPE
+
+}  // namespace game

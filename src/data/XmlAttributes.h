@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include <pugixml.hpp>
+
+namespace game {
+
+// Game data that cannot be read: a missing file or attribute, or a value of the wrong form. The
+// message names what is wrong; the load sequence adds the archive and the file.
+class GameDataError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// The one strict reader of game-data attributes.
+//
+// Integers: optional surrounding blanks, an optional sign, decimal digits, within the type's range.
+// Reals: the same with an optional '.' and fraction digits (no exponent, no "inf" or "nan").
+// Booleans: "true" or "false" in any letter case, with optional surrounding blanks.
+// Texts are taken as they stand.
+// T is bool, std::uint8_t, std::int16_t, std::uint16_t, std::int32_t, std::int64_t, float, double
+// or std::string.
+class XmlAttributes {
+ public:
+  // The value of the text, or none when it is not of T's form or range.
+  template <class T>
+  static std::optional<T> Parse(std::string_view text);
+
+  // The attribute's value; GameDataError naming the record and the attribute when it is missing
+  // or malformed.
+  template <class T>
+  static T Required(const pugi::xml_node& element, const char* name);
+  // The fallback when the attribute is missing; a present but malformed value is still an error.
+  template <class T>
+  static T Optional(const pugi::xml_node& element, const char* name, T fallback);
+
+  // The record as errors name it: the element with its ID attribute when it has one
+  // ("<Monster ID="12">"), else with its place among the siblings of its name ("<Monster> #3").
+  static std::string RecordName(const pugi::xml_node& element);
+  // A GameDataError about the attribute of the record.
+  [[noreturn]] static void Fail(const pugi::xml_node& element, const char* name, std::string_view problem);
+};
+
+}  // namespace game
