@@ -6,17 +6,35 @@ it to --port-file when given), and serves every connection on its own thread:
 - sends command 21 (--offset-value) and 24 (--seed) first, unless --silent;
 - reads the client's packets, unscrambled and with the offset undone, and logs each as one JSON
   line: {"conn": 1, "cmd": 22, "stale": false, "text": "..."} (or "hex" when the payload is not
-  printable UTF-8), with lines for "session", "closed", "broken" and "cut" events;
+  printable UTF-8), with lines for "session", "closed", "broken", "cut" and "dropped" events;
+  connections are numbered from 1 in the order they are accepted;
 - appends every byte received, exactly as it came over the wire, to --record;
 - answers from the --script of replies (JSON):
 
-    {"on_connect": [packet, ...],          sent right after 21 and 24
-     "replies": {"105": [packet, ...]}}    sent each time a packet of that id arrives
+    {"on_connect": [item, ...],            sent right after 21 and 24
+     "replies": {"105": [item, ...]}}      sent each time a packet of that id arrives
 
-  where a packet is {"cmd": 138, "text": "a:b"}, {"cmd": 30, "hex": "0001"} or
+  where an item is a packet: {"cmd": 138, "text": "a:b"}, {"cmd": 30, "hex": "0001"} or
   {"cmd": 131, "record": "SCModGoods", "fields": {"ID": 7}} (encoded with the modules protoc
   generated into --proto-py, the zlib rule of docs/wire.md applied), and "cut": true sends only
-  the header and half the payload of that packet, then closes the connection.
+  the header and half the payload of that packet, then closes the connection; or {"drop": true},
+  which closes the connection once the items before it are sent. Any item may carry "conn": 2 to
+  apply only on that connection (a test can drop the first game connection and let the second
+  log in).
+
+  In a packet's "text", {f1}, {f2}, ... become the fields (split at ':') of the received packet's
+  text, empty when it has fewer or its payload is not text (always empty in "on_connect"), and
+  {ticks} the server's time in 100-ns ticks since 0001-01-01. Other braces stay as they are.
+
+--line-code CODE answers command 20 (the login line) with the text CODE, --login-code CODE
+answers command 100 (the game login) with it, whatever the script says; e.g. --login-code -3.
+The client takes a line reply only with two fields or more, so a refusal there reads
+--line-code=-1:0 (the = keeps argparse from taking "-1:0" for an option).
+
+scripts/session.json is a whole successful session: line login 20, game login 100, role list
+101, role record 104, clock 105 (its tick templates), heartbeat 23 and the speed report 613,
+which is answered on 613 itself: a text command the client receives but does not act on, where
+614 is not a command at all and 616 carries a record.
 
 --silent accepts and sends nothing at all; it only reads (and records) until the client closes.
 The server exits when its parent process goes away or after --lifetime seconds.
@@ -26,6 +44,7 @@ import argparse
 import importlib
 import json
 import os
+import re
 import socket
 import struct
 import sys
@@ -62,18 +81,79 @@ def encode_record(cls, fields):
     return data
 
 
+CMD_LINE_LOGIN = 20
+CMD_LOGIN = 100
+
+# 0001-01-01 to 1970-01-01 in 100-ns ticks.
+TICKS_AT_UNIX_EPOCH = 621355968000000000
+
+MARKER = re.compile(r"\{(?:f([1-9][0-9]*)|ticks)\}")
+
+
+def server_ticks():
+    return time.time_ns() // 100 + TICKS_AT_UNIX_EPOCH
+
+
+def expand(template, fields):
+    ticks = []  # one reading per packet, however many markers it has
+
+    def marker(match):
+        if match.group(1) is None:
+            if not ticks:
+                ticks.append(str(server_ticks()))
+            return ticks[0]
+        n = int(match.group(1))
+        return fields[n - 1] if n <= len(fields) else ""
+
+    return MARKER.sub(marker, template)
+
+
+class Packet:
+    """One packet of the script; encoded once unless its text has markers."""
+
+    def __init__(self, cmd, payload, offset, cut=False, conn=None, template=None):
+        self.cmd, self.offset, self.cut, self.conn, self.template = cmd, offset, cut, conn, template
+        encoded = self._encode(payload)  # a bad id fails here, not on the first reply
+        self._encoded = None if template is not None else encoded
+
+    def _encode(self, payload):
+        packet = wire.build_server_packet(self.cmd, payload, self.offset)
+        return packet, (wire.SERVER_HEADER_SIZE + len(payload) // 2 if self.cut else None)
+
+    def encoded(self, fields):
+        """(bytes, where to cut or None) for a packet answering a text of these fields."""
+        if self._encoded is not None:
+            return self._encoded
+        return self._encode(expand(self.template, fields).encode("utf-8"))
+
+
+class Drop:
+    def __init__(self, conn=None):
+        self.conn = conn
+
+
 def load_script(path, proto_py, offset):
-    """The script's packets encoded once: {"on_connect": [(bytes, cut_at)], "replies": {id: [...]}}."""
+    """The script's items, ready to send: {"on_connect": [item], "replies": {id: [item]}}."""
     script = json.loads(Path(path).read_text(encoding="utf-8")) if path else {}
     unknown = set(script) - {"on_connect", "replies"}
     if unknown:
         raise ValueError(f"unknown script keys {sorted(unknown)}")
     types = None
 
-    def encode(item):
+    def load(item):
         nonlocal types
+        conn = item.get("conn")
+        if conn is not None and (not isinstance(conn, int) or isinstance(conn, bool) or conn < 1):
+            raise ValueError(f"item {item!r}: conn counts connections from 1")
+        if "drop" in item:
+            if item["drop"] is not True or set(item) - {"drop", "conn"}:
+                raise ValueError(f"item {item!r}: a drop is {{\"drop\": true}} with an optional conn")
+            return Drop(conn)
+        template = None
         if "text" in item:
             payload = item["text"].encode("utf-8")
+            if MARKER.search(item["text"]):
+                template = item["text"]
         elif "hex" in item:
             payload = bytes.fromhex(item["hex"])
         elif "record" in item:
@@ -86,17 +166,13 @@ def load_script(path, proto_py, offset):
             payload = encode_record(types[item["record"]], item.get("fields", {}))
         else:
             raise ValueError(f"packet {item!r} has no text, hex or record")
-        packet = wire.build_server_packet(item["cmd"], payload, offset)
-        cut_at = None
-        if item.get("cut"):
-            if len(payload) < 2:
-                raise ValueError(f"packet {item!r}: a cut needs a payload of two bytes or more")
-            cut_at = wire.SERVER_HEADER_SIZE + len(payload) // 2
-        return packet, cut_at
+        if item.get("cut") and len(payload) < 2:
+            raise ValueError(f"packet {item!r}: a cut needs a payload of two bytes or more")
+        return Packet(item["cmd"], payload, offset, bool(item.get("cut")), conn, template)
 
     return {
-        "on_connect": [encode(p) for p in script.get("on_connect", [])],
-        "replies": {int(k): [encode(p) for p in v] for k, v in script.get("replies", {}).items()},
+        "on_connect": [load(p) for p in script.get("on_connect", [])],
+        "replies": {int(k): [load(p) for p in v] for k, v in script.get("replies", {}).items()},
     }
 
 
@@ -131,15 +207,22 @@ def describe(payload):
     return {"hex": payload.hex()}
 
 
-def send_all(conn, packets, out, number):
-    """Sends the packets; False when one was cut and the connection is closed."""
-    for packet, cut_at in packets:
+def send_all(conn, items, out, number, fields=()):
+    """Sends the items meant for this connection; False once it is cut or dropped."""
+    for item in items:
+        if item.conn is not None and item.conn != number:
+            continue
+        if isinstance(item, Drop):
+            out.log(conn=number, event="dropped")
+            conn.shutdown(socket.SHUT_WR)  # a FIN, not a reset that could discard what was sent
+            return False
+        packet, cut_at = item.encoded(fields)
         if cut_at is None:
             conn.sendall(packet)
             continue
         conn.sendall(packet[:cut_at])
         out.log(conn=number, event="cut", sent=cut_at, of=len(packet))
-        conn.shutdown(socket.SHUT_WR)  # a FIN, not a reset that could discard what was sent
+        conn.shutdown(socket.SHUT_WR)
         return False
     return True
 
@@ -170,10 +253,12 @@ def serve(conn, number, args, script, out):
                     out.log(conn=number, event="broken", reason=str(error))
                     continue
                 for p in packets:
-                    out.log(conn=number, cmd=p.cmd, stale=p.stale, **describe(p.payload))
-                    if not send_all(conn, script["replies"].get(p.cmd, []), out, number):
+                    seen = describe(p.payload)
+                    out.log(conn=number, cmd=p.cmd, stale=p.stale, **seen)
+                    fields = seen["text"].split(":") if "text" in seen else ()
+                    if not send_all(conn, script["replies"].get(p.cmd, []), out, number, fields):
                         return
-        except OSError as error:
+        except (OSError, ValueError) as error:  # ValueError: an expanded text too long to send
             out.log(conn=number, event="error", reason=str(error))
         out.log(conn=number, event="closed")
 
@@ -190,9 +275,15 @@ def main(argv=None):
     parser.add_argument("--salt", type=wire.salt_from_setting, default=wire.DEFAULT_SALT, help="16 hex digits")
     parser.add_argument("--silent", action="store_true", help="accept, send nothing")
     parser.add_argument("--lifetime", type=float, default=60.0, help="seconds before the server exits")
+    parser.add_argument("--line-code", help="text answering command 20, over the script")
+    parser.add_argument("--login-code", help="text answering command 100, over the script")
     args = parser.parse_args(argv)
 
-    script = load_script(args.script, args.proto_py, wire.offset_from(args.offset_value))
+    offset = wire.offset_from(args.offset_value)
+    script = load_script(args.script, args.proto_py, offset)
+    for cmd, code in ((CMD_LINE_LOGIN, args.line_code), (CMD_LOGIN, args.login_code)):
+        if code is not None:
+            script["replies"][cmd] = [Packet(cmd, code.encode("utf-8"), offset)]
     out = Output(args.log, args.record)
     parent = os.getppid()
     deadline = time.monotonic() + args.lifetime

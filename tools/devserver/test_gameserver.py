@@ -5,7 +5,9 @@ import struct
 import subprocess
 import sys
 import tempfile
+import time
 import unittest
+from datetime import datetime, timedelta
 from pathlib import Path
 
 import wire
@@ -18,6 +20,13 @@ SEED = 48879
 KEY = bytes.fromhex("4223bdd598334eb3")
 OFFSET_VALUE = 65538
 OFFSET = 3
+
+# 100-ns ticks from 0001-01-01 to 1970-01-01, worked out apart from the server's constant.
+UNIX_EPOCH_TICKS = (datetime(1970, 1, 1) - datetime(1, 1, 1)) // timedelta(microseconds=1) * 10
+
+
+def now_ticks():
+    return time.time_ns() // 100 + UNIX_EPOCH_TICKS
 
 
 class Server:
@@ -155,6 +164,100 @@ class GameServerTest(unittest.TestCase):
             events = [e.get("event", e.get("cmd")) for e in server.log()]
             self.assertEqual(events, ["session", 23, "broken", "closed"])
             self.assertEqual(server.record_path.read_bytes(), good + junk)
+
+    def test_text_templates_take_received_fields_and_the_clock(self):
+        template = "{ticks}|{f2}|{f1}|{f3}|{{f1}}|{f0}{tick}{f1"
+        with Server({"replies": {"160": [{"cmd": 65, "text": template}]}}) as server:
+            sock = server.connect()
+            read_exact(sock, 18)
+            cases = [(b"a:b", "b|a||{a}|{f0}{tick}{f1"),
+                     ("Tiền::c".encode(), "|Tiền|c|{Tiền}|{f0}{tick}{f1"),
+                     (b"\x00\xff", "|||{}|{f0}{tick}{f1")]  # not text: no fields
+            for received, expected in cases:
+                with self.subTest(received=received):
+                    before = now_ticks()
+                    sock.sendall(client_packet(160, received))
+                    cmd, reply = read_packet(sock)
+                    ticks, rest = reply.decode().split("|", 1)
+                    self.assertEqual((cmd, rest), (65, expected))
+                    self.assertTrue(before <= int(ticks) <= now_ticks(), ticks)
+            self.assertEqual(finish(sock), b"")
+
+    def test_drop_and_packets_for_one_connection_leave_the_others_alone(self):
+        script = {"on_connect": [{"cmd": 30, "text": "first", "conn": 1}],
+                  "replies": {"100": [{"cmd": 100, "text": "5"}, {"drop": True, "conn": 1},
+                                      {"cmd": 30, "text": "again", "conn": 2}]}}
+        with Server(script) as server:
+            first = server.connect()
+            read_exact(first, 18)
+            self.assertEqual(read_packet(first), (30, b"first"))
+            first.sendall(client_packet(100, b"login"))
+            # The reply before the drop arrives whole, then the server closes.
+            self.assertEqual(read_packet(first), (100, b"5"))
+            self.assertEqual(read_to_end(first), b"")
+            first.close()
+
+            second = server.connect()
+            read_exact(second, 18)
+            second.sendall(client_packet(100, b"login"))
+            self.assertEqual(read_packet(second), (100, b"5"))
+            self.assertEqual(read_packet(second), (30, b"again"))
+            self.assertEqual(finish(second), b"")
+            events = [(e["conn"], e.get("event", e.get("cmd"))) for e in server.log()]
+            self.assertEqual(events, [(1, "session"), (1, 100), (1, "dropped"),
+                                      (2, "session"), (2, 100), (2, "closed")])
+
+    def test_refusal_codes_replace_the_scripts_answer(self):
+        script = {"replies": {"20": [{"cmd": 20, "text": "1001:tester:tok123:1"}],
+                              "100": [{"cmd": 100, "text": "5"}, {"cmd": 30, "text": "more"}]}}
+        cases = [(["--login-code", "-3"], [(20, b"1001:tester:tok123:1"), (100, b"-3")]),
+                 (["--line-code=-1:0"], [(20, b"-1:0"), (100, b"5"), (30, b"more")])]
+        for options, expected in cases:
+            with self.subTest(options=options), Server(script, *options) as server:
+                sock = server.connect()
+                read_exact(sock, 18)
+                sock.sendall(client_packet(20, b"v:uid") + client_packet(100, b"login"))
+                self.assertEqual([read_packet(sock) for _ in expected], expected)
+                self.assertEqual(finish(sock), b"")
+
+    @unittest.skipUnless(PROTO_PY, "CLIENT_PROTO_PY names the generated modules")
+    def test_session_script_answers_a_whole_login(self):
+        import gameserver
+
+        types = gameserver.load_record_types(PROTO_PY)
+        with Server(None, "--script", str(HERE / "scripts/session.json")) as server:
+            sock = server.connect()
+            read_exact(sock, 18)
+            for cmd, text, reply in [(20, "1:1001:n:t:cm:tok", "1001:tester:tok123:1"), (100, "login", "5")]:
+                sock.sendall(client_packet(cmd, text.encode()))
+                self.assertEqual(read_packet(sock), (cmd, reply.encode()))
+            sock.sendall(client_packet(101, b"1001:1"))
+            cmd, roles = read_packet(sock)
+            fields = roles.decode().split(":")
+            self.assertEqual(cmd, 101 + OFFSET)
+            self.assertTrue(int(fields[0]) >= 1 and len(fields) >= 2, roles)
+
+            sock.sendall(client_packet(104, b"1001:1001:device:model"))
+            cmd, payload = read_packet(sock)
+            role = types["RoleData"].FromString(payload)
+            self.assertEqual((cmd, role.RoleID, role.RoleName, role.MapCode), (104 + OFFSET, 1001, "Tester", 1))
+            self.assertTrue(role.HasField("PosX") and role.HasField("PosY"))
+
+            client_ticks = 638000000000000000
+            before = now_ticks()
+            sock.sendall(client_packet(105, f"1001:{client_ticks}".encode()))
+            cmd, clock = read_packet(sock)
+            role_id, echoed, server_ticks = clock.decode().split(":")
+            self.assertEqual((cmd, role_id, int(echoed)), (105 + OFFSET, "1001", client_ticks))
+            self.assertTrue(before <= int(server_ticks) <= now_ticks(), server_ticks)
+
+            sock.sendall(client_packet(23, types["SCClientHeart"](RoleID=1001).SerializeToString()))
+            cmd, payload = read_packet(sock)
+            self.assertEqual((cmd, types["SCClientHeart"].FromString(payload).RoleID), (23, 1001))
+            sock.sendall(client_packet(613, b"2000:2003"))
+            cmd, _ = read_packet(sock)
+            self.assertEqual(cmd, 613 + OFFSET)
+            self.assertEqual(finish(sock), b"")
 
     def test_bad_script_stops_the_server_with_a_reason(self):
         server = Server({"on_connect": [{"cmd": 30, "record": "NoSuchRecord"}]})
