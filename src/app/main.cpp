@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/Application.h"
+#include "engine/HostPaths.h"
 #include "engine/LaunchArguments.h"
 #include "engine/Log.h"
 #include "engine/Settings.h"
@@ -16,27 +17,6 @@
 #include "ui/core/UIMessageBox.h"
 
 namespace {
-
-std::filesystem::path PersistentFolder() {
-  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "martial-client";
-  if (const char* home = std::getenv("HOME"); home && *home)
-    return std::filesystem::path(home) / ".local" / "share" / "martial-client";
-  return std::filesystem::temp_directory_path() / "martial-client";
-}
-
-std::filesystem::path BuiltInFolder(const char* argv0) {
-  std::error_code ec;
-  auto exe = std::filesystem::canonical("/proc/self/exe", ec);
-  if (ec) exe = std::filesystem::absolute(argv0);
-  return exe.parent_path() / "data";
-}
-
-std::string DeviceIdentifier() {
-  std::ifstream in("/etc/machine-id");
-  std::string id;
-  std::getline(in, id);
-  return id.empty() ? "unknown-device" : id;
-}
 
 engine::NetworkReachability Reachability(const std::string& name) {
   if (name == "NotReachable") return engine::NetworkReachability::NotReachable;
@@ -63,9 +43,9 @@ int main(int argc, char** argv) {
   for (const auto& [key, value] : launch.Values()) game::Global::RootParams[key] = value;
 
   engine::ApplicationConfig config;
-  config.persistentDataPath = PersistentFolder();
-  config.builtInDataPath = BuiltInFolder(argv[0]);
-  config.deviceUniqueIdentifier = DeviceIdentifier();
+  config.persistentDataPath = engine::HostPaths::PersistentFolder();
+  config.builtInDataPath = engine::HostPaths::BuiltInFolder(argv[0]);
+  config.deviceUniqueIdentifier = engine::HostPaths::DeviceIdentifier();
   std::error_code ec;
   std::filesystem::create_directories(config.persistentDataPath, ec);
   try {
