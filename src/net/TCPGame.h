@@ -157,6 +157,7 @@ class TCPGame : public std::enable_shared_from_this<TCPGame> {
 
   GameStates _GameState = GameStates::CLIENT_READY;
   bool _ActiveDisconnect = false;
+  static inline bool missingVersionLogged_ = false;  // main thread only
   std::unique_ptr<TCPClient> tcpClient;
   TCPClient* listened_ = nullptr;
   // Replaced connections: their queued events may still be on their way, so their addresses

@@ -52,7 +52,8 @@ void TCPGame::SendVersion() {
   std::string resourceVersion;
   if (MainGame::GameInfo) {
     resourceVersion = MainGame::GameInfo->ResourceVersion;
-  } else {
+  } else if (!missingVersionLogged_) {  // sent with every role list and clock request: said once
+    missingVersionLogged_ = true;
     engine::Log::Warning("TCPGame.SendVersion: no version file was read; the resource version is sent empty");
   }
   SendFields(675, {Str(CurrentSession.RoleID), "-1", Str(ClientVersionCode()), resourceVersion});

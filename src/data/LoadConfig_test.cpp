@@ -1,0 +1,223 @@
+// The load sequence over the packed sample configuration, and over broken copies of it.
+
+#include "data/LoadConfig.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "data/Loader.h"
+#include "data/PropertyDefine.h"
+#include "engine/Log.h"
+#include "engine/TestLoop.h"
+#include "engine/TestSupport.h"
+#include "engine/testdata/AssetTestSupport.h"
+#include "shell/RBResourceCrypto.h"
+#include "shell/RBResourceManager.h"
+#include "shell/Super.h"
+#include "ui/core/UIMessageBox.h"
+
+#ifndef CLIENT_SAMPLE_DATA
+#error "CLIENT_SAMPLE_DATA (the packed sample data) comes from data/CMakeLists.txt"
+#endif
+
+namespace game {
+namespace {
+
+namespace fs = std::filesystem;
+using json = nlohmann::json;
+using engine::testsupport::StepUntil;
+using UI::MessageBox::UIMessageBox;
+
+fs::path Repository() { return fs::path(std::getenv("CLIENT_TESTDATA")).parent_path(); }
+
+std::string SampleKey() {
+  return json::parse(engine::ReadWholeFile(Repository() / "data/settings.json")).at("resourceKey");
+}
+
+// The sample configuration's files as archive entries, by name.
+std::map<std::string, std::string> SampleFiles() {
+  std::map<std::string, std::string> files;
+  fs::path root = Repository() / "data/sample/Config";
+  for (const auto& e : fs::recursive_directory_iterator(root))
+    if (e.is_regular_file()) files[fs::relative(e.path(), root).generic_string()] = engine::ReadWholeFile(e.path());
+  return files;
+}
+
+struct Report {
+  int percent;
+  std::string text;
+  std::int64_t frame;
+};
+
+struct LoadConfigTest : ::testing::Test {
+  LoadConfigTest() {
+    engine::Log::SetEcho(false);
+    RBResourceCrypto::SetKey(SampleKey());
+    Loader::Reset();
+    UIMessageBox::Resident().Reset();
+  }
+  ~LoadConfigTest() override {
+    Loader::Reset();
+    RBResourceCrypto::Reset();
+    UIMessageBox::Resident().Reset();
+    engine::Log::SetEcho(true);
+  }
+
+  // Runs the sequence with its built-in data under `builtIn` until it finished, failed, or
+  // `frames` frames passed.
+  void Run(const fs::path& builtIn, bool listen = true, int frames = 4000) {
+    engine::ApplicationConfig c;
+    c.persistentDataPath = dir / "persistent";
+    c.builtInDataPath = builtIn;
+    loop.reset();  // one application at a time
+    loop = std::make_unique<engine::TestLoop>(c);
+    loop->scene().CreateObject("RBResourceManager")->AddComponent<RBResourceManager>();
+    auto* object = loop->scene().CreateObject("LoadConfig");
+    auto* load = object->AddComponent<LoadConfig>();
+    if (listen) {
+      load->OnProgressBarReport = [this](int p, const std::string& t) {
+        reports.push_back({p, t, engine::Time::frameCount()});
+      };
+      load->OnLoadFinish = [this] { finishedAfter = static_cast<int>(reports.size()); };
+      load->OnLoadFailed = [this](const std::string& f) { failure = f; };
+    }
+    int frame = 0;
+    StepUntil(*loop, [&] { return !loop->scene().Find("LoadConfig") || !failure.empty() || ++frame > frames; });
+  }
+  std::vector<int> Percents() const {
+    std::vector<int> p;
+    for (const Report& r : reports) p.push_back(r.percent);
+    return p;
+  }
+  // A scrambled configuration archive of the sample's files as changed, in its own data folder.
+  fs::path BrokenCopy(const std::function<void(std::map<std::string, std::string>&)>& change) {
+    std::map<std::string, std::string> files = SampleFiles();
+    change(files);
+    json entries = json::array();
+    for (const auto& [name, text] : files) entries.push_back({{"name", name}, {"text", text}});
+    fs::path builtIn = dir / "broken";
+    fs::create_directories(builtIn / "Data");
+    engine::testsupport::MakeZip(builtIn / "Data/Config.rpk", entries, SampleKey());
+    return builtIn;
+  }
+
+  engine::testsupport::TempFolder dir;
+  std::unique_ptr<engine::TestLoop> loop;
+  std::vector<Report> reports;
+  int finishedAfter = -1;
+  std::string failure;
+};
+
+TEST_F(LoadConfigTest, TheSampleLoadsFrameByFrameWithTheExactReports) {
+  Run(CLIENT_SAMPLE_DATA);
+  ASSERT_EQ(failure, "");
+  ASSERT_EQ(loop->scene().Find("LoadConfig"), nullptr) << "the object goes when the load is done";
+  EXPECT_EQ(Percents(), (std::vector<int>{0,  1,  2,  3,  4,  5,  6,  10, 12, 16, 18, 20, 23, 24, 25, 30, 31, 32, 33,
+                                          35, 36, 37, 38, 39, 40, 41, 42, 45, 50, 90, 94, 95, 96, 97, 98, 99, 100, 100}));
+  EXPECT_EQ(finishedAfter, static_cast<int>(reports.size()) - 1) << "the end listener runs before the last report";
+  for (std::size_t i = 0; i + 1 < reports.size(); ++i) {
+    EXPECT_EQ(reports[i].text, "Đang đọc dữ liệu, xin đợi giây lát...");
+    if (i > 0) {
+      EXPECT_LT(reports[i - 1].frame, reports[i].frame) << "one group of files per frame, at " << i;
+    }
+  }
+  EXPECT_EQ(reports.back().text, "Tải xuống dữ liệu hoàn tất...");
+
+  // A later record replaces an earlier one in its place; an NPC replaces the monster of its id.
+  std::vector<std::pair<int, std::string>> monsters;
+  for (const auto& [id, m] : Loader::ListMonsters) monsters.emplace_back(id, m.Name);
+  EXPECT_EQ(monsters, (std::vector<std::pair<int, std::string>>{
+                          {1001, "Sói xám"}, {1002, "Hổ vằn"}, {1003, "Sơn tặc"}, {2001, "Võ sư"}, {3001, "Tiệm tạp hóa"},
+                          {3002, "Xa phu"}}));
+  const MonsterDataXML* tiger = Loader::ListMonsters.Find(1002);
+  ASSERT_NE(tiger, nullptr);
+  EXPECT_EQ(tiger->ResID, "monster_tiger2");
+  EXPECT_EQ(tiger->ThuPhuc, 2);
+  EXPECT_EQ(Loader::ListMonsters.Find(2001)->ThuPhuc, 0) << "NPCs leave it 0";
+  EXPECT_EQ(PropertyDefine::PropertiesByID.size(), 6u);
+  EXPECT_TRUE(PropertyDefine::PropertiesBySymbolName.contains("magic_lifemax_v"));
+
+  RBResourceManager* cache = RBResourceManager::Instance();
+  ASSERT_NE(cache, nullptr);
+  EXPECT_TRUE(cache->HasBundle("Resources/Sound/SkillCastSound.rpk"));
+  EXPECT_TRUE(cache->HasAsset("Resources/Item/MapSprite.rpk", "MapSprite"));
+  auto sprites = cache->GetSubAssets("Resources/Item/MapSprite.rpk", "MapSprite");
+  ASSERT_NE(sprites, nullptr);
+  EXPECT_EQ(sprites->size(), 4u);
+}
+
+TEST_F(LoadConfigTest, WithoutListenersTheLoadStillCompletes) {
+  Run(CLIENT_SAMPLE_DATA, false);
+  EXPECT_EQ(loop->scene().Find("LoadConfig"), nullptr);
+  EXPECT_EQ(Loader::ListMonsters.size(), 6u);
+}
+
+TEST_F(LoadConfigTest, ABrokenFileStopsTheLoadWithAFailureNamingIt) {
+  struct Case {
+    std::string name;
+    std::function<void(std::map<std::string, std::string>&)> change;
+    std::string failure;
+    int lastPercent;
+    std::size_t monstersKept;  // the tables keep what loaded before the failure
+  };
+  const std::string monsters = "Assets/Config/Monster.xml";
+  const std::vector<Case> cases = {
+      {"missing file", [](auto& f) { f.erase("Assets/Config/Npc.xml"); },
+       "Config.rpk: Assets/Config/Npc.xml: the file is not in the archive", 16, 4},
+      {"corrupt entry", [&](auto& f) { f[monsters] = "<Monsters><Monster ID=\"1\"></Monsters>"; },
+       "Config.rpk: Assets/Config/Monster.xml: the file is not well-formed XML", 12, 0},
+      {"missing attribute", [&](auto& f) { f[monsters] = "<M><Monster ID=\"7\" Name=\"a\" ResName=\"r\"/></M>"; },
+       "Config.rpk: Assets/Config/Monster.xml: <Monster ID=\"7\">: attribute \"ThuPhuc\" is missing", 12, 0},
+      {"number out of range",
+       [&](auto& f) { f[monsters] = "<M><Monster ID=\"2147483648\" Name=\"a\" ResName=\"r\" ThuPhuc=\"0\"/></M>"; },
+       "Config.rpk: Assets/Config/Monster.xml: <Monster ID=\"2147483648\">: attribute \"ID\" = \"2147483648\" is not a "
+       "32-bit integer",
+       12, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    reports.clear();
+    failure.clear();
+    finishedAfter = -1;
+    Loader::Reset();
+    fs::path builtIn = BrokenCopy(c.change);
+    Run(builtIn);
+    EXPECT_EQ(failure, c.failure);
+    EXPECT_EQ(finishedAfter, -1);
+    ASSERT_FALSE(reports.empty());
+    EXPECT_EQ(reports.back().percent, c.lastPercent);
+    EXPECT_EQ(Loader::ListMonsters.size(), c.monstersKept);
+    fs::remove_all(builtIn);
+  }
+}
+
+TEST_F(LoadConfigTest, AnUnreachableArchiveShowsTheBoxAndWaits) {
+  fs::create_directories(dir / "empty");
+  Run(dir / "empty", true, 200);
+  EXPECT_EQ(Percents(), std::vector<int>{0});
+  EXPECT_EQ(finishedAfter, -1);
+  EXPECT_EQ(failure, "");
+  auto& box = UIMessageBox::Resident();
+  EXPECT_TRUE(box.Visible());
+  EXPECT_EQ(box.Title, "Lỗi tải dữ liệu");
+  EXPECT_EQ(box.Content, "Không thể tải dữ liệu từ file Config.rpk. Hãy kiểm tra!");
+  EXPECT_NE(loop->scene().Find("LoadConfig"), nullptr);
+}
+
+TEST_F(LoadConfigTest, WithoutTheElementPicturesTheLoadStillFinishes) {
+  fs::path builtIn = dir / "no-pictures";
+  fs::copy(CLIENT_SAMPLE_DATA, builtIn, fs::copy_options::recursive);
+  fs::remove(builtIn / "Data/Resources/UI/Elemental.rpk");
+  Run(builtIn);
+  EXPECT_EQ(failure, "");
+  EXPECT_EQ(loop->scene().Find("LoadConfig"), nullptr);
+  EXPECT_EQ(finishedAfter, 37);
+}
+
+}  // namespace
+}  // namespace game
