@@ -17,6 +17,7 @@
 #include "net/PreGameTCPCmdHandler.h"
 #include "net/StandInServer.h"
 #include "net/TCPGame.h"
+#include "net/TimeManager.h"
 #include "shell/Global.h"
 #include "ui/core/UIMessageBox.h"
 #include "ui/login/KuaFuLoginManager.h"
@@ -37,7 +38,10 @@ class SessionEndToEnd : public ::testing::Test {
     GameInstance::Init();
   }
   void TearDown() override {
+    // The server is gone by now: its close must find no callback of the test's body.
+    handler->CloseSocket(false);
     queue_.Drain();
+    TimeManager::Reset();  // the stand-in's clock reply set the offset
     GameInstance::Reset();
     TCPGame::Dispatcher = nullptr;
     Global::Reset();

@@ -25,7 +25,10 @@ struct TimeManagerTest : ::testing::Test {
   engine::ManualClock clock{engine::WallTime(std::chrono::seconds(1709604422))};
   std::optional<engine::ScopedClock> scoped{std::in_place, clock};
 
-  TimeManagerTest() { MyDateTime::Init(); }
+  TimeManagerTest() {
+    TimeManager::Reset();
+    MyDateTime::Init();
+  }
   ~TimeManagerTest() override {
     TimeManager::Reset();
     RBGlobal::Reset();

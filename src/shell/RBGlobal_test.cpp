@@ -20,14 +20,16 @@ TEST(RBGlobalTest, PrettySizes) {
 }
 
 TEST(RBGlobalTest, LocalMillisecondsSinceYearOneAndTheServerTime) {
+  struct Restart {
+    ~Restart() { MyDateTime::Init(); }  // on the real clock again, once the loop's is gone
+  } restart;
   engine::ScopedTimeZone zone("ICT-7");
   // 2024-03-05 02:07:02 UTC, 09:07:02 local.
   engine::TestLoop loop({}, engine::WallTime(std::chrono::seconds(1709604422)));
   // Days from 0001-01-01 to 2024-03-05: 738949.
   std::int64_t expected = (738949LL * 86400 + 9 * 3600 + 7 * 60 + 2) * 1000;
   EXPECT_EQ(RBGlobal::GetCurrentTimeMilis(), expected);
-  EXPECT_EQ(RBGlobal::GetServerTime(), RBGlobal::GetCurrentTimeMilis());
-  MyDateTime::Init();
+  MyDateTime::Init();  // on this loop's clock, whatever an earlier test started it on
   EXPECT_EQ(RBGlobal::GetServerTime(), RBGlobal::GetCurrentTimeMilis());
   RBGlobal::LastDiffTimeToServer = 1500;
   loop.clock().SetWall(engine::WallTime(std::chrono::seconds(1)));  // the system clock is set back
