@@ -1,6 +1,6 @@
-// The whole load of the sample configuration through LoadConfig, frames driven back to back,
-// against pugixml parsing the archive's XML entries alone (read into memory once, outside the
-// timing).
+// The whole load of the sample configuration through LoadConfig, and its table steps alone (the
+// resident archives left out), frames driven back to back, each against pugixml parsing the
+// archive's XML entries alone (read into memory once, outside the timing).
 #include <benchmark/benchmark.h>
 
 #include <nlohmann/json.hpp>
@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -51,6 +52,32 @@ void BM_ConfigLoad(benchmark::State& state) {
 }
 BENCHMARK(BM_ConfigLoad)->Unit(benchmark::kMillisecond);
 
+void BM_ConfigLoad_Baseline(benchmark::State& state);
+
+// The table steps read from the opened archive with a frame after each, as the sequence does.
+void BM_ConfigTables(benchmark::State& state) {
+  UseSampleKey();
+  engine::Log::SetEcho(false);
+  auto archive = game::ResourceLoader::LoadArchive((fs::path(CLIENT_SAMPLE_DATA) / "Data/Config.rpk").string(), true);
+  if (!archive) {
+    state.SkipWithError("no sample archive");
+    return;
+  }
+  engine::TestLoop loop;
+  for (auto _ : state) {
+    game::Loader::Reset();
+    for (const auto& step : game::LoadConfig::TableSteps()) {
+      game::LoadConfig::ReadStep(*archive, step);
+      loop.Step();
+    }
+  }
+  engine::Log::SetEcho(true);
+}
+BENCHMARK(BM_ConfigTables)->Unit(benchmark::kMillisecond);
+
+void BM_ConfigTables_Baseline(benchmark::State& state) { BM_ConfigLoad_Baseline(state); }
+BENCHMARK(BM_ConfigTables_Baseline)->Unit(benchmark::kMillisecond);
+
 void BM_ConfigLoad_Baseline(benchmark::State& state) {
   UseSampleKey();
   auto archive = game::ResourceLoader::LoadArchive((fs::path(CLIENT_SAMPLE_DATA) / "Data/Config.rpk").string(), true);
@@ -59,8 +86,13 @@ void BM_ConfigLoad_Baseline(benchmark::State& state) {
     return;
   }
   std::vector<std::string> texts;
+  // The four binary tables carry ".xml" names too; they are not XML.
+  const std::set<std::string> binary = {"Assets/Config/CharacterActionSet/ActionConfig.xml",
+                                        "Assets/Config/CharacterActionSet/CharacterActionSetSound.xml",
+                                        "Assets/Config/MonsterActionSet/MonsterActionSetSound.xml",
+                                        "Assets/Config/SkillActionSet/BulletActionSetSound.xml"};
   for (const std::string& name : archive->EntryNames())
-    if (name.ends_with(".xml")) texts.push_back(*archive->ReadText(name));
+    if (name.ends_with(".xml") && !binary.contains(name)) texts.push_back(*archive->ReadText(name));
   for (auto _ : state) {
     for (const std::string& text : texts) {
       pugi::xml_document doc;

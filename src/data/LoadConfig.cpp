@@ -8,6 +8,7 @@
 
 #include <fmt/format.h>
 
+#include "data/ActionSets.h"
 #include "data/Loader.h"
 #include "data/XmlAttributes.h"
 #include "engine/Application.h"
@@ -29,77 +30,60 @@ constexpr const char* kFinished = "Tải xuống dữ liệu hoàn tất...";
 constexpr const char* kSkillCastSounds = "Resources/Sound/SkillCastSound.rpk";
 constexpr const char* kMapSprites = "Resources/Item/MapSprite.rpk";
 
-using XmlLoader = void (*)(const pugi::xml_node&);
+}  // namespace
 
-// One file of a step. A null loader is a table whose records are not read yet: nothing is read.
-struct File {
-  const char* path;
-  XmlLoader load = nullptr;
-};
-
-// One step: its files, then its report (none when below 0), then a frame.
-struct Step {
-  std::vector<File> files;
-  int report;
-};
-
-// Steps 3 to 28 of the sequence.
-const std::vector<Step>& TablesBeforeSounds() {
-  static const std::vector<Step> steps = {
-      {{{"Assets/Config/Activity/PlayerPray.xml"}}, 2},
-      {{{"Assets/Config/ColonyMap.xml"}}, 3},
-      {{{"Assets/Config/CrossServerMap.xml"}}, 4},
-      {{{"Assets/Config/WorldMap.xml"}}, 5},
-      {{{"Assets/Config/MapConfig.xml"}}, 6},
-      {{{"Assets/Config/AutoPath.xml"}}, 10},
-      {{{"Assets/Config/MonsterActionSet.xml"}}, 12},
+// Steps 3 to 39 of the sequence; the skill-cast sounds are loaded after the step so marked.
+const std::vector<LoadConfig::TableStep>& LoadConfig::TableSteps() {
+  static const std::vector<TableStep> steps = {
+      {{{"Assets/Config/Activity/PlayerPray.xml", &Loader::LoadPlayerPray}}, 2},
+      {{{"Assets/Config/ColonyMap.xml", &Loader::LoadColonyMaps}}, 3},
+      {{{"Assets/Config/CrossServerMap.xml", &Loader::LoadCrossServerMap}}, 4},
+      {{{"Assets/Config/WorldMap.xml", &Loader::LoadWorldMap}}, 5},
+      {{{"Assets/Config/MapConfig.xml", &Loader::LoadMapConfig}}, 6},
+      {{{"Assets/Config/AutoPath.xml", &Loader::LoadAutoPaths}}, 10},
+      {{{"Assets/Config/MonsterActionSet.xml", &Loader::LoadMonsterActionSetXML}}, 12},
       {{{"Assets/Config/Monster.xml", &Loader::LoadMonsters}}, 16},
       {{{"Assets/Config/Npc.xml", &Loader::LoadNPCs}}, 18},
-      {{{"Assets/Config/RoleAvarta.xml"}}, 20},
-      {{{"Assets/Config/StateEffect.xml"}}, 23},
-      {{{"Assets/Config/Faction.xml"}, {"Assets/Config/FactionIntro.xml"}}, 24},
-      {{{"Assets/Config/WeaponEnhanceConfig.xml"}}, 25},
+      {{{"Assets/Config/RoleAvarta.xml", &Loader::LoadRoleAvarta}}, 20},
+      {{{"Assets/Config/StateEffect.xml", &Loader::LoadEffects}}, 23},
+      {{{"Assets/Config/Faction.xml", &Loader::LoadFaction}, {"Assets/Config/FactionIntro.xml", &Loader::LoadFactionIntro}}, 24},
+      {{{"Assets/Config/WeaponEnhanceConfig.xml", &Loader::LoadWeaponEnhanceEffectConfig}}, 25},
       {{{"Assets/Config/PropertyDictionary.xml", &Loader::LoadPropertyDictionary}}, 30},
-      {{{"Assets/Config/SkillPropertiesLua.xml"}}, 31},
-      {{{"Assets/Config/EnchantSkill.xml"}}, 32},
-      {{{"Assets/Config/AutoSkill.xml"}}, 33},
-      {{{"Assets/Config/SkillData.xml"}}, 35},
-      {{{"Assets/Config/Element.xml"}}, 36},
-      {{{"Assets/Config/Activity/ActivityList.xml"}}, 37},
-      {{{"Assets/Config/SkillActionSet/BulletActionSetSound.xml"}}, 38},  // bytes
-      {{{"Assets/Config/CharacterActionSet.xml"}}, 39},
-      {{{"Assets/Config/AnimatedTitle/MantleTItle.xml"},
-        {"Assets/Config/AnimatedTitle/OfficeTitle.xml"},
-        {"Assets/Config/Title.xml"},
-        {"Assets/Config/SpecialTitle.xml"}},
+      {{{"Assets/Config/SkillPropertiesLua.xml", &Loader::LoadSkillAttribute}}, 31},
+      {{{"Assets/Config/EnchantSkill.xml", &Loader::LoadEnchantSkill}}, 32},
+      {{{"Assets/Config/AutoSkill.xml", &Loader::LoadAutoSkill}}, 33},
+      {{{"Assets/Config/SkillData.xml", &Loader::LoadSkillData}}, 35},
+      {{{"Assets/Config/Element.xml", &Loader::LoadElement}}, 36},
+      {{{"Assets/Config/Activity/ActivityList.xml", &Loader::LoadActivities}}, 37},
+      {{{"Assets/Config/SkillActionSet/BulletActionSetSound.xml", nullptr, &Loader::LoadBulletActionSetSound}}, 38},
+      {{{"Assets/Config/CharacterActionSet.xml", &Loader::LoadCharacterActionSetXML}}, 39},
+      {{{"Assets/Config/AnimatedTitle/MantleTItle.xml", &Loader::LoadMantleTitles},
+        {"Assets/Config/AnimatedTitle/OfficeTitle.xml", &Loader::LoadOfficeTitles},
+        {"Assets/Config/Title.xml", &Loader::LoadRoleTitles},
+        {"Assets/Config/SpecialTitle.xml", &Loader::LoadSpecialTitles}},
        40},
-      {{{"Assets/Config/Activity/RBSeashellCircle.xml"}}, 41},
-      {{{"Assets/Config/BulletConfig.xml"}}, 42},
-      {{{"Assets/Config/BulletActionSet.xml"}}, -1},
+      {{{"Assets/Config/Activity/RBSeashellCircle.xml", &Loader::LoadSeashellCircle}}, 41},
+      {{{"Assets/Config/BulletConfig.xml", &Loader::LoadBulletConfig}}, 42},
+      {{{"Assets/Config/BulletActionSet.xml", &Loader::LoadBulletActionSetXML}}, -1, nullptr, true},
+      {{}, 45},
+      {{{"Assets/Config/CharacterActionSet/CharacterActionSetLayerSort.xml", &Loader::LoadCharacterActionSetLayerSort}}, 50},
+      {{}, 90, &Loader::LoadItems},
+      {{{"Assets/Config/Items/ItemValueCaculation.xml", &Loader::LoadItemValue},
+        {"Assets/Config/Items/ItemExp/SignnetExp.xml", &Loader::LoadSignetExp},
+        {"Assets/Config/Items/Refine.xml", &Loader::LoadEquipRefine},
+        {"Assets/Config/Items/RefineStone.xml", &Loader::LoadEquipRefineStone}},
+       94},
+      {{{"Assets/Config/SystemTasks.xml", &Loader::LoadTasks}}, 95},
+      {{{"Assets/Config/CharacterActionSet/ActionConfig.xml", nullptr, &Loader::LoadActionConfig}}, 96},
+      {{{"Assets/Config/CharacterActionSet/CharacterActionSetSound.xml", nullptr, &Loader::LoadCharacterActionSetSound}}, 97},
+      {{{"Assets/Config/MonsterActionSet/MonsterActionSetSound.xml", nullptr, &Loader::LoadMonsterActionSetSound}}, 98},
+      {{{"Assets/Config/Items/LifeSkill.xml", &Loader::LoadLifeSkills}}, 99},
+      {{{"Assets/Config/repute.xml", &Loader::LoadReputes}}, 100},
   };
   return steps;
 }
 
-// Steps 30 to 39.
-const std::vector<Step>& TablesAfterSounds() {
-  static const std::vector<Step> steps = {
-      {{}, 45},
-      {{{"Assets/Config/CharacterActionSet/CharacterActionSetLayerSort.xml"}}, 50},
-      {{}, 90},  // the item files, read from the archive as a whole
-      {{{"Assets/Config/Items/ItemValueCaculation.xml"},
-        {"Assets/Config/Items/ItemExp/SignnetExp.xml"},
-        {"Assets/Config/Items/Refine.xml"},
-        {"Assets/Config/Items/RefineStone.xml"}},
-       94},
-      {{{"Assets/Config/SystemTasks.xml"}}, 95},
-      {{{"Assets/Config/CharacterActionSet/ActionConfig.xml"}}, 96},                // bytes
-      {{{"Assets/Config/CharacterActionSet/CharacterActionSetSound.xml"}}, 97},     // bytes
-      {{{"Assets/Config/MonsterActionSet/MonsterActionSetSound.xml"}}, 98},         // bytes
-      {{{"Assets/Config/Items/LifeSkill.xml"}}, 99},
-      {{{"Assets/Config/repute.xml"}}, 100},
-  };
-  return steps;
-}
+namespace {
 
 RBResourceManager& Cache() {
   RBResourceManager* cache = RBResourceManager::Instance();
@@ -126,17 +110,54 @@ void LoadConfig::Report(int percent, const std::string& text) {
   if (listener) listener(percent, text);
 }
 
-void LoadConfig::ReadXml(const char* file, XmlLoader load) {
-  std::unique_ptr<pugi::xml_document> doc = ResourceLoader::LoadXMLFromBundle(archive_.get(), file);
-  if (!doc) {
-    bool present = archive_ && archive_->Contains(file);
-    throw GameDataError(fmt::format("{0}: {1}: {2}", kArchiveName, file,
-                                    present ? "the file is not well-formed XML" : "the file is not in the archive"));
+void LoadConfig::ReadStep(const engine::Archive& archive, const TableStep& step) {
+  for (const TableFile& f : step.files) {
+    if (f.xml) ReadXml(archive, f.path, f.xml);
+    if (f.bytes) ReadBytes(archive, f.path, f.bytes);
   }
+  if (step.loadArchive) ReadArchive(archive, step.loadArchive);
+}
+
+void LoadConfig::ReadStep(const TableStep& step) {
+  if (!archive_) throw std::logic_error("LoadConfig: no configuration archive");
+  ReadStep(*archive_, step);
+}
+
+namespace {
+
+[[noreturn]] void Unreadable(const engine::Archive& archive, const char* file, const char* what) {
+  throw GameDataError(fmt::format("{0}: {1}: {2}", LoadConfig::kArchiveName, file,
+                                  archive.Contains(file) ? what : "the file is not in the archive"));
+}
+
+}  // namespace
+
+void LoadConfig::ReadBytes(const engine::Archive& archive, const char* file,
+                           void (*load)(std::span<const std::uint8_t>)) {
+  std::optional<std::vector<std::uint8_t>> bytes = ResourceLoader::LoadBytesFromBundle(&archive, file);
+  if (!bytes) Unreadable(archive, file, "the file cannot be read");
+  try {
+    load(*bytes);
+  } catch (const GameDataError& e) {
+    throw GameDataError(fmt::format("{0}: {1}: {2}", kArchiveName, file, e.what()));
+  }
+}
+
+void LoadConfig::ReadXml(const engine::Archive& archive, const char* file, void (*load)(const pugi::xml_node&)) {
+  std::unique_ptr<pugi::xml_document> doc = ResourceLoader::LoadXMLFromBundle(&archive, file);
+  if (!doc) Unreadable(archive, file, "the file is not well-formed XML");
   try {
     load(doc->document_element());
   } catch (const GameDataError& e) {
     throw GameDataError(fmt::format("{0}: {1}: {2}", kArchiveName, file, e.what()));
+  }
+}
+
+void LoadConfig::ReadArchive(const engine::Archive& archive, void (*load)(const engine::Archive&)) {
+  try {
+    load(archive);
+  } catch (const GameDataError& e) {
+    throw GameDataError(fmt::format("{0}: {1}", kArchiveName, e.what()));
   }
 }
 
@@ -169,21 +190,14 @@ engine::Sequence LoadConfig::InitGameRes() {
   Report(1, kReading);
   co_await engine::NextFrame{};
 
-  for (const Step& step : TablesBeforeSounds()) {
-    for (const File& f : step.files)
-      if (f.load) ReadXml(f.path, f.load);
+  for (const TableStep& step : TableSteps()) {
+    ReadStep(step);
     if (step.report >= 0) Report(step.report, kReading);
     co_await engine::NextFrame{};
-  }
-  co_await KeepArchive(kSkillCastSounds);
-  for (const Step& step : TablesAfterSounds()) {
-    for (const File& f : step.files)
-      if (f.load) ReadXml(f.path, f.load);
-    Report(step.report, kReading);
-    co_await engine::NextFrame{};
+    if (step.thenSkillCastSounds) co_await KeepArchive(kSkillCastSounds);
   }
 
-  // The companion tables come here, then the item sprites and their sheet.
+  ReadStep({{{"Assets/Config/PetConfig.xml", &Loader::LoadPetConfig}, {"Assets/Config/Pet.xml", &Loader::LoadPets}}, -1});
   co_await KeepArchive(kMapSprites);
   co_await Cache().LoadAssetWithSubAssetsAsync<engine::Sprite>(kMapSprites, "MapSprite", true, {},
                                                                RBResourceCacheType::CachedPermenently);
@@ -191,7 +205,8 @@ engine::Sequence LoadConfig::InitGameRes() {
                                     &Loader::SkillCastSoundBundleDir}) {
     if (!sounds->empty()) co_await KeepArchive(*sounds);
   }
-  // The bullet sounds' archive comes with the bullet action set.
+  if (Loader::BulletActionSetXML && !Loader::BulletActionSetXML->SoundBundleDir.empty())
+    co_await KeepArchive(Loader::BulletActionSetXML->SoundBundleDir);
   co_await LoadInitResource();
 
   auto finished = OnLoadFinish;
@@ -216,8 +231,7 @@ engine::Sequence LoadConfig::LoadInitResource() {
       },
       [pending](const std::string&) { pending->done = true; });  // no element pictures: not an error
   while (!pending->done) co_await engine::NextFrame{};
-  // The element records take their pictures from here once the elements load.
-  if (pending->archive) pending->archive->Unload(false);
+  if (pending->archive) Loader::BuildElements(*pending->archive);  // unloads it, keeping the pictures
 }
 
 void LoadConfig::CloseArchive() {

@@ -2,7 +2,10 @@
 
 #include <functional>
 #include <memory>
+#include <cstdint>
+#include <span>
 #include <string>
+#include <vector>
 
 #include <pugixml.hpp>
 
@@ -28,6 +31,26 @@ class LoadConfig : public NXBehaviour {
 
   void StartDownloadGameRes();
 
+  // One file of a table step; a file without a loader belongs to a table not read yet.
+  struct TableFile {
+    const char* path;
+    void (*xml)(const pugi::xml_node&) = nullptr;
+    void (*bytes)(std::span<const std::uint8_t>) = nullptr;
+  };
+  // One table step: its files, or a loader that reads the archive itself; then its report (none
+  // when below 0), then a frame.
+  struct TableStep {
+    std::vector<TableFile> files;
+    int report;
+    void (*loadArchive)(const engine::Archive&) = nullptr;
+    bool thenSkillCastSounds = false;
+  };
+  // The table steps of the sequence in order.
+  static const std::vector<TableStep>& TableSteps();
+  // Reads the step's files into the registry; GameDataError naming the archive, the file and,
+  // from the loader, the record.
+  static void ReadStep(const engine::Archive& archive, const TableStep& step);
+
  protected:
   void Start() override;
 
@@ -35,9 +58,11 @@ class LoadConfig : public NXBehaviour {
   engine::Sequence InitGameRes();
   engine::Sequence LoadInitResource();
   void Report(int percent, const std::string& text);
-  // Parses one file of the open archive and hands its root to the loader; a missing or
-  // unreadable file, or a loader's error, throws GameDataError naming the archive and the file.
-  void ReadXml(const char* file, void (*load)(const pugi::xml_node&));
+  void ReadStep(const TableStep& step);
+  static void ReadXml(const engine::Archive& archive, const char* file, void (*load)(const pugi::xml_node&));
+  static void ReadBytes(const engine::Archive& archive, const char* file, void (*load)(std::span<const std::uint8_t>));
+  // A loader that reads several files of the archive names them in its errors.
+  static void ReadArchive(const engine::Archive& archive, void (*load)(const engine::Archive&));
   // Loads the archive into the resource cache for the whole run and waits for it.
   engine::Sequence KeepArchive(std::string name);
   void Failed();

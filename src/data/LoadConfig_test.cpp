@@ -10,8 +10,14 @@
 #include <string>
 #include <vector>
 
+#include "data/ActionSets.h"
+#include "data/ContentRecords.h"
+#include "data/ItemData.h"
+#include "data/ItemRules.h"
 #include "data/Loader.h"
+#include "data/MapRecords.h"
 #include "data/PropertyDefine.h"
+#include "data/SkillData.h"
 #include "engine/Log.h"
 #include "engine/TestLoop.h"
 #include "engine/TestSupport.h"
@@ -20,6 +26,9 @@
 #include "shell/RBResourceManager.h"
 #include "shell/Super.h"
 #include "ui/core/UIMessageBox.h"
+#include "world/objects/BulletAnimationManager.h"
+#include "world/objects/CharacterAnimationManager.h"
+#include "world/objects/MonsterAnimationManager.h"
 
 #ifndef CLIENT_SAMPLE_DATA
 #error "CLIENT_SAMPLE_DATA (the packed sample data) comes from data/CMakeLists.txt"
@@ -139,12 +148,71 @@ TEST_F(LoadConfigTest, TheSampleLoadsFrameByFrameWithTheExactReports) {
   EXPECT_EQ(tiger->ResID, "monster_tiger2");
   EXPECT_EQ(tiger->ThuPhuc, 2);
   EXPECT_EQ(Loader::ListMonsters.Find(2001)->ThuPhuc, 0) << "NPCs leave it 0";
-  EXPECT_EQ(PropertyDefine::PropertiesByID.size(), 6u);
+  EXPECT_EQ(PropertyDefine::PropertiesByID.size(), 13u);
   EXPECT_TRUE(PropertyDefine::PropertiesBySymbolName.contains("magic_lifemax_v"));
+
+  // Every table of the registry is filled.
+  const std::vector<std::pair<const char*, bool>> filled = {
+      {"Items", !Loader::Items.empty()},
+      {"MagicAttribLevels", !Loader::MagicAttribLevels.empty()},
+      {"SuiteActiveProps", !Loader::SuiteActiveProps.empty()},
+      {"g_anEquipActive", !Loader::g_anEquipActive.empty()},
+      {"ItemValues", Loader::ItemValues != nullptr},
+      {"SignetExps", !Loader::SignetExps.empty()},
+      {"EquipRefineRecipesStone", !Loader::EquipRefineRecipesStone.empty()},
+      {"EquipRefineRecipes", !Loader::EquipRefineRecipes.empty()},
+      {"LifeSkills", Loader::LifeSkills != nullptr},
+      {"g_nAccrueSeries", Loader::g_nAccrueSeries[1] != 0},
+      {"Skills", !Loader::Skills.empty()},
+      {"SkillAttributeLists", !Loader::SkillAttributeLists.empty()},
+      {"EnchantSkills", !Loader::EnchantSkills.empty()},
+      {"AutoSkills", !Loader::AutoSkills.empty()},
+      {"ListEffects", !Loader::ListEffects.empty()},
+      {"BulletConfigs", !Loader::BulletConfigs.empty()},
+      {"CharacterActionSetXML", Loader::CharacterActionSetXML != nullptr},
+      {"CharacterActionSetLayerSort", Loader::CharacterActionSetLayerSort != nullptr},
+      {"MonsterActionSetXML", Loader::MonsterActionSetXML != nullptr},
+      {"BulletActionSetXML", Loader::BulletActionSetXML != nullptr},
+      {"WeaponEnhanceConfigXMLs", !Loader::WeaponEnhanceConfigXMLs.empty()},
+      {"ActionNames", !CharacterAnimationManager::Instance().ActionNames.empty()},
+      {"MaleSounds", !CharacterAnimationManager::Instance().MaleSounds.empty()},
+      {"MonsterSounds", !MonsterAnimationManager::Instance().Sounds.empty()},
+      {"BulletSounds", !BulletAnimationManager::Instance().Sounds.empty()},
+      {"Maps", !Loader::Maps.empty()},
+      {"AutoPaths", Loader::AutoPaths != nullptr},
+      {"WorldMap", Loader::WorldMap != nullptr},
+      {"CrossServerMap", Loader::CrossServerMap != nullptr},
+      {"ColonyMaps", !Loader::ColonyMaps.empty()},
+      {"Tasks", !Loader::Tasks.empty()},
+      {"Factions", !Loader::Factions.empty()},
+      {"FactionIntros", !Loader::FactionIntros.empty()},
+      {"RoleAvartas", !Loader::RoleAvartas.empty()},
+      {"PetConfig", Loader::PetConfig != nullptr},
+      {"ListPets", !Loader::ListPets.empty()},
+      {"RoleTitles", !Loader::RoleTitles.empty()},
+      {"SpecialTitles", !Loader::SpecialTitles.empty()},
+      {"MantleTitles", !Loader::MantleTitles.empty()},
+      {"OfficeTitles", !Loader::OfficeTitles.empty()},
+      {"Activities", !Loader::Activities.empty()},
+      {"Reputes", Loader::Reputes != nullptr},
+      {"PlayerPrays", !Loader::PlayerPrays.empty()},
+      {"SeashellCircleInfo", Loader::SeashellCircleInfo != nullptr},
+      {"ElementXML", Loader::ElementXML != nullptr},
+      {"Elements", Loader::Elements.size() == 5},
+      {"CharacterActionSetSoundBundleDir", !Loader::CharacterActionSetSoundBundleDir.empty()},
+      {"MonsterActionSetSoundBundleDir", !Loader::MonsterActionSetSoundBundleDir.empty()},
+      {"SkillCastSoundBundleDir", !Loader::SkillCastSoundBundleDir.empty()},
+  };
+  for (const auto& [table, ok] : filled) EXPECT_TRUE(ok) << table << " is empty";
+  const ElementData* metal = Loader::Elements.Find(Enum::Elemental::METAL);
+  ASSERT_NE(metal, nullptr);
+  EXPECT_NE(metal->SmallSprite, nullptr) << "the element pictures were matched";
 
   RBResourceManager* cache = RBResourceManager::Instance();
   ASSERT_NE(cache, nullptr);
-  EXPECT_TRUE(cache->HasBundle("Resources/Sound/SkillCastSound.rpk"));
+  for (const std::string& sounds : {std::string("Resources/Sound/SkillCastSound.rpk"), Loader::CharacterActionSetSoundBundleDir,
+                                    Loader::MonsterActionSetSoundBundleDir, Loader::BulletActionSetXML->SoundBundleDir})
+    EXPECT_TRUE(cache->HasBundle(sounds)) << sounds;
   EXPECT_TRUE(cache->HasAsset("Resources/Item/MapSprite.rpk", "MapSprite"));
   auto sprites = cache->GetSubAssets("Resources/Item/MapSprite.rpk", "MapSprite");
   ASSERT_NE(sprites, nullptr);

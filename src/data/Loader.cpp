@@ -30,10 +30,12 @@ void Loader::LoadNPCs(const pugi::xml_node& root) {
 
 void Loader::Reset() {
   ListMonsters.Clear();
-  CharacterActionSetSoundBundleDir.clear();
-  MonsterActionSetSoundBundleDir.clear();
-  SkillCastSoundBundleDir.clear();
   PropertyDefine::Reset();
+  ResetItemTables();
+  ResetSkillTables();
+  ResetActionSetTables();
+  ResetMapTables();
+  ResetContentTables();
 }
 
 }  // namespace game

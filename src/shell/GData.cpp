@@ -1,5 +1,7 @@
 #include "shell/GData.h"
 
+#include "data/ContentRecords.h"
+#include "data/Loader.h"
 #include "engine/PlayerPrefs.h"
 #include "net/GameInstance.h"
 #include "net/TCPGame.h"
@@ -11,6 +13,21 @@ namespace game {
 int GData::GameServerID() const {
   int id = engine::PlayerPrefs::Shared().GetInt("NewLastServerInfoID", 0);
   return id == 0 ? 1 : id;
+}
+
+void GData::BuildCompletedTasks() {
+  CompletedTasks.clear();
+  std::shared_ptr<::game::RoleData> role = RoleData();
+  if (!role) return;
+  for (const QuestInfo& quest : role->questinfo()) {
+    CompletedTasks.try_emplace(quest.taskclass());
+    for (int id = quest.curtaskindex();;) {
+      const TaskDataXML* task = Loader::Tasks.Find(id);
+      if (!task) break;
+      if (!CompletedTasks[task->TaskClass].insert(id).second) break;
+      id = task->PrevTask;
+    }
+  }
 }
 
 std::shared_ptr<GSprite> GData::Leader() const { return GameScene ? GameScene->Leader : nullptr; }

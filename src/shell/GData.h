@@ -58,6 +58,11 @@ class GData {
   std::shared_ptr<GSprite> Leader() const;
   // The last chosen server (preference "NewLastServerInfoID"), with 0 read as 1.
   int GameServerID() const;
+  // Refills CompletedTasks from the role record's quests: each quest's class gets an entry, and
+  // its current task and those before it (PrevTask, while Loader::Tasks has them) go into the set
+  // of each task's own class. A walk stops at a task already in its set, so a cycle in the data
+  // ends; without a role record the table stays empty.
+  void BuildCompletedTasks();
 
   // Read through the current game session (GameInstance::Game) on every call.
   // Its role record; none without a session or before the record arrived.

@@ -12,6 +12,7 @@
 #include <iostream>
 #include <numbers>
 
+#include "ActionTables.h"
 #include "BitmapFont.h"
 #include "engine/Archive.h"
 #include "engine/AtomicFile.h"
@@ -245,6 +246,9 @@ constexpr const char* kUsage = R"(usage: pack [--key HEX | --plain] [--settings 
                                NAME.png with the frames side by side, and NAME.sheet.xml
   sound OUT.wav FREQUENCY SECONDS [RATE]
                                a tone (rate 22050 unless given)
+  table KIND SOURCE.json OUT   a binary action or sound table of the configuration archive from its
+                               readable source; KIND is actions, character-sounds, monster-sounds
+                               or bullet-sounds
 The key is the settings file's "resourceKey" (default: the client's data/settings.json) unless
 --key gives it; --plain packs and unpacks archives that are not scrambled.
 )";
@@ -337,6 +341,11 @@ int Main(int argc, char** argv) {
       } else if (command == "sound") {
         need(3, 4);
         WriteTone(rest[0], ToDouble(rest[1]), ToDouble(rest[2]), rest.size() > 3 ? ToInt(rest[3]) : 22050);
+      } else if (command == "table") {
+        need(3, 3);
+        std::optional<ActionTable> kind = ActionTableNamed(rest[0]);
+        if (!kind) throw std::invalid_argument("usage");
+        WriteActionTable(*kind, rest[1], rest[2]);
       } else {
         std::cerr << kUsage;
         return 2;

@@ -1,0 +1,567 @@
+// The action-set records, the weapon glow table and the four binary action and sound tables.
+
+#include "data/ActionSets.h"
+
+#include <gtest/gtest.h>
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "data/BinaryText.h"
+#include "data/Loader.h"
+#include "data/XmlAttributes.h"
+#include "engine/Archive.h"
+#include "engine/Log.h"
+#include "engine/TestSupport.h"
+#include "shell/RBResourceCrypto.h"
+#include "world/objects/BulletAnimationManager.h"
+#include "world/objects/CharacterAnimationManager.h"
+#include "world/objects/MonsterAnimationManager.h"
+
+#ifndef CLIENT_SAMPLE_DATA
+#error "CLIENT_SAMPLE_DATA (the packed sample data) comes from data/CMakeLists.txt"
+#endif
+
+namespace game {
+namespace {
+
+namespace fs = std::filesystem;
+using Type = Enum::PlayerActionType;
+
+// "01 6B ..." -> bytes.
+std::vector<std::uint8_t> Hex(std::string_view text) {
+  std::vector<std::uint8_t> bytes;
+  for (std::size_t at = 0; at < text.size(); ++at) {
+    if (text[at] == ' ') continue;
+    bytes.push_back(static_cast<std::uint8_t>(std::stoi(std::string(text.substr(at, 2)), nullptr, 16)));
+    ++at;
+  }
+  return bytes;
+}
+
+// Text fields made with the encoder, for tables too long to write out by hand.
+std::vector<std::uint8_t> Fields(std::initializer_list<std::string_view> texts) {
+  std::vector<std::uint8_t> bytes;
+  for (std::string_view t : texts) BinaryText::AppendText(bytes, t);
+  return bytes;
+}
+
+std::vector<std::uint8_t> operator+(std::vector<std::uint8_t> a, const std::vector<std::uint8_t>& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+// The message of the GameDataError that `run` throws; empty when it throws none.
+std::string ErrorOf(const std::function<void()>& run) {
+  try {
+    run();
+  } catch (const GameDataError& e) {
+    return e.what();
+  }
+  return {};
+}
+
+struct ActionSetsTest : ::testing::Test {
+  ActionSetsTest() { Loader::Reset(); }
+  ~ActionSetsTest() override { Loader::Reset(); }
+
+  pugi::xml_node Xml(const char* text) {
+    EXPECT_TRUE(doc.load_string(text)) << text;
+    return doc.document_element();
+  }
+
+  CharacterAnimationManager& character = CharacterAnimationManager::Instance();
+  std::map<std::string, MonsterAnimationManager::SoundByRes>& monsterSounds = MonsterAnimationManager::Instance().Sounds;
+  std::map<std::int32_t, BulletAnimationManager::SoundInfo>& bulletSounds = BulletAnimationManager::Instance().Sounds;
+  pugi::xml_document doc;
+};
+
+// Collects the warning lines written while it lives.
+struct WarningLog {
+  WarningLog() {
+    fs::remove_all(dir);
+    engine::LogSink::Instance().SetPersistentFolder(dir);
+    engine::Log::SetEcho(false);
+  }
+  ~WarningLog() {
+    engine::Log::SetEcho(true);
+    engine::LogSink::Instance().SetPersistentFolder({});
+    fs::remove_all(dir);
+  }
+  std::string Text() const {
+    std::string text;
+    if (!fs::exists(dir / "log")) return text;
+    for (const auto& file : fs::directory_iterator(dir / "log"))
+      if (file.path().filename().string().starts_with("Warning_")) text += engine::ReadWholeFile(file.path());
+    return text;
+  }
+  fs::path dir = fs::temp_directory_path() / "game_action_sets_warnings";
+};
+
+TEST_F(ActionSetsTest, CharacterSetsFillBothMapsOfTheirPart) {
+  Loader::LoadCharacterActionSetXML(Xml(R"(<S>
+    <Male>
+      <Armor><Set Code="1" ID="giap" BundleDir="a1"/><Set Code="2" ID="giap" BundleDir="a2"/></Armor>
+      <Wind><Set Code="7" ID="canh" BundleDir="w"/></Wind>
+    </Male>
+    <Female><Weapon><Set Code="3" ID="dao" BundleDir="f"/></Weapon></Female>
+    <Rider><Set Code="9" ID="ngua" BundleDir="r"/></Rider>
+  </S>)"));
+  const auto& sets = *Loader::CharacterActionSetXML;
+  // The second set replaces the first under its ID; both codes stay, each with its own record.
+  ASSERT_EQ(sets.MaleArmor.size(), 1u);
+  EXPECT_EQ(sets.MaleArmor.at("giap").BundleDir, "a2");
+  ASSERT_EQ(sets.MaleArmorByCode.size(), 2u);
+  EXPECT_EQ(sets.MaleArmorByCode.at(1).BundleDir, "a1");
+  EXPECT_EQ(sets.MaleArmorByCode.at(2).Code, 2);
+  EXPECT_EQ(sets.MaleWindByCode.at(7).ID, "canh");
+  EXPECT_EQ(sets.FemaleWeapon.at("dao").Code, 3);
+  EXPECT_EQ(sets.RiderByCode.at(9).BundleDir, "r");
+  EXPECT_TRUE(sets.MaleWeapon.empty());
+  EXPECT_TRUE(sets.FemaleArmor.empty()) << "the sexes keep apart";
+
+  EXPECT_EQ(ErrorOf([&] { Loader::LoadCharacterActionSetXML(Xml(R"(<S><Rider><Set ID="x" Code="1"/></Rider></S>)")); }),
+            "<Set ID=\"x\">: attribute \"BundleDir\" is missing");
+  EXPECT_EQ(Loader::CharacterActionSetXML->MaleArmor.size(), 1u) << "a failed load keeps the record loaded before";
+}
+
+TEST_F(ActionSetsTest, MonsterAndBulletSetsReadEveryAttribute) {
+  Loader::LoadMonsterActionSetXML(Xml(R"(<M>
+    <Set ID="soi" Use8Dir="True" BundleDir="m/soi" PosX="-3" PosY="12" Height="80" AutoFlip="false"/>
+  </M>)"));
+  const auto& wolf = Loader::MonsterActionSetXML->Monsters.at("soi");
+  EXPECT_TRUE(wolf.Use8Dir);
+  EXPECT_EQ(wolf.BundleDir, "m/soi");
+  EXPECT_EQ(std::vector<int>({wolf.PosX, wolf.PosY, wolf.Height}), std::vector<int>({-3, 12, 80}));
+  EXPECT_FALSE(wolf.AutoFlip);
+
+  Loader::LoadBulletActionSetXML(Xml(R"(<B><Sound BundleDir="s.rpk"/>
+    <Bullet ID="7" Name="Hỏa cầu" BundleDir="b" PosX="1" PosY="2" ExplodePosX="3" ExplodePosY="4" HasFlyAction="true"
+      HasFadeOutAction="false" HasExplodeAction="true" FlyAnimDuration="600" FadeOutAnimDuration="0"
+      ExplodeAnimDuration="400" Use8Dir="false" Use16Dir="true" Use32Dir="false" AutoRotate="true"
+      UseTrailEffect="true" TrailDuration="0.35" TrailPeriod="0.05"/></B>)"));
+  EXPECT_EQ(Loader::BulletActionSetXML->SoundBundleDir, "s.rpk");
+  const BulletResData& fire = Loader::BulletActionSetXML->ResDatas.at(7);
+  EXPECT_EQ(fire.ResID, 7);
+  EXPECT_EQ(fire.Name, "Hỏa cầu");
+  EXPECT_EQ(std::vector<int>({fire.PosX, fire.PosY, fire.ExplodePosX, fire.ExplodePosY}), std::vector<int>({1, 2, 3, 4}));
+  EXPECT_EQ(std::vector<int>({fire.FlyAnimDuration, fire.FadeOutAnimDuration, fire.ExplodeAnimDuration}),
+            std::vector<int>({600, 0, 400}));
+  EXPECT_EQ(std::vector<bool>({fire.HasFlyAction, fire.HasFadeOutAction, fire.HasExplodeAction, fire.Use8Dir,
+                               fire.Use16Dir, fire.Use32Dir, fire.AutoRotate, fire.UseTrailEffect}),
+            std::vector<bool>({true, false, true, false, true, false, true, true}));
+  EXPECT_FLOAT_EQ(fire.TrailDuration, 0.35f);
+  EXPECT_FLOAT_EQ(fire.TrailPeriod, 0.05f);
+
+  const std::vector<std::pair<const char*, const char*>> broken = {
+      {R"(<M><Set ID="a" Use8Dir="yes" BundleDir="b" PosX="0" PosY="0" Height="0" AutoFlip="true"/></M>)",
+       "<Set ID=\"a\">: attribute \"Use8Dir\" = \"yes\" is not a boolean (true or false)"},
+      {R"(<M><Set ID="a" Use8Dir="true" BundleDir="b" PosX="40000" PosY="0" Height="0" AutoFlip="true"/></M>)",
+       "<Set ID=\"a\">: attribute \"PosX\" = \"40000\" is not a 16-bit integer"},
+      {R"(<B><Bullet ID="1"/></B>)", "<B>: the child <Sound> (the sound archive) is missing"},
+  };
+  for (const auto& [xml, error] : broken) {
+    pugi::xml_node root = Xml(xml);
+    EXPECT_EQ(ErrorOf([&] {
+                std::string_view(root.name()) == "M" ? Loader::LoadMonsterActionSetXML(root)
+                                                     : Loader::LoadBulletActionSetXML(root);
+              }),
+              error);
+  }
+}
+
+constexpr const char* kGlow = R"(<W>
+  <Weapon Category="-1">
+    <Effect Series="0">
+      <Detail Level="0" BodyGlowColorFrom="#102030" BodyGlowColorTo="#FFFFFF80" BodyGlowThreshold="5" BodyAlpha="10"
+              StarColor="#FFFFFF" StarAlpha="15"/>
+      <Detail Level="16" BodyGlowColorFrom="#FF0000" BodyGlowColorTo="#00FF00" BodyGlowThreshold="80" BodyAlpha="50"
+              StarColor="#0000FF" StarAlpha="90"/>
+    </Effect>
+    <Effect Series="4">
+      <Detail Level="8" BodyGlowColorFrom="#FF4000" BodyGlowColorTo="#FFA000" BodyGlowThreshold="45" BodyAlpha="35"
+              StarColor="#FF8040" StarAlpha="50"/>
+    </Effect>
+  </Weapon>
+  <Weapon Category="5">
+    <Effect Series="1">
+      <Detail Level="1" BodyGlowColorFrom="#000000" BodyGlowColorTo="#000000" BodyGlowThreshold="1" BodyAlpha="99"
+              StarColor="#000000" StarAlpha="1"/>
+    </Effect>
+  </Weapon>
+  <ConfigDiv><WeaponDiv Category="5" BodyGlowThresholdAdd="3" BodyAlphaAdd="20" StarAlphaAdd="-5"/></ConfigDiv>
+</W>)";
+
+TEST_F(ActionSetsTest, AWeaponDivisionIsTheTemplateWithItsAmountsAddedToEveryLevel) {
+  Loader::LoadWeaponEnhanceEffectConfig(Xml(kGlow));
+  const WeaponEnhanceConfigXML* base = Loader::WeaponEnhanceConfigXMLs.Find(-1);
+  const WeaponEnhanceConfigXML* five = Loader::WeaponEnhanceConfigXMLs.Find(5);
+  ASSERT_TRUE(base && five);
+  EXPECT_EQ(five->Category, 5);
+  // The parsed category 5 is replaced, series 1 and all.
+  ASSERT_EQ(five->EffectsBySeries.size(), 2u);
+  EXPECT_FALSE(five->EffectsBySeries.contains(Enum::Elemental::METAL));
+  int levels = 0;
+  for (const auto& [series, effect] : base->EffectsBySeries) {
+    for (const auto& [level, from] : effect.EffectsByLevel) {
+      SCOPED_TRACE(::testing::Message() << "series " << static_cast<int>(series) << " level " << level);
+      const auto& made = five->EffectsBySeries.at(series).EffectsByLevel.at(level);
+      EXPECT_NEAR(made.BodyAlpha, from.BodyAlpha + 0.2f, 1e-6);
+      EXPECT_EQ(made.BodyGlowThreshold, from.BodyGlowThreshold + 3);
+      EXPECT_NEAR(made.StarAlpha, from.StarAlpha - 0.05f, 1e-6);
+      EXPECT_EQ(made.BodyGlowColorTo, from.BodyGlowColorTo);
+      ++levels;
+    }
+  }
+  EXPECT_EQ(levels, 3);
+  // The template itself is untouched: percent / 100, as read.
+  const auto& top = base->EffectsBySeries.at(Enum::Elemental::NONE).EffectsByLevel.at(16);
+  EXPECT_FLOAT_EQ(top.BodyAlpha, 0.5f);
+  EXPECT_FLOAT_EQ(top.StarAlpha, 0.9f);
+  EXPECT_EQ(top.BodyGlowThreshold, 80);
+  const auto& low = base->EffectsBySeries.at(Enum::Elemental::NONE).EffectsByLevel.at(0);
+  EXPECT_EQ(low.BodyGlowColorFrom, (RgbaColor{16 / 255.f, 32 / 255.f, 48 / 255.f, 1}));
+  EXPECT_EQ(low.BodyGlowColorTo, (RgbaColor{1, 1, 1, 128 / 255.f}));
+
+  // Without the template the file is broken.
+  EXPECT_EQ(ErrorOf([&] {
+              Loader::LoadWeaponEnhanceEffectConfig(Xml(R"(<W><Weapon Category="3"/></W>)"));
+            }),
+            "<W>: there is no <Weapon Category=\"-1\">, the template of the categories");
+  EXPECT_EQ(ErrorOf([&] {
+              Loader::LoadWeaponEnhanceEffectConfig(Xml(R"(<W><Weapon Category="-1"><Effect Series="6"/></Weapon></W>)"));
+            }),
+            "<Effect> #1: attribute \"Series\" = \"6\" is not an element (0 to 5)");
+}
+
+TEST_F(ActionSetsTest, ColoursAreHtmlNotationAndAWrongOneIsWhiteWithAWarning) {
+  struct Case {
+    const char* text;
+    std::optional<RgbaColor> color;
+  };
+  const Case cases[] = {
+      {"#102030", RgbaColor{16 / 255.f, 32 / 255.f, 48 / 255.f, 1}},
+      {"#abCDef40", RgbaColor{0xAB / 255.f, 0xCD / 255.f, 0xEF / 255.f, 0x40 / 255.f}},
+      {"102030", std::nullopt},   {"#10203", std::nullopt},   {"#1020304", std::nullopt},
+      {"#GG0000", std::nullopt},  {"#+10203", std::nullopt},  {" #102030", std::nullopt},
+      {"", std::nullopt},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ParseHtmlColor(c.text), c.color) << c.text;
+
+  WarningLog log;
+  Loader::LoadWeaponEnhanceEffectConfig(Xml(R"(<W><Weapon Category="-1"><Effect Series="3">
+    <Detail Level="2" BodyGlowColorFrom="đỏ" BodyGlowColorTo="#00FF00" BodyGlowThreshold="1" BodyAlpha="1"
+            StarColor="#00FF00" StarAlpha="1"/></Effect></Weapon></W>)"));
+  const auto& detail =
+      Loader::WeaponEnhanceConfigXMLs.Find(-1)->EffectsBySeries.at(Enum::Elemental::WATER).EffectsByLevel.at(2);
+  EXPECT_EQ(detail.BodyGlowColorFrom, (RgbaColor{1, 1, 1, 1}));
+  EXPECT_EQ(detail.StarColor, (RgbaColor{0, 1, 0, 1}));
+  const std::string warnings = log.Text();
+  EXPECT_EQ(std::count(warnings.begin(), warnings.end(), '\n'), 1) << warnings;
+  EXPECT_NE(warnings.find("<Detail> #1: attribute \"BodyGlowColorFrom\" = \"đỏ\""), std::string::npos) << warnings;
+}
+
+TEST_F(ActionSetsTest, LayerSortKeepsThePartOrdersByDirectionAndFrame) {
+  Loader::LoadCharacterActionSetLayerSort(Xml(R"(<L>
+    <Male>
+      <Action Name="DEFAULT">
+        <Dirs><Dir ID="0" Values="16, 5,6"/><Dir ID="0" Values="5,6,16"/><Dir ID="7" Values=""/></Dirs>
+      </Action>
+      <Action Name="chem"><Layers><Layer ID="200" Values="9,8"/></Layers></Action>
+    </Male>
+    <Female><Action Name="DEFAULT"/></Female>
+  </L>)"));
+  const auto& sort = *Loader::CharacterActionSetLayerSort;
+  const auto& fallback = sort.MaleActions.at("DEFAULT");
+  EXPECT_EQ(fallback.Dirs.at(0), (std::vector<std::uint8_t>{5, 6, 16})) << "the later entry replaces";
+  EXPECT_TRUE(fallback.Dirs.at(7).empty());
+  EXPECT_TRUE(fallback.Layers.empty());
+  EXPECT_EQ(sort.MaleActions.at("chem").Layers.at(200), (std::vector<std::uint8_t>{9, 8}));
+  EXPECT_TRUE(sort.FemaleActions.at("DEFAULT").Dirs.empty());
+
+  const std::vector<std::pair<const char*, const char*>> broken = {
+      {R"(<L><Male><Action Name="a"><Dirs><Dir ID="8" Values="1"/></Dirs></Action></Male></L>)",
+       "<Dir ID=\"8\">: attribute \"ID\" = \"8\" is not a direction (0 to 7)"},
+      {R"(<L><Male><Action Name="a"><Layers><Layer ID="256" Values="1"/></Layers></Action></Male></L>)",
+       "<Layer ID=\"256\">: attribute \"ID\" = \"256\" is not an 8-bit unsigned integer"},
+      {R"(<L><Male><Action Name="a"><Dirs><Dir ID="1" Values="5,,6"/></Dirs></Action></Male></L>)",
+       "<Dir ID=\"1\">: attribute \"Values\" = \"5,,6\": item 2 (\"\") is not an 8-bit unsigned integer"},
+      {R"(<L><Female><Action Name="a"><Dirs><Dir ID="1" Values="5,300"/></Dirs></Action></Female></L>)",
+       "<Dir ID=\"1\">: attribute \"Values\" = \"5,300\": item 2 (\"300\") is not an 8-bit unsigned integer"},
+      {R"(<L><Female><Action/></Female></L>)", "<Action> #1: attribute \"Name\" is missing"},
+  };
+  for (const auto& [xml, error] : broken)
+    EXPECT_EQ(ErrorOf([&] { Loader::LoadCharacterActionSetLayerSort(Xml(xml)); }), error);
+}
+
+// ---- the binary tables; every byte value below follows the character table of docs/wire.md.
+
+TEST_F(ActionSetsTest, HandMadeActionNamesFillTheirWeaponKind) {
+  Loader::LoadActionConfig(Hex(
+      "01"                                   // one on-foot record
+      " 01 77"                               // weapon kind "w"
+      " 01 61 01 62 01 63 01 64 01 65"       // types 1-5: "a" to "e"
+      " 01 66 01 67 01 68 01 69"             // types 6-9: "f" to "i"
+      " 04 6E 67 A9 69"                      // type 10: "ngồi", ồ = 0x80 + 41
+      " 00"                                  // type 11: empty
+      " 00"));                               // no riding record
+  ASSERT_EQ(character.ActionNames.size(), 1u);
+  const auto& w = character.ActionNames.at("w");
+  EXPECT_EQ(w.WeaponID, "w");
+  ASSERT_EQ(w.Actions.size(), 12u);
+  const char* normal[] = {"a", "b", "c", "d", "e", "f", "g", "h", "i", "ngồi", "", "d"};
+  for (int type = 1; type <= 12; ++type) {
+    const auto& action = w.Actions.at(static_cast<Type>(type));
+    EXPECT_EQ(action.Type, static_cast<Type>(type));
+    EXPECT_EQ(action.Normal, normal[type - 1]) << "type " << type;
+    EXPECT_EQ(action.Ride, "") << "type " << type;
+  }
+}
+
+TEST_F(ActionSetsTest, RideNamesComeOnlyFromTheSecondSection) {
+  auto record = [](std::string_view kind, std::string_view prefix) {
+    std::vector<std::string> names{std::string(kind)};
+    for (int type = 1; type <= 11; ++type) names.push_back(fmt::format("{0}{1}", prefix, type));
+    std::vector<std::uint8_t> bytes;
+    for (const std::string& n : names) BinaryText::AppendText(bytes, n);
+    return bytes;
+  };
+  Loader::LoadActionConfig(Hex("02") + record("kiem", "n") + record("dao", "n") + Hex("02") + record("kiem", "r") +
+                           record("thuong", "r"));
+  ASSERT_EQ(character.ActionNames.size(), 3u);
+  for (int type = 1; type <= 12; ++type) {
+    SCOPED_TRACE(type);
+    const int from = type == 12 ? 4 : type;  // running attacks take the running names
+    const auto t = static_cast<Type>(type);
+    EXPECT_EQ(character.ActionNames.at("kiem").Actions.at(t).Normal, fmt::format("n{0}", from));
+    EXPECT_EQ(character.ActionNames.at("kiem").Actions.at(t).Ride, fmt::format("r{0}", from));
+    EXPECT_EQ(character.ActionNames.at("dao").Actions.at(t).Ride, "");
+    EXPECT_EQ(character.ActionNames.at("thuong").Actions.at(t).Normal, "");
+    EXPECT_EQ(character.ActionNames.at("thuong").Actions.at(t).Ride, fmt::format("r{0}", from));
+  }
+  // Under two bytes there is nothing to load; what an earlier load left is gone.
+  for (const char* tiny : {"", "01"}) {
+    Loader::LoadActionConfig(Hex(tiny));
+    EXPECT_TRUE(character.ActionNames.empty()) << tiny;
+  }
+}
+
+TEST_F(ActionSetsTest, HandMadeSoundTablesLoseTheirFileEndingsWhereTheyShould) {
+  Loader::LoadCharacterActionSetSound(Hex(
+      "05 63 2E 72 70 6B"                    // archive "c.rpk"
+      " 03 68 69 74"                         // action "hit"
+      " 07 68 69 74 2E 77 61 76"             // male "hit.wav"
+      " 06 91 80 2E 6D 70 33"));             // female "đá.mp3": đ = 0x80 + 17, á = 0x80
+  EXPECT_EQ(Loader::CharacterActionSetSoundBundleDir, "c.rpk");
+  ASSERT_EQ(character.MaleSounds.size(), 1u);
+  EXPECT_EQ(character.MaleSounds.at("hit").ActionName, "hit");
+  EXPECT_EQ(character.MaleSounds.at("hit").SoundName, "hit");
+  EXPECT_EQ(character.FemaleSounds.at("hit").SoundName, "đá");
+
+  Loader::LoadMonsterActionSetSound(Hex(
+      "05 6D 2E 72 70 6B"                    // archive "m.rpk"
+      " 04 77 6F 6C 66"                      // ResID "wolf"
+      " 08 72 6F 61 72 2E 77 61 76"          // FightStand "roar.wav"
+      " 00 00 00 00 00 03 62 69 74"));       // NormalStand to NormalAttack empty, CritAttack "bit"
+  EXPECT_EQ(Loader::MonsterActionSetSoundBundleDir, "m.rpk");
+  ASSERT_EQ(monsterSounds.size(), 1u);
+  const auto& wolf = monsterSounds.at("wolf");
+  EXPECT_EQ(wolf.ResID, "wolf");
+  EXPECT_EQ(wolf.FightStand, "roar.wav") << "monster sound names stay as they are";
+  EXPECT_EQ(std::vector<std::string>({wolf.NormalStand, wolf.Run, wolf.Wound, wolf.Die, wolf.NormalAttack}),
+            std::vector<std::string>(5));
+  EXPECT_EQ(wolf.CritAttack, "bit");
+
+  Loader::LoadBulletActionSetSound(Hex(
+      "03 31 30 31"                          // ID "101"
+      " 07 66 6C 79 2E 77 61 76"             // fly "fly.wav"
+      " 00"                                  // no fade-out sound
+      " 08 62 6F 6F 6D 2E 6D 70 33"));       // explosion "boom.mp3"
+  ASSERT_EQ(bulletSounds.size(), 1u);
+  const auto& bullet = bulletSounds.at(101);
+  EXPECT_EQ(bullet.ID, 101);
+  EXPECT_EQ(bullet.SoundFly, "fly");
+  EXPECT_EQ(bullet.SoundFadeOut, "");
+  EXPECT_EQ(bullet.SoundExplode, "boom");
+}
+
+TEST_F(ActionSetsTest, SoundRecordsReplaceByKeyAndEveryEndingGoes) {
+  Loader::LoadCharacterActionSetSound(Fields({"c.rpk", "chem", "a.wav", "b.wav", "chem", "x.wav.mp3", "y.mp3.wav",
+                                              "dam", "dam.wav.wav", ".wav"}));
+  EXPECT_EQ(character.MaleSounds.size(), 2u);
+  EXPECT_EQ(character.MaleSounds.at("chem").SoundName, "x") << "the later record replaces";
+  EXPECT_EQ(character.FemaleSounds.at("chem").SoundName, "y");
+  EXPECT_EQ(character.MaleSounds.at("dam").SoundName, "dam");
+  EXPECT_EQ(character.FemaleSounds.at("dam").SoundName, "");
+
+  Loader::LoadBulletActionSetSound(Fields({"7", "a", "b", "c", "-7", "d.mp3", "", "", "7", "e", "", ""}));
+  ASSERT_EQ(bulletSounds.size(), 2u);
+  EXPECT_EQ(bulletSounds.at(7).SoundFly, "e");
+  EXPECT_EQ(bulletSounds.at(-7).SoundFly, "d");
+}
+
+TEST_F(ActionSetsTest, ATableWithNoRecordsAfterItsHeaderLoadsOnlyTheArchiveName) {
+  Loader::LoadCharacterActionSetSound(Fields({"old.rpk", "chem", "a", "b"}));
+  Loader::LoadMonsterActionSetSound(Fields({"old.rpk", "soi", "", "", "", "", "", "", ""}));
+  Loader::LoadCharacterActionSetSound(Hex("05 63 2E 72 70 6B"));  // "c.rpk"
+  Loader::LoadMonsterActionSetSound(Hex("00"));                  // the empty name
+  EXPECT_EQ(Loader::CharacterActionSetSoundBundleDir, "c.rpk");
+  EXPECT_TRUE(character.MaleSounds.empty());
+  EXPECT_TRUE(character.FemaleSounds.empty());
+  EXPECT_EQ(Loader::MonsterActionSetSoundBundleDir, "");
+  EXPECT_TRUE(monsterSounds.empty());
+  Loader::LoadBulletActionSetSound({});
+  EXPECT_TRUE(bulletSounds.empty());
+}
+
+TEST_F(ActionSetsTest, ACutOrForeignTableIsAnErrorNamingTheRecordAndTheOffset) {
+  using Load = void (*)(std::span<const std::uint8_t>);
+  struct Case {
+    const char* name;
+    Load load;
+    std::vector<std::uint8_t> bytes;
+    std::string error;
+    std::size_t kept;  // whole records stored before the fault
+  };
+  auto actions = [&] { return character.ActionNames.size(); };
+  auto sounds = [&] { return character.MaleSounds.size(); };
+  auto monsters = [&] { return monsterSounds.size(); };
+  auto bullets = [&] { return bulletSounds.size(); };
+  const std::vector<std::pair<Case, std::function<std::size_t()>>> cases = {
+      {{"actions: record missing fields", &Loader::LoadActionConfig, Hex("01 01 77 01 61"),
+        "on-foot record #1 (from offset 1): the data ends at offset 5, where a text field was due", 0},
+       actions},
+      {{"actions: length past the end", &Loader::LoadActionConfig, Hex("01 05 77 61"),
+        "on-foot record #1 (from offset 1): the text field at offset 1 holds 5 bytes but only 2 remain", 0},
+       actions},
+      {{"actions: no riding count", &Loader::LoadActionConfig,
+        Hex("01") + Fields({"w", "", "", "", "", "", "", "", "", "", "", ""}),
+        "the riding record count (from offset 14): the data ends at offset 14, where a count byte was due", 1},
+       actions},
+      {{"actions: bytes after the last record", &Loader::LoadActionConfig, Hex("00 00 00"),
+        "1 stray byte(s) after the last record, from offset 2", 0},
+       actions},
+      {{"character: header cut", &Loader::LoadCharacterActionSetSound, Hex("05 63 2E"),
+        "the header (from offset 0): the text field at offset 0 holds 5 bytes but only 2 remain", 0},
+       sounds},
+      {{"character: second record cut", &Loader::LoadCharacterActionSetSound,
+        Fields({"c", "a", "b", "c", "hit", "hit.wav"}),
+        "record #2 (from offset 8): the data ends at offset 20, where a text field was due", 1},
+       sounds},
+      {{"character: empty file", &Loader::LoadCharacterActionSetSound, {},
+        "the header (from offset 0): the data ends at offset 0, where a text field was due", 0},
+       sounds},
+      {{"monster: seven fields", &Loader::LoadMonsterActionSetSound, Fields({"m", "soi", "", "", "", "", "", ""}),
+        "record #1 (from offset 2): the data ends at offset 12, where a text field was due", 0},
+       monsters},
+      {{"bullet: no explosion sound", &Loader::LoadBulletActionSetSound, Hex("03 31 30 31 00 00"),
+        "record #1 (from offset 0): the data ends at offset 6, where a text field was due", 0},
+       bullets},
+      {{"bullet: identifier not a number", &Loader::LoadBulletActionSetSound, Fields({"1O1", "", "", ""}),
+        "record #1 (from offset 0): the bullet identifier \"1O1\" at offset 0 is not a 32-bit integer", 0},
+       bullets},
+      {{"bullet: identifier past 32 bits", &Loader::LoadBulletActionSetSound, Fields({"2147483648", "", "", ""}),
+        "record #1 (from offset 0): the bullet identifier \"2147483648\" at offset 0 is not a 32-bit integer", 0},
+       bullets},
+      {{"a byte without a character", &Loader::LoadMonsterActionSetSound, Hex("02 6D C3"),
+        "the header (from offset 0): byte 0xC3 at offset 2 has no character", 0},
+       monsters},
+      {{"a control byte", &Loader::LoadBulletActionSetSound, Hex("02 31 09 00 00 00"),
+        "record #1 (from offset 0): byte 0x09 at offset 2 has no character", 0},
+       bullets},
+  };
+  for (const auto& [c, kept] : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(ErrorOf([&] { c.load(c.bytes); }), c.error);
+    EXPECT_EQ(kept(), c.kept);
+  }
+}
+
+// ---- the sample: the XML files from the source folder, the binary tables from the packed archive.
+
+TEST_F(ActionSetsTest, TheSampleFillsEveryTable) {
+  const fs::path repository = fs::path(std::getenv("CLIENT_TESTDATA")).parent_path();
+  const fs::path config = repository / "data/sample/Config/Assets/Config";
+  auto xml = [&](const char* file, void (*load)(const pugi::xml_node&)) {
+    SCOPED_TRACE(file);
+    pugi::xml_document d;
+    ASSERT_TRUE(d.load_file((config / file).c_str()));
+    load(d.document_element());
+  };
+  xml("CharacterActionSet.xml", &Loader::LoadCharacterActionSetXML);
+  xml("CharacterActionSet/CharacterActionSetLayerSort.xml", &Loader::LoadCharacterActionSetLayerSort);
+  xml("MonsterActionSet.xml", &Loader::LoadMonsterActionSetXML);
+  xml("BulletActionSet.xml", &Loader::LoadBulletActionSetXML);
+  {
+    WarningLog log;
+    xml("WeaponEnhanceConfig.xml", &Loader::LoadWeaponEnhanceEffectConfig);
+    EXPECT_EQ(log.Text(), "") << "the sample's colours all read";
+  }
+
+  const auto settings = nlohmann::json::parse(engine::ReadWholeFile(repository / "data/settings.json"));
+  RBResourceCrypto::SetKey(settings.at("resourceKey").get<std::string>());
+  std::string packed = engine::ReadWholeFile(fs::path(CLIENT_SAMPLE_DATA) / "Data/Config.rpk");
+  std::vector<std::uint8_t> bytes(packed.begin(), packed.end());
+  RBResourceCrypto::Decrypt(bytes);
+  RBResourceCrypto::Reset();
+  auto archive = engine::Archive::OpenBytes(std::move(bytes), "Config.rpk");
+  auto binary = [&](const char* file, void (*load)(std::span<const std::uint8_t>)) {
+    SCOPED_TRACE(file);
+    auto data = archive->ReadBytes(std::string("Assets/Config/") + file);
+    ASSERT_TRUE(data.has_value()) << "not in the packed sample";
+    load(*data);
+  };
+  binary("CharacterActionSet/ActionConfig.xml", &Loader::LoadActionConfig);
+  binary("CharacterActionSet/CharacterActionSetSound.xml", &Loader::LoadCharacterActionSetSound);
+  binary("MonsterActionSet/MonsterActionSetSound.xml", &Loader::LoadMonsterActionSetSound);
+  binary("SkillActionSet/BulletActionSetSound.xml", &Loader::LoadBulletActionSetSound);
+
+  const auto& sets = *Loader::CharacterActionSetXML;
+  for (const auto* byID : {&sets.MaleArmor, &sets.MaleHead, &sets.MaleWeapon, &sets.MaleMantle, &sets.MaleGarment,
+                           &sets.MaleOuthat, &sets.MaleWind, &sets.MaleTrangSuc, &sets.FemaleArmor, &sets.FemaleHead,
+                           &sets.FemaleWeapon, &sets.FemaleMantle, &sets.FemaleGarment, &sets.FemaleOuthat,
+                           &sets.FemaleWind, &sets.FemaleTrangSuc, &sets.Rider})
+    EXPECT_FALSE(byID->empty());
+  EXPECT_EQ(sets.MaleArmorByCode.at(1).ID, "nam_giap_da_moi");
+  EXPECT_FALSE(Loader::CharacterActionSetLayerSort->MaleActions.empty());
+  EXPECT_FALSE(Loader::CharacterActionSetLayerSort->FemaleActions.empty());
+  EXPECT_TRUE(Loader::CharacterActionSetLayerSort->MaleActions.contains("DEFAULT"));
+  EXPECT_FALSE(Loader::MonsterActionSetXML->Monsters.empty());
+  EXPECT_FALSE(Loader::BulletActionSetXML->ResDatas.empty());
+  for (int category : {-1, 5, 11, 16}) EXPECT_TRUE(Loader::WeaponEnhanceConfigXMLs.Contains(category)) << category;
+
+  EXPECT_FALSE(character.ActionNames.empty());
+  EXPECT_EQ(character.ActionNames.at("đao").Actions.at(Type::RunAttack).Normal, "chạy_đao");
+  EXPECT_EQ(character.ActionNames.at("đao").Actions.at(Type::RunAttack).Ride, "");
+  EXPECT_FALSE(character.MaleSounds.empty());
+  EXPECT_FALSE(character.FemaleSounds.empty());
+  EXPECT_FALSE(monsterSounds.empty());
+  EXPECT_FALSE(bulletSounds.empty());
+  // The sound archives the tables name are ones the sample ships.
+  for (const std::string& sounds : {Loader::CharacterActionSetSoundBundleDir, Loader::MonsterActionSetSoundBundleDir,
+                                    Loader::BulletActionSetXML->SoundBundleDir}) {
+    EXPECT_FALSE(sounds.empty());
+    EXPECT_TRUE(fs::exists(fs::path(CLIENT_SAMPLE_DATA) / "Data" / sounds)) << sounds;
+  }
+  // Every action that has a layer order is one a weapon kind names.
+  for (const auto* actions : {&Loader::CharacterActionSetLayerSort->MaleActions,
+                              &Loader::CharacterActionSetLayerSort->FemaleActions}) {
+    for (const auto& [name, info] : *actions) {
+      if (name == "DEFAULT") continue;
+      bool named = false;
+      for (const auto& [kind, weapon] : character.ActionNames)
+        for (const auto& [type, action] : weapon.Actions) named = named || action.Normal == name || action.Ride == name;
+      EXPECT_TRUE(named) << name;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,286 @@
+#include "data/SkillData.h"
+
+#include <optional>
+#include <string_view>
+#include <type_traits>
+
+#include <fmt/format.h>
+
+#include "data/KMagicAttrib.h"
+#include "data/MakeChildLevel.h"
+#include "data/PropertyDefine.h"
+#include "data/XmlAttributes.h"
+
+namespace game {
+
+namespace {
+
+using X = XmlAttributes;
+
+// The value index of a Value element; an index past the three values would write outside the
+// attribute.
+template <class Index>
+Index ValueIndex(const pugi::xml_node& value) {
+  auto index = X::Required<Index>(value, "ID");
+  if (index < 1 || index > 3) X::Fail(value, "ID", fmt::format("= \"{0}\" is not a value index (1 to 3)", +index));
+  return index;
+}
+
+template <class T>
+constexpr bool kHasType = requires(T t) { t.Type; };
+
+// A bag per level 1 to 99 with one attribute per catalogued symbol: value i of the attribute is
+// the symbol's value of index i at that level (0 without one).
+template <class Level, class Symbols>
+PropertiesByLevel<Level> MakeProperties(const Symbols* symbols) {
+  std::map<Level, std::shared_ptr<PropertyDictionary>> bags;
+  for (Level level = 1; level <= SkillDataEx::SystemMaxLevel; ++level)
+    bags.emplace(level, std::make_shared<PropertyDictionary>());
+  if (symbols != nullptr) {
+    for (const auto& [name, symbol] : *symbols) {
+      auto definition = PropertyDefine::PropertiesBySymbolName.find(symbol.Name);
+      if (definition == PropertyDefine::PropertiesBySymbolName.end()) continue;
+      const std::int16_t id = definition->second.ID;
+      for (auto& [level, bag] : bags) {
+        KMagicAttrib attribute;
+        attribute.nAttribType = static_cast<MAGIC_ATTRIB>(id);
+        for (const auto& [index, values] : symbol.Values) {
+          if (index < 1 || index > 3) continue;
+          auto entry = values.find(level);
+          if (entry == values.end()) continue;
+          attribute.nValue[index - 1] = TruncateToInt32(static_cast<double>(entry->second.Value));
+          if constexpr (kHasType<decltype(entry->second)>) attribute.nType[index - 1] = entry->second.Type;
+        }
+        bag->Set(id, attribute);
+      }
+    }
+  }
+  return {bags.begin(), bags.end()};
+}
+
+// "{level,value}" groups of a level text, each as its two digit runs; none when it has no group.
+std::vector<std::pair<std::string_view, std::string_view>> LevelGroups(std::string_view text) {
+  auto digits = [&text](std::size_t from) {
+    std::size_t end = from;
+    while (end < text.size() && text[end] >= '0' && text[end] <= '9') ++end;
+    return end;
+  };
+  std::vector<std::pair<std::string_view, std::string_view>> groups;
+  for (std::size_t at = 0; at < text.size(); ++at) {
+    if (text[at] != '{') continue;
+    std::size_t levelEnd = digits(at + 1);
+    if (levelEnd == at + 1 || levelEnd >= text.size() || text[levelEnd] != ',') continue;
+    std::size_t valueEnd = digits(levelEnd + 1);
+    if (valueEnd == levelEnd + 1 || valueEnd >= text.size() || text[valueEnd] != '}') continue;
+    groups.emplace_back(text.substr(at + 1, levelEnd - at - 1), text.substr(levelEnd + 1, valueEnd - levelEnd - 1));
+    at = valueEnd;
+  }
+  return groups;
+}
+
+// A list text of skill identifiers; -1 stands for none.
+std::vector<std::int32_t> SkillList(const pugi::xml_node& element, const char* attribute) {
+  const auto text = X::Required<std::string>(element, attribute);
+  std::vector<std::int32_t> skills;
+  std::string_view rest = text;
+  while (true) {
+    std::size_t comma = rest.find(',');
+    std::optional<std::int32_t> skill = X::Parse<std::int32_t>(rest.substr(0, comma));
+    if (!skill) X::Fail(element, attribute, fmt::format("= \"{0}\" is not a list of 32-bit skill identifiers", text));
+    if (*skill != -1) skills.push_back(*skill);
+    if (comma == std::string_view::npos) break;
+    rest.remove_prefix(comma + 1);
+  }
+  return skills;
+}
+
+}  // namespace
+
+SkillConfigAttribute SkillConfigAttribute::Parse(const pugi::xml_node& element) {
+  SkillConfigAttribute r;
+  r.PropertyName = X::Required<std::string>(element, "Name");
+  for (pugi::xml_node s : element.children("Symbol")) {
+    Symbol symbol;
+    symbol.Name = X::Required<std::string>(s, "Name");
+    for (pugi::xml_node v : s.children("Value")) {
+      auto& levels = symbol.Values[ValueIndex<std::uint8_t>(v)];
+      levels.clear();
+      for (pugi::xml_node p : v.children("SkillLevelValue")) {
+        ValueByLevel point;
+        point.Level = X::Required<std::uint8_t>(p, "Level");
+        point.Value = X::Required<std::int32_t>(p, "Value");
+        levels.insert_or_assign(point.Level, point);
+      }
+      MakeChildLevel(levels);
+    }
+    std::string name = symbol.Name;  // the symbol may be moved from before the key is read
+    r.Symbols.Set(name, std::move(symbol));
+  }
+  return r;
+}
+
+SkillDataEx SkillDataEx::Parse(const pugi::xml_node& e, const Table<std::string, SkillConfigAttribute>& lists) {
+  SkillDataEx r;
+  r.ID = X::Required<std::int32_t>(e, "ID");
+  r.Name = X::Required<std::string>(e, "Name");
+  r.ShortDesc = X::Required<std::string>(e, "ShortDesc");
+  r.FullDesc = X::Required<std::string>(e, "FullDesc");
+  r.Type = static_cast<Enum::SkillType>(X::Required<std::int32_t>(e, "Type"));
+  r.FactionID = X::Required<std::int32_t>(e, "FactionID");
+  r.SubID = X::Required<std::int32_t>(e, "SubID");
+  r.IconBundleDir = X::Required<std::string>(e, "IconBundleDir");
+  r.IconAtlasName = X::Required<std::string>(e, "IconAtlasName");
+  r.Icon = X::Required<std::string>(e, "Icon");
+  r.CastEffectID = X::Required<std::int32_t>(e, "CastEffectID");
+  r.MaleCastSound = X::Required<std::string>(e, "MaleCastSound");
+  r.FemaleCastSound = X::Required<std::string>(e, "FemaleCastSound");
+  r.StateEffectID = X::Required<std::int32_t>(e, "StateEffectID");
+  r.IsArua = X::Required<bool>(e, "IsArua");
+  r.AttackRadius = X::Required<std::int32_t>(e, "AttackRadius");
+  r.CastActionID = X::Required<std::int32_t>(e, "CastActionID");
+  r.IsPhysical = X::Required<bool>(e, "IsPhysical");
+  r.TargetType = X::Required<std::string>(e, "TargetType");
+  r.StartSkillID = X::Required<std::int32_t>(e, "StartSkillID");
+  r.FinishSkillID = X::Required<std::int32_t>(e, "FinishSkillID");
+  r.VanishSkillID = X::Required<std::int32_t>(e, "VanishSkillID");
+  r.RequireLevel = X::Required<std::int32_t>(e, "RequireLevel");
+  r.MaxSkillLevel = X::Required<std::int32_t>(e, "MaxSkillLevel");
+  r.WeaponLimit = X::Required<std::int32_t>(e, "WeaponLimit");
+  r.HorseLimit = X::Required<bool>(e, "HorseLimit");
+  r.RawPropertiesConfig = X::Required<std::string>(e, "Properties");
+  r.FixedAttackActionCount = X::Required<std::int32_t>(e, "FixedAttackActionCount");
+  r.IsSkillNoTarget = X::Required<bool>(e, "IsSkillNoTarget");
+  r.SkillCostType = X::Required<std::int32_t>(e, "SkillCostType");
+  r.IsSkillNoAddAttackSpeedCooldown = X::Required<bool>(e, "IsSkillNoAddAttackSpeedCooldown");
+  const SkillConfigAttribute* list = lists.Find(r.RawPropertiesConfig);
+  r.Properties = MakeProperties<std::uint8_t>(list != nullptr ? &list->Symbols : nullptr);
+  return r;
+}
+
+EnchantSkillAttribute EnchantSkillAttribute::Parse(const pugi::xml_node& element) {
+  EnchantSkillAttribute r;
+  r.ID = X::Required<std::int32_t>(element, "ID");
+  for (pugi::xml_node s : element.children("Symbol")) {
+    Symbol symbol;
+    symbol.Name = X::Required<std::string>(s, "Name");
+    for (pugi::xml_node v : s.children("Value")) {
+      auto& levels = symbol.Values[ValueIndex<std::int32_t>(v)];
+      levels.clear();
+      const auto type = X::Required<std::int16_t>(v, "Type");
+      for (pugi::xml_node p : v.children("SkillLevelValue")) {
+        ValueByLevel point;
+        point.Level = X::Required<std::int16_t>(p, "Level");
+        point.Value = X::Required<std::int32_t>(p, "Value");
+        point.Type = type;
+        levels.insert_or_assign(point.Level, point);
+      }
+      MakeChildLevel(levels);
+    }
+    std::string name = symbol.Name;  // the symbol may be moved from before the key is read
+    r.Symbols.Set(name, std::move(symbol));
+  }
+  return r;
+}
+
+RelatedSkill RelatedSkill::Parse(const pugi::xml_node& element) {
+  EnchantSkillAttribute attribute = EnchantSkillAttribute::Parse(element);
+  RelatedSkill r;
+  r.ID = attribute.ID;
+  r.Properties = MakeProperties<std::int32_t>(&attribute.Symbols);
+  return r;
+}
+
+EnchantSkill EnchantSkill::Parse(const pugi::xml_node& element) {
+  EnchantSkill r;
+  r.ID = X::Required<std::int32_t>(element, "ID");
+  r.Name = X::Required<std::string>(element, "Name");
+  for (pugi::xml_node related : element.children("RelatedSkill")) {
+    RelatedSkill skill = RelatedSkill::Parse(related);
+    r.RelatedSkills.insert_or_assign(skill.ID, std::move(skill));
+  }
+  return r;
+}
+
+AutoSkill::Levels AutoSkill::AnalysisValueByLevel(const pugi::xml_node& element, const char* attribute) {
+  const auto text = X::Required<std::string>(element, attribute);
+  Levels levels;
+  const auto groups = LevelGroups(text);
+  if (groups.empty()) {
+    std::optional<std::int32_t> value = X::Parse<std::int32_t>(text);
+    if (!value) X::Fail(element, attribute, fmt::format("= \"{0}\" is neither \"{{level,value}}\" groups nor an integer", text));
+    for (std::uint8_t level = 1; level <= SkillDataEx::SystemMaxLevel; ++level) levels[level] = {level, *value};
+    return levels;
+  }
+  for (const auto& [levelText, valueText] : groups) {
+    // An unchecked level would have the filling emit every level up to it.
+    std::optional<std::uint8_t> level = X::Parse<std::uint8_t>(levelText);
+    if (!level) X::Fail(element, attribute, fmt::format("= \"{0}\" has the level {1}, not 0 to 255", text, levelText));
+    std::optional<std::int32_t> value = X::Parse<std::int32_t>(valueText);
+    if (!value)
+      X::Fail(element, attribute, fmt::format("= \"{0}\" has the value {1}, not a 32-bit integer", text, valueText));
+    levels.insert_or_assign(*level, ValueByLevel{*level, *value});
+  }
+  MakeChildLevel(levels);
+  return levels;
+}
+
+AutoSkill AutoSkill::Parse(const pugi::xml_node& e) {
+  AutoSkill r;
+  r.ID = X::Required<std::int32_t>(e, "ID");
+  r.Name = X::Required<std::string>(e, "Name");
+  r.Type = X::Required<std::int32_t>(e, "Type");
+  r.CastPercentByLevel = AnalysisValueByLevel(e, "CastPercent");
+  r.CastSkillID = X::Required<std::int32_t>(e, "CastSkillID");
+  r.CastSkillLevelByLevel = AnalysisValueByLevel(e, "CastSkillLevel");
+  r.ParentSkillID = X::Required<std::int32_t>(e, "ParentSkillID");
+  r.DelayPerCastByLevel = AnalysisValueByLevel(e, "DelayPerCast");
+  r.MaxCastCountByLevel = AnalysisValueByLevel(e, "MaxCastCount");
+  r.ActivateIfLostBuff = X::Required<std::int32_t>(e, "ActivateIfLostBuff");
+  r.ActivateIfHitTarget = X::Required<bool>(e, "ActivateIfHitTarget");
+  r.ActivateWhenHPPercentDropBelow = X::Required<std::int32_t>(e, "ActivateWhenHPPercentDropBelow");
+  r.ActivateWhenBeHit = X::Required<bool>(e, "ActivateWhenBeHit");
+  r.ActivateWhenDoCritHit = X::Required<bool>(e, "ActivateWhenDoCritHit");
+  r.ActivateAfterDie = X::Required<bool>(e, "ActivateAfterDie");
+  r.ActivateAfterDoTotalCritHit = X::Required<std::int32_t>(e, "ActivateAfterDoTotalCritHit");
+  r.ActivateWhenBeHitBySkills = SkillList(e, "ActivateWhenBeHitBySkills");
+  r.ActivateWhenHitWithSkills = SkillList(e, "ActivateWhenHitWithSkills");
+  r.ActivateIfNoUseSkillForFrame = X::Required<std::int32_t>(e, "ActivateIfNoUseSkillForFrame");
+  r.ActivateIfNoUseSkillCauseLostInvisibilityForFrame =
+      X::Required<std::int32_t>(e, "ActivateIfNoUseSkillCauseLostInvisibilityForFrame");
+  r.ActivateEachFrame = X::Required<std::int32_t>(e, "ActivateEachFrame");
+  return r;
+}
+
+StateEffectXML StateEffectXML::Parse(const pugi::xml_node& e) {
+  StateEffectXML r;
+  r.ID = X::Required<std::int32_t>(e, "Id");
+  r.PosType = X::Required<std::string>(e, "PosType");
+  r.Layer = X::Required<std::int32_t>(e, "Layer");
+  r.EffectBundle = X::Required<std::string>(e, "EffectBundle");
+  r.IconBundle = X::Required<std::string>(e, "IconBundle");
+  r.IconName = X::Required<std::string>(e, "IconName");
+  r.Loop = X::Required<bool>(e, "Loop");
+  r.IsBuff = X::Required<bool>(e, "Buff");
+  r.Description = X::Required<std::string>(e, "Tip");
+  r.PosX = X::Required<std::int32_t>(e, "PosX");
+  r.PosY = X::Required<std::int32_t>(e, "PosY");
+  return r;
+}
+
+BulletConfig BulletConfig::Parse(const pugi::xml_node& e) {
+  BulletConfig r;
+  r.ID = X::Required<std::int32_t>(e, "ID");
+  r.Name = X::Required<std::string>(e, "Name");
+  r.MoveKind = X::Required<std::int32_t>(e, "MoveKind");
+  r.IsFollowTarget = X::Required<bool>(e, "IsFollowTarget");
+  r.StartHeight = X::Required<std::int32_t>(e, "StartHeight");
+  r.ExplodeRadius = X::Required<std::int32_t>(e, "ExplodeRadius");
+  r.DamageInterval = X::Required<std::int32_t>(e, "DamageInterval");
+  r.LifeTime = X::Required<std::int32_t>(e, "LifeTime");
+  r.MoveSpeed = X::Required<std::int32_t>(e, "MoveSpeed");
+  r.LoopAnimation = X::Required<bool>(e, "LoopAnimation");
+  r.ExplodeRadiusAddTimes = X::Required<std::int32_t>(e, "ExplodeRadiusAddTimes");
+  return r;
+}
+
+}  // namespace game
