@@ -32,22 +32,8 @@ RgbaColor ColorAttribute(const pugi::xml_node& element, const char* name) {
 
 // "5,6,7": part-type numbers; the empty text is the empty list.
 std::vector<std::uint8_t> PartTypes(const pugi::xml_node& element) {
-  const std::string text = X::Required<std::string>(element, "Values");
-  std::vector<std::uint8_t> values;
-  if (text.empty()) return values;
-  std::string_view rest = text;
-  for (int item = 1;; ++item) {
-    const std::size_t comma = rest.find(',');
-    const std::string_view part = rest.substr(0, comma);
-    std::optional<std::uint8_t> value = X::Parse<std::uint8_t>(part);
-    if (!value)
-      X::Fail(element, "Values",
-              fmt::format("= \"{0}\": item {1} (\"{2}\") is not an 8-bit unsigned integer", text, item, part));
-    values.push_back(*value);
-    if (comma == std::string_view::npos) break;
-    rest.remove_prefix(comma + 1);
-  }
-  return values;
+  if (X::Required<std::string>(element, "Values").empty()) return {};
+  return X::RequiredList<std::uint8_t>(element, "Values", ',');
 }
 
 }  // namespace

@@ -84,25 +84,8 @@ struct ActionSetsTest : ::testing::Test {
 };
 
 // Collects the warning lines written while it lives.
-struct WarningLog {
-  WarningLog() {
-    fs::remove_all(dir);
-    engine::LogSink::Instance().SetPersistentFolder(dir);
-    engine::Log::SetEcho(false);
-  }
-  ~WarningLog() {
-    engine::Log::SetEcho(true);
-    engine::LogSink::Instance().SetPersistentFolder({});
-    fs::remove_all(dir);
-  }
-  std::string Text() const {
-    std::string text;
-    if (!fs::exists(dir / "log")) return text;
-    for (const auto& file : fs::directory_iterator(dir / "log"))
-      if (file.path().filename().string().starts_with("Warning_")) text += engine::ReadWholeFile(file.path());
-    return text;
-  }
-  fs::path dir = fs::temp_directory_path() / "game_action_sets_warnings";
+struct WarningLog : engine::CapturedLog {
+  WarningLog() : CapturedLog("action_sets") {}
 };
 
 TEST_F(ActionSetsTest, CharacterSetsFillBothMapsOfTheirPart) {
@@ -292,9 +275,9 @@ TEST_F(ActionSetsTest, LayerSortKeepsThePartOrdersByDirectionAndFrame) {
       {R"(<L><Male><Action Name="a"><Layers><Layer ID="256" Values="1"/></Layers></Action></Male></L>)",
        "<Layer ID=\"256\">: attribute \"ID\" = \"256\" is not an 8-bit unsigned integer"},
       {R"(<L><Male><Action Name="a"><Dirs><Dir ID="1" Values="5,,6"/></Dirs></Action></Male></L>)",
-       "<Dir ID=\"1\">: attribute \"Values\" = \"5,,6\": item 2 (\"\") is not an 8-bit unsigned integer"},
+       "<Dir ID=\"1\">: attribute \"Values\" = \"5,,6\": \"\" is not an 8-bit unsigned integer"},
       {R"(<L><Female><Action Name="a"><Dirs><Dir ID="1" Values="5,300"/></Dirs></Action></Female></L>)",
-       "<Dir ID=\"1\">: attribute \"Values\" = \"5,300\": item 2 (\"300\") is not an 8-bit unsigned integer"},
+       "<Dir ID=\"1\">: attribute \"Values\" = \"5,300\": \"300\" is not an 8-bit unsigned integer"},
       {R"(<L><Female><Action/></Female></L>)", "<Action> #1: attribute \"Name\" is missing"},
   };
   for (const auto& [xml, error] : broken)

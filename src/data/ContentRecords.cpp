@@ -27,42 +27,18 @@ std::string ReadOptionalText(const pugi::xml_node& e, const char* name) {
 }
 
 pugi::xml_node RequiredChild(const pugi::xml_node& parent, const char* name) {
-  pugi::xml_node child = parent.child(name);
-  if (!child)
-    throw GameDataError(fmt::format("{0}: element <{1}> is missing", XmlAttributes::RecordName(parent), name));
-  return child;
-}
-
-// Empty entries are kept: "1;;2" has three.
-std::vector<std::string_view> Split(std::string_view text, char separator) {
-  std::vector<std::string_view> entries;
-  for (std::size_t start = 0;;) {
-    std::size_t end = text.find(separator, start);
-    if (end == std::string_view::npos) {
-      entries.push_back(text.substr(start));
-      return entries;
-    }
-    entries.push_back(text.substr(start, end - start));
-    start = end + 1;
-  }
+  return XmlAttributes::RequiredChild(parent, name);
 }
 
 std::vector<std::int32_t> IntList(const pugi::xml_node& e, const char* name, char separator) {
-  const std::string text = ReadText(e, name);
-  std::vector<std::int32_t> values;
-  for (std::string_view entry : Split(text, separator)) {
-    std::optional<std::int32_t> value = XmlAttributes::Parse<std::int32_t>(entry);
-    if (!value) XmlAttributes::Fail(e, name, fmt::format("= \"{0}\": \"{1}\" is not a 32-bit integer", text, entry));
-    values.push_back(*value);
-  }
-  return values;
+  return XmlAttributes::RequiredList<std::int32_t>(e, name, separator);
 }
 
 // The seashell game's lists go on past a bad entry.
 std::vector<std::int32_t> LenientIntList(const pugi::xml_node& e, const char* name) {
   const std::string text = ReadText(e, name);
   std::vector<std::int32_t> values;
-  for (std::string_view entry : Split(text, ';')) {
+  for (std::string_view entry : XmlAttributes::Split(text, ';')) {
     if (std::optional<std::int32_t> value = XmlAttributes::Parse<std::int32_t>(entry)) {
       values.push_back(*value);
     } else {
@@ -77,7 +53,7 @@ std::vector<std::pair<std::int32_t, std::int32_t>> PairList(const pugi::xml_node
   const std::string text = ReadText(e, name);
   if (text.empty()) XmlAttributes::Fail(e, name, "is empty; at least one pair a_b is needed");
   std::vector<std::pair<std::int32_t, std::int32_t>> pairs;
-  for (std::string_view entry : Split(text, ';')) {
+  for (std::string_view entry : XmlAttributes::Split(text, ';')) {
     std::size_t bar = entry.find('_');
     if (bar == std::string_view::npos)
       XmlAttributes::Fail(e, name, fmt::format("= \"{0}\": the pair \"{1}\" has no \"_\"", text, entry));

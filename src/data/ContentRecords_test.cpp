@@ -443,27 +443,8 @@ TEST_F(ContentTest, PrayerPairs) {
 }
 
 // Collects the warning lines written while it lives.
-struct WarningLog {
-  WarningLog() {
-    std::filesystem::remove_all(dir);
-    engine::LogSink::Instance().SetPersistentFolder(dir);
-    engine::Log::SetEcho(false);
-  }
-  ~WarningLog() {
-    engine::Log::SetEcho(true);
-    engine::LogSink::Instance().SetPersistentFolder({});
-    std::filesystem::remove_all(dir);
-  }
-  std::string Text() const {
-    std::string text;
-    if (!std::filesystem::exists(dir / "log")) return text;
-    for (const auto& file : std::filesystem::directory_iterator(dir / "log")) {
-      if (file.path().filename().string().starts_with("Warning_")) text += engine::ReadWholeFile(file.path());
-    }
-    return text;
-  }
-  std::filesystem::path dir =
-      std::filesystem::temp_directory_path() / ("game_content_warnings_" + std::to_string(getpid()));
+struct WarningLog : engine::CapturedLog {
+  WarningLog() : CapturedLog("content_records") {}
 };
 
 constexpr const char* kSeashell = R"(<RBSeashellCircle MinTimeTick="50" MaxTimeTick="400" MinRound="2" MaxRound="5"

@@ -90,17 +90,8 @@ MagicSource MagicSource::Parse(const pugi::xml_node& e) { return {Text(e, "Magic
 MagicDesc MagicDesc::Parse(const pugi::xml_node& e) {
   MagicDesc r;
   r.MagicName = Text(e, "MagicName");
-  std::string text = Text(e, "ListValue");
   // An empty text is an empty list; otherwise every value between the bars must be a number.
-  for (std::string_view rest = text; !rest.empty();) {
-    std::size_t bar = rest.find('|');
-    std::optional<std::int32_t> value = A::Parse<std::int32_t>(rest.substr(0, bar));
-    if (!value) A::Fail(e, "ListValue", fmt::format("= \"{0}\" is not 32-bit integers separated by \"|\"", text));
-    r.ListValue.push_back(*value);
-    if (bar == std::string_view::npos) break;
-    rest.remove_prefix(bar + 1);
-    if (rest.empty()) A::Fail(e, "ListValue", fmt::format("= \"{0}\" ends with \"|\"", text));
-  }
+  if (!Text(e, "ListValue").empty()) r.ListValue = A::RequiredList<std::int32_t>(e, "ListValue", '|');
   return r;
 }
 
@@ -158,9 +149,7 @@ StarLevelStruct StarLevelStruct::Parse(const pugi::xml_node& e) {
 
 ItemValueCaculation ItemValueCaculation::Parse(const pugi::xml_node& root) {
   ItemValueCaculation r;
-  pugi::xml_node combine = root.child("Magic_Combine_Def");
-  if (!combine) throw GameDataError(fmt::format("<{0}>: element \"Magic_Combine_Def\" is missing", root.name()));
-  r.Magic_Combine_Def = MagicCombine::Parse(combine);
+  r.Magic_Combine_Def = MagicCombine::Parse(A::RequiredChild(root, "Magic_Combine_Def"));
   r.List_Equip_Type_Rate = Children<Equip_Type_Rate>(root, "List_Equip_Type_Rate");
   r.List_Enhance_Value = Children<Enhance_Value>(root, "List_Enhance_Value");
   r.List_Strengthen_Value = Children<Strengthen_Value>(root, "List_Strengthen_Value");

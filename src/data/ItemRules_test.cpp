@@ -214,7 +214,7 @@ TEST_F(ItemRulesTest, ARuleRecordWithAMissingOrBadAttributeIsAnError) {
        R"(<TotalRecipe ID="7">: attribute "Category" = "128" is not an 8-bit integer)"},
       {&Loader::LoadLifeSkills, R"(<L><TotalSkill Name="a" Gene="256" Belong="1"/></L>)",
        R"(<TotalSkill> #1: attribute "Gene" = "256" is not an 8-bit unsigned integer)"},
-      {&Loader::LoadItemValue, "<V/>", R"(<V>: element "Magic_Combine_Def" is missing)"},
+      {&Loader::LoadItemValue, "<V/>", R"(<V> #1: element <Magic_Combine_Def> is missing)"},
       {&Loader::LoadItemValue, "<V>" + combine + R"(<List_Equip_Type_Rate EquipType="equip_sword" Value="1"/></V>)",
        R"(<List_Equip_Type_Rate> #1: attribute "EquipType" = "equip_sword" names no KE_ITEM_EQUIP_DETAILTYPE member)"},
       {&Loader::LoadItemValue, "<V>" + combine + R"(<List_Equip_Type_Rate EquipType="1" Value="1"/></V>)",
@@ -225,10 +225,9 @@ TEST_F(ItemRulesTest, ARuleRecordWithAMissingOrBadAttributeIsAnError) {
       {&Loader::LoadItemValue, "<V>" + combine + R"(<List_Equip_StarLevel EQUIP_DETAIL_TYPE="1" STAR_LEVEL="1"/></V>)",
        R"(<List_Equip_StarLevel> #1: attribute "EQUIP_LEVEL_1" is missing)"},
       {&Loader::LoadItemValue, "<V><Magic_Combine_Def>" + desc("1|x") + "</Magic_Combine_Def></V>",
-       R"(<Magic_Combine_Def> #1: <MagicDescDef> #1: attribute "ListValue" = "1|x" is not 32-bit integers )"
-       R"(separated by "|")"},
+       R"(<Magic_Combine_Def> #1: <MagicDescDef> #1: attribute "ListValue" = "1|x": "x" is not a 32-bit integer)"},
       {&Loader::LoadItemValue, "<V><Magic_Combine_Def>" + desc("1|") + "</Magic_Combine_Def></V>",
-       R"(<Magic_Combine_Def> #1: <MagicDescDef> #1: attribute "ListValue" = "1|" ends with "|")"},
+       R"(<Magic_Combine_Def> #1: <MagicDescDef> #1: attribute "ListValue" = "1|": "" is not a 32-bit integer)"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.xml);

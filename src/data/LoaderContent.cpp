@@ -30,9 +30,7 @@ Table<Enum::Elemental, ElementData> Loader::Elements;
 
 void Loader::LoadTasks(const pugi::xml_node& root) {
   Tasks.Clear();
-  pugi::xml_node tasks = root.child("Tasks");
-  if (!tasks) throw GameDataError(fmt::format("{0}: element <Tasks> is missing", XmlAttributes::RecordName(root)));
-  for (pugi::xml_node e : tasks.children("Task")) {
+  for (pugi::xml_node e : XmlAttributes::RequiredChild(root, "Tasks").children("Task")) {
     TaskDataXML r = TaskDataXML::Parse(e);
     Tasks.Set(r.ID, std::move(r));
   }

@@ -30,25 +30,11 @@ std::string SafeName(const pugi::xml_node& e, const char* name, MapNameKind kind
   return value;
 }
 
-pugi::xml_node Section(const pugi::xml_node& parent, const char* name) {
-  pugi::xml_node section = parent.child(name);
-  if (!section) throw GameDataError(fmt::format("<{0}>: element \"{1}\" is missing", parent.name(), name));
-  return section;
-}
+pugi::xml_node Section(const pugi::xml_node& parent, const char* name) { return X::RequiredChild(parent, name); }
 
 // Integers joined by ";", each one a number, so "" and "1;;2" and "1;" are errors.
 std::vector<std::int32_t> IntList(const pugi::xml_node& e, const char* name) {
-  const std::string text = Text(e, name);
-  std::vector<std::int32_t> values;
-  std::string_view rest = text;
-  for (;;) {
-    std::size_t end = rest.find(';');
-    std::optional<std::int32_t> value = X::Parse<std::int32_t>(rest.substr(0, end));
-    if (!value) X::Fail(e, name, fmt::format("= \"{0}\" is not a list of 32-bit integers joined by \";\"", text));
-    values.push_back(*value);
-    if (end == std::string_view::npos) return values;
-    rest.remove_prefix(end + 1);
-  }
+  return X::RequiredList<std::int32_t>(e, name, ';');
 }
 
 // A ban list: an empty text bans nothing.

@@ -275,11 +275,13 @@ TEST(MapSetting, PKStatusAndBanLists) {
     std::string text;
     std::set<std::int32_t> ids;  // when there is no error
     bool error;
+    std::string bad = "";  // the first piece that is no number
   };
   const Case bans[] = {
-      {"", {}, false},   {"12", {12}, false}, {"12;7", {7, 12}, false}, {" 3 ;4", {3, 4}, false},
-      {"12;", {}, true}, {";12", {}, true},   {"1;;2", {}, true},       {";", {}, true},
-      {" ", {}, true},   {"x", {}, true},     {"2147483648", {}, true},
+      {"", {}, false},          {"12", {12}, false},      {"12;7", {7, 12}, false},
+      {" 3 ;4", {3, 4}, false}, {"12;", {}, true},        {";12", {}, true},
+      {"1;;2", {}, true},       {";", {}, true},          {" ", {}, true, " "},
+      {"x", {}, true, "x"},     {"2147483648", {}, true, "2147483648"},
   };
   for (const char* list : {"BanSkills", "BanItems"}) {
     for (const Case& c : bans) {
@@ -289,8 +291,8 @@ TEST(MapSetting, PKStatusAndBanLists) {
         EXPECT_EQ(Message([&] {
                     ParseSetting({{list, c.text}});
                   }),
-                  "<" + section + "> #1: attribute \"" + list + "\" = \"" + c.text +
-                      "\" is not a list of 32-bit integers joined by \";\"");
+                  "<" + section + "> #1: attribute \"" + list + "\" = \"" + c.text + "\": \"" + c.bad +
+                      "\" is not a 32-bit integer");
         continue;
       }
       MapSetting s = ParseSetting({{list, c.text}});
@@ -319,11 +321,11 @@ TEST(MapSetting, PKStatusAndBanLists) {
 }
 
 TEST(MapSetting, AMissingSectionOrAttributeIsAnError) {
-  EXPECT_EQ(Message([] { ParseSetting({{"Revive", "<none>"}}); }), "<MapSetting>: element \"Revive\" is missing");
+  EXPECT_EQ(Message([] { ParseSetting({{"Revive", "<none>"}}); }), "<MapSetting> #1: element <Revive> is missing");
   EXPECT_EQ(Message([] {
               ParseSetting({{"RateConfig", "<none>"}});
             }),
-            "<MapSetting>: element \"RateConfig\" is missing");
+            "<MapSetting> #1: element <RateConfig> is missing");
   EXPECT_EQ(Message([] {
               ParseSetting({{"ForceChangePKStatusTo", "<none>"}});
             }),
@@ -406,12 +408,12 @@ TEST_F(AutoPathTest, BrokenTravelDataIsAnError) {
   };
   const Case cases[] = {
       {"trailing ; in IDList", AutoPathDocument(group, Element("Item", {{"IDList", "3;"}}, Hop(1, 2))),
-       "<Item> #1: attribute \"IDList\" = \"3;\" is not a list of 32-bit integers joined by \";\""},
+       "<Item> #1: attribute \"IDList\" = \"3;\": \"\" is not a 32-bit integer"},
       {"empty IDList", AutoPathDocument(group, Element("Item", {{"IDList", ""}}, Hop(1, 2))),
-       "<Item> #1: attribute \"IDList\" = \"\" is not a list of 32-bit integers joined by \";\""},
+       "<Item> #1: attribute \"IDList\" = \"\": \"\" is not a 32-bit integer"},
       {"two \";\" in a row in MapList",
        AutoPathDocument(Element("Group", {{"ID", "-2"}, {"Name", "Làng"}, {"MapList", "1;;21"}}), ""),
-       "<Group ID=\"-2\">: attribute \"MapList\" = \"1;;21\" is not a list of 32-bit integers joined by \";\""},
+       "<Group ID=\"-2\">: attribute \"MapList\" = \"1;;21\": \"\" is not a 32-bit integer"},
       {"missing group", AutoPathDocument(group, Element("Item", {{"IDList", "3"}}, Hop(1, 2) + Hop(-7, 2))),
        "<Node> #2: attribute \"FromMapCode\" = \"-7\" names no map group"},
       {"missing hop attribute",
@@ -420,7 +422,7 @@ TEST_F(AutoPathTest, BrokenTravelDataIsAnError) {
            Element("Node", {{"FromMapCode", "1"}, {"ToMapCode", "2"}, {"PosX", "0"}, {"PosY", "0"}, {"ToX", "0"}})),
        "<Node> #1: attribute \"ToY\" is missing"},
       {"missing section", "<AutoPath><MapGroup/><TeleportItem/><TransferNPC/></AutoPath>",
-       "<AutoPath>: element \"Teleport\" is missing"},
+       "<AutoPath> #1: element <Teleport> is missing"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -464,7 +466,7 @@ TEST_F(MapTablesTest, WorldCrossServerAndColonyCatalogues) {
   Loader::LoadWorldMap(Root(doc, R"(<WorldMap><World ImageFileName="w"/></WorldMap>)"));
   EXPECT_TRUE(Loader::WorldMap->Areas.empty()) << "areas may be absent";
   EXPECT_EQ(Message([&] { Loader::LoadWorldMap(Root(doc, "<WorldMap/>")); }),
-            "<WorldMap>: element \"World\" is missing");
+            "<WorldMap> #1: element <World> is missing");
 
   Loader::LoadCrossServerMap(Root(doc, R"(<CrossServerMap>
       <Map MapName="Đảo Hải Vân" IconName="icon_village" IconPosX="460" IconPosY="390" Type="2" NPCMapCode="21" NPCID="3002"/>

@@ -60,15 +60,6 @@ std::string ValueText(const PropertyValue& value) {
       value);
 }
 
-std::vector<std::string_view> Split(std::string_view text, char separator) {
-  std::vector<std::string_view> parts;
-  for (std::size_t from = 0;;) {
-    std::size_t at = text.find(separator, from);
-    parts.push_back(text.substr(from, at == std::string_view::npos ? std::string_view::npos : at - from));
-    if (at == std::string_view::npos) return parts;
-    from = at + 1;
-  }
-}
 
 template <class T>
 T EntryField(std::string_view entry, const std::vector<std::string_view>& fields, std::size_t index,
@@ -87,7 +78,7 @@ std::optional<std::array<std::int32_t, 3>> AttributeValues(std::string_view text
   std::copy_if(text.begin(), text.end(), std::back_inserter(compact), [](char c) { return c != ' '; });
   std::string_view body = compact;
   if (body.size() < 2 || body.front() != '{' || body.back() != '}') return std::nullopt;
-  std::vector<std::string_view> parts = Split(body.substr(1, body.size() - 2), ',');
+  std::vector<std::string_view> parts = XmlAttributes::Split(body.substr(1, body.size() - 2), ',');
   if (parts.size() != 3) return std::nullopt;
   std::array<std::int32_t, 3> values{};
   for (std::size_t i = 0; i < values.size(); ++i) {
@@ -207,8 +198,8 @@ std::unique_ptr<PropertyDictionary> PropertyDictionary::Clone() const {
 std::unique_ptr<PropertyDictionary> PropertyDictionary::FromPortableDBString(std::string_view text) {
   if (text.empty()) return nullptr;
   auto bag = std::make_unique<PropertyDictionary>();
-  for (std::string_view entry : Split(text, '|')) {
-    std::vector<std::string_view> fields = Split(entry, '_');
+  for (std::string_view entry : XmlAttributes::Split(text, '|')) {
+    std::vector<std::string_view> fields = XmlAttributes::Split(entry, '_');
     if (fields.size() != 5) {
       throw GameDataError(
           fmt::format("property text entry \"{0}\": {1} fields where 5 are expected", entry, fields.size()));

@@ -73,26 +73,8 @@ struct PropertyDictionaryTest : ::testing::Test {
 };
 
 // Collects the warning lines written while it lives.
-struct WarningLog {
-  WarningLog() {
-    std::filesystem::remove_all(dir);
-    engine::LogSink::Instance().SetPersistentFolder(dir);
-    engine::Log::SetEcho(false);
-  }
-  ~WarningLog() {
-    engine::Log::SetEcho(true);
-    engine::LogSink::Instance().SetPersistentFolder({});
-    std::filesystem::remove_all(dir);
-  }
-  std::string Text() const {
-    std::string text;
-    if (!std::filesystem::exists(dir / "log")) return text;
-    for (const auto& file : std::filesystem::directory_iterator(dir / "log")) {
-      if (file.path().filename().string().starts_with("Warning_")) text += engine::ReadWholeFile(file.path());
-    }
-    return text;
-  }
-  std::filesystem::path dir = std::filesystem::temp_directory_path() / "game_property_dictionary_warnings";
+struct WarningLog : engine::CapturedLog {
+  WarningLog() : CapturedLog("property_dictionary") {}
 };
 
 TEST(PropertyDictionaryText, Reading) {

@@ -80,17 +80,8 @@ std::vector<std::pair<std::string_view, std::string_view>> LevelGroups(std::stri
 
 // A list text of skill identifiers; -1 stands for none.
 std::vector<std::int32_t> SkillList(const pugi::xml_node& element, const char* attribute) {
-  const auto text = X::Required<std::string>(element, attribute);
-  std::vector<std::int32_t> skills;
-  std::string_view rest = text;
-  while (true) {
-    std::size_t comma = rest.find(',');
-    std::optional<std::int32_t> skill = X::Parse<std::int32_t>(rest.substr(0, comma));
-    if (!skill) X::Fail(element, attribute, fmt::format("= \"{0}\" is not a list of 32-bit skill identifiers", text));
-    if (*skill != -1) skills.push_back(*skill);
-    if (comma == std::string_view::npos) break;
-    rest.remove_prefix(comma + 1);
-  }
+  std::vector<std::int32_t> skills = X::RequiredList<std::int32_t>(element, attribute, ',');
+  std::erase(skills, -1);
   return skills;
 }
 

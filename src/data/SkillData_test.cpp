@@ -285,10 +285,10 @@ TEST_F(SkillDataTest, AutomaticSkillRecordAndSkillLists) {
       {"-1", ""},
       {"-1,-1", ""},
       {" 7 , 8", "7 8 "},
-      {"", record + "\"\" is not a list of 32-bit skill identifiers"},
-      {"12,,15", record + "\"12,,15\" is not a list of 32-bit skill identifiers"},
-      {"12,", record + "\"12,\" is not a list of 32-bit skill identifiers"},
-      {"12;15", record + "\"12;15\" is not a list of 32-bit skill identifiers"},
+      {"", record + "\"\": \"\" is not a 32-bit integer"},
+      {"12,,15", record + "\"12,,15\": \"\" is not a 32-bit integer"},
+      {"12,", record + "\"12,\": \"\" is not a 32-bit integer"},
+      {"12;15", record + "\"12;15\": \"12;15\" is not a 32-bit integer"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);

@@ -125,6 +125,34 @@ T XmlAttributes::Optional(const pugi::xml_node& element, const char* name, T fal
   return Required<T>(element, name);
 }
 
+template <class T>
+std::vector<T> XmlAttributes::RequiredList(const pugi::xml_node& element, const char* name, char separator) {
+  const std::string text = Required<std::string>(element, name);
+  std::vector<T> values;
+  for (std::string_view piece : Split(text, separator)) {
+    std::optional<T> value = Parse<T>(piece);
+    if (!value) Fail(element, name, fmt::format("= \"{0}\": \"{1}\" is not {2}", text, piece, KindName<T>()));
+    values.push_back(*value);
+  }
+  return values;
+}
+
+std::vector<std::string_view> XmlAttributes::Split(std::string_view text, char separator) {
+  std::vector<std::string_view> pieces;
+  for (std::size_t start = 0;;) {
+    std::size_t end = text.find(separator, start);
+    pieces.push_back(text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
+    if (end == std::string_view::npos) return pieces;
+    start = end + 1;
+  }
+}
+
+pugi::xml_node XmlAttributes::RequiredChild(const pugi::xml_node& parent, const char* name) {
+  pugi::xml_node child = parent.child(name);
+  if (!child) throw GameDataError(fmt::format("{0}: element <{1}> is missing", RecordName(parent), name));
+  return child;
+}
+
 std::string XmlAttributes::RecordName(const pugi::xml_node& element) {
   if (pugi::xml_attribute id = element.attribute("ID")) return fmt::format("<{0} ID=\"{1}\">", element.name(), id.value());
   int place = 1;
@@ -150,5 +178,7 @@ CLIENT_XML_ATTRIBUTE_TYPE(float)
 CLIENT_XML_ATTRIBUTE_TYPE(double)
 CLIENT_XML_ATTRIBUTE_TYPE(std::string)
 #undef CLIENT_XML_ATTRIBUTE_TYPE
+template std::vector<std::uint8_t> XmlAttributes::RequiredList<std::uint8_t>(const pugi::xml_node&, const char*, char);
+template std::vector<std::int32_t> XmlAttributes::RequiredList<std::int32_t>(const pugi::xml_node&, const char*, char);
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <pugixml.hpp>
 
@@ -38,6 +39,15 @@ class XmlAttributes {
   // The fallback when the attribute is missing; a present but malformed value is still an error.
   template <class T>
   static T Optional(const pugi::xml_node& element, const char* name, T fallback);
+
+  // The attribute as a list of T joined by the separator; every piece must be a T, so "", "1;;2"
+  // and "1;" are errors naming the piece.
+  template <class T>
+  static std::vector<T> RequiredList(const pugi::xml_node& element, const char* name, char separator);
+  // The pieces of a text at the separator, empty pieces kept ("1;;2" has three, "" one).
+  static std::vector<std::string_view> Split(std::string_view text, char separator);
+  // The first child element of that name; GameDataError naming the record when there is none.
+  static pugi::xml_node RequiredChild(const pugi::xml_node& parent, const char* name);
 
   // The record as errors name it: the element with its ID attribute when it has one
   // ("<Monster ID="12">"), else with its place among the siblings of its name ("<Monster> #3").

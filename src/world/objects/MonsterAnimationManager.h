@@ -3,22 +3,16 @@
 #include <map>
 #include <string>
 
+#include "data/ActionSets.h"
+
 namespace game {
 
 // The sprite sets and sounds of monsters and NPCs. One instance for the whole run; the load
 // sequence fills its table (Loader::LoadMonsterActionSetSound).
 class MonsterAnimationManager {
  public:
-  struct SoundByRes {
-    std::string ResID;
-    std::string FightStand;
-    std::string NormalStand;
-    std::string Run;
-    std::string Wound;
-    std::string Die;
-    std::string NormalAttack;
-    std::string CritAttack;
-  };
+  // The sounds of one resource, a record of the same fields as the game data's holder.
+  using SoundByRes = MonsterActionSetSound;
 
   static MonsterAnimationManager& Instance() {
     static MonsterAnimationManager instance;
