@@ -34,6 +34,24 @@ def reassembly(sizes, stream):
     return bytes([len(sizes) - 1]) + bytes(sizes) + stream
 
 
+# The binary tables' character table: printable ASCII as itself, then these letters from 0x80 on.
+LETTERS = "áàảãạăắằẳẵặâấầẩẫậđéèẻẽẹêếềểễệíìỉĩịóòỏõọôốồổỗộơớờởỡợúùủũụưứừửữựýỳỷỹỵ"
+
+
+def text(s):
+    out = bytes(ord(c) if 0x20 <= ord(c) <= 0x7E else 0x80 + LETTERS.index(c) for c in s)
+    return bytes([len(out)]) + out
+
+
+def texts(*fields):
+    return b"".join(text(f) for f in fields)
+
+
+def actions(weapon, prefix):
+    # The weapon kind, then the names of the eleven actions from FightStand to Jump.
+    return texts(weapon, *(f"{prefix}{i}" for i in range(1, 12)))
+
+
 def main(out):
     goods = record([(3, 300), (6, -1), (7, 12)])
     stream = b"".join([
@@ -67,6 +85,21 @@ def main(out):
             bytes([0x00, 0x20]) + zlib.compress(bytes(range(256)) * 4, 9),
             bytes([0x7F, 0xFF]) + zlib.compress(b"z" * 4000)[:-1],
             bytes([0x00, 0x05]) + zlib.compress(b"fits"),
+        ],
+        # First byte: 0-3 picks a binary table, 4 the property text.
+        "tables": [
+            bytes([0]) + bytes([2]) + actions("0", "đứng") + actions("1", "chạy") + bytes([1]) + actions("1", "cưỡi"),
+            bytes([0]) + bytes([0, 0]),
+            bytes([0]) + bytes([1]) + actions("2", "a") + bytes([0]) + text("x"),  # a stray byte after the tables
+            bytes([1]) + texts("sound/char", "attack", "nam.wav", "nữ.mp3", "die", "", "x.wav.mp3"),
+            bytes([1]) + texts(""),
+            bytes([2]) + texts("sound/monster", "101", "a.wav", "b", "c", "d", "e", "f", "g", "102", "", "", "", "", "", "", "gầm"),
+            bytes([3]) + texts("7", "bay.wav", "tan", "nổ.mp3", "-12", "", "", ""),
+            bytes([3]) + texts("abc", "", "", ""),  # not an integer identifier
+            bytes([4]) + b"5_3_120_0_0|6_8_10_20_30",
+            bytes([4]) + b"1_7_text_0_0",
+            bytes([4]) + b"5_3_120",
+            bytes([4]),
         ],
     }
     for target, inputs in seeds.items():

@@ -24,7 +24,7 @@ mkdir -p "$work/artifacts"
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_stack_use_after_return=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 failed=0
-for target in reassembly records inflate; do
+for target in reassembly records inflate tables; do
   log="$work/$target.log"
   start=$SECONDS
   if "$build/fuzz_$target" -runs="$runs" -max_len=4096 -seed="$seed" -timeout=10 \

@@ -239,7 +239,7 @@ std::string PropertyDictionary::ToPortableDBString() const {
     auto found = PropertyDefine::PropertiesByID.find(id);
     if (found == PropertyDefine::PropertiesByID.end()) continue;
     const Property& property = found->second;
-    auto skip = [&](std::string_view why) {
+    auto skip = [&, id = id](std::string_view why) {  // clang refuses to capture a binding by reference
       engine::Log::Warning(fmt::format("Property {0} ({1}) left out of the property text: {2}", id,
                                        property.SymbolName, why));
     };
