@@ -1,8 +1,6 @@
 // The client executable: the first scene with the shell, on the real clock until Ctrl-C or a quit.
 #include <csignal>
 #include <cstdio>
-#include <cstdlib>
-#include <fstream>
 #include <string>
 
 #include "engine/Application.h"

@@ -26,14 +26,6 @@ std::string ReadOptionalText(const pugi::xml_node& e, const char* name) {
   return XmlAttributes::Optional<std::string>(e, name, {});
 }
 
-pugi::xml_node RequiredChild(const pugi::xml_node& parent, const char* name) {
-  return XmlAttributes::RequiredChild(parent, name);
-}
-
-std::vector<std::int32_t> IntList(const pugi::xml_node& e, const char* name, char separator) {
-  return XmlAttributes::RequiredList<std::int32_t>(e, name, separator);
-}
-
 // The seashell game's lists go on past a bad entry.
 std::vector<std::int32_t> LenientIntList(const pugi::xml_node& e, const char* name) {
   const std::string text = ReadText(e, name);
@@ -217,14 +209,14 @@ RoleAvartaXML RoleAvartaXML::Parse(const pugi::xml_node& e) {
 
 PetConfigXML PetConfigXML::Parse(const pugi::xml_node& root) {
   PetConfigXML r;
-  pugi::xml_node limits = RequiredChild(root, "Limitation");
+  pugi::xml_node limits = XmlAttributes::RequiredChild(root, "Limitation");
   r.MaxCanTake = ReadInt(limits, "MaxCanTake");
   r.MaxLevel = ReadInt(limits, "MaxLevel");
   r.MaxSkill = ReadInt(limits, "MaxSkill");
   r.MaxJoy = ReadInt(limits, "MaxJoy");
   r.MaxLife = ReadInt(limits, "MaxLife");
 
-  pugi::xml_node base = RequiredChild(root, "Base");
+  pugi::xml_node base = XmlAttributes::RequiredChild(root, "Base");
   r.BaseAttackSkillID = ReadInt(base, "BaseAttackSkillID");
   r.LevelUpRemainPoints = ReadInt(base, "LevelUpRemainPoints");
   r.DieLoseLife = ReadInt(base, "DieLoseLife");
@@ -234,13 +226,13 @@ PetConfigXML PetConfigXML::Parse(const pugi::xml_node& root) {
   r.SubJoyInterval = ReadInt(base, "SubJoyInterval");
   r.OwnerExpP = ReadInt(base, "OwnerExpP");
 
-  pugi::xml_node items = RequiredChild(root, "Items");
+  pugi::xml_node items = XmlAttributes::RequiredChild(root, "Items");
   r.ResetAttributesItemID = ReadInt(items, "ResetAttributesItemID");
   r.SkillStudyMedicineItemID = ReadInt(items, "SkillStudyMedicineItemID");
 
-  pugi::xml_node feed = RequiredChild(root, "Feed");
+  pugi::xml_node feed = XmlAttributes::RequiredChild(root, "Feed");
   auto readFeed = [&feed](const char* name, Table<std::int32_t, FeedItem>& into) {
-    for (pugi::xml_node item : RequiredChild(feed, name).children("Item")) {
+    for (pugi::xml_node item : XmlAttributes::RequiredChild(feed, name).children("Item")) {
       FeedItem f{ReadInt(item, "ItemID"), ReadInt(item, "Point")};
       into.Set(f.ItemID, f);
     }
@@ -249,15 +241,15 @@ PetConfigXML PetConfigXML::Parse(const pugi::xml_node& root) {
   readFeed("Life", r.FeedLifeItems);
   readFeed("Enlightenment", r.FeedEnlightenmentItems);
 
-  for (pugi::xml_node exp : RequiredChild(root, "ExpList").children("Exp"))
+  for (pugi::xml_node exp : XmlAttributes::RequiredChild(root, "ExpList").children("Exp"))
     r.LevelUpExps.push_back(ReadInt(exp, "Value"));
-  for (pugi::xml_node scroll : RequiredChild(root, "Scrolls").children("Scroll")) {
+  for (pugi::xml_node scroll : XmlAttributes::RequiredChild(root, "Scrolls").children("Scroll")) {
     SkillScroll s{ReadInt(scroll, "ItemID"), ReadInt(scroll, "SkillID")};
     r.SkillScrolls.Set(s.ItemID, s);
   }
-  for (pugi::xml_node data : RequiredChild(root, "SkillLevelUp").children("LevelUpData"))
+  for (pugi::xml_node data : XmlAttributes::RequiredChild(root, "SkillLevelUp").children("LevelUpData"))
     r.SkillLevelUps.push_back({ReadInt(data, "Rate"), ReadInt(data, "RequireEnlightenment")});
-  for (pugi::xml_node data : RequiredChild(root, "SkillStudyRates").children("Data"))
+  for (pugi::xml_node data : XmlAttributes::RequiredChild(root, "SkillStudyRates").children("Data"))
     r.SkillStudyRates.push_back(ReadInt(data, "StudyNewRate"));
   return r;
 }
@@ -282,7 +274,7 @@ PetDataXML PetDataXML::Parse(const pugi::xml_node& e) {
   r.DexPerLevel = ReadInt(e, "DexPerLevel");
   r.StaPerLevel = ReadInt(e, "StaPerLevel");
   r.IntPerLevel = ReadInt(e, "IntPerLevel");
-  if (!ReadText(e, "Skills").empty()) r.Skills = IntList(e, "Skills", ';');
+  if (!ReadText(e, "Skills").empty()) r.Skills = XmlAttributes::RequiredList<std::int32_t>(e, "Skills", ';');
   return r;
 }
 
@@ -341,7 +333,7 @@ ActivityXML ActivityXML::Parse(const pugi::xml_node& e) {
   r.LevelJoin = ReadInt(e, "LevelJoin");
   r.MsgTips = ReadOptionalText(e, "MsgTips");
   r.State = ReadState(e);
-  r.DayOfWeek = IntList(e, "DayOfWeek", ' ');
+  r.DayOfWeek = XmlAttributes::RequiredList<std::int32_t>(e, "DayOfWeek", ' ');
   for (pugi::xml_node reward : e.children("ItemReward")) {
     std::optional<std::int32_t> id = XmlAttributes::Parse<std::int32_t>(reward.text().get());
     if (!id)
@@ -446,10 +438,10 @@ RBSeashellCircle RBSeashellCircle::Parse(const pugi::xml_node& root) {
   r.RateToTreasure = ReadInt(root, "RateToTreasure");
   r.TreasurePosition = LenientIntList(root, "TreasurePosition");
 
-  pugi::xml_node bet = RequiredChild(root, "BetRate");
+  pugi::xml_node bet = XmlAttributes::RequiredChild(root, "BetRate");
   r.BetRates = {ReadInt(bet, "Bet_2"), ReadInt(bet, "Bet_10"), ReadInt(bet, "Bet_50")};
 
-  for (pugi::xml_node e : RequiredChild(root, "Cells").children("Cell")) {
+  for (pugi::xml_node e : XmlAttributes::RequiredChild(root, "Cells").children("Cell")) {
     Cell cell;
     cell.Type = static_cast<SeashellCircleCellType>(ReadInt(e, "Type"));
     cell.Name = ReadText(e, "Name");
@@ -459,9 +451,9 @@ RBSeashellCircle RBSeashellCircle::Parse(const pugi::xml_node& root) {
     cell.Position_3 = LenientIntList(e, "Position_3");
     r.Cells.push_back(std::move(cell));
   }
-  for (pugi::xml_node e : RequiredChild(root, "ExchangeSeashell").children("Stage"))
+  for (pugi::xml_node e : XmlAttributes::RequiredChild(root, "ExchangeSeashell").children("Stage"))
     r.ExchangeSeashells.push_back({ReadInt(e, "ID"), ReadInt(e, "Value")});
-  for (pugi::xml_node e : RequiredChild(root, "TurnRate").children("Stage")) {
+  for (pugi::xml_node e : XmlAttributes::RequiredChild(root, "TurnRate").children("Stage")) {
     r.TurnRateByStages.push_back({ReadInt(e, "ID"), ReadInt(e, "RateToSameType"), ReadInt(e, "RateToPosition_1"),
                                   ReadInt(e, "RateToPosition_2"), ReadInt(e, "RateToPosition_3")});
   }

@@ -30,8 +30,6 @@ std::string SafeName(const pugi::xml_node& e, const char* name, MapNameKind kind
   return value;
 }
 
-pugi::xml_node Section(const pugi::xml_node& parent, const char* name) { return X::RequiredChild(parent, name); }
-
 // Integers joined by ";", each one a number, so "" and "1;;2" and "1;" are errors.
 std::vector<std::int32_t> IntList(const pugi::xml_node& e, const char* name) {
   return X::RequiredList<std::int32_t>(e, name, ';');
@@ -96,12 +94,12 @@ Config::Map Config::Map::Parse(const pugi::xml_node& e) {
 
 MapSetting MapSetting::Parse(const pugi::xml_node& root) {
   MapSetting r;
-  pugi::xml_node rate = Section(root, "RateConfig");
+  pugi::xml_node rate = X::RequiredChild(root, "RateConfig");
   r.DropRate = Int(rate, "DropRate");
   r.ExpRate = Int(rate, "ExpRate");
   r.MoneyRate = Int(rate, "MoneyRate");
 
-  pugi::xml_node base = Section(root, "Base");
+  pugi::xml_node base = X::RequiredChild(root, "Base");
   r.IsCopyScene = Bool(base, "IsCopyScene");
   r.FreePK = Bool(base, "FreePK");
   r.AllowPK = Bool(base, "AllowPK");
@@ -112,20 +110,20 @@ MapSetting MapSetting::Parse(const pugi::xml_node& root) {
   r.SitHealMP = Int(base, "SitHealMP");
   r.SitHealStamina = Int(base, "SitHealStamina");
 
-  pugi::xml_node pk = Section(root, "PK");
+  pugi::xml_node pk = X::RequiredChild(root, "PK");
   r.SubPKValueTick = X::Required<std::int64_t>(pk, "SubPKValueTick");
   r.ForceChangePKStatusTo = Text(pk, "ForceChangePKStatusTo").empty() ? -1 : Int(pk, "ForceChangePKStatusTo");
   r.AllowChangePKStatus = Bool(pk, "AllowChangePKStatus");
   r.AllowFightTarget = Bool(pk, "AllowFightTarget");
 
-  r.AllowChallenge = Bool(Section(root, "Challenge"), "AllowChallenge");
+  r.AllowChallenge = Bool(X::RequiredChild(root, "Challenge"), "AllowChallenge");
 
-  pugi::xml_node skill = Section(root, "Skill");
+  pugi::xml_node skill = X::RequiredChild(root, "Skill");
   r.AllowUseSkill = Bool(skill, "AllowUseSkill");
   r.AllowUseOffensiveSkill = Bool(skill, "AllowUseOffensiveSkill");
   r.BanSkills = IdSet(skill, "BanSkills");
 
-  pugi::xml_node team = Section(root, "Team");
+  pugi::xml_node team = X::RequiredChild(root, "Team");
   r.AllowTeam = Bool(team, "AllowTeam");
   r.AllowCreateTeam = Bool(team, "AllowCreateTeam");
   r.AllowInviteToTeam = Bool(team, "AllowInviteToTeam");
@@ -134,11 +132,11 @@ MapSetting MapSetting::Parse(const pugi::xml_node& root) {
   r.AllowJoinTeam = Bool(team, "AllowJoinTeam");
   r.AllowChangeTeamLeader = Bool(team, "AllowChangeTeamLeader");
 
-  pugi::xml_node item = Section(root, "Item");
+  pugi::xml_node item = X::RequiredChild(root, "Item");
   r.AllowUseItem = Bool(item, "AllowUseItem");
   r.BanItems = IdSet(item, "BanItems");
 
-  pugi::xml_node revive = Section(root, "Revive");
+  pugi::xml_node revive = X::RequiredChild(root, "Revive");
   r.AllowReviveAtPos = Bool(revive, "AllowReviveAtPos");
   r.AllowUseReviveMedicine = Bool(revive, "AllowUseReviveMedicine");
   return r;
@@ -158,10 +156,10 @@ AutoPathXML::Node AutoPathXML::Node::Clone(std::int32_t mapCode) const {
 AutoPathXML AutoPathXML::Parse(const pugi::xml_node& root, const Table<std::int32_t, Config::Map>& maps) {
   AutoPathXML r;
   // Every section first: the groups must be known before the items that name them.
-  pugi::xml_node groups = Section(root, "MapGroup");
-  pugi::xml_node items = Section(root, "TeleportItem");
-  pugi::xml_node npcs = Section(root, "TransferNPC");
-  pugi::xml_node teleports = Section(root, "Teleport");
+  pugi::xml_node groups = X::RequiredChild(root, "MapGroup");
+  pugi::xml_node items = X::RequiredChild(root, "TeleportItem");
+  pugi::xml_node npcs = X::RequiredChild(root, "TransferNPC");
+  pugi::xml_node teleports = X::RequiredChild(root, "Teleport");
 
   for (pugi::xml_node g : groups.children("Group")) {
     MapGroup group{Int(g, "ID"), Text(g, "Name"), IntList(g, "MapList")};
@@ -200,7 +198,7 @@ AutoPathXML AutoPathXML::Parse(const pugi::xml_node& root, const Table<std::int3
 
 WorldMapXML WorldMapXML::Parse(const pugi::xml_node& root) {
   WorldMapXML r;
-  pugi::xml_node world = Section(root, "World");
+  pugi::xml_node world = X::RequiredChild(root, "World");
   r.WorldMap.ImageFileName = Text(world, "ImageFileName");
   for (pugi::xml_node a : world.children("Area"))
     r.WorldMap.Areas.push_back({Int(a, "ID"), Text(a, "Name"), Int(a, "PosX"), Int(a, "PosY")});
