@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <charconv>
 #include <optional>
 #include <span>
 #include <stdexcept>
@@ -10,6 +9,8 @@
 #include <vector>
 
 #include <google/protobuf/message_lite.h>
+
+#include "engine/ParseInteger.h"
 
 namespace game {
 
@@ -63,17 +64,10 @@ class DataHelper {
   // Two hexadecimal digits per byte, either case; nothing for an odd length or another character.
   static std::optional<std::vector<std::uint8_t>> HexStringToBytes(std::string_view hex);
 
-  // A decimal integer with surrounding blanks allowed and nothing else; never throws.
+  // A number field: the client's integer grammar (engine/ParseInteger.h); never throws.
   template <class Int>
   static std::optional<Int> ParseInteger(std::string_view text) {
-    auto first = text.find_first_not_of(" \t\r\n");
-    if (first == std::string_view::npos) return std::nullopt;
-    text = text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
-    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-    Int value = 0;
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    return value;
+    return engine::ParseInteger<Int>(text);
   }
 
   // Text payloads: UTF-8 with bad bytes replaced; split at every ':' with empty fields kept.

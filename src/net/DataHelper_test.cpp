@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <random>
 
 #include "net/proto/CodecRecords.pb.h"
@@ -96,6 +97,17 @@ TEST(DataHelperTest, TextConventions) {
   DataHelper::CopyBytes(to, 2, ab, 0, 2);
   EXPECT_EQ(to, (std::vector<std::uint8_t>{0, 0, 0x0A, 0xFF}));
   EXPECT_THROW(DataHelper::CopyBytes(to, 3, ab, 0, 2), std::out_of_range);
+}
+
+TEST(DataHelperTest, NumberFieldsTakeOneSignOnly) {
+  const struct {
+    const char* text;
+    std::optional<int> value;
+  } cases[] = {
+      {"+-5", std::nullopt}, {"-+5", std::nullopt}, {"--5", std::nullopt},
+      {"+5", 5},             {" -7\r\n", -7},      {"5abc", std::nullopt},
+  };
+  for (const auto& c : cases) EXPECT_EQ(DataHelper::ParseInteger<int>(c.text), c.value) << '"' << c.text << '"';
 }
 
 }  // namespace

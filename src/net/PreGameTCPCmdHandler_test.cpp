@@ -192,6 +192,7 @@ TEST_F(PreGameTest, RoleListAndCreationTable) {
       {101, {"-1", "x"}, "InitGameError", "", false},
       {101, {"-9", "x"}, "", "", false},
       {101, {"abc", "x"}, "", "Lỗi / Không thể khởi tạo dữ liệu đăng nhập hệ thống.", true},
+      {101, {"+-2", "x"}, "", "Lỗi / Không thể khởi tạo dữ liệu đăng nhập hệ thống.", true},
       {102, {"1", "role"}, "EnterGameWithNewCreatedRole", "", false},
       {102, {"0", "x"}, "", "", false},
       {102, {"-2", "x"}, "", op + full, true},

@@ -205,6 +205,7 @@ TEST_F(TCPGameTest, LoginReplyTable) {
       {{"abc"}, "Đăng nhập thất bại, mã lỗi: abc"},
       {{""}, "Đăng nhập thất bại, mã lỗi: "},
       {{"5x"}, "Đăng nhập thất bại, mã lỗi: 5x"},
+      {{"+-2"}, "Đăng nhập thất bại, mã lỗi: +-2"},
       {{"99999999999"}, "Đăng nhập thất bại, mã lỗi: 99999999999"},
   };
   for (const auto& c : cases) {

@@ -1,9 +1,11 @@
 #include "net/TimeManager.h"
 
-#include <charconv>
+#include <optional>
+#include <string_view>
 
 #include <fmt/format.h>
 
+#include "engine/ParseInteger.h"
 #include "net/MyDateTime.h"
 #include "shell/LogManager.h"
 
@@ -14,10 +16,13 @@ namespace {
 // The last tick of 9999-12-31, the end of the calendar the ticks count on.
 constexpr std::int64_t kMaxTicks = 3155378975999999999LL;
 
-bool ParseInt64(const std::string& text, std::int64_t& out) {
-  const char* end = text.data() + text.size();
-  auto [ptr, ec] = std::from_chars(text.data(), end, out);
-  return ec == std::errc() && ptr == end && !text.empty();
+// The server writes a tick count bare, a '-' at most: a blank or a '+' means the reply was not
+// written by it.
+std::optional<std::int64_t> ParseTicks(std::string_view text) {
+  if (text.empty() || text.front() == '+' || engine::IsNumberBlank(text.front()) ||
+      engine::IsNumberBlank(text.back()))
+    return std::nullopt;
+  return engine::ParseInteger<std::int64_t>(text);
 }
 
 // With both tick counts inside the calendar, no difference taken here or by the readers of the
@@ -43,12 +48,14 @@ bool TimeManager::OnTimeSynchronization(const std::vector<std::string>& fields) 
     Reject(fmt::format("{} fields, 3 expected", fields.size()));
     return false;
   }
-  std::int64_t sent = 0;
-  std::int64_t server = 0;
-  if (!ParseInt64(fields[1], sent) || !ParseInt64(fields[2], server)) {
+  std::optional<std::int64_t> sentField = ParseTicks(fields[1]);
+  std::optional<std::int64_t> serverField = ParseTicks(fields[2]);
+  if (!sentField || !serverField) {
     Reject("a tick field is not a 64-bit integer");
     return false;
   }
+  std::int64_t sent = *sentField;
+  std::int64_t server = *serverField;
   if (!InCalendar(sent) || !InCalendar(server)) {
     Reject("a tick field is outside 0001-01-01 to 9999-12-31");
     return false;
