@@ -1,5 +1,6 @@
 #include "shell/ConvertExt.h"
 
+#include "engine/ParseInteger.h"
 #include "shell/Utf8Text.h"
 
 #include <unicode/uchar.h>
@@ -31,9 +32,10 @@ bool ParseWhole(std::string_view text, T& value, Format... format) {
 
 }  // namespace
 
+// Launch values come from outside the game, where any Unicode white space may surround them: that
+// is trimmed before the integer grammar reads the rest, and anything it refuses reads as 0.
 std::int32_t ConvertExt::SafeConvertToInt32(std::string_view text) {
-  std::int32_t value = 0;
-  return ParseWhole(DropPlus(TrimWhiteSpace(text)), value) ? value : 0;
+  return engine::ParseInteger<std::int32_t>(TrimWhiteSpace(text)).value_or(0);
 }
 
 double ConvertExt::SafeConvertToDouble(std::string_view text) {

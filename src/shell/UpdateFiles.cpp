@@ -1,11 +1,12 @@
 #include "shell/UpdateFiles.h"
 
 #include <algorithm>
-#include <charconv>
+#include <optional>
 #include <string_view>
 
 #include <fmt/format.h>
 
+#include "engine/ParseInteger.h"
 #include "shell/RBGlobal.h"
 #include "shell/XmlFormatError.h"
 #include "shell/XmlText.h"
@@ -14,28 +15,18 @@ namespace game {
 
 namespace {
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
-// Only an optional sign and decimal digits: no blanks, no hexadecimal, nothing after the digits.
+// An update list is written by a program (the update server's, or ToXML for the local copy), never
+// with blanks around a number: one there means the list was damaged, so it is refused besides what
+// the integer grammar refuses.
 int ReadInt(const pugi::xml_node& element, const char* name) {
   std::string_view text = XmlText::RequireAttribute(element, name);
-  std::string_view digits = text;
-  bool negative = false;
-  if (!digits.empty() && (digits.front() == '+' || digits.front() == '-')) {
-    negative = digits.front() == '-';
-    digits.remove_prefix(1);
-  }
-  std::uint64_t magnitude = 0;
-  bool ok = !digits.empty() && std::all_of(digits.begin(), digits.end(), IsDigit);
-  if (ok) {
-    auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), magnitude);
-    ok = error == std::errc() && end == digits.data() + digits.size() &&
-         magnitude <= (negative ? 2147483648u : 2147483647u);
-  }
-  if (!ok)
+  std::optional<int> value;
+  if (!text.empty() && !engine::IsNumberBlank(text.front()) && !engine::IsNumberBlank(text.back()))
+    value = engine::ParseInteger<int>(text);
+  if (!value)
     throw XmlFormatError(fmt::format("attribute \"{}\" of element \"{}\" is not a decimal integer: \"{}\"", name,
                                      element.name(), text));
-  return negative ? static_cast<int>(-static_cast<std::int64_t>(magnitude)) : static_cast<int>(magnitude);
+  return *value;
 }
 
 bool EqualsIgnoringCase(std::string_view text, std::string_view word) {

@@ -17,7 +17,8 @@ struct UpdateFile {
   std::string MD5;
 
   // Throws XmlFormatError naming a missing attribute or one that is not a decimal integer
-  // (optional sign, digits, within int) or a boolean word ("True"/"False" in any letter case).
+  // (optional sign, digits, within int, no blanks around) or a boolean word ("True"/"False" in any
+  // letter case).
   static UpdateFile Parse(const pugi::xml_node& element);
   // Appends the "File" element to parent and returns it.
   pugi::xml_node ToXML(pugi::xml_node parent) const;
