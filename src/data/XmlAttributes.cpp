@@ -2,21 +2,21 @@
 
 #include <charconv>
 #include <cmath>
-#include <limits>
 #include <type_traits>
 
 #include <fmt/format.h>
+
+#include "engine/ParseInteger.h"
 
 namespace game {
 
 namespace {
 
-constexpr std::string_view kBlanks = " \t\r\n";
-
+// Reals and booleans take the blanks the integers take.
 std::string_view Trim(std::string_view text) {
-  auto first = text.find_first_not_of(kBlanks);
-  if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
+  while (!text.empty() && engine::IsNumberBlank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && engine::IsNumberBlank(text.back())) text.remove_suffix(1);
+  return text;
 }
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
@@ -32,32 +32,6 @@ constexpr const char* KindName() {
   else if constexpr (std::is_same_v<T, float>) return "a 32-bit real";
   else if constexpr (std::is_same_v<T, double>) return "a 64-bit real";
   else return "a text";
-}
-
-template <class T>
-std::optional<T> ParseInteger(std::string_view text) {
-  text = Trim(text);
-  bool negative = false;
-  if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
-    negative = text.front() == '-';
-    text.remove_prefix(1);
-  }
-  if (text.empty() || !IsDigit(text.front())) return std::nullopt;  // one sign only, then digits
-  // Read the magnitude wide enough for every type's range, then check the range.
-  std::uint64_t magnitude = 0;
-  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), magnitude);
-  if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  using Wide = std::conditional_t<std::is_signed_v<T>, std::int64_t, std::uint64_t>;
-  if constexpr (std::is_signed_v<T>) {
-    constexpr auto limit = static_cast<std::uint64_t>(std::numeric_limits<T>::max());
-    if (magnitude > limit + (negative ? 1 : 0)) return std::nullopt;
-    Wide value = negative ? static_cast<Wide>(0 - magnitude) : static_cast<Wide>(magnitude);
-    return static_cast<T>(value);
-  } else {
-    if (negative && magnitude != 0) return std::nullopt;
-    if (magnitude > std::numeric_limits<T>::max()) return std::nullopt;
-    return static_cast<T>(magnitude);
-  }
 }
 
 template <class T>
@@ -106,7 +80,7 @@ std::optional<T> XmlAttributes::Parse(std::string_view text) {
   } else if constexpr (std::is_floating_point_v<T>) {
     return ParseReal<T>(text);
   } else {
-    return ParseInteger<T>(text);
+    return engine::ParseInteger<T>(text);
   }
 }
 

@@ -20,7 +20,8 @@ class GameDataError : public std::runtime_error {
 
 // The one strict reader of game-data attributes.
 //
-// Integers: optional surrounding blanks, an optional sign, decimal digits, within the type's range.
+// Integers: the client's integer grammar (engine/ParseInteger.h): optional surrounding blanks, an
+// optional sign, decimal digits, within the type's range.
 // Reals: the same with an optional '.' and fraction digits (no exponent, no "inf" or "nan").
 // Booleans: "true" or "false" in any letter case, with optional surrounding blanks.
 // Texts are taken as they stand.

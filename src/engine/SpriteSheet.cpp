@@ -3,15 +3,17 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 
 #include <pugixml.hpp>
+
+#include "engine/ParseInteger.h"
 
 namespace engine {
 
 namespace {
 
-template <class N>
-bool ParseNumber(const char* text, N& out) {
+bool ParseReal(const char* text, float& out) {
   std::string_view s(text);
   if (s.empty()) return false;
   auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
@@ -42,8 +44,9 @@ std::vector<SheetFrame> SpriteSheet::Parse(std::string_view xml, int pictureWidt
     } ints[] = {{"x", &f.rect.x}, {"y", &f.rect.y}, {"width", &f.rect.width}, {"height", &f.rect.height}};
     for (auto& field : ints) {
       pugi::xml_attribute a = node.attribute(field.attr);
-      if (!a || !ParseNumber(a.value(), *field.value))
-        throw fail(label + ": \"" + field.attr + "\" is missing or not a whole number");
+      std::optional<int> value = a ? ParseInteger<int>(a.value()) : std::nullopt;
+      if (!value) throw fail(label + ": \"" + field.attr + "\" is missing or not a whole number");
+      *field.value = *value;
     }
     struct Pivot {
       const char* attr;
@@ -51,7 +54,7 @@ std::vector<SheetFrame> SpriteSheet::Parse(std::string_view xml, int pictureWidt
     } pivots[] = {{"pivotX", &f.pivotX}, {"pivotY", &f.pivotY}};
     for (auto& p : pivots) {
       pugi::xml_attribute a = node.attribute(p.attr);
-      if (a && (!ParseNumber(a.value(), *p.value) || !std::isfinite(*p.value)))
+      if (a && (!ParseReal(a.value(), *p.value) || !std::isfinite(*p.value)))
         throw fail(label + ": \"" + p.attr + "\" is not a number");
     }
     const auto& r = f.rect;
