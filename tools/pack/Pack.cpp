@@ -11,11 +11,13 @@
 #include <fstream>
 #include <iostream>
 #include <numbers>
+#include <optional>
 
 #include "ActionTables.h"
 #include "BitmapFont.h"
 #include "engine/Archive.h"
 #include "engine/AtomicFile.h"
+#include "engine/ParseInteger.h"
 #include "engine/SafePath.h"
 #include "engine/Settings.h"
 #include "shell/RBResourceCrypto.h"
@@ -254,10 +256,9 @@ The key is the settings file's "resourceKey" (default: the client's data/setting
 )";
 
 int ToInt(std::string_view s) {
-  int v = 0;
-  auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-  if (ec != std::errc() || end != s.data() + s.size()) throw PackError("not a whole number: " + std::string(s));
-  return v;
+  std::optional<int> v = engine::ParseInteger<int>(s);
+  if (!v) throw PackError("not a whole number: " + std::string(s));
+  return *v;
 }
 
 double ToDouble(std::string_view s) {

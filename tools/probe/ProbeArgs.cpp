@@ -1,19 +1,18 @@
 #include "ProbeArgs.h"
 
-#include <charconv>
 #include <limits>
 #include <string_view>
 
 #include "engine/LaunchArguments.h"
+#include "engine/ParseInteger.h"
 
 namespace probe {
 
 namespace {
 
 std::optional<int> Number(std::string_view text, int low, int high) {
-  int value = 0;
-  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (ec != std::errc() || end != text.data() + text.size() || value < low || value > high) return std::nullopt;
+  std::optional<int> value = engine::ParseInteger<int>(text);
+  if (!value || *value < low || *value > high) return std::nullopt;
   return value;
 }
 
