@@ -16,14 +16,6 @@ namespace {
 // The last tick of 9999-12-31, the end of the calendar the ticks count on.
 constexpr std::int64_t kMaxTicks = 3155378975999999999LL;
 
-// The server writes a tick count bare, a '-' at most: a blank or a '+' means the reply was not
-// written by it.
-std::optional<std::int64_t> ParseTicks(std::string_view text) {
-  if (text.empty() || text.front() == '+' || engine::IsNumberBlank(text.front()) ||
-      engine::IsNumberBlank(text.back()))
-    return std::nullopt;
-  return engine::ParseInteger<std::int64_t>(text);
-}
 
 // With both tick counts inside the calendar, no difference taken here or by the readers of the
 // offset can overflow.
@@ -48,8 +40,8 @@ bool TimeManager::OnTimeSynchronization(const std::vector<std::string>& fields) 
     Reject(fmt::format("{} fields, 3 expected", fields.size()));
     return false;
   }
-  std::optional<std::int64_t> sentField = ParseTicks(fields[1]);
-  std::optional<std::int64_t> serverField = ParseTicks(fields[2]);
+  std::optional<std::int64_t> sentField = engine::ParseInteger<std::int64_t>(fields[1]);
+  std::optional<std::int64_t> serverField = engine::ParseInteger<std::int64_t>(fields[2]);
   if (!sentField || !serverField) {
     Reject("a tick field is not a 64-bit integer");
     return false;

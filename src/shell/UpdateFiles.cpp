@@ -15,14 +15,9 @@ namespace game {
 
 namespace {
 
-// An update list is written by a program (the update server's, or ToXML for the local copy), never
-// with blanks around a number: one there means the list was damaged, so it is refused besides what
-// the integer grammar refuses.
 int ReadInt(const pugi::xml_node& element, const char* name) {
   std::string_view text = XmlText::RequireAttribute(element, name);
-  std::optional<int> value;
-  if (!text.empty() && !engine::IsNumberBlank(text.front()) && !engine::IsNumberBlank(text.back()))
-    value = engine::ParseInteger<int>(text);
+  std::optional<int> value = engine::ParseInteger<int>(text);
   if (!value)
     throw XmlFormatError(fmt::format("attribute \"{}\" of element \"{}\" is not a decimal integer: \"{}\"", name,
                                      element.name(), text));
