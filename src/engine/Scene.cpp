@@ -1,6 +1,7 @@
 #include "engine/Scene.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "engine/Log.h"
 
@@ -136,7 +137,8 @@ void Scene::FlushDestroyed() {
     }
     if (dying.empty() && dyingComponents.empty()) break;
 
-    // Callbacks may create or destroy more; what they destroy is handled in the next round.
+    // Callbacks, and the sequence frames they free, may create or destroy more. What they destroy
+    // is torn down in the next round: only what this round collected and tore down is freed.
     auto lastRites = [&](Component* c) {
       c->destroyPending_ = true;
       if (c->enableDelivered_) {
@@ -154,33 +156,28 @@ void Scene::FlushDestroyed() {
     }
     for (Component* c : all) lastRites(c);
     for (Component* c : all) finalRite(c);
-    // Children created under a dying object by those callbacks die with it, without callbacks.
-    for (std::size_t i = 0; i < dying.size(); ++i) {
-      for (Transform* child : dying[i]->transform().children()) {
-        SceneObject* co = &child->gameObject();
-        if (std::find(dying.begin(), dying.end(), co) == dying.end()) {
-          co->destroyPending_ = true;
-          dying.push_back(co);
-          for (auto& c : co->components_) {
-            c->destroyPending_ = true;
-            c->StopAllSequences();
-          }
-        }
-      }
-    }
 
-    for (auto& c : all) order_[c->orderIndex_] = nullptr;
+    const std::unordered_set<const SceneObject*> freedNow(dying.begin(), dying.end());
     for (SceneObject* o : dying) {
+      // Children put under a dying object by those callbacks are let go and die in the next round.
+      auto children = o->transform().children();
+      for (Transform* child : children) {
+        if (freedNow.contains(&child->gameObject())) continue;
+        child->Detach();
+        MarkDestroyed(&child->gameObject());
+      }
       for (auto& c : o->components_) order_[c->orderIndex_] = nullptr;
       Transform* parent = o->transform().parent();
-      if (parent && !parent->gameObject().destroyPending_) o->transform().Detach();
+      if (parent && !freedNow.contains(&parent->gameObject())) o->transform().Detach();
     }
     for (Component* c : dyingComponents) {
+      order_[c->orderIndex_] = nullptr;
       auto& list = c->owner_->components_;
       list.erase(std::remove_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == c; }), list.end());
     }
     std::vector<std::unique_ptr<SceneObject>> freed;
-    auto it = std::stable_partition(objects_.begin(), objects_.end(), [](const auto& o) { return !o->destroyPending_; });
+    auto it = std::stable_partition(objects_.begin(), objects_.end(),
+                                    [&](const auto& o) { return !freedNow.contains(o.get()); });
     std::move(it, objects_.end(), std::back_inserter(freed));
     objects_.erase(it, objects_.end());
     freed.clear();

@@ -16,7 +16,8 @@ namespace engine {
 //   2. Update of each component in creation order, each followed by its sequences;
 //   3. LateUpdate of each component in creation order;
 //   4. deferred destruction: objects and components destroyed during the frame (or before it)
-//      get OnDisable and OnDestroy and are freed, parents before children.
+//      get OnDisable and OnDestroy and are freed, parents before children; what those callbacks
+//      destroy gets the same in a further round, so nothing is freed before its last rites.
 // Components and objects created during a pass first take part in the next frame. Destroyed ones
 // take no further part in the frame. The walk is over a snapshot, so callbacks may create,
 // reparent, activate and destroy freely.

@@ -5,6 +5,7 @@
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/Log.h"
@@ -20,21 +21,30 @@ struct Recorder : Component {
   Recorder(Trace* t, std::string n) : trace(t), name(std::move(n)) {}
   Trace* trace;
   std::string name;
-  std::function<void()> onUpdate;
+  std::function<void()> onUpdate, onDisable, onDestroy;  // each runs once
   void Note(const char* what) { trace->push_back(name + "." + what); }
+  static void Once(std::function<void()>& f) {
+    if (f) std::exchange(f, nullptr)();
+  }
   void Awake() override { Note("Awake"); }
   void OnEnable() override { Note("OnEnable"); }
   void Start() override { Note("Start"); }
   void Update() override {
     Note("Update");
-    if (onUpdate) std::exchange(onUpdate, nullptr)();
+    Once(onUpdate);
   }
   void LateUpdate() override { Note("LateUpdate"); }
-  void OnDisable() override { Note("OnDisable"); }
-  void OnDestroy() override { Note("OnDestroy"); }
+  void OnDisable() override {
+    Note("OnDisable");
+    Once(onDisable);
+  }
+  void OnDestroy() override {
+    Note("OnDestroy");
+    Once(onDestroy);
+  }
 };
 
-struct SceneTest : ::testing::Test {
+struct Stage {
   Trace trace;  // outlives the loop, whose teardown still records
   TestLoop loop;
   Scene& scene = loop.scene();
@@ -43,6 +53,8 @@ struct SceneTest : ::testing::Test {
   }
   Trace Take() { return std::exchange(trace, {}); }
 };
+
+struct SceneTest : ::testing::Test, Stage {};
 
 TEST_F(SceneTest, FrameOrderForObjectsCreatedBeforeAndDuringAFrame) {
   Recorder* a = Make("a");
@@ -152,6 +164,96 @@ TEST_F(SceneTest, AFailingCallbackIsLoggedAndTheFrameGoesOn) {
   loop.Step();
   EXPECT_EQ(Take(), (Trace{"a.Update", "b.Update", "a.LateUpdate", "b.LateUpdate"}));
   Log::SetEcho(true);
+}
+
+// Destroys its target when the sequence frame holding it is freed, as a spawned effect would.
+struct DestroyOnExit {
+  SceneObject* target;
+  ~DestroyOnExit() { Destroy(target); }
+};
+
+Sequence HoldsEffect(SceneObject* effect) {
+  DestroyOnExit guard{effect};
+  for (;;) co_await NextFrame{};
+}
+
+Sequence WaitsOnNested(SceneObject* effect) { co_await HoldsEffect(effect); }
+
+Trace Rites(const Trace& trace) {
+  Trace out;
+  for (const auto& t : trace)
+    if (t.ends_with(".OnDisable") || t.ends_with(".OnDestroy")) out.push_back(t);
+  return out;
+}
+
+// What last rites destroy (in callbacks or in the sequence frames they free) gets its own rites in a
+// later round of the same flush, and only then is freed.
+TEST(SceneCascade, WhatLastRitesDestroyIsTornDownBeforeItIsFreed) {
+  using Destroyer = std::function<void()>;
+  struct Case {
+    const char* what;
+    Destroyer (*setup)(Stage&);  // builds the objects, returns the first destruction
+    Trace rites;
+  };
+  const Case cases[] = {
+      {"OnDestroy destroys another object",
+       [](Stage& s) -> Destroyer {
+         Recorder* a = s.Make("a");
+         Recorder* b = s.Make("b");
+         a->onDestroy = [b] { Destroy(&b->gameObject()); };
+         return [a] { Destroy(&a->gameObject()); };
+       },
+       {"a.OnDisable", "a.OnDestroy", "b.OnDisable", "b.OnDestroy"}},
+      {"a child's OnDestroy destroys its parent",
+       [](Stage& s) -> Destroyer {
+         Recorder* p = s.Make("p");
+         Recorder* c = s.Make("c", &p->gameObject());
+         c->onDestroy = [p] { Destroy(&p->gameObject()); };
+         return [c] { Destroy(&c->gameObject()); };
+       },
+       {"c.OnDisable", "c.OnDestroy", "p.OnDisable", "p.OnDestroy"}},
+      {"a component destroys its own object",
+       [](Stage& s) -> Destroyer {
+         Recorder* a = s.Make("a");
+         a->gameObject().AddComponent<Recorder>(&s.trace, "a2");
+         a->onDestroy = [a] { Destroy(&a->gameObject()); };
+         return [a] { Destroy(a); };
+       },
+       {"a.OnDisable", "a.OnDestroy", "a2.OnDisable", "a2.OnDestroy"}},
+      {"a chain of three, through OnDestroy and OnDisable",
+       [](Stage& s) -> Destroyer {
+         Recorder* a = s.Make("a");
+         Recorder* b = s.Make("b");
+         Recorder* c = s.Make("c");
+         a->onDestroy = [b] { Destroy(&b->gameObject()); };
+         b->onDisable = [c] { Destroy(&c->gameObject()); };
+         return [a] { Destroy(&a->gameObject()); };
+       },
+       {"a.OnDisable", "a.OnDestroy", "b.OnDisable", "b.OnDestroy", "c.OnDisable", "c.OnDestroy"}},
+      {"a parent destroyed while its child waits on a nested sequence",
+       [](Stage& s) -> Destroyer {
+         Recorder* p = s.Make("p");
+         Recorder* c = s.Make("c", &p->gameObject());
+         Recorder* fx = s.Make("fx");
+         c->StartSequence(WaitsOnNested(&fx->gameObject()));
+         return [p] { Destroy(&p->gameObject()); };
+       },
+       {"p.OnDisable", "c.OnDisable", "p.OnDestroy", "c.OnDestroy", "fx.OnDisable", "fx.OnDestroy"}},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    Stage s;
+    s.Make("witness");
+    Destroyer destroy = k.setup(s);
+    s.loop.Step();
+    s.Take();
+    destroy();
+    s.loop.Step();
+    EXPECT_EQ(Rites(s.Take()), k.rites);
+    EXPECT_EQ(s.scene.objectCount(), 1u);
+    s.loop.Step();
+    EXPECT_EQ(s.Take(), (Trace{"witness.Update", "witness.LateUpdate"}));
+  }
 }
 
 TEST(SceneTeardown, FreeingTheSceneRunsLastRites) {
