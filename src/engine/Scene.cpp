@@ -97,7 +97,7 @@ void Scene::RunFrame() {
     if (o->destroyPending_ || !o->activeInHierarchy_) continue;
     if (c->started_ && c->enabled_) Guarded(c, [&] { c->Update(); });
     if (!c->destroyPending_ && !o->destroyPending_ && o->activeInHierarchy_ && c->sequences_.Count() > 0)
-      c->sequences_.Resume();
+      Guarded(c, [&] { c->sequences_.Resume(); });
   }
 
   count = order_.size();

@@ -9,6 +9,7 @@ void Sequence::promise_type::SetWait(Wait::Kind kind) {
   wait.fromFrame = Time::frameCount();
   wait.frames = 1;
   wait.predicate = nullptr;
+  wait.failure = nullptr;
   wait.nested = nullptr;
 }
 
@@ -41,7 +42,7 @@ void Sequence::promise_type::NestedAwaiter::await_resume() const {
 
 bool Sequence::Ready() const {
   if (Done()) return false;
-  const Wait& w = handle_.promise().wait;
+  Wait& w = handle_.promise().wait;
   std::int64_t frame = Time::frameCount();
   switch (w.kind) {
     case Wait::Kind::Frame:
@@ -51,7 +52,15 @@ bool Sequence::Ready() const {
     case Wait::Kind::Seconds:
       return frame > w.fromFrame && Time::time() >= w.untilTime;
     case Wait::Kind::Until:
-      return frame > w.fromFrame && (!w.predicate || w.predicate());
+      if (w.failure) return true;
+      if (frame <= w.fromFrame) return false;
+      if (!w.predicate) return true;
+      try {
+        return w.predicate();
+      } catch (...) {
+        w.failure = std::current_exception();
+        return true;
+      }
     case Wait::Kind::Nested:
       return w.nested->Done() || w.nested->Ready();
   }

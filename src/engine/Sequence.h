@@ -20,7 +20,8 @@ namespace engine {
 //   }
 //
 // Waits: NextFrame, WaitForFrames{n}, WaitForSeconds{s} (game time), WaitUntil{predicate}, or
-// another Sequence (run to its end; its failure is raised at the co_await). Every wait lasts at
+// another Sequence (run to its end; its failure is raised at the co_await). A predicate that throws
+// ends its wait, and its failure is raised at the co_await as well. Every wait lasts at
 // least one frame, so waiting 0 frames or 0 seconds still yields a frame. `co_yield value` hands a
 // value to whoever steps the sequence and waits a frame. A failure inside the body is kept and
 // raised by Step to the stepper.
@@ -51,6 +52,7 @@ class Sequence {
     std::int64_t frames = 1;
     double untilTime = 0;
     std::function<bool()> predicate;
+    std::exception_ptr failure;  // what the predicate threw, raised when the body resumes
     Sequence* nested = nullptr;
   };
 
@@ -70,7 +72,8 @@ class Sequence {
   bool Valid() const { return static_cast<bool>(handle_); }
   // Finished (returned or failed), or empty.
   bool Done() const { return !handle_ || handle_.done(); }
-  // Whether its current wait is over as of the current frame and game time.
+  // Whether its current wait is over as of the current frame and game time. Never throws: a
+  // failing predicate makes it ready, and the next step raises the failure in the body.
   bool Ready() const;
   // Runs to the next suspension (the first step runs the body from its start). Raises the body's
   // failure when it ends with one. Does nothing on a finished sequence.
@@ -123,10 +126,18 @@ struct Sequence::promise_type {
     return {};
   }
   std::suspend_always await_transform(WaitForSeconds w);
-  std::suspend_always await_transform(WaitUntil w) {
+  struct UntilAwaiter {
+    promise_type* self;
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(Handle) const noexcept {}
+    void await_resume() const {
+      if (auto e = std::exchange(self->wait.failure, nullptr)) std::rethrow_exception(e);
+    }
+  };
+  UntilAwaiter await_transform(WaitUntil w) {
     SetWait(Wait::Kind::Until);
     wait.predicate = std::move(w.predicate);
-    return {};
+    return UntilAwaiter{this};
   }
 
   struct NestedAwaiter {

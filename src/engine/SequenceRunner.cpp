@@ -7,19 +7,32 @@
 
 namespace engine {
 
+namespace {
+// Marks a step of ours as running until the scope ends, however it ends.
+class Nesting {
+ public:
+  explicit Nesting(int& depth) : depth_(depth) { ++depth_; }
+  ~Nesting() { --depth_; }
+  Nesting(const Nesting&) = delete;
+  Nesting& operator=(const Nesting&) = delete;
+
+ private:
+  int& depth_;
+};
+}  // namespace
+
 SequenceRunner::~SequenceRunner() { entries_.clear(); }
 
-bool SequenceRunner::StepEntry(Entry& e) {
-  e.lastStepFrame = Time::frameCount();
-  ++depth_;
+bool SequenceRunner::StepEntry(Entry& e, bool whenReady) {
+  Nesting nesting(depth_);
   try {
+    if (whenReady && !e.sequence.Ready()) return true;
+    e.lastStepFrame = Time::frameCount();
     e.sequence.Step();
   } catch (...) {
     Log::Exception(std::current_exception(), "timed sequence failed");
-    --depth_;
     return false;
   }
-  --depth_;
   return !e.stopped && !e.sequence.Done();
 }
 
@@ -28,7 +41,7 @@ SequenceId SequenceRunner::Start(Sequence sequence) {
   auto entry = std::make_unique<Entry>(Entry{++lastId_, std::move(sequence), Time::frameCount()});
   Entry* e = entry.get();
   entries_.push_back(std::move(entry));
-  if (!StepEntry(*e)) {
+  if (!StepEntry(*e, false)) {
     e->stopped = true;
     if (depth_ == 0) Compact();
     return 0;
@@ -55,15 +68,16 @@ void SequenceRunner::StopAll() {
 
 void SequenceRunner::Resume() {
   std::int64_t frame = Time::frameCount();
-  ++depth_;
-  // Entries started during this pass are beyond the count taken here.
-  std::size_t count = entries_.size();
-  for (std::size_t i = 0; i < count && i < entries_.size(); ++i) {
-    Entry& e = *entries_[i];
-    if (e.stopped || e.lastStepFrame >= frame || !e.sequence.Ready()) continue;
-    if (!StepEntry(e)) e.stopped = true;
+  {
+    Nesting nesting(depth_);
+    // Entries started during this pass are beyond the count taken here.
+    std::size_t count = entries_.size();
+    for (std::size_t i = 0; i < count && i < entries_.size(); ++i) {
+      Entry& e = *entries_[i];
+      if (e.stopped || e.lastStepFrame >= frame) continue;
+      if (!StepEntry(e, true)) e.stopped = true;
+    }
   }
-  --depth_;
   if (depth_ == 0) Compact();
 }
 
@@ -78,9 +92,10 @@ void SequenceRunner::Compact() {
   auto it = std::stable_partition(entries_.begin(), entries_.end(), [](const auto& e) { return !e->stopped; });
   std::move(it, entries_.end(), std::back_inserter(dead));
   entries_.erase(it, entries_.end());
-  ++depth_;
-  dead.clear();
-  --depth_;
+  {
+    Nesting nesting(depth_);
+    dead.clear();
+  }
   if (depth_ == 0 && std::any_of(entries_.begin(), entries_.end(), [](const auto& e) { return e->stopped; }))
     Compact();
 }

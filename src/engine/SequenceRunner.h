@@ -12,7 +12,7 @@ using SequenceId = std::uint64_t;
 
 // The sequences of one component. Start runs the first step inside the call; Resume, once per
 // frame, steps every sequence whose wait is over, at most once per frame each. A sequence that
-// fails is written to the engine's error log and dropped. Stopping from inside a running sequence
+// fails (its body or a wait's predicate) is written to the engine's error log and dropped. Stopping from inside a running sequence
 // (itself included) is safe: its frame is freed once its step has returned.
 class SequenceRunner {
  public:
@@ -36,7 +36,8 @@ class SequenceRunner {
     std::int64_t lastStepFrame;
     bool stopped = false;
   };
-  bool StepEntry(Entry& e);  // false when the entry is finished
+  // Steps it (when its wait is over, if asked); false when the entry is finished or failed.
+  bool StepEntry(Entry& e, bool whenReady);
   void Compact();
 
   std::vector<std::unique_ptr<Entry>> entries_;

@@ -8,6 +8,7 @@
 
 #include "engine/Log.h"
 #include "engine/TestLoop.h"
+#include "engine/TestSupport.h"
 
 namespace engine {
 namespace {
@@ -133,6 +134,64 @@ TEST(SequenceStepping, FailureIsKeptAndRaisedByTheStepThatHitIt) {
   EXPECT_TRUE(s.Done());
   EXPECT_TRUE(s.Error());
   EXPECT_NO_THROW(s.Step());
+}
+
+Sequence UntilThrows() {
+  co_await WaitUntil{[]() -> bool { throw std::runtime_error("predicate failed"); }};
+}
+
+TEST(SequenceStepping, AThrowingPredicateIsTheSequencesFailureRaisedAtItsWait) {
+  TestLoop loop;
+  Sequence s = UntilThrows();
+  s.Step();
+  loop.Step();
+  bool ready = false;
+  EXPECT_NO_THROW(ready = s.Ready());
+  EXPECT_TRUE(ready);
+  EXPECT_THROW(s.Step(), std::runtime_error);
+  EXPECT_TRUE(s.Done());
+  EXPECT_EQ(Log::Describe(s.Error()), "predicate failed");
+}
+
+// Sets its flag when the frame holding it is freed.
+struct FreedFlag {
+  bool* freed;
+  ~FreedFlag() { *freed = true; }
+};
+
+Sequence CountsUntilFreed(int* n, bool* freed) {
+  FreedFlag flag{freed};
+  for (;;) {
+    ++*n;
+    co_await NextFrame{};
+  }
+}
+
+struct LateCounter : Component {
+  int late = 0;
+  void LateUpdate() override { ++late; }
+};
+
+TEST(SequenceRunnerTest, AThrowingPredicateFailsItsSequenceAndTheFrameGoesOn) {
+  TestLoop loop;
+  CapturedLog log("sequence_predicate");  // after the loop, which sets the log folder
+  auto* host = loop.scene().CreateObject("host")->AddComponent<LateCounter>();
+  SceneObject* doomed = loop.scene().CreateObject("doomed");
+  host->StartSequence(UntilThrows());
+  int n = 0;
+  bool freed = false;
+  SequenceId counter = host->StartSequence(CountsUntilFreed(&n, &freed));
+  Destroy(doomed);
+  EXPECT_NO_THROW(loop.Step());
+  EXPECT_EQ(n, 2);                                 // the host's other sequence ran
+  EXPECT_EQ(host->late, 1);                        // LateUpdate ran
+  EXPECT_EQ(loop.scene().objectCount(), 1u);       // deferred destruction ran
+  EXPECT_EQ(host->sequences().Count(), 1u);        // the failed one was dropped
+  EXPECT_NE(log.Text("Error").find("predicate failed"), std::string::npos);
+  host->StopSequence(counter);
+  EXPECT_TRUE(freed);  // the runner is no longer held inside a step, so its frame is freed at once
+  EXPECT_NO_THROW(loop.Step());
+  EXPECT_EQ(host->late, 2);
 }
 
 TEST_F(Fixture, FailingSequenceIsDroppedWithoutReachingTheFrameLoop) {

@@ -141,5 +141,26 @@ TEST_F(NXBehaviourTest, FailureOnTheFirstStepReachesTheHandlerBeforeStartReturns
   EXPECT_EQ(trace, (Trace{"next+@0", "next-@0"}));
 }
 
+engine::Sequence WaitsOnAThrowingPredicate(NXBehaviourTest* t) {
+  t->Mark("waits");
+  co_await engine::WaitUntil{[]() -> bool { throw std::runtime_error("predicate failed"); }};
+  co_yield true;
+}
+
+TEST_F(NXBehaviourTest, AThrowingPredicateIsTheWrappedSequencesFailure) {
+  int handled = 0;
+  auto s = host->StartSequence<bool>(WaitsOnAThrowingPredicate(this), "load", 5.0f);
+  s->sequenceException = [&] { ++handled; };
+  host->StartSequence<bool>(Work(this, "next", 0), "load", 5.0f);
+  EXPECT_NO_THROW(loop.Step());
+  EXPECT_EQ(handled, 1);
+  ASSERT_TRUE(s->e);
+  EXPECT_EQ(engine::Log::Describe(s->e), "predicate failed");
+  EXPECT_THROW(s->Value(), std::runtime_error);
+  // The lock went to the next one in the same frame.
+  EXPECT_EQ(trace, (Trace{"waits@0", "next+@1", "next-@1"}));
+  EXPECT_FALSE(host->LockedSequenceQueue->Contains("load"));
+}
+
 }  // namespace
 }  // namespace game
