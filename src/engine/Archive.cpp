@@ -25,13 +25,26 @@ std::string ZipMessage(int code) {
   return text;
 }
 
+std::function<void(std::string_view)> gReadHook;
+
 // Runs `work` on the application's workers and `then` with its result on the completion queue.
+// Whatever the work throws, `then` still runs, with what `failed` makes of the failure, after an
+// error line saying what failed: whoever waits on `then` must not wait for ever.
 template <class R>
-void InBackground(std::function<R()> work, std::function<void(R)> then) {
+void InBackground(std::string what, std::function<R()> work, std::function<R(const std::string& why)> failed,
+                  std::function<void(R)> then) {
   Application* app = Application::Current();
   if (!app) throw std::logic_error("archive: an asynchronous load needs a running application");
-  app->jobs().Schedule([app, work = std::move(work), then = std::move(then)]() mutable {
-    R result = work();
+  app->jobs().Schedule([app, what = std::move(what), work = std::move(work), failed = std::move(failed),
+                        then = std::move(then)]() mutable {
+    R result;
+    try {
+      result = work();
+    } catch (...) {
+      std::string why = Log::Describe(std::current_exception());
+      Log::Error(what + " failed: " + why);
+      result = failed(why);
+    }
     app->PostToMainThread([then = std::move(then), result = std::move(result)]() mutable {
       if (then) then(std::move(result));
     });
@@ -83,7 +96,9 @@ std::shared_ptr<Archive> Archive::OpenFile(const std::filesystem::path& path) {
 void Archive::OpenBytesAsync(std::vector<std::uint8_t> bytes, std::string name, OpenDone done) {
   using Result = std::pair<std::shared_ptr<Archive>, std::string>;
   auto owned = std::make_shared<std::vector<std::uint8_t>>(std::move(bytes));
+  std::string what = "archive " + name + ": the background open";
   InBackground<Result>(
+      std::move(what),
       [owned, name = std::move(name)]() -> Result {
         try {
           return {OpenBytes(std::move(*owned), name), {}};
@@ -91,6 +106,7 @@ void Archive::OpenBytesAsync(std::vector<std::uint8_t> bytes, std::string name, 
           return {nullptr, e.what()};
         }
       },
+      [](const std::string& why) { return Result{nullptr, why}; },
       [done = std::move(done)](Result r) {
         if (done) done(std::move(r.first), std::move(r.second));
       });
@@ -98,7 +114,9 @@ void Archive::OpenBytesAsync(std::vector<std::uint8_t> bytes, std::string name, 
 
 void Archive::OpenFileAsync(std::filesystem::path path, OpenDone done) {
   using Result = std::pair<std::shared_ptr<Archive>, std::string>;
+  std::string what = "archive " + path.string() + ": the background open";
   InBackground<Result>(
+      std::move(what),
       [path = std::move(path)]() -> Result {
         try {
           return {OpenFile(path), {}};
@@ -106,10 +124,13 @@ void Archive::OpenFileAsync(std::filesystem::path path, OpenDone done) {
           return {nullptr, e.what()};
         }
       },
+      [](const std::string& why) { return Result{nullptr, why}; },
       [done = std::move(done)](Result r) {
         if (done) done(std::move(r.first), std::move(r.second));
       });
 }
+
+void SetArchiveReadHookForTesting(std::function<void(std::string_view entry)> hook) { gReadHook = std::move(hook); }
 
 std::string Archive::Where(std::string_view entry) const { return "archive " + name() + ", entry " + std::string(entry); }
 
@@ -139,6 +160,7 @@ std::optional<std::vector<std::uint8_t>> Archive::ReadBytes(std::string_view ent
 std::optional<std::vector<std::uint8_t>> Archive::ReadLocked(std::string_view entry) const {
   if (!IsSafeRelativeName(entry)) throw ArchiveError(Where(entry) + ": the name is refused (absolute or outside the archive)");
   if (!zip_) return std::nullopt;
+  if (gReadHook) gReadHook(entry);
   std::string key(entry);
   zip_int64_t index = zip_name_locate(zip_, key.c_str(), 0);
   if (index < 0) return std::nullopt;
@@ -240,15 +262,21 @@ std::vector<std::shared_ptr<Asset>> Archive::LoadAssetWithSubAssets(std::string_
 }
 
 void Archive::LoadAssetAsync(std::string name, AssetKind kind, std::function<void(std::shared_ptr<Asset>)> done) {
-  InBackground<std::shared_ptr<Asset>>([self = shared_from_this(), name = std::move(name), kind] { return self->LoadAsset(name, kind); },
-                                       std::move(done));
+  using Result = std::shared_ptr<Asset>;
+  std::string what = "archive " + this->name() + ", asset " + name + ": the background load";
+  InBackground<Result>(
+      std::move(what), [self = shared_from_this(), name = std::move(name), kind] { return self->LoadAsset(name, kind); },
+      [](const std::string&) { return Result(); }, std::move(done));
 }
 
 void Archive::LoadAssetWithSubAssetsAsync(std::string name, AssetKind kind,
                                           std::function<void(std::vector<std::shared_ptr<Asset>>)> done) {
-  InBackground<std::vector<std::shared_ptr<Asset>>>(
+  using Result = std::vector<std::shared_ptr<Asset>>;
+  std::string what = "archive " + this->name() + ", asset " + name + ": the background load";
+  InBackground<Result>(
+      std::move(what),
       [self = shared_from_this(), name = std::move(name), kind] { return self->LoadAssetWithSubAssets(name, kind); },
-      std::move(done));
+      [](const std::string&) { return Result(); }, std::move(done));
 }
 
 void Archive::Unload(bool unloadAllLoadedObjects) {

@@ -103,4 +103,8 @@ class Archive final : public Asset, public std::enable_shared_from_this<Archive>
   std::atomic<std::size_t> assetLoads_{0};
 };
 
+// Test hook: runs before an entry is read, on the reading thread (a worker for the asynchronous
+// calls); what it throws, the read throws.
+void SetArchiveReadHookForTesting(std::function<void(std::string_view entry)> hook);
+
 }  // namespace engine

@@ -236,5 +236,30 @@ TEST_F(TypedAssets, AsynchronousLoadsCompleteOnTheMainThreadInALaterFrame) {
   EXPECT_EQ(opened->assetLoads(), 1u);
 }
 
+TEST_F(TypedAssets, AsynchronousLoadsWhoseReadThrowsStillCallBackEmpty) {
+  SetArchiveReadHookForTesting([](std::string_view) { throw std::bad_alloc(); });
+  int calls = 0;
+  bool gotOne = true, gotAll = true;
+  archive->LoadAssetAsync("hero", AssetKind::Sprite, [&](std::shared_ptr<Asset> a) {
+    gotOne = a != nullptr;
+    ++calls;
+  });
+  archive->LoadAssetWithSubAssetsAsync("data.bin", AssetKind::Raw, [&](std::vector<std::shared_ptr<Asset>> all) {
+    gotAll = !all.empty();
+    ++calls;
+  });
+  bool called = testsupport::StepUntil(loop, [&] { return calls == 2; }, std::chrono::seconds(5));
+  SetArchiveReadHookForTesting(nullptr);
+  ASSERT_TRUE(called);
+  EXPECT_FALSE(gotOne);
+  EXPECT_FALSE(gotAll);
+  for (const char* asset : {"hero", "data.bin"}) {
+    std::string line = std::string("archive chars.rpk, asset ") + asset + ": the background load failed: std::bad_alloc";
+    EXPECT_NE(ErrorLog(dir.path()).find(line), std::string::npos) << line;
+  }
+  loop.Steps(3);
+  EXPECT_EQ(calls, 2);
+}
+
 }  // namespace
 }  // namespace engine

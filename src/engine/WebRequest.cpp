@@ -11,6 +11,7 @@
 
 #include "engine/Application.h"
 #include "engine/AtomicFile.h"
+#include "engine/Log.h"
 
 namespace engine {
 
@@ -24,6 +25,7 @@ void GlobalInit() {
 }
 
 std::atomic<std::uint64_t> gCancelAllGeneration{0};
+std::function<void(const std::string&)> gPumpHook;
 
 }  // namespace
 
@@ -178,25 +180,81 @@ class WebPump {
   }
 
  private:
+  using Transfers = std::vector<std::unique_ptr<WebRequest::Transfer>>;
+
+  // Marks the pump stopped however its loop ends, so that the next request starts a new one.
+  class Stopping {
+   public:
+    explicit Stopping(WebPump& pump) : pump_(pump) {}
+    ~Stopping() {
+      std::lock_guard lock(pump_.mutex_);
+      Locked();
+    }
+    Stopping(const Stopping&) = delete;
+    Stopping& operator=(const Stopping&) = delete;
+    // With the pump's lock held.
+    void Locked() {
+      if (stopped_) return;
+      stopped_ = true;
+      pump_.running_ = false;
+      pump_.multi_ = nullptr;
+    }
+
+   private:
+    WebPump& pump_;
+    bool stopped_ = false;
+  };
+
   void Run() {
-    CURLM* multi = curl_multi_init();
+    std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> multi(curl_multi_init(), &curl_multi_cleanup);
     {
       std::lock_guard lock(mutex_);
-      multi_ = multi;
+      multi_ = multi.get();
     }
-    std::vector<std::unique_ptr<WebRequest::Transfer>> active;
+    Stopping stopping(*this);
+    Transfers active, fresh;
+    try {
+      Loop(multi.get(), active, fresh, stopping);
+    } catch (...) {
+      std::string why = Log::Describe(std::current_exception());
+      Transfers held;
+      for (auto* list : {&active, &fresh})
+        for (auto& t : *list) held.push_back(std::move(t));
+      {
+        std::lock_guard lock(mutex_);
+        stopping.Locked();
+        for (auto& t : incoming_) held.push_back(std::move(t));
+        incoming_.clear();
+      }
+      Fail(multi.get(), held, why);
+    }
+  }
+
+  // A failed loop: every request it held fails with it, none waits for ever.
+  static void Fail(CURLM* multi, Transfers& held, const std::string& why) {
+    std::string which;
+    for (auto& t : held) {
+      if (!t || !t->request) continue;
+      which += (which.empty() ? "" : ", ") + t->request->url_;
+      if (t->easy) curl_multi_remove_handle(multi, t->easy);
+      t->Deliver(t->Finish(CURLE_OK, "the web pump failed: " + why));
+    }
+    Log::Error("web pump failed: " + why + (which.empty() ? std::string() : "; failed with it: " + which));
+  }
+
+  void Loop(CURLM* multi, Transfers& active, Transfers& fresh, Stopping& stopping) {
     for (;;) {
-      std::vector<std::unique_ptr<WebRequest::Transfer>> fresh;
+      fresh.clear();
       {
         std::lock_guard lock(mutex_);
         fresh.swap(incoming_);
         if (fresh.empty() && active.empty()) {
-          running_ = false;
-          multi_ = nullptr;
-          break;
+          stopping.Locked();
+          return;
         }
       }
       for (auto& t : fresh) {
+        if (gPumpHook) gPumpHook(t->request->url_);
         std::string failure = t->Setup();
         if (failure.empty() && curl_multi_add_handle(multi, t->easy) != CURLM_OK) failure = "cannot start a transfer";
         if (!failure.empty()) {
@@ -229,7 +287,6 @@ class WebPump {
       }
       if (!active.empty()) curl_multi_poll(multi, nullptr, 0, 100, nullptr);
     }
-    curl_multi_cleanup(multi);
   }
 
   std::mutex mutex_;
@@ -237,6 +294,8 @@ class WebPump {
   bool running_ = false;
   CURLM* multi_ = nullptr;
 };
+
+void SetWebPumpHookForTesting(std::function<void(const std::string& url)> hook) { gPumpHook = std::move(hook); }
 
 std::shared_ptr<WebRequest> WebRequest::Get(std::string url) {
   return std::shared_ptr<WebRequest>(new WebRequest(std::move(url), Method::Get));
@@ -350,6 +409,10 @@ void WebRequest::SendLocal(Application* app) {
       }
     } catch (const std::exception& e) {
       r = Result{"request " + self->url_ + " failed: " + e.what(), 0, {}};
+    } catch (...) {
+      std::string why = Log::Describe(std::current_exception());
+      Log::Error("request " + self->url_ + " failed on its worker: " + why);
+      r = Result{"request " + self->url_ + " failed: " + why, 0, {}};
     }
     app->PostToMainThread([self, r = std::move(r)]() mutable { self->Complete(std::move(r)); });
   });

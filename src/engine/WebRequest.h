@@ -108,4 +108,8 @@ class WebRequest : public std::enable_shared_from_this<WebRequest> {
   std::atomic<bool> finishedOk_{false};
 };
 
+// Test hook: runs on the web pump's thread as it takes up each transfer, before the transfer is set
+// up; what it throws ends the pump's loop.
+void SetWebPumpHookForTesting(std::function<void(const std::string& url)> hook);
+
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/AtomicFile.h"
 #include "engine/Log.h"
 #include "engine/TestLoop.h"
 #include "engine/TestSupport.h"
@@ -24,7 +25,10 @@ struct WebRequestTest : ::testing::Test {
     std::filesystem::create_directories(served);
     std::ofstream(served / "data.bin", std::ios::binary) << body;
   }
-  ~WebRequestTest() override { Log::SetEcho(true); }
+  ~WebRequestTest() override {
+    LogSink::Instance().SetPersistentFolder({});
+    Log::SetEcho(true);
+  }
 
   // Sends and steps until the completion ran; counts how often it ran.
   std::shared_ptr<WebRequest> Run(std::shared_ptr<WebRequest> r) {
@@ -109,6 +113,45 @@ TEST_F(WebRequestTest, CancelEndsARequestThatWouldNeverAnswer) {
   ASSERT_TRUE(StepUntil(loop, [&] { return r->isDone(); }));
   EXPECT_NE(r->error().find("cancelled"), std::string::npos) << r->error();
   EXPECT_EQ(completions, 1);
+}
+
+TEST_F(WebRequestTest, AFailedPumpReleasesWhatItHeldAndTheNextRequestStartsAnother) {
+  LogSink::Instance().SetPersistentFolder(dir.path());
+  SetWebPumpHookForTesting([](const std::string& url) {
+    if (url.ends_with("/data.bin?break")) throw std::runtime_error("pump broke");
+  });
+  auto held = WebRequest::GetToFile(server.Url("/hang"), dir / "held.bin");
+  held->Send([this](WebRequest&) { ++completions; });
+  loop.Steps(2);
+  auto breaking = WebRequest::GetToFile(server.Url("/data.bin?break"), dir / "broken.bin");
+  breaking->Send([this](WebRequest&) { ++completions; });
+  bool released = StepUntil(loop, [&] { return held->isDone() && breaking->isDone(); }, std::chrono::seconds(5));
+  SetWebPumpHookForTesting(nullptr);
+  ASSERT_TRUE(released);
+  loop.Steps(3);
+  EXPECT_EQ(completions, 2);
+  completions = 0;
+  for (const auto& r : {held, breaking}) {
+    EXPECT_NE(r->error().find(r->url() + " failed: the web pump failed: pump broke"), std::string::npos) << r->error();
+  }
+  EXPECT_FALSE(std::filesystem::exists(dir / "held.bin.part"));
+  EXPECT_NE(ReadWholeFile(dir / "log" / LogSink::FileName("Error", Time::UtcNow())).find("web pump failed: pump broke"),
+            std::string::npos);
+  auto later = Run(WebRequest::Get(server.Url("/data.bin")));
+  EXPECT_FALSE(later->isError()) << later->error();
+  EXPECT_EQ(later->text(), body);
+}
+
+TEST_F(WebRequestTest, ALocalDownloadWhoseWorkThrowsAnythingStillCompletes) {
+  SetAtomicWriteHookForTesting([](const std::filesystem::path&) { throw 7; });
+  auto r = WebRequest::GetToFile((served / "data.bin").string(), dir / "copy.bin");
+  r->Send([this](WebRequest&) { ++completions; });
+  bool done = StepUntil(loop, [&] { return r->isDone(); }, std::chrono::seconds(5));
+  SetAtomicWriteHookForTesting(nullptr);
+  ASSERT_TRUE(done);
+  EXPECT_EQ(completions, 1);
+  EXPECT_NE(r->error().find("failed: unknown exception"), std::string::npos) << r->error();
+  EXPECT_FALSE(std::filesystem::exists(dir / "copy.bin"));
 }
 
 TEST_F(WebRequestTest, PostFormFieldsAndRawBodies) {

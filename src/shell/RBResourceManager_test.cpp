@@ -221,6 +221,29 @@ TEST_F(ManagerTest, LoadsThatCannotStartReleaseTheirNameAtOnce) {
   }
 }
 
+TEST_F(ManagerTest, ABackgroundLoadThatThrowsReleasesItsWaiters) {
+  manager->LoadArchive("chars.rpk");
+  engine::SetArchiveReadHookForTesting([](std::string_view) { throw std::bad_alloc(); });
+  std::vector<bool> calls;
+  auto record = [&](bool b) { calls.push_back(b); };
+  Start(manager->LoadAssetAsync<Sprite>("chars.rpk", "hero", false, record));
+  Start(manager->LoadAssetAsync<Sprite>("chars.rpk", "hero", false, record));
+  Start(manager->LoadAssetWithSubAssetsAsync<Sprite>("chars.rpk", "plain", false, record));
+  bool released = StepUntil(loop, [&] { return calls.size() == 3; }, std::chrono::seconds(5));
+  engine::SetArchiveReadHookForTesting(nullptr);
+  ASSERT_TRUE(released);
+  EXPECT_EQ(calls, (std::vector<bool>{true, false, true}));
+  EXPECT_FALSE(manager->HasAsset("chars.rpk", "hero"));
+  EXPECT_FALSE(manager->HasAsset("chars.rpk", "plain"));
+  EXPECT_TRUE(manager->WaitToBeLoadedItemsByName.empty());
+  EXPECT_TRUE(Logged("chars.rpk, asset hero: the background load failed: std::bad_alloc"));
+  // The names are free again: the next request loads.
+  calls.clear();
+  Start(manager->LoadAssetAsync<Sprite>("chars.rpk", "hero", false, record));
+  ASSERT_TRUE(StepUntil(loop, [&] { return calls.size() == 1; }));
+  EXPECT_TRUE(manager->GetAsset<Sprite>("chars.rpk", "hero"));
+}
+
 TEST_F(ManagerTest, ReleasedArchivesStayUsableUntilThePurge) {
   manager->LoadArchive("chars.rpk");
   EXPECT_TRUE(manager->GetArchive("chars.rpk"));
