@@ -12,6 +12,7 @@
 #include "engine/Application.h"
 #include "engine/AtomicFile.h"
 #include "engine/Log.h"
+#include "engine/Settings.h"
 
 namespace engine {
 
@@ -27,6 +28,24 @@ void GlobalInit() {
 std::atomic<std::uint64_t> gCancelAllGeneration{0};
 std::function<void(const std::string&)> gPumpHook;
 
+// A transfer slower than `bytesPerSecond` for `seconds` fails as stalled; either at 0 turns it off.
+struct StallRule {
+  long bytesPerSecond = 1;
+  long seconds = 30;
+  bool on() const { return bytesPerSecond > 0 && seconds > 0; }
+};
+
+StallRule StallRuleFromSettings() {
+  const Settings& settings = Settings::Instance();
+  StallRule rule;
+  auto read = [&](const char* key, long& value) {
+    if (settings.Has(key)) value = static_cast<long>(std::clamp<std::int64_t>(settings.GetInt(key), 0, INT32_MAX));
+  };
+  read("webStallBytesPerSecond", rule.bytesPerSecond);
+  read("webStallSeconds", rule.seconds);
+  return rule;
+}
+
 }  // namespace
 
 // One transfer of the pump: what libcurl writes into and reports through.
@@ -34,6 +53,7 @@ struct WebRequest::Transfer {
   std::shared_ptr<WebRequest> request;
   Application* app = nullptr;
   std::uint64_t generation = 0;
+  StallRule stall;
   CURL* easy = nullptr;
   curl_slist* headers = nullptr;
   std::FILE* out = nullptr;
@@ -99,6 +119,10 @@ struct WebRequest::Transfer {
     curl_easy_setopt(easy, CURLOPT_NOPROXY, "127.0.0.1,localhost,::1");
     curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(r.connectTimeout * 1000));
     if (r.timeout > 0) curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, std::max(1L, static_cast<long>(r.timeout * 1000)));
+    if (stall.on()) {
+      curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, stall.bytesPerSecond);
+      curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, stall.seconds);
+    }
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Transfer::OnWrite);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
     curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
@@ -112,6 +136,12 @@ struct WebRequest::Transfer {
       curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headers);
     }
     return {};
+  }
+
+  // libcurl ends a transfer under its low-speed limit with the code of its time-outs; only its
+  // message tells the two apart.
+  bool Stalled(CURLcode code) const {
+    return stall.on() && code == CURLE_OPERATION_TIMEDOUT && std::string_view(errorText).starts_with("Operation too slow");
   }
 
   Result Finish(CURLcode code, std::string setupError = {}) {
@@ -128,6 +158,9 @@ struct WebRequest::Transfer {
       result.error = what + " cancelled";
     } else if (writeFailed) {
       result.error = what + " failed: cannot write " + partial.string();
+    } else if (Stalled(code)) {
+      result.error = what + " failed: stalled (under " + std::to_string(stall.bytesPerSecond) + " bytes/s for " +
+                     std::to_string(stall.seconds) + " s)";
     } else if (code != CURLE_OK) {
       result.error = what + " failed: " + (errorText[0] ? std::string(errorText) : curl_easy_strerror(code));
     } else if (result.status >= 400) {
@@ -381,6 +414,7 @@ void WebRequest::Send(Completion done) {
       t->request = shared_from_this();
       t->app = app;
       t->generation = gCancelAllGeneration.load();
+      t->stall = StallRuleFromSettings();
       WebPump::Instance().Add(std::move(t));
       break;
     }

@@ -20,8 +20,11 @@ class Application;
 // completion runs on the main thread from the completion queue, exactly once, also after a
 // failure or a cancel; until then the results below read as empty.
 //
-// A transport error, a body shorter than its Content-Length, a time-out, a cancel and an HTTP
-// status of 400 or more are failures: isError() and error() naming the address. TLS peers and
+// A transport error, a body shorter than its Content-Length, a time-out, a stall, a cancel and an
+// HTTP status of 400 or more are failures: isError() and error() naming the address. A web
+// transfer stalls when it moves fewer than the settings' "webStallBytesPerSecond" bytes a second
+// for "webStallSeconds" seconds (1 and 30 when the settings do not say; 0 turns the rule off),
+// as when a server accepts and then sends nothing. TLS peers and
 // host names are verified; only http and https are followed, redirects included.
 class WebRequest : public std::enable_shared_from_this<WebRequest> {
  public:

@@ -4,6 +4,7 @@
 
 #include "engine/AtomicFile.h"
 #include "engine/Log.h"
+#include "engine/Settings.h"
 #include "engine/TestLoop.h"
 #include "engine/TestSupport.h"
 #include "engine/testdata/AssetTestSupport.h"
@@ -26,6 +27,7 @@ struct WebRequestTest : ::testing::Test {
     std::ofstream(served / "data.bin", std::ios::binary) << body;
   }
   ~WebRequestTest() override {
+    Settings::Instance().Reset();
     LogSink::Instance().SetPersistentFolder({});
     Log::SetEcho(true);
   }
@@ -113,6 +115,25 @@ TEST_F(WebRequestTest, CancelEndsARequestThatWouldNeverAnswer) {
   ASSERT_TRUE(StepUntil(loop, [&] { return r->isDone(); }));
   EXPECT_NE(r->error().find("cancelled"), std::string::npos) << r->error();
   EXPECT_EQ(completions, 1);
+}
+
+TEST_F(WebRequestTest, ADownloadFromAServerThatSendsNothingFailsAsStalled) {
+  Settings::Instance().LoadTexts(R"({"webStallBytesPerSecond": 1, "webStallSeconds": 2})");
+  for (bool toFile : {false, true}) {
+    auto target = dir / "stalled.bin";
+    auto r = toFile ? WebRequest::GetToFile(server.Url("/hang"), target) : WebRequest::Get(server.Url("/hang"));
+    r->Send([this](WebRequest&) { ++completions; });
+    ASSERT_TRUE(StepUntil(loop, [&] { return r->isDone(); }, std::chrono::seconds(10))) << toFile;
+    loop.Steps(3);
+    EXPECT_EQ(completions, 1);
+    completions = 0;
+    EXPECT_NE(r->error().find("GET " + server.Url("/hang") + " failed: stalled"), std::string::npos) << r->error();
+    EXPECT_FALSE(std::filesystem::exists(target));
+    EXPECT_FALSE(std::filesystem::exists(dir / "stalled.bin.part"));
+  }
+  // One that keeps moving is not held to it.
+  auto moving = Run(WebRequest::GetToFile(server.Url("/slow/data.bin"), dir / "moving.bin"));
+  EXPECT_FALSE(moving->isError()) << moving->error();
 }
 
 TEST_F(WebRequestTest, AFailedPumpReleasesWhatItHeldAndTheNextRequestStartsAnother) {
