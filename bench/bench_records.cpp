@@ -12,6 +12,7 @@
 
 #include "net/DataHelper.h"
 #include "net/TCPClient.h"
+#include "net/TCPGameServerCmds.h"
 #include "net/TCPOutPacket.h"
 #include "net/proto/RoleRecords.pb.h"
 
@@ -134,7 +135,8 @@ void BM_SendPath(benchmark::State& state) {
     while (!client.Connected()) std::this_thread::yield();
     for (auto _ : state) {
       for (int i = 0; i < kPackets; ++i) {
-        auto p = game::TCPOutPacket::MakeTCPOutPacket(client.OutPacketPool(), "1:2:3:4:some move report", 107);
+        auto p = game::TCPOutPacket::MakeTCPOutPacket(client.OutPacketPool(), "1:2:3:4:some move report",
+                                                      game::CmdId(game::TCPGameServerCmds::CMD_SPR_MOVE));
         client.SendData(p);
         sent += p->PacketDataSize();
       }

@@ -15,6 +15,7 @@
 #include "net/DataHelper.h"
 #include "net/GameInstance.h"
 #include "net/TCPGame.h"
+#include "net/TCPGameServerCmds.h"
 #include "net/TCPOutPacket.h"
 #include "net/TimeManager.h"
 #include "net/proto/RoleRecords.pb.h"
@@ -30,7 +31,6 @@ namespace game {
 
 namespace {
 
-constexpr int CMD_LINE_LOGIN = 20;
 constexpr std::int64_t kPingLimitMs = 121000;
 constexpr const char* kConnectFailed = "Không thể kết nối tới máy chủ.";
 constexpr const char* kRoleDataFailed = "Không thể khởi tạo dữ liệu đăng nhập hệ thống.";
@@ -152,7 +152,7 @@ void PreGameTCPCmdHandler::SendLoginLine() {
   std::string text = fmt::format("{0}:{1}:{2}:{3}:{4}:{5}", TCPGame::ClientVersionCode(), LaunchValue("uid"), LaunchValue("n"),
                                  LaunchValue("t"), LaunchValue("cm"), LaunchValue("token"));
   auto packet = std::make_shared<TCPOutPacket>();
-  packet->PacketCmdID = CMD_LINE_LOGIN;
+  packet->PacketCmdID = CmdId(TCPGameServerCmds::CMD_LOGIN_ON2);
   packet->FinalWriteData(std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()), 0,
                          static_cast<int>(text.size()), tcpClient->Session().CmdOffset());
   if (PacketObserver && packet->HasBytes()) PacketObserver(*packet);
@@ -233,7 +233,8 @@ void PreGameTCPCmdHandler::GameSocketSuccess(TCPGame&, SocketConnectEventArgs&) 
 
 void PreGameTCPCmdHandler::GameSocketFailed(TCPGame& game, SocketConnectEventArgs& e) {
   std::optional<int> code = FieldInt(e.fields, 0);
-  if (KuaFuLoginManager::DirectLogin() && e.CmdID == 100 && (code == -2 || code == -11007)) {
+  if (KuaFuLoginManager::DirectLogin() && e.CmdID == CmdId(TCPGameServerCmds::CMD_LOGIN_ON) &&
+      (code == -2 || code == -11007)) {
     e.ShowMsgBox = false;
     if (code == -11007) KuaFuLoginManager::ChangeToOriginalServer();
     RemoveGameListeners();
@@ -250,27 +251,28 @@ void PreGameTCPCmdHandler::GameSocketFailed(TCPGame& game, SocketConnectEventArg
 }
 
 void PreGameTCPCmdHandler::GameSocketCommand(TCPGame& game, SocketConnectEventArgs& e) {
-  switch (e.CmdID) {
-    case 23:
+  using enum TCPGameServerCmds;
+  switch (static_cast<TCPGameServerCmds>(e.CmdID)) {
+    case CMD_SPR_CLIENTHEART:
       currentPingTicks = NowMilliseconds();
       return;
-    case 101:
-    case 102:
+    case CMD_ROLE_LIST:
+    case CMD_CREATE_ROLE:
       OnRoleList(e);
       return;
-    case 104:
+    case CMD_INIT_GAME:
       OnRoleRecord(game, e);
       return;
-    case 105:
+    case CMD_SYNC_TIME:
       TimeManager::OnTimeSynchronization(e.fields);  // logs and keeps the offset on a bad reply
       if (e.fields.size() < 3) return;
       Raise(SynsTimeEnterGame);
       Super::HideMessageBox();
       return;
-    case 259:
+    case CMD_GETRANDOMNAME:
       Super::HideMessageBox();
       return;
-    case 675:
+    case CMD_SPR_PUSH_VERSION:
       if (e.fields.size() == 3 && FieldInt(e.fields, 0) == 1) {
         Super::ShowMessageBox(
             "Thông báo",
@@ -280,7 +282,7 @@ void PreGameTCPCmdHandler::GameSocketCommand(TCPGame& game, SocketConnectEventAr
             });
       }
       return;
-    case 40000:
+    case CMD_RB_GET_NEWBIE_VILLAGES:
       OnNewbieVillages(e);
       return;
     default:
@@ -298,7 +300,7 @@ void PreGameTCPCmdHandler::ShowErrorBox(const std::string& title, const std::str
 }
 
 void PreGameTCPCmdHandler::OnRoleList(const SocketConnectEventArgs& e) {
-  const bool list = e.CmdID == 101;
+  const bool list = e.CmdID == CmdId(TCPGameServerCmds::CMD_ROLE_LIST);
   const auto& f = e.fields;
   Super::HideMessageBox();
   if (f.empty()) {

@@ -13,9 +13,11 @@
 
 #include "engine/ActionQueue.h"
 #include "engine/TestLoop.h"
+#include "net/CommandTable.h"
 #include "net/DataHelper.h"
 #include "net/GameInstance.h"
 #include "net/TCPGame.h"
+#include "net/TCPGameServerCmds.h"
 #include "net/TCPOutPacket.h"
 #include "net/proto/RoleRecords.pb.h"
 #include "shell/Global.h"
@@ -26,6 +28,8 @@
 namespace game {
 using UI::MessageBox::UIMessageBox;
 namespace {
+
+using enum TCPGameServerCmds;
 
 struct Sent {
   int cmd;
@@ -81,15 +85,15 @@ class PreGameTest : public ::testing::Test {
     e.NetSocketType = type;
     e.Error = std::move(error);
     e.fields = std::move(fields);
-    if (type == NetSocketTypes::SOCKT_CMD) e.CmdID = 20;
+    if (type == NetSocketTypes::SOCKT_CMD) e.CmdID = CmdId(CMD_LOGIN_ON2);
     h->SocketConnect(*h->tcpClient, e);
     Drain();
   }
 
-  void Command(int cmd, std::vector<std::string> fields, std::vector<std::uint8_t> bytes = {}) {
+  void Command(TCPGameServerCmds cmd, std::vector<std::string> fields, std::vector<std::uint8_t> bytes = {}) {
     SocketConnectEventArgs e;
     e.NetSocketType = NetSocketTypes::SOCKT_CMD;
-    e.CmdID = cmd;
+    e.CmdID = CmdId(cmd);
     e.fields = std::move(fields);
     e.bytesData = std::move(bytes);
     GameInstance::Game->SocketCommand.Invoke(*GameInstance::Game, e);
@@ -175,7 +179,7 @@ TEST_F(PreGameTest, LateEventOfADroppedLineIsIgnored) {
 
 TEST_F(PreGameTest, RoleListAndCreationTable) {
   struct Case {
-    int cmd;
+    TCPGameServerCmds cmd;
     std::vector<std::string> fields;
     std::string raised;  // the callback raised at once, or ""
     std::string box;     // the box left shown, or ""
@@ -184,30 +188,30 @@ TEST_F(PreGameTest, RoleListAndCreationTable) {
   const std::string full = "Máy chủ hiện tại đã đầy, không thể thao tác được. Hãy chọn một máy chủ khác.";
   const std::string op = "Lỗi thao tác / ";
   const std::vector<Case> cases = {
-      {101, {"2", "roles"}, "EnterGameWithNewCreatedRole", "", false},
-      {101, {"0", "x"}, "CreateRole", "", false},
-      {101, {"3"}, "CreateRole", "", false},
-      {101, {}, "CreateRole", "", false},
-      {101, {"-2", "x"}, "", "Thông báo / " + full, true},
-      {101, {"-1", "x"}, "InitGameError", "", false},
-      {101, {"-9", "x"}, "", "", false},
-      {101, {"abc", "x"}, "", "Lỗi / Không thể khởi tạo dữ liệu đăng nhập hệ thống.", true},
-      {101, {"+-2", "x"}, "", "Lỗi / Không thể khởi tạo dữ liệu đăng nhập hệ thống.", true},
-      {102, {"1", "role"}, "EnterGameWithNewCreatedRole", "", false},
-      {102, {"0", "x"}, "", "", false},
-      {102, {"-2", "x"}, "", op + full, true},
-      {102, {"-3", "x"}, "", op + "Tên nhân vật có chứa ký tự đặc biệt, hãy chọn một tên khác.", true},
-      {102, {"-4", "x"}, "", op + "Tên nhân vật đã tồn tại, hãy chọn một tên khác và thử lại.", true},
-      {102, {"-5", "x"}, "", op + "Lỗi chưa xác định!", true},
-      {102, {"-7", "4999"}, "", op + "Thao tác quá nhanh, vui lòng đợi 4s và tiến hành thử lại.", true},
-      {102, {"-7", "0"}, "", op + "Thao tác quá nhanh, hãy thử lại sau giây lát.", true},
-      {102, {"-7", "soon"}, "", op + "Thao tác quá nhanh, hãy thử lại sau giây lát.", true},
-      {102, {"-6", "x"}, "", op + "Tên nhân vật đã tồn tại, vui lòng chọn một tên khác.", true},
-      {102, {"x1", "x"}, "", "Lỗi / Không thể khởi tạo dữ liệu đăng nhập hệ thống.", true},
+      {CMD_ROLE_LIST, {"2", "roles"}, "EnterGameWithNewCreatedRole", "", false},
+      {CMD_ROLE_LIST, {"0", "x"}, "CreateRole", "", false},
+      {CMD_ROLE_LIST, {"3"}, "CreateRole", "", false},
+      {CMD_ROLE_LIST, {}, "CreateRole", "", false},
+      {CMD_ROLE_LIST, {"-2", "x"}, "", "Thông báo / " + full, true},
+      {CMD_ROLE_LIST, {"-1", "x"}, "InitGameError", "", false},
+      {CMD_ROLE_LIST, {"-9", "x"}, "", "", false},
+      {CMD_ROLE_LIST, {"abc", "x"}, "", "Lỗi / Không thể khởi tạo dữ liệu đăng nhập hệ thống.", true},
+      {CMD_ROLE_LIST, {"+-2", "x"}, "", "Lỗi / Không thể khởi tạo dữ liệu đăng nhập hệ thống.", true},
+      {CMD_CREATE_ROLE, {"1", "role"}, "EnterGameWithNewCreatedRole", "", false},
+      {CMD_CREATE_ROLE, {"0", "x"}, "", "", false},
+      {CMD_CREATE_ROLE, {"-2", "x"}, "", op + full, true},
+      {CMD_CREATE_ROLE, {"-3", "x"}, "", op + "Tên nhân vật có chứa ký tự đặc biệt, hãy chọn một tên khác.", true},
+      {CMD_CREATE_ROLE, {"-4", "x"}, "", op + "Tên nhân vật đã tồn tại, hãy chọn một tên khác và thử lại.", true},
+      {CMD_CREATE_ROLE, {"-5", "x"}, "", op + "Lỗi chưa xác định!", true},
+      {CMD_CREATE_ROLE, {"-7", "4999"}, "", op + "Thao tác quá nhanh, vui lòng đợi 4s và tiến hành thử lại.", true},
+      {CMD_CREATE_ROLE, {"-7", "0"}, "", op + "Thao tác quá nhanh, hãy thử lại sau giây lát.", true},
+      {CMD_CREATE_ROLE, {"-7", "soon"}, "", op + "Thao tác quá nhanh, hãy thử lại sau giây lát.", true},
+      {CMD_CREATE_ROLE, {"-6", "x"}, "", op + "Tên nhân vật đã tồn tại, vui lòng chọn một tên khác.", true},
+      {CMD_CREATE_ROLE, {"x1", "x"}, "", "Lỗi / Không thể khởi tạo dữ liệu đăng nhập hệ thống.", true},
   };
   h->BeginHandle();
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::to_string(c.cmd) + " " + (c.fields.empty() ? "" : c.fields[0]));
+    SCOPED_TRACE(CommandName(CmdId(c.cmd)) + " " + (c.fields.empty() ? "" : c.fields[0]));
     raised.clear();
     Super::ShowMessageBox("Thông báo", "waiting");
     Command(c.cmd, c.fields);
@@ -255,7 +259,7 @@ TEST_F(PreGameTest, RoleRecordErrorTable) {
     h->InitGameError = [this] { raised.push_back("InitGameError"); };
     h->SocketClosed = [this](bool n) { raised.push_back(n ? "SocketClosed(true)" : "SocketClosed(false)"); };
     h->BeginHandle();
-    Command(104, {}, Record(c.roleID, c.totalValue));
+    Command(CMD_INIT_GAME, {}, Record(c.roleID, c.totalValue));
     EXPECT_EQ(BoxText(), c.box.empty() ? "" : "Lỗi / " + c.box);
     EXPECT_EQ(raised, c.raised.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.raised});
     if (!c.box.empty()) {
@@ -270,32 +274,32 @@ TEST_F(PreGameTest, RoleRecordErrorTable) {
 TEST_F(PreGameTest, RoleRecordAcceptedIsKeptAndTheClockIsAsked) {
   h->BeginHandle();
   GameInstance::Game->CurrentSession.RoleID = 5;
-  Command(104, {}, Record(5, 0));
+  Command(CMD_INIT_GAME, {}, Record(5, 0));
   ASSERT_NE(GameInstance::Game->CurrentSession.roleData, nullptr);
   EXPECT_EQ(GameInstance::Game->CurrentSession.roleData->roleid(), 5);
   ASSERT_FALSE(gameSent.empty());
   EXPECT_EQ(gameSent[0].cmd, 105);
 
-  Command(104, {}, {0xff, 0xff, 0xff});  // not a record
+  Command(CMD_INIT_GAME, {}, {0xff, 0xff, 0xff});  // not a record
   EXPECT_EQ(BoxText(), "Lỗi / Không thể khởi tạo dữ liệu đăng nhập hệ thống.");
 }
 
 TEST_F(PreGameTest, VersionPushAndVillagesAndClock) {
   h->BeginHandle();
-  Command(675, {"1", "x"});
-  Command(675, {"0", "x", "y"});
+  Command(CMD_SPR_PUSH_VERSION, {"1", "x"});
+  Command(CMD_SPR_PUSH_VERSION, {"0", "x", "y"});
   EXPECT_EQ(BoxText(), "");
-  Command(675, {"1", "x", "y"});
+  Command(CMD_SPR_PUSH_VERSION, {"1", "x", "y"});
   EXPECT_EQ(BoxText(),
             "Thông báo / Phiên bản Client hiện tại đã cũ, hãy thoát game và tiến hành cập nhật để có trải nghiệm tốt "
             "nhất!");
   UIMessageBox::Resident().Reset();
-  Command(40000, {"3", "7"});
-  Command(40000, {"3", "x"});
+  Command(CMD_RB_GET_NEWBIE_VILLAGES, {"3", "7"});
+  Command(CMD_RB_GET_NEWBIE_VILLAGES, {"3", "x"});
   EXPECT_EQ(raised, std::vector<std::string>{"Villages 3 7"});
   EXPECT_EQ(BoxText(), "Lỗi / Không thể tải dữ liệu danh sách tân thủ thôn. Hãy thử lại lần nữa.");
   raised.clear();
-  Command(105, {"1", "2"});
+  Command(CMD_SYNC_TIME, {"1", "2"});
   EXPECT_TRUE(raised.empty());
 }
 
@@ -319,7 +323,7 @@ TEST_F(PreGameTest, WatchdogKeepsALiveSessionAndIgnoresClockCorrections) {
   h->SocketClosed = [&](bool) { closed = true; };
   for (int beat = 0; beat < 5; ++beat) {
     loop.Steps(400);  // 100 s
-    Command(23, {});
+    Command(CMD_SPR_CLIENTHEART, {});
     loop.clock().SetWall(engine::WallTime{});  // a jump of the calendar clock moves nothing
   }
   loop.Steps(200);
@@ -336,7 +340,7 @@ TEST_F(PreGameTest, CloseSocketNotifiesThenClearsCallbacksAndStopsListening) {
                h->EnterGame || h->InitGameError || h->SynsTimeEnterGame);
   EXPECT_EQ(h->tcpClient, nullptr);
   h->CreateRole = [this] { raised.push_back("CreateRole"); };
-  Command(101, {"0", "x"});
+  Command(CMD_ROLE_LIST, {"0", "x"});
   EXPECT_EQ(raised, std::vector<std::string>{"SocketClosed(true)"});
 }
 
@@ -357,7 +361,7 @@ TEST_F(PreGameTest, GameFailureOfAnotherDeviceShowsTheNoticeAndRebuildsTheSessio
   auto old = GameInstance::Game;
   SocketConnectEventArgs e;
   e.NetSocketType = NetSocketTypes::SOCKT_CMD;
-  e.CmdID = 100;
+  e.CmdID = CmdId(CMD_LOGIN_ON);
   e.fields = {"-2"};
   e.ShowMsgBox = true;
   old->SocketFailed.Invoke(*old, e);
@@ -427,7 +431,7 @@ TEST_F(PreGameTest, DirectLoginRefusalReconnectsSilentlyAfterTwoAndAHalfSeconds)
     auto old = GameInstance::Game;
     SocketConnectEventArgs e;
     e.NetSocketType = NetSocketTypes::SOCKT_CMD;
-    e.CmdID = 100;
+    e.CmdID = CmdId(CMD_LOGIN_ON);
     e.fields = {code};
     e.ShowMsgBox = true;
     old->SocketFailed.Invoke(*old, e);

@@ -6,6 +6,8 @@
 #include <mutex>
 #include <span>
 
+#include "net/TCPGameServerCmds.h"
+
 namespace game {
 
 // The protocol session of one connection: the command offset (set by command 21) and the scramble
@@ -13,8 +15,8 @@ namespace game {
 // when the connection is made. The routines are the ones written down in docs/wire.md.
 class SessionData {
  public:
-  static constexpr std::int16_t OffsetChgCmdId = 21;
-  static constexpr std::int16_t GenerateKeyCmdId = 24;
+  static constexpr std::int16_t OffsetChgCmdId = CmdId(TCPGameServerCmds::CMD_NTF_CMD_BASE_ID);
+  static constexpr std::int16_t GenerateKeyCmdId = CmdId(TCPGameServerCmds::CMD_NTF_CMD_GENERATE_KEY);
   using Key = std::array<std::uint8_t, 8>;
 
   // The salt from the settings file ("wireScrambleSalt").

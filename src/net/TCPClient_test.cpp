@@ -31,6 +31,7 @@
 
 #include "net/DataHelper.h"
 #include "net/StandInServer.h"
+#include "net/TCPGameServerCmds.h"
 #include "net/proto/CodecRecords.pb.h"
 
 namespace game {
@@ -39,6 +40,7 @@ namespace {
 using namespace std::chrono_literals;
 namespace fs = std::filesystem;
 using json = nlohmann::json;
+using enum TCPGameServerCmds;
 using testing::kWait;
 using testing::ReadFile;
 using testing::WaitUntil;
@@ -204,7 +206,8 @@ TEST(TCPClientLoopbackTest, TextAndRecordCommandsArriveIntact) {
   TCPClient client;
   events.Listen(client);
   ASSERT_TRUE(ConnectReady(client, events, server));
-  ASSERT_TRUE(client.SendData(TCPOutPacket::MakeTCPOutPacket(client.OutPacketPool(), "đồng bộ:1", 105)));
+  ASSERT_TRUE(
+      client.SendData(TCPOutPacket::MakeTCPOutPacket(client.OutPacketPool(), "đồng bộ:1", CmdId(CMD_SYNC_TIME))));
 
   ASSERT_TRUE(events.WaitForCount(5)) << Describe(events.Snapshot());
   auto seen = events.Snapshot();
@@ -245,7 +248,7 @@ TEST(TCPClientLoopbackTest, SilentServerGivesSuccessThenConnectFailAndIsDropped)
   ASSERT_TRUE(events.WaitForCount(2)) << Describe(events.Snapshot());
   ASSERT_TRUE(server.WaitForEvent("closed"));  // the client dropped the socket
   EXPECT_FALSE(client.Connected());
-  EXPECT_FALSE(client.SendData(TCPOutPacket::MakeTCPOutPacket(client.OutPacketPool(), "1", 22)));
+  EXPECT_FALSE(client.SendData(TCPOutPacket::MakeTCPOutPacket(client.OutPacketPool(), "1", CmdId(CMD_LOG_OUT))));
   client.Destroy();
   auto seen = events.Snapshot();
   ASSERT_EQ(seen.size(), 2u) << Describe(seen);
@@ -281,7 +284,7 @@ TEST(TCPClientLoopbackTest, SendDataOnADroppedClientReturnsFalseAndRaisesNothing
   ASSERT_TRUE(ConnectReady(client, events, server));
   ASSERT_TRUE(events.WaitForType(NetSocketTypes::SOCKET_CLOSE)) << Describe(events.Snapshot());
   ASSERT_TRUE(WaitUntil([&] { return !client.Connected(); }));
-  EXPECT_FALSE(client.SendData(TCPOutPacket::MakeTCPOutPacket(client.OutPacketPool(), "1", 22)));
+  EXPECT_FALSE(client.SendData(TCPOutPacket::MakeTCPOutPacket(client.OutPacketPool(), "1", CmdId(CMD_LOG_OUT))));
   EXPECT_FALSE(client.Connect("127.0.0.1", server.Port()));  // a dropped client is replaced, never reused
   client.Destroy();
   auto seen = events.Snapshot();
@@ -304,11 +307,11 @@ TEST(TCPClientLoopbackTest, WritesQueuedBeforeDisconnectIncludingTheLogoutReachT
     expected += Scrambled(*packet);
     ASSERT_TRUE(client.SendData(packet));
   }
-  auto logout = TCPOutPacket::MakeTCPOutPacket(client.OutPacketPool(), "10001:thoát", 22);
+  auto logout = TCPOutPacket::MakeTCPOutPacket(client.OutPacketPool(), "10001:thoát", CmdId(CMD_LOG_OUT));
   expected += Scrambled(*logout);
   ASSERT_TRUE(client.SendData(logout));
   client.Disconnect(TCPClient::DisconnectHow::Receive);  // as the game session does
-  EXPECT_FALSE(client.SendData(TCPOutPacket::MakeTCPOutPacket(client.OutPacketPool(), "1", 22)));
+  EXPECT_FALSE(client.SendData(TCPOutPacket::MakeTCPOutPacket(client.OutPacketPool(), "1", CmdId(CMD_LOG_OUT))));
 
   ASSERT_TRUE(server.WaitForEvent("closed"));  // the client closed once its writes were out
   EXPECT_TRUE(server.Record() == expected) << server.Record().size() << " of " << expected.size() << " bytes";

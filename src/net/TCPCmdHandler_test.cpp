@@ -13,6 +13,7 @@ namespace game {
 namespace {
 
 using testing::RecordingTarget;
+using enum TCPGameServerCmds;
 
 std::span<const std::uint8_t> Bytes(std::string_view s) {
   return std::span(reinterpret_cast<const std::uint8_t*>(s.data()), s.size());
@@ -60,12 +61,18 @@ TEST(CommandTableTest, SortedUniqueAndEveryIdDispatchedByItsKind) {
     }
   }
   struct Kind {
-    int id;
+    TCPGameServerCmds cmd;
     PayloadKind kind;
-  } kinds[] = {{1, PayloadKind::Line},     {20, PayloadKind::Line},      {21, PayloadKind::Session},
-               {24, PayloadKind::Session}, {22, PayloadKind::None},      {104, PayloadKind::Bytes},
-               {50078, PayloadKind::Bytes}, {50079, PayloadKind::Bytes}, {105, PayloadKind::Text}};
-  for (const auto& k : kinds) EXPECT_EQ(FindCommand(k.id)->received, k.kind) << k.id;
+  } kinds[] = {{CMD_LOGIN_ON1, PayloadKind::Line},
+               {CMD_LOGIN_ON2, PayloadKind::Line},
+               {CMD_NTF_CMD_BASE_ID, PayloadKind::Session},
+               {CMD_NTF_CMD_GENERATE_KEY, PayloadKind::Session},
+               {CMD_LOG_OUT, PayloadKind::None},
+               {CMD_INIT_GAME, PayloadKind::Bytes},
+               {CMD_RB_SHOW_INPUTITEMS, PayloadKind::Bytes},
+               {CMD_RB_SHOW_INPUTEQUIPANDMATERIALS, PayloadKind::Bytes},
+               {CMD_SYNC_TIME, PayloadKind::Text}};
+  for (const auto& k : kinds) EXPECT_EQ(FindCommand(CmdId(k.cmd))->received, k.kind) << CmdId(k.cmd);
   EXPECT_EQ(CommandName(50016), "CMD_RB_INVITETOTEAM");
   EXPECT_EQ(CommandName(12345), "12345");
   engine::Log::SetEcho(true);
@@ -74,18 +81,18 @@ TEST(CommandTableTest, SortedUniqueAndEveryIdDispatchedByItsKind) {
 TEST(TCPCmdHandlerTest, FieldsLinesAndEmptyPayloads) {
   engine::Log::SetEcho(false);
   RecordingTarget t;
-  TCPCmdHandler::ProcessServerCmd(t, 105, Bytes(""));
-  TCPCmdHandler::ProcessServerCmd(t, 105, Bytes("a::b:"));
-  TCPCmdHandler::ProcessServerCmd(t, 30, Bytes(""));
-  TCPCmdHandler::ProcessServerCmd(t, 20, Bytes("only"));  // a line needs two fields
-  TCPCmdHandler::ProcessServerCmd(t, 20, Bytes("0:ok"));
+  TCPCmdHandler::ProcessServerCmd(t, CmdId(CMD_SYNC_TIME), Bytes(""));
+  TCPCmdHandler::ProcessServerCmd(t, CmdId(CMD_SYNC_TIME), Bytes("a::b:"));
+  TCPCmdHandler::ProcessServerCmd(t, CmdId(CMD_NEW_OBJECTS), Bytes(""));
+  TCPCmdHandler::ProcessServerCmd(t, CmdId(CMD_LOGIN_ON2), Bytes("only"));  // a line needs two fields
+  TCPCmdHandler::ProcessServerCmd(t, CmdId(CMD_LOGIN_ON2), Bytes("0:ok"));
   TCPCmdHandler::ProcessServerCmd(t, 12345, Bytes("x"));  // not in the table
-  TCPCmdHandler::ProcessServerCmd(t, 105, Bytes("\xff:b"));  // bad UTF-8 is replaced
+  TCPCmdHandler::ProcessServerCmd(t, CmdId(CMD_SYNC_TIME), Bytes("\xff:b"));  // bad UTF-8 is replaced
   ASSERT_EQ(t.events.size(), 5u);
   EXPECT_EQ(t.events[0].fields, (std::vector<std::string>{""}));
   EXPECT_EQ(t.events[1].fields, (std::vector<std::string>{"a", "", "b", ""}));
   EXPECT_TRUE(t.events[2].bytesData.empty());
-  EXPECT_EQ(t.events[2].CmdID, 30);
+  EXPECT_EQ(t.events[2].CmdID, CmdId(CMD_NEW_OBJECTS));
   EXPECT_EQ(t.events[3].fields, (std::vector<std::string>{"0", "ok"}));
   EXPECT_EQ(t.events[4].fields, (std::vector<std::string>{"\xEF\xBF\xBD", "b"}));
   engine::Log::SetEcho(true);

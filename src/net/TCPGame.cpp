@@ -8,6 +8,7 @@
 #include "engine/Log.h"
 #include "engine/Settings.h"
 #include "net/DataHelper.h"
+#include "net/TCPGameServerCmds.h"
 #include "shell/LogManager.h"
 #include "shell/MainGame.h"
 #include "shell/RBDebug.h"
@@ -19,9 +20,6 @@
 namespace game {
 
 namespace {
-
-constexpr int CMD_LOGIN_ON = 100;
-constexpr int CMD_LOG_OUT = 22;
 
 std::optional<int> ParseInt(std::string_view text) { return DataHelper::ParseInteger<int>(text); }
 
@@ -131,7 +129,8 @@ void TCPGame::OnSocketEvent(TCPClient* sender, SocketConnectEventArgs e) {
           Fail(e, "Không thể gửi gói tin đến máy chủ");
           return;
         }
-        SendPacket(TCPOutPacket::MakeTCPOutPacket(tcpClient->OutPacketPool(), *login, CMD_LOGIN_ON));
+        SendPacket(TCPOutPacket::MakeTCPOutPacket(tcpClient->OutPacketPool(), *login,
+                                                  CmdId(TCPGameServerCmds::CMD_LOGIN_ON)));
       } else {
         Fail(e, "Không thể kết nối tới máy chủ.");
       }
@@ -145,7 +144,7 @@ void TCPGame::OnSocketEvent(TCPClient* sender, SocketConnectEventArgs e) {
       if (!_ActiveDisconnect) Fail(e, "Máy chủ hiện tại đang bảo trì, xin hãy quay lại sau!");
       return;
     case NetSocketTypes::SOCKT_CMD:
-      if (e.CmdID == CMD_LOGIN_ON) {
+      if (e.CmdID == CmdId(TCPGameServerCmds::CMD_LOGIN_ON)) {
         OnLoginReply(e);
       } else {
         SocketCommand.Invoke(*this, e);
@@ -206,7 +205,7 @@ std::optional<std::string> TCPGame::LoginText() const {
 
 void TCPGame::SpriteLogOut() {
   if (!tcpClient->Connected()) return;
-  SendPacket(TCPOutPacket::MakeTCPOutPacket(tcpClient->OutPacketPool(), "0", CMD_LOG_OUT));
+  SendPacket(TCPOutPacket::MakeTCPOutPacket(tcpClient->OutPacketPool(), "0", CmdId(TCPGameServerCmds::CMD_LOG_OUT)));
 }
 
 void TCPGame::SendPacket(const std::shared_ptr<TCPOutPacket>& packet) {

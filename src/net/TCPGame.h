@@ -22,6 +22,7 @@ class Message;
 
 namespace game {
 
+enum class TCPGameServerCmds : int;
 enum class GameStates { CLIENT_READY = 0, CLIENT_CONNECTING = 1, CLIENT_CONNECTED = 2, CLIENT_LOGON = 3 };
 
 // The session with the game server: owns the game connection, logs in with command 100 as soon as
@@ -151,8 +152,8 @@ class TCPGame : public std::enable_shared_from_this<TCPGame> {
   static void QueueSocketEvent(std::weak_ptr<TCPGame> self, TCPClient& sender, const SocketConnectEventArgs& e);
 
   bool Playing() const;
-  void SendFields(int cmd, const std::vector<std::string>& fields);
-  void SendRecord(int cmd, const google::protobuf::Message& record);
+  void SendFields(TCPGameServerCmds cmd, const std::vector<std::string>& fields);
+  void SendRecord(TCPGameServerCmds cmd, const google::protobuf::Message& record);
   void SendPacket(const std::shared_ptr<TCPOutPacket>& packet);
 
   GameStates _GameState = GameStates::CLIENT_READY;

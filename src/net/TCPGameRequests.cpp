@@ -8,6 +8,7 @@
 #include "net/DataHelper.h"
 #include "net/MyDateTime.h"
 #include "net/TCPGame.h"
+#include "net/TCPGameServerCmds.h"
 #include "net/proto/CodecRecords.pb.h"
 #include "net/proto/WorldRecords.pb.h"
 #include "shell/GData.h"
@@ -19,6 +20,8 @@
 
 namespace game {
 
+using enum TCPGameServerCmds;
+
 namespace {
 
 std::string Str(std::int64_t v) { return std::to_string(v); }
@@ -27,24 +30,24 @@ std::string Str(std::int64_t v) { return std::to_string(v); }
 
 bool TCPGame::Playing() const { return GData::PlayGame(); }
 
-void TCPGame::SendFields(int cmd, const std::vector<std::string>& fields) {
+void TCPGame::SendFields(TCPGameServerCmds cmd, const std::vector<std::string>& fields) {
   std::optional<std::string> text = DataHelper::JoinFields(fields);
   if (!text) {
     // The values are not logged: some are tokens.
-    engine::Log::Warning(fmt::format("TCPGame: command {0} not sent: a value holds ':'", cmd));
+    engine::Log::Warning(fmt::format("TCPGame: command {0} not sent: a value holds ':'", CmdId(cmd)));
     return;
   }
   SendPacket(TCPOutPacket::MakeTCPOutPacket(tcpClient->OutPacketPool(), *text, static_cast<std::int16_t>(cmd)));
 }
 
-void TCPGame::SendRecord(int cmd, const google::protobuf::Message& record) {
+void TCPGame::SendRecord(TCPGameServerCmds cmd, const google::protobuf::Message& record) {
   std::vector<std::uint8_t> bytes = DataHelper::ObjectToBytes(record);
   SendPacket(TCPOutPacket::MakeTCPOutPacket(tcpClient->OutPacketPool(), bytes, 0, static_cast<int>(bytes.size()),
                                             static_cast<std::int16_t>(cmd)));
 }
 
 void TCPGame::GetRoleList(int zoneID) {
-  SendFields(101, {CurrentSession.UserID, Str(zoneID)});
+  SendFields(CMD_ROLE_LIST, {CurrentSession.UserID, Str(zoneID)});
   SendVersion();
 }
 
@@ -56,31 +59,33 @@ void TCPGame::SendVersion() {
     missingVersionLogged_ = true;
     engine::Log::Warning("TCPGame.SendVersion: no version file was read; the resource version is sent empty");
   }
-  SendFields(675, {Str(CurrentSession.RoleID), "-1", Str(ClientVersionCode()), resourceVersion});
+  SendFields(CMD_SPR_PUSH_VERSION, {Str(CurrentSession.RoleID), "-1", Str(ClientVersionCode()), resourceVersion});
 }
 
 void TCPGame::CreateRole(int sex, int factionID, const std::string& name, int serverID, int villageID) {
-  SendFields(102, {CurrentSession.UserID, CurrentSession.UserName, Str(sex), Str(factionID), name, Str(serverID),
-                   Str(villageID)});
+  SendFields(CMD_CREATE_ROLE, {CurrentSession.UserID, CurrentSession.UserName, Str(sex), Str(factionID), name,
+                               Str(serverID), Str(villageID)});
 }
 
-void TCPGame::GetNewbieVillages() { SendFields(40000, {CurrentSession.UserID, CurrentSession.UserName}); }
+void TCPGame::GetNewbieVillages() {
+  SendFields(CMD_RB_GET_NEWBIE_VILLAGES, {CurrentSession.UserID, CurrentSession.UserName});
+}
 
 void TCPGame::InitPlayGame() {
-  SendFields(104, {CurrentSession.UserID, Str(CurrentSession.RoleID), RBGlobal::GetDeviceInfo(),
-                   RBGlobal::GetDeviceModel()});
+  SendFields(CMD_INIT_GAME, {CurrentSession.UserID, Str(CurrentSession.RoleID), RBGlobal::GetDeviceInfo(),
+                             RBGlobal::GetDeviceModel()});
 }
 
 void TCPGame::TimeSynchronization() {
-  SendFields(105, {Str(CurrentSession.RoleID), Str(MyDateTime::NowTicks())});
+  SendFields(CMD_SYNC_TIME, {Str(CurrentSession.RoleID), Str(MyDateTime::NowTicks())});
   SendVersion();
 }
 
 void TCPGame::TimeSynchronizationByClient() {
-  SendFields(831, {Str(CurrentSession.RoleID), Str(MyDateTime::NowTicks())});
+  SendFields(CMD_SYNC_TIME_BY_CLIENT, {Str(CurrentSession.RoleID), Str(MyDateTime::NowTicks())});
 }
 
-void TCPGame::StartPlayGame() { SendFields(106, {Str(CurrentSession.RoleID)}); }
+void TCPGame::StartPlayGame() { SendFields(CMD_PLAY_GAME, {Str(CurrentSession.RoleID)}); }
 
 // Record members whose value is 0 are left unset, as the codecs leave them.
 void TCPGame::RBLeaderMoveTo(Point fromPos, Point toPos, const std::string& pathString) {
@@ -92,7 +97,7 @@ void TCPGame::RBLeaderMoveTo(Point fromPos, Point toPos, const std::string& path
   if (toPos.X) r.set_tox(toPos.X);
   if (toPos.Y) r.set_toy(toPos.Y);
   r.set_pathstring(pathString);
-  SendRecord(107, r);
+  SendRecord(CMD_SPR_MOVE, r);
 }
 
 void TCPGame::SpriteStopMove() {
@@ -106,7 +111,7 @@ void TCPGame::SpriteStopMove() {
   if (std::int64_t now = RBGlobal::GetServerTime()) r.set_stoptick(now);
   if (leader->MoveSpeed()) r.set_movespeed(leader->MoveSpeed());
   if (leader->Direction) r.set_direction(leader->Direction);
-  SendRecord(413, r);
+  SendRecord(CMD_SPR_STOPMOVE, r);
 }
 
 void TCPGame::SpritePosition() {
@@ -118,12 +123,12 @@ void TCPGame::SpritePosition() {
   if (leader->PosX) r.set_posx(leader->PosX);
   if (leader->PosY) r.set_posy(leader->PosY);
   for (const auto& [id, other] : Global::Data->OtherRoles) r.add_nearbyplayers(id);
-  SendRecord(112, r);
+  SendRecord(CMD_SPR_POSITION, r);
 }
 
 void TCPGame::SpriteCheck(std::int64_t processSubTicks, std::int64_t dateTimeSubTicks) {
   if (!Playing()) return;
-  SendFields(613, {Str(processSubTicks), Str(dateTimeSubTicks)});
+  SendFields(CMD_SPR_CHECK, {Str(processSubTicks), Str(dateTimeSubTicks)});
 }
 
 void TCPGame::SpriteMapConversion(int teleportID, int toMapCode, int toMapX, int toMapY) {
@@ -134,19 +139,19 @@ void TCPGame::SpriteMapConversion(int teleportID, int toMapCode, int toMapX, int
   if (toMapCode) r.set_mapcode(toMapCode);
   if (toMapX) r.set_posx(toMapX);
   if (toMapY) r.set_posy(toMapY);
-  SendRecord(123, r);
+  SendRecord(CMD_SPR_MAPCHANGE, r);
 }
 
-void TCPGame::SpriteEnterMap() { SendFields(124, {""}); }
+void TCPGame::SpriteEnterMap() { SendFields(CMD_SPR_ENTERMAP, {""}); }
 
 void TCPGame::SpriteBuyGoods(int shopItemID, int goodsNum, int shopID, int couponID) {
   if (!Playing()) return;
-  SendFields(128, {Str(CurrentSession.RoleID), Str(shopItemID), Str(goodsNum), Str(shopID), Str(couponID)});
+  SendFields(CMD_SPR_NPC_BUY, {Str(CurrentSession.RoleID), Str(shopItemID), Str(goodsNum), Str(shopID), Str(couponID)});
 }
 
 void TCPGame::SpriteBuyOutGoods(int goodsDbId) {
   if (!Playing()) return;
-  SendFields(129, {Str(CurrentSession.RoleID), Str(goodsDbId)});
+  SendFields(CMD_SPR_NPC_SALEOUT, {Str(CurrentSession.RoleID), Str(goodsDbId)});
 }
 
 void TCPGame::SpriteRecommendPoint(int nStrengthPoint, int nIntelligencePoint, int nDexterityPoint,
@@ -158,54 +163,54 @@ void TCPGame::SpriteRecommendPoint(int nStrengthPoint, int nIntelligencePoint, i
   if (nIntelligencePoint) r.set_intelligence(nIntelligencePoint);
   if (nDexterityPoint) r.set_dexterity(nDexterityPoint);
   if (nConstitutionPoint) r.set_constitution(nConstitutionPoint);
-  SendRecord(516, r);
+  SendRecord(CMD_SPR_EXECUTERECOMMENDPROPADDPOINT, r);
 }
 
 void TCPGame::SpriteModGoods(int modType, int id, int goodsID, int isusing, int site, int gcount, int bagIndex,
                              const std::string& extraParams) {
   if (!Playing()) return;
-  SendFields(131, {Str(CurrentSession.RoleID), Str(modType), Str(id), Str(goodsID), Str(isusing), Str(site),
-                   Str(gcount), Str(bagIndex), extraParams});
+  SendFields(CMD_SPR_MOD_GOODS, {Str(CurrentSession.RoleID), Str(modType), Str(id), Str(goodsID), Str(isusing),
+                                 Str(site), Str(gcount), Str(bagIndex), extraParams});
 }
 
 void TCPGame::SpriteGetFriends() {
   if (!Playing()) return;
-  SendFields(142, {Str(CurrentSession.RoleID)});
+  SendFields(CMD_SPR_GETFRIENDS, {Str(CurrentSession.RoleID)});
 }
 
 void TCPGame::SpriteAddFriend(int dbID, int roleID, const std::string& otherName, int friendType) {
   if (!Playing()) return;
-  SendFields(143, {Str(dbID), Str(roleID), otherName, Str(friendType)});
+  SendFields(CMD_SPR_ADDFRIEND, {Str(dbID), Str(roleID), otherName, Str(friendType)});
 }
 
 void TCPGame::SpriteRemoveFriend(int dbID) {
   if (!Playing()) return;
-  SendFields(144, {Str(dbID), Str(CurrentSession.RoleID)});
+  SendFields(CMD_SPR_REMOVEFRIEND, {Str(dbID), Str(CurrentSession.RoleID)});
 }
 
 void TCPGame::SpriteRejectFriend(int roleID) {
   if (!Playing()) return;
-  SendFields(145, {Str(roleID)});
+  SendFields(CMD_SPR_REJECTFRIEND, {Str(roleID)});
 }
 
 void TCPGame::SpriteAskFriend(int roleID) {
   if (!Playing()) return;
-  SendFields(146, {Str(roleID)});
+  SendFields(CMD_SPR_ASKFRIEND, {Str(roleID)});
 }
 
 void TCPGame::SpriteGetThing(int autoID, int GoodsID) {
   if (!Playing()) return;
-  SendFields(150, {Str(CurrentSession.RoleID), Str(autoID), Str(GoodsID)});
+  SendFields(CMD_SPR_GETTHING, {Str(CurrentSession.RoleID), Str(autoID), Str(GoodsID)});
 }
 
 void TCPGame::SpriteUpdatePKMode(int pkMode) {
   if (!Playing()) return;
-  SendFields(151, {Str(CurrentSession.RoleID), Str(pkMode)});
+  SendFields(CMD_SPR_CHGPKMODE, {Str(CurrentSession.RoleID), Str(pkMode)});
 }
 
 void TCPGame::SpriteAbandonTask(int dbID, int taskID) {
   if (!Playing()) return;
-  SendFields(156, {Str(CurrentSession.RoleID), Str(dbID), Str(taskID)});
+  SendFields(CMD_SPR_ABANDONTASK, {Str(CurrentSession.RoleID), Str(dbID), Str(taskID)});
 }
 
 void TCPGame::SpriteSendChat(const std::string& fromRoleName, const std::string& toRoleName,
@@ -230,7 +235,7 @@ void TCPGame::SpriteSendChat(const std::string& fromRoleName, const std::string&
   if (channel) r.set_channel(channel);
   for (const auto& item : items) *r.add_items() = item;
   for (const auto& pet : pets) *r.add_pets() = pet;
-  SendRecord(159, r);
+  SendRecord(CMD_SPR_CHAT, r);
 }
 
 void TCPGame::SpriteUseGoods(const std::vector<int>& itemDbIDs) {
@@ -238,32 +243,32 @@ void TCPGame::SpriteUseGoods(const std::vector<int>& itemDbIDs) {
   CS_SprUseGoods r;
   if (CurrentSession.RoleID) r.set_roleid(CurrentSession.RoleID);
   for (int id : itemDbIDs) r.add_dbids(id);
-  SendRecord(160, r);
+  SendRecord(CMD_SPR_USEGOODS, r);
 }
 
 void TCPGame::SpriteGoodsExchange(int otherRoleID, int exchangeType, int exchangeID) {
   if (!Playing()) return;
-  SendFields(172, {Str(CurrentSession.RoleID), Str(otherRoleID), Str(exchangeType), Str(exchangeID)});
+  SendFields(CMD_SPR_GOODSEXCHANGE, {Str(CurrentSession.RoleID), Str(otherRoleID), Str(exchangeType), Str(exchangeID)});
 }
 
 void TCPGame::SpriteGoodsInstall(int stallType, int extTag1, int extTag2) {
   if (!Playing()) return;
-  SendFields(175, {Str(CurrentSession.RoleID), Str(stallType), Str(extTag1), Str(extTag2)});
+  SendFields(CMD_SPR_GOODSSTALL, {Str(CurrentSession.RoleID), Str(stallType), Str(extTag1), Str(extTag2)});
 }
 
 void TCPGame::SpriteLoadAlready(int ohterRoleID) {
   if (!Playing()) return;
-  SendFields(211, {Str(CurrentSession.RoleID), Str(ohterRoleID)});
+  SendFields(CMD_SPR_LOADALREADY, {Str(CurrentSession.RoleID), Str(ohterRoleID)});
 }
 
 void TCPGame::SpriteSortBag() {
   if (!Playing()) return;
-  SendFields(237, {Str(CurrentSession.RoleID)});
+  SendFields(CMD_SPR_RESETBAG, {Str(CurrentSession.RoleID)});
 }
 
 void TCPGame::SpriteSortPortableBag() {
   if (!Playing()) return;
-  SendFields(244, {Str(CurrentSession.RoleID)});
+  SendFields(CMD_SPR_RESETPORTABLEBAG, {Str(CurrentSession.RoleID)});
 }
 
 void TCPGame::SpriteHeart() {
@@ -272,92 +277,92 @@ void TCPGame::SpriteHeart() {
   if (CurrentSession.RoleRandToken) r.set_randtoken(CurrentSession.RoleRandToken);
   // Ticks stays 0, so unset; the local date-time in 100-nanosecond ticks.
   r.set_clientticks(RBGlobal::GetCurrentTimeMilis() * 10000);
-  SendRecord(23, r);
+  SendRecord(CMD_SPR_CLIENTHEART, r);
 }
 
 void TCPGame::SpriteGetUserMailList() {
   if (!Playing()) return;
-  SendFields(365, {Str(CurrentSession.RoleID)});
+  SendFields(CMD_SPR_GETUSERMAILLIST, {Str(CurrentSession.RoleID)});
 }
 
 void TCPGame::SpriteGetUserMailData(int mailID) {
   if (!Playing()) return;
-  SendFields(366, {Str(CurrentSession.RoleID), Str(mailID)});
+  SendFields(CMD_SPR_GETUSERMAILDATA, {Str(CurrentSession.RoleID), Str(mailID)});
 }
 
 void TCPGame::SpriteFetchMailGoods(int mailID) {
   if (!Playing()) return;
-  SendFields(367, {Str(CurrentSession.RoleID), Str(mailID)});
+  SendFields(CMD_SPR_FETCHMAILGOODS, {Str(CurrentSession.RoleID), Str(mailID)});
 }
 
 void TCPGame::SpriteDeleteUserMail(const std::string& mailIDs) {
   if (!Playing()) return;
-  SendFields(368, {Str(CurrentSession.RoleID), mailIDs});
+  SendFields(CMD_SPR_DELETEUSERMAIL, {Str(CurrentSession.RoleID), mailIDs});
 }
 
 void TCPGame::QueryWelfareRechargeInfo(int nRoleID) {
   if (!Playing()) return;
-  SendFields(637, {Str(nRoleID)});
+  SendFields(CMD_SPR_QUERY_REPAYACTIVEINFO, {Str(nRoleID)});
 }
 
 void TCPGame::QueryWelfareEverydayOnlineInfo(int nRoleID) {
   if (!Playing()) return;
-  SendFields(541, {Str(nRoleID)});
+  SendFields(CMD_SPR_UPDATEEVERYDAYONLINEAWARDGIFTINFO, {Str(nRoleID)});
 }
 
 void TCPGame::QueryWelfareSevenDayLoginInfo(int nRoleID) {
   if (!Playing()) return;
-  SendFields(543, {Str(nRoleID)});
+  SendFields(CMD_SPR_UPDATEEVERYDAYSERIESLOGININFO, {Str(nRoleID)});
 }
 
 void TCPGame::QueryWelfareSeriesLoginInfo(int nRoleID) {
   if (!Playing()) return;
-  SendFields(553, {Str(nRoleID)});
+  SendFields(CMD_SPR_QUERYTOTALLOGININFO, {Str(nRoleID)});
 }
 
 void TCPGame::QueryWelfareLevelUpInfo(int nRoleID) {
   if (!Playing()) return;
-  SendFields(634, {Str(nRoleID)});
+  SendFields(CMD_SPR_QUERYUPLEVELGIFTINFO, {Str(nRoleID)});
 }
 
 void TCPGame::SendSpriteGetSeriesLoginAward(int nRoleID, int nIndex) {
   if (!Playing()) return;
-  SendFields(554, {Str(nRoleID), Str(nIndex)});
+  SendFields(CMD_SPR_GETTOTALLOGINAWARD, {Str(nRoleID), Str(nIndex)});
 }
 
 void TCPGame::SendSpriteGetLevelUpAward(int nRoleID, int nIndex) {
   if (!Playing()) return;
-  SendFields(635, {Str(nRoleID), Str(nIndex)});
+  SendFields(CMD_SPR_GETUPLEVELGIFTAWARD, {Str(nRoleID), Str(nIndex)});
 }
 
 void TCPGame::SendSpriteGetSevenDayLoginAward(int nRoleID) {
   if (!Playing()) return;
-  SendFields(544, {Str(nRoleID)});
+  SendFields(CMD_SPR_GETEVERYDAYSERIESLOGINAWARDGIFT, {Str(nRoleID)});
 }
 
 void TCPGame::SendSpriteGetEverydayOnlineAward(int nRoleID) {
   if (!Playing()) return;
-  SendFields(542, {Str(nRoleID)});
+  SendFields(CMD_SPR_GETEVERYDAYONLINEAWARDGIFT, {Str(nRoleID)});
 }
 
 void TCPGame::SendSpriteGetRechargeAward(int nRoleID, int nActiveID, int nIndex) {
   if (!Playing()) return;
-  SendFields(638, {Str(nRoleID), Str(nActiveID), Str(nIndex)});
+  SendFields(CMD_SPR_GET_REPAYACTIVEAWARD, {Str(nRoleID), Str(nActiveID), Str(nIndex)});
 }
 
 void TCPGame::SpriteBuyMonthCard() {
   if (!Playing()) return;
-  SendFields(811, {""});
+  SendFields(CMD_SPR_WING_ZHUHUN, {""});
 }
 
 void TCPGame::SpriteMonthCardInfo() {
   if (!Playing()) return;
-  SendFields(850, {Str(CurrentSession.RoleID)});
+  SendFields(CMD_SPR_GET_YUEKA_DATA, {Str(CurrentSession.RoleID)});
 }
 
 void TCPGame::SpriteGetMonthCardAwardCard(int getDay) {
   if (!Playing()) return;
-  SendFields(851, {Str(CurrentSession.RoleID), Str(getDay)});
+  SendFields(CMD_SPR_GET_YUEKA_AWARD, {Str(CurrentSession.RoleID), Str(getDay)});
 }
 
 void TCPGame::SendGetFirstDownloadResourceAward() {
@@ -367,12 +372,12 @@ void TCPGame::SendGetFirstDownloadResourceAward() {
     engine::Log::Warning("TCPGame.SendGetFirstDownloadResourceAward: no role record; not sent");
     return;
   }
-  SendFields(50071, {Str(role->roleid()), "2"});
+  SendFields(CMD_RB_GET_BONUS_DOWNLOAD, {Str(role->roleid()), "2"});
 }
 
 void TCPGame::SendToServerDeviceType() {
   if (!Playing()) return;
-  SendFields(688, {Str(CurrentSession.RoleID), RBGlobal::GetDeviceGeneration()});
+  SendFields(CMD_SPR_SPECIALMACHINE, {Str(CurrentSession.RoleID), RBGlobal::GetDeviceGeneration()});
 }
 
 void TCPGame::ModifyStoreMoney(int type, int value) {
@@ -388,7 +393,7 @@ void TCPGame::ModifyStoreMoney(int type, int value) {
   } else {
     return;
   }
-  SendFields(762, {Str(CurrentSession.RoleID), Str(amount)});
+  SendFields(CMD_SPR_GET_STORE_MONEY, {Str(CurrentSession.RoleID), Str(amount)});
 }
 
 }  // namespace game

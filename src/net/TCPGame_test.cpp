@@ -27,6 +27,7 @@
 #include "net/DataHelper.h"
 #include "net/GameInstance.h"
 #include "net/MyDateTime.h"
+#include "net/TCPGameServerCmds.h"
 #include "net/proto/WorldRecords.pb.h"
 #include "shell/GData.h"
 #include "shell/Global.h"
@@ -42,6 +43,7 @@ namespace game {
 namespace {
 
 using namespace std::chrono_literals;
+using enum TCPGameServerCmds;
 
 struct Sent {
   int cmd;
@@ -123,7 +125,7 @@ class TCPGameTest : public ::testing::Test {
     Drain();
   }
   void LoginReply(std::vector<std::string> fields) {
-    Raise(NetSocketTypes::SOCKT_CMD, "Success", 100, std::move(fields));
+    Raise(NetSocketTypes::SOCKT_CMD, "Success", CmdId(CMD_LOGIN_ON), std::move(fields));
   }
 
   std::shared_ptr<TCPGame> game;
@@ -277,14 +279,14 @@ TEST_F(TCPGameTest, OtherCommandsReachSocketCommandOnTheMainThreadOnly) {
   SocketConnectEventArgs e;
   e.NetSocketType = NetSocketTypes::SOCKT_CMD;
   e.Error = "Success";
-  e.CmdID = 138;
+  e.CmdID = CmdId(CMD_SPR_MONEYCHANGE);
   e.fields = {"1000", "-5"};
   game->SocketConnect(game->GameClient(), e);
   EXPECT_TRUE(seen.empty());  // queued, not run on the calling thread
   Drain();
   ASSERT_EQ(seen.size(), 1u);
   EXPECT_EQ(seen[0].kind, "command");
-  EXPECT_EQ(seen[0].e.CmdID, 138);
+  EXPECT_EQ(seen[0].e.CmdID, CmdId(CMD_SPR_MONEYCHANGE));
   EXPECT_EQ(seen[0].e.fields, (std::vector<std::string>{"1000", "-5"}));
 }
 
@@ -357,7 +359,8 @@ TEST_F(TCPGameTest, ASecondConnectOnAClosedConnectionFailsInsteadOfWaitingForeve
   EXPECT_EQ(seen[0].e.ErrorMsg, "Không thể kết nối tới máy chủ.");
 }
 
-// Text senders: role id 12345, account "u7" / "tên", device "dev-42", no device model.
+// Text senders: role id 12345, account "u7" / "tên", device "dev-42", no device model. The expected ids
+// are numbers, so that a changed row of the command list shows here too.
 struct SenderCase {
   const char* name;
   std::function<void(TCPGame&)> send;

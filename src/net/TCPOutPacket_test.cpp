@@ -5,10 +5,16 @@
 #include "engine/Clock.h"
 #include "engine/TestSupport.h"
 #include "net/DataHelper.h"
+#include "net/TCPGameServerCmds.h"
 #include "net/TCPOutPacketPool.h"
 
 namespace game {
 namespace {
+
+using enum TCPGameServerCmds;
+
+// As the packet keeps it: ids above 32767 wrap.
+constexpr std::int16_t PacketId(TCPGameServerCmds cmd) { return static_cast<std::int16_t>(CmdId(cmd)); }
 
 std::vector<std::uint8_t> Hex(std::string_view hex) {
   std::vector<std::uint8_t> out;
@@ -34,12 +40,12 @@ TEST_F(OutPacketTest, HeadersMatchBytesWorkedOutByHand) {
     std::string payload;
     const char* packet;
   } cases[] = {
-      {23, 5, "", "070000001700d63670e665"},                // below 101: no offset
-      {160, 5, "1:2", "0a000000a500683670e665313a32"},      // 160 + 5; the check byte uses 160
-      {101, 0, "", "070000006500a43670e665"},
-      {-15536, 7, "x", "0800000050c3353670e66578"},          // 50000 as a signed 16-bit id: no offset
-      {100, 9, "ab", "090000006400743670e6656162"},
-      {32767, 1, "", "070000000080413670e665"},              // the sum keeps its low 16 bits
+      {PacketId(CMD_SPR_CLIENTHEART), 5, "", "070000001700d63670e665"},  // 23, below 101: no offset
+      {PacketId(CMD_SPR_USEGOODS), 5, "1:2", "0a000000a500683670e665313a32"},  // 160 + 5; the check byte uses 160
+      {PacketId(CMD_ROLE_LIST), 0, "", "070000006500a43670e665"},
+      {PacketId(CMD_RB_GM_COMMAND), 7, "x", "0800000050c3353670e66578"},  // 50000 is -15536 signed: no offset
+      {PacketId(CMD_LOGIN_ON), 9, "ab", "090000006400743670e6656162"},
+      {32767, 1, "", "070000000080413670e665"},  // no command; the sum keeps its low 16 bits
   };
   for (const auto& c : cases) {
     session->SetCmdOffset(c.offset);

@@ -7,6 +7,7 @@
 
 #include "ProbeArgs.h"
 #include "ProbeReport.h"
+#include "net/TCPGameServerCmds.h"
 #include "ui/core/UIMessageBox.h"
 
 namespace probe {
@@ -14,6 +15,8 @@ namespace {
 
 using game::NetSocketTypes;
 using game::SocketConnectEventArgs;
+using game::CmdId;
+using enum game::TCPGameServerCmds;
 
 TEST(ProbeArgs, AcceptsOptionsAndLaunchValuesInAnyOrder) {
   auto a = ParseArgs({"uid=u1", "10.0.0.5:4402", "--seconds", "5", "token=a=b", "--line", "::1:4401", "uid=u2"});
@@ -86,19 +89,19 @@ TEST(ProbeReport, EventLines) {
     SocketConnectEventArgs e;
     std::string line;
   };
-  SocketConnectEventArgs refused = Cmd(100, {"-1"});
+  SocketConnectEventArgs refused = Cmd(CmdId(CMD_LOGIN_ON), {"-1"});
   refused.ErrorMsg = "Phiên đăng nhập đã hết hạn, hãy thoát Game và đăng nhập lại...";
   const std::vector<Case> cases = {
-      {"game SocketCommand", Cmd(101, {"1", "x", ""}), R"(game SocketCommand 101 CMD_ROLE_LIST text ["1","x",""])"},
-      {"game SocketCommand", Cmd(104, {}, 57), "game SocketCommand 104 CMD_INIT_GAME bytes 57"},
-      {"game SocketCommand", Cmd(104, {}), "game SocketCommand 104 CMD_INIT_GAME bytes 0"},
-      {"game SocketCommand", Cmd(101, {}), "game SocketCommand 101 CMD_ROLE_LIST text []"},
+      {"game SocketCommand", Cmd(CmdId(CMD_ROLE_LIST), {"1", "x", ""}), R"(game SocketCommand 101 CMD_ROLE_LIST text ["1","x",""])"},
+      {"game SocketCommand", Cmd(CmdId(CMD_INIT_GAME), {}, 57), "game SocketCommand 104 CMD_INIT_GAME bytes 57"},
+      {"game SocketCommand", Cmd(CmdId(CMD_INIT_GAME), {}), "game SocketCommand 104 CMD_INIT_GAME bytes 0"},
+      {"game SocketCommand", Cmd(CmdId(CMD_ROLE_LIST), {}), "game SocketCommand 101 CMD_ROLE_LIST text []"},
       // Outside the table: what it carries decides.
       {"game SocketCommand", Cmd(9999, {}, 3), "game SocketCommand 9999 9999 bytes 3"},
       // The login line's token is hidden before anything knows it; the other secrets wherever they are.
-      {"line", Cmd(20, {"1001", "tester", "tok123", "1"}), R"(line 20 CMD_LOGIN_ON2 text ["1001","tester","***","1"])"},
-      {"game SocketSuccess", Cmd(100, {"5", "secret", "123"}), R"(game SocketSuccess 100 CMD_LOGIN_ON text ["5","***","***"])"},
-      {"game SocketCommand", Cmd(138, {"a\"secret\nb", "1234"}), R"(game SocketCommand 138 CMD_SPR_MONEYCHANGE text ["a\"***\nb","***4"])"},
+      {"line", Cmd(CmdId(CMD_LOGIN_ON2), {"1001", "tester", "tok123", "1"}), R"(line 20 CMD_LOGIN_ON2 text ["1001","tester","***","1"])"},
+      {"game SocketSuccess", Cmd(CmdId(CMD_LOGIN_ON), {"5", "secret", "123"}), R"(game SocketSuccess 100 CMD_LOGIN_ON text ["5","***","***"])"},
+      {"game SocketCommand", Cmd(CmdId(CMD_SPR_MONEYCHANGE), {"a\"secret\nb", "1234"}), R"(game SocketCommand 138 CMD_SPR_MONEYCHANGE text ["a\"***\nb","***4"])"},
       {"game SocketFailed", refused,
        R"(game SocketFailed 100 CMD_LOGIN_ON text ["-1"] "Phiên đăng nhập đã hết hạn, hãy thoát Game và đăng nhập lại...")"},
       {"game SocketFailed", Socket(NetSocketTypes::SOCKET_CLOSE, "Success", "bảo trì"),
