@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "net/CommandTable.h"
 #include "net/SocketConnectEventArgs.h"
 
 namespace game::testing {
@@ -28,6 +29,13 @@ inline std::vector<std::uint8_t> ServerPacket(std::uint16_t rawId, std::string_v
   p.push_back(static_cast<std::uint8_t>(rawId >> 8));
   p.insert(p.end(), payload.begin(), payload.end());
   return p;
+}
+
+// The row of the command a packet made by the client carries (the packet keeps the id as a signed
+// 16-bit value), or null when the table does not say that the client sends it.
+inline const CommandInfo* ClientSentCommand(std::int16_t packetCmdId) {
+  const CommandInfo* row = FindCommand(static_cast<std::uint16_t>(packetCmdId));
+  return row && row->sent != SentKind::None ? row : nullptr;
 }
 
 }  // namespace game::testing

@@ -16,6 +16,7 @@
 #include "net/CommandTable.h"
 #include "net/DataHelper.h"
 #include "net/GameInstance.h"
+#include "net/NetTestSupport.h"
 #include "net/TCPGame.h"
 #include "net/TCPGameServerCmds.h"
 #include "net/TCPOutPacket.h"
@@ -36,7 +37,11 @@ struct Sent {
   std::string payload;
 };
 
+// Every packet the session or the line sends must be a command the table says the client sends.
 Sent Capture(const TCPOutPacket& p) {
+  EXPECT_TRUE(testing::ClientSentCommand(p.PacketCmdID))
+      << "sent " << CommandName(static_cast<std::uint16_t>(p.PacketCmdID))
+      << ", which the command table does not say the client sends";
   auto bytes = p.GetPacketBytes();
   return {p.PacketCmdID, std::string(bytes.begin() + TCPOutPacket::kHeaderSize, bytes.begin() + p.PacketDataSize())};
 }

@@ -27,6 +27,7 @@
 #include "net/DataHelper.h"
 #include "net/GameInstance.h"
 #include "net/MyDateTime.h"
+#include "net/NetTestSupport.h"
 #include "net/TCPGameServerCmds.h"
 #include "net/proto/WorldRecords.pb.h"
 #include "shell/GData.h"
@@ -48,6 +49,7 @@ using enum TCPGameServerCmds;
 struct Sent {
   int cmd;
   std::string payload;
+  SentKind kind = SentKind::None;  // how the command table says the command is sent
 };
 
 std::string Hex(const std::string& bytes) {
@@ -74,10 +76,14 @@ class TCPGameTest : public ::testing::Test {
     sent.clear();
     seen.clear();
     TCPGame::Dispatcher = [this](std::function<void()> action) { queue_.Enqueue(std::move(action)); };
+    // Every packet any test makes the session send must be a command the table says the client sends.
     TCPGame::PacketObserver = [this](const TCPOutPacket& p) {
       auto bytes = p.GetPacketBytes();
-      sent.push_back({static_cast<std::uint16_t>(p.PacketCmdID),
-                      std::string(bytes.begin() + TCPOutPacket::kHeaderSize, bytes.begin() + p.PacketDataSize())});
+      const CommandInfo* row = testing::ClientSentCommand(p.PacketCmdID);
+      int cmd = static_cast<std::uint16_t>(p.PacketCmdID);
+      EXPECT_TRUE(row) << "sent " << CommandName(cmd) << ", which the command table does not say the client sends";
+      sent.push_back({cmd, std::string(bytes.begin() + TCPOutPacket::kHeaderSize, bytes.begin() + p.PacketDataSize()),
+                      row ? row->sent : SentKind::None});
     };
     KuaFuLoginManager::Reset();
     RBGlobal::Reset();
@@ -449,6 +455,7 @@ TEST_F(TCPGameTest, TextSenderTable) {
       for (std::size_t i = 0; i < sent.size(); ++i) {
         EXPECT_EQ(sent[i].cmd, expected[i].cmd);
         EXPECT_EQ(sent[i].payload, expected[i].payload);
+        EXPECT_TRUE(sent[i].kind == SentKind::Utf8Text || sent[i].kind == SentKind::AsciiText) << sent[i].cmd;
       }
     }
   }
@@ -481,6 +488,7 @@ TEST_F(TCPGameTest, ClockRequestsCarryTheCorrectedClocksTicks) {
   EXPECT_EQ(sent[1].cmd, 675);
   EXPECT_EQ(sent[2].cmd, 831);
   EXPECT_EQ(sent[2].payload, "12345:621355978002500000");
+  for (const Sent& s : sent) EXPECT_EQ(s.kind, SentKind::Utf8Text) << s.cmd;
 }
 
 TEST_F(TCPGameTest, RecordSenderTable) {
@@ -515,6 +523,7 @@ TEST_F(TCPGameTest, RecordSenderTable) {
       for (std::size_t i = 0; i < sent.size(); ++i) {
         EXPECT_EQ(sent[i].cmd, expected[i].cmd);
         EXPECT_EQ(Hex(sent[i].payload), Hex(expected[i].payload));
+        EXPECT_EQ(sent[i].kind, SentKind::Protobuf) << sent[i].cmd;
       }
     }
   }
@@ -558,6 +567,7 @@ TEST_F(TCPGameTest, LeaderReportsReadTheScenesLeaderAndSendNothingWithoutOne) {
   EXPECT_EQ(Hex(sent[0].payload), Hex(FromHex("08 B9 60 10 64 20 BA B6 F0 91 B1 90 0E 28 05 30 03")));
   EXPECT_EQ(sent[1].cmd, 112);
   EXPECT_EQ(Hex(sent[1].payload), Hex(FromHex("08 B9 60 10 02 18 64 28 07 28 AC 02")));
+  for (const Sent& s : sent) EXPECT_EQ(s.kind, SentKind::Protobuf) << s.cmd;
 
   sent.clear();
   game->CurrentSession.PlayGame = false;
@@ -574,6 +584,7 @@ TEST_F(TCPGameTest, HeartbeatCarriesRoleTokenAndTheLocalTicksAndIsNotGuarded) {
   game->SpriteHeart();
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0].cmd, 23);
+  EXPECT_EQ(sent[0].kind, SentKind::Protobuf);
   const std::string& p = sent[0].payload;
   auto heart = DataHelper::BytesToObject<SCClientHeart>(
       std::span(reinterpret_cast<const std::uint8_t*>(p.data()), p.size()), 0, static_cast<int>(p.size()));
