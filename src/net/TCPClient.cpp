@@ -3,6 +3,7 @@
 #include <asio.hpp>
 
 #include <future>
+#include <utility>
 
 #include "engine/Log.h"
 #include "net/TCPCmdHandler.h"
@@ -32,6 +33,7 @@ struct TCPClient::Impl {
   bool writing = false;
   std::uint64_t writeGeneration = 0;
   std::uint8_t buffer[kReceiveBufferSize];
+  std::vector<std::function<void()>> onClosed;
   std::thread thread;
 
   void Close() {
@@ -49,6 +51,17 @@ struct TCPClient::Impl {
     // The buffer of a write in flight must live until its (aborted) completion has run.
     if (writing && !writes.empty()) writes.erase(writes.begin() + 1, writes.end());
     else writes.clear();
+    RunClosed();
+  }
+
+  void RunClosed() {
+    for (auto& closed : std::exchange(onClosed, {})) {
+      try {
+        closed();
+      } catch (...) {
+        engine::Log::Exception(std::current_exception(), "TCPClient closed callback");
+      }
+    }
   }
 
   // Closes first, so that a SendData made in answer to the event already sees the client closed.
@@ -241,6 +254,15 @@ bool TCPClient::SendData(const std::shared_ptr<TCPOutPacket>& packet) {
 void TCPClient::Disconnect(DisconnectHow how) {
   connected_ = false;
   asio::post(impl_->io, [this, how] { impl_->Disconnect(how); });
+}
+
+void TCPClient::CloseAfterWrites(std::function<void()> closed) {
+  connected_ = false;
+  asio::post(impl_->io, [this, closed = std::move(closed)]() mutable {
+    if (closed) impl_->onClosed.push_back(std::move(closed));
+    impl_->Disconnect(DisconnectHow::Both);
+    if (impl_->state == Impl::State::Closed) impl_->RunClosed();
+  });
 }
 
 void TCPClient::Destroy() {

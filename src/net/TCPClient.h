@@ -49,6 +49,9 @@ class TCPClient : public SocketEventTarget {
   bool SendData(const std::shared_ptr<TCPOutPacket>& packet);
   // Stops reading at once and raises nothing; queued writes still go out within the send time-out.
   void Disconnect(DisconnectHow how);
+  // Disconnect, then `closed` runs on the I/O thread once the client is closed (at once there when
+  // it is closed already). Raises nothing.
+  void CloseAfterWrites(std::function<void()> closed);
   // Cancels everything at once.
   void Destroy();
 

@@ -43,22 +43,23 @@ void TCPGame::QueueOnMainThread(std::function<void()> action) {
 }
 
 void TCPGame::ListenTo(TCPClient& client) {
-  if (listened_ == &client) return;  // one listener per connection, however often it is connected
-  listened_ = &client;
+  if (listened_) return;  // one listener per connection, however often it is connected
+  listened_ = true;
   // Never locked on the I/O thread: the last owner must not go away there, where the connection
   // it would destroy cannot join its own thread.
   std::weak_ptr<TCPGame> self = weak_from_this();
+  std::uint64_t serial = clientSerial_.load();
   client.AddSocketConnect(
-      [self](TCPClient& sender, const SocketConnectEventArgs& e) { QueueSocketEvent(self, sender, e); });
+      [self, serial](TCPClient&, const SocketConnectEventArgs& e) { QueueSocketEvent(self, serial, e); });
 }
 
-void TCPGame::SocketConnect(TCPClient& sender, const SocketConnectEventArgs& e) {
-  QueueSocketEvent(weak_from_this(), sender, e);
+void TCPGame::SocketConnect(TCPClient&, const SocketConnectEventArgs& e) {
+  QueueSocketEvent(weak_from_this(), clientSerial_.load(), e);
 }
 
-void TCPGame::QueueSocketEvent(std::weak_ptr<TCPGame> self, TCPClient& sender, const SocketConnectEventArgs& e) {
-  QueueOnMainThread([self = std::move(self), client = &sender, e]() mutable {
-    if (auto game = self.lock()) game->OnSocketEvent(client, std::move(e));
+void TCPGame::QueueSocketEvent(std::weak_ptr<TCPGame> self, std::uint64_t serial, const SocketConnectEventArgs& e) {
+  QueueOnMainThread([self = std::move(self), serial, e]() mutable {
+    if (auto game = self.lock()) game->OnSocketEvent(serial, std::move(e));
   });
 }
 
@@ -94,8 +95,22 @@ void TCPGame::Disconnect() {
 }
 
 void TCPGame::ResetGameClient() {
-  retired_.push_back(std::move(tcpClient));
+  std::uint64_t serial = clientSerial_++;
+  TCPClient& old = *tcpClient;
+  closing_.emplace_back(serial, std::move(tcpClient));
   tcpClient = std::make_unique<TCPClient>(1);
+  listened_ = false;
+  // Destroyed on the main thread: on its own I/O thread it could not join that thread.
+  std::weak_ptr<TCPGame> self = weak_from_this();
+  old.CloseAfterWrites([self, serial] {
+    QueueOnMainThread([self, serial] {
+      if (auto game = self.lock()) game->ForgetClosed(serial);
+    });
+  });
+}
+
+void TCPGame::ForgetClosed(std::uint64_t serial) {
+  std::erase_if(closing_, [serial](const auto& c) { return c.first == serial; });
 }
 
 void TCPGame::PingTimeOut() {
@@ -116,8 +131,8 @@ void TCPGame::Fail(SocketConnectEventArgs& e, std::string text) {
   SocketFailed.Invoke(*this, e);
 }
 
-void TCPGame::OnSocketEvent(TCPClient* sender, SocketConnectEventArgs e) {
-  if (sender != tcpClient.get()) return;  // a replaced connection's late event
+void TCPGame::OnSocketEvent(std::uint64_t serial, SocketConnectEventArgs e) {
+  if (serial != clientSerial_.load()) return;  // a replaced connection's late event
   switch (e.NetSocketType) {
     case NetSocketTypes::SOCKET_CONN:
       if (e.Error == "Success") {

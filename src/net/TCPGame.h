@@ -1,10 +1,12 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/Event.h"
@@ -29,8 +31,9 @@ enum class GameStates { CLIENT_READY = 0, CLIENT_CONNECTING = 1, CLIENT_CONNECTE
 // it is up, turns its events into three session events and offers one method per request.
 //
 // Made with std::make_shared (the connection's listener holds it weakly). The connection's
-// listener only hands each event to the main thread (Dispatcher); all the session's work, the
-// three events included, runs there, and only for events of the current connection.
+// listener only hands each event to the main thread (Dispatcher), tagged with the connection's
+// serial; all the session's work, the three events included, runs there, and only for events of
+// the current connection.
 class TCPGame : public std::enable_shared_from_this<TCPGame> {
  public:
   using Event = engine::Event<TCPGame&, SocketConnectEventArgs&>;
@@ -63,11 +66,12 @@ class TCPGame : public std::enable_shared_from_this<TCPGame> {
   // Throws std::logic_error "TCPGame connect faild" unless the state is CLIENT_READY.
   void Connect(const std::string& ip, int port, bool setEvent);
   void Disconnect();
-  // A new connection; the old one is kept, untouched, until this session ends.
+  // A new connection. The old one stops reading, lets its queued writes (a logout) go out, closes,
+  // and is then destroyed on the main thread.
   void ResetGameClient();
   // The scene's ping check gave up: a silent failure.
   void PingTimeOut();
-  // The connection's listener, on its I/O thread: hands the event to the main thread.
+  // From any thread: hands an event of the current connection to the main thread.
   void SocketConnect(TCPClient& sender, const SocketConnectEventArgs& e);
 
   void SpriteLogOut();
@@ -145,11 +149,12 @@ class TCPGame : public std::enable_shared_from_this<TCPGame> {
  private:
   // The text of command 100; none when a value holds ':'.
   std::optional<std::string> LoginText() const;
-  void OnSocketEvent(TCPClient* sender, SocketConnectEventArgs e);
+  void OnSocketEvent(std::uint64_t serial, SocketConnectEventArgs e);
   void OnLoginReply(SocketConnectEventArgs& e);
   void Fail(SocketConnectEventArgs& e, std::string text);
   void ListenTo(TCPClient& client);
-  static void QueueSocketEvent(std::weak_ptr<TCPGame> self, TCPClient& sender, const SocketConnectEventArgs& e);
+  static void QueueSocketEvent(std::weak_ptr<TCPGame> self, std::uint64_t serial, const SocketConnectEventArgs& e);
+  void ForgetClosed(std::uint64_t serial);
 
   bool Playing() const;
   void SendFields(TCPGameServerCmds cmd, const std::vector<std::string>& fields);
@@ -160,10 +165,11 @@ class TCPGame : public std::enable_shared_from_this<TCPGame> {
   bool _ActiveDisconnect = false;
   static inline bool missingVersionLogged_ = false;  // main thread only
   std::unique_ptr<TCPClient> tcpClient;
-  TCPClient* listened_ = nullptr;
-  // Replaced connections: their queued events may still be on their way, so their addresses
-  // must not be reused while this session lives.
-  std::vector<std::unique_ptr<TCPClient>> retired_;
+  // Which connection a queued event belongs to: a replaced one's late events are stale.
+  std::atomic<std::uint64_t> clientSerial_{1};
+  bool listened_ = false;  // the current connection has the session's listener
+  // Replaced connections closing after their queued writes, by serial.
+  std::vector<std::pair<std::uint64_t, std::unique_ptr<TCPClient>>> closing_;
 };
 
 }  // namespace game

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -120,14 +121,13 @@ class TCPGameTest : public ::testing::Test {
   void Drain() { queue_.Drain(); }
 
   // An event of the session's connection, as its I/O thread would raise it, then the main thread.
-  void Raise(NetSocketTypes type, std::string error, int cmd = -1, std::vector<std::string> fields = {},
-             TCPClient* from = nullptr) {
+  void Raise(NetSocketTypes type, std::string error, int cmd = -1, std::vector<std::string> fields = {}) {
     SocketConnectEventArgs e;
     e.NetSocketType = type;
     e.Error = std::move(error);
     e.CmdID = cmd;
     e.fields = std::move(fields);
-    game->SocketConnect(from ? *from : game->GameClient(), e);
+    game->SocketConnect(game->GameClient(), e);
     Drain();
   }
   void LoginReply(std::vector<std::string> fields) {
@@ -297,15 +297,55 @@ TEST_F(TCPGameTest, OtherCommandsReachSocketCommandOnTheMainThreadOnly) {
 }
 
 TEST_F(TCPGameTest, EventsOfAReplacedConnectionAreIgnored) {
-  TCPClient& old = game->GameClient();
+  // Queued by the old connection, reaching the main thread after the replacement.
+  SocketConnectEventArgs e;
+  for (NetSocketTypes type : {NetSocketTypes::SOCKET_CLOSE, NetSocketTypes::SOCKET_CONN}) {
+    e.NetSocketType = type;
+    e.Error = "Success";
+    game->SocketConnect(game->GameClient(), e);
+  }
+  TCPClient* old = &game->GameClient();
   game->ResetGameClient();
-  EXPECT_NE(&old, &game->GameClient());
-  Raise(NetSocketTypes::SOCKET_CLOSE, "Success", -1, {}, &old);
-  Raise(NetSocketTypes::SOCKET_CONN, "Success", -1, {}, &old);
+  EXPECT_NE(old, &game->GameClient());
+  Drain();
   EXPECT_TRUE(seen.empty());
   EXPECT_TRUE(sent.empty());
   Raise(NetSocketTypes::SOCKET_CONN, "Success");
   EXPECT_EQ(sent.size(), 1u);
+}
+
+// Threads of this process: each connection has one.
+std::size_t ThreadCount() {
+  std::size_t n = 0;
+  for ([[maybe_unused]] const auto& task : std::filesystem::directory_iterator("/proc/self/task")) ++n;
+  return n;
+}
+
+TEST_F(TCPGameTest, ReconnectsSendTheirLogoutsAndLeaveOneConnection) {
+  testing::StandInServer server(R"({"replies": {"100": [{"cmd": 100, "text": "5"}]}})");
+  ASSERT_TRUE(server.Start());
+  const std::size_t threads = ThreadCount();
+  for (int i = 0; i < 20; ++i) {
+    SCOPED_TRACE(i);
+    game->Connect("127.0.0.1", server.Port(), true);
+    ASSERT_TRUE(testing::WaitUntil([&] {
+      Drain();
+      return game->GameState() == GameStates::CLIENT_LOGON;
+    }));
+    game->Disconnect();  // queues the logout
+    game->ResetGameClient();
+  }
+  EXPECT_TRUE(testing::WaitUntil([&] {
+    Drain();
+    return ThreadCount() == threads;
+  })) << static_cast<long>(ThreadCount()) - static_cast<long>(threads) << " threads too many";
+  auto logouts = [&] {
+    auto got = server.Received();
+    return std::count_if(got.begin(), got.end(), [](const auto& p) { return p["cmd"] == 22; });
+  };
+  EXPECT_TRUE(testing::WaitUntil([&] { return logouts() == 20; })) << logouts() << " logouts";
+  EXPECT_EQ(std::count_if(seen.begin(), seen.end(), [](const Seen& s) { return s.kind == "success"; }), 20);
+  EXPECT_EQ(std::count_if(seen.begin(), seen.end(), [](const Seen& s) { return s.kind == "failed"; }), 0);
 }
 
 TEST_F(TCPGameTest, QueuedEventsOfADroppedSessionDoNothing) {
