@@ -274,12 +274,14 @@ void TCPClient::Destroy() {
     return;
   }
   inPacket_.SetListener(nullptr);
-  // Run the close on the I/O thread and wait for it, so nothing is in flight afterwards.
-  std::promise<void> done;
-  auto finished = done.get_future();
-  asio::post(impl_->io, [this, &done] {
+  if (impl_->io.stopped()) return;  // an earlier Destroy gave up waiting: nothing runs any more
+  // Run the close on the I/O thread and wait for it, so nothing is in flight afterwards. The
+  // promise is shared: when the wait gives up, the close still runs, after this frame is gone.
+  auto done = std::make_shared<std::promise<void>>();
+  auto finished = done->get_future();
+  asio::post(impl_->io, [this, done] {
     impl_->Close();
-    done.set_value();
+    done->set_value();
   });
   if (finished.wait_for(std::chrono::seconds(5)) != std::future_status::ready) impl_->io.stop();
 }

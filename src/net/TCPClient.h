@@ -52,7 +52,7 @@ class TCPClient : public SocketEventTarget {
   // Disconnect, then `closed` runs on the I/O thread once the client is closed (at once there when
   // it is closed already). Raises nothing.
   void CloseAfterWrites(std::function<void()> closed);
-  // Cancels everything at once.
+  // Cancels everything at once; waits up to 5 s for the I/O thread to close, then stops it.
   void Destroy();
 
   ListenerToken AddSocketConnect(Listener listener);

@@ -14,6 +14,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdlib>
@@ -21,6 +22,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <future>
 #include <iostream>
 #include <mutex>
 #include <random>
@@ -348,6 +350,50 @@ TEST(TCPClientLoopbackTest, RefusedConnectGivesOneConnectFailAndNothingAfter) {
   auto seen = events.Snapshot();
   ASSERT_EQ(seen.size(), 1u) << Describe(seen);
   EXPECT_TRUE(Is(seen[0], NetSocketTypes::SOCKET_CONN, "Connect Fail"));
+}
+
+TEST(TCPClientLoopbackTest, ADestroyThatGivesUpWaitingLeavesTheLateCloseNothingOfItsOwn) {
+  // A peer that never accepts and takes in 4 KiB: the writes below stay in flight.
+  int listener = socket(AF_INET, SOCK_STREAM, 0);
+  ASSERT_GE(listener, 0);
+  int small = 4096;
+  ASSERT_EQ(setsockopt(listener, SOL_SOCKET, SO_RCVBUF, &small, sizeof small), 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t length = sizeof address;
+  ASSERT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+  ASSERT_EQ(listen(listener, 1), 0);
+  ASSERT_EQ(getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length), 0);
+
+  EventLog events;
+  auto client = std::make_unique<TCPClient>();
+  events.Listen(*client);
+  client->connectTimeout = 60s;
+  client->sendTimeout = 60s;
+  ASSERT_TRUE(client->Connect("127.0.0.1", ntohs(address.sin_port)));
+  ASSERT_TRUE(events.WaitForCount(1));
+  ASSERT_TRUE(Is(events.Snapshot().front(), NetSocketTypes::SOCKET_CONN, "Success"));
+  std::vector<std::uint8_t> filler(100000, 0x5a);
+  for (int i = 0; i < 100; ++i)  // 10 MB, more than both sockets hold
+    ASSERT_TRUE(client->SendData(
+        TCPOutPacket::MakeTCPOutPacket(client->OutPacketPool(), filler, 0, static_cast<int>(filler.size()), 30000)));
+
+  // Holds the I/O thread inside the close that Destroy posts, past Destroy's wait.
+  std::promise<void> release;
+  std::shared_future<void> released = release.get_future().share();
+  std::atomic<bool> held{false};
+  client->CloseAfterWrites([&held, released] {
+    held = true;
+    released.wait();
+  });
+  auto start = std::chrono::steady_clock::now();
+  client->Destroy();
+  EXPECT_GE(std::chrono::steady_clock::now() - start, 5s);
+  EXPECT_TRUE(held);
+  release.set_value();  // the close finishes after Destroy has returned
+  client.reset();       // joins
+  close(listener);
 }
 
 }  // namespace

@@ -107,7 +107,9 @@ bool TCPInPacket::Complete() {
     auto seed = static_cast<std::uint16_t>(GetLE(buffer_.data(), 2));
     session_->SetUseKey(session_->GenerateEncpyptKey(seed));
   } else if (listener_) {
-    keepGoing = listener_(*this);
+    // A copy: a listener that replaces itself must not destroy the closure that is running.
+    Listener listener = listener_;
+    keepGoing = listener(*this);
   }
   ClearPacket();
   return keepGoing;

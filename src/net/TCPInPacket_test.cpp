@@ -120,5 +120,21 @@ TEST_F(InPacketTest, AListenerThatRefusesStopsTheChunk) {
   EXPECT_EQ(seen.size(), 1u);
 }
 
+TEST_F(InPacketTest, AListenerThatReplacesItselfFinishesItsPacketAndTheNextGoesToTheNewOne) {
+  // Captures that live on the heap, read after the replacement.
+  std::string tag(64, 'a');
+  in.SetListener([this, tag](TCPInPacket& p) {
+    in.SetListener([this](TCPInPacket& q) {
+      seen.push_back({q.PacketCmdID(), "second"});
+      return true;
+    });
+    seen.push_back({p.PacketCmdID(), tag});
+    return true;
+  });
+  auto stream = Concat({ServerPacket(30, ""), ServerPacket(31, "")});
+  EXPECT_TRUE(in.WriteData(stream, 0, static_cast<int>(stream.size())));
+  EXPECT_EQ(seen, (std::vector<Seen>{{30, tag}, {31, "second"}}));
+}
+
 }  // namespace
 }  // namespace game
