@@ -8,6 +8,8 @@
 #include "engine/LaunchArguments.h"
 #include "engine/Log.h"
 #include "engine/Settings.h"
+#include "net/GameInstance.h"
+#include "net/TCPGame.h"
 #include "shell/Global.h"
 #include "shell/MainGame.h"
 #include "shell/RBDebug.h"
@@ -75,6 +77,10 @@ int main(int argc, char** argv) {
   app.scene().CreateObject("MainGame")->AddComponent<game::MainGame>();
   game::RBDebug::Log("client started, persistent folder {0}", config.persistentDataPath.string());
   int code = app.Run();
+  // The session's queued writes go out and its connections are joined now, while the log has its
+  // sink, not at static destruction.
+  if (auto session = game::GameInstance::Game) session->CloseAfterWrites();
+  game::GameInstance::Reset();
   game::RBDebug::Log("client stopped");
   return code;
 }

@@ -1,6 +1,8 @@
 #include "net/TCPGame.h"
 
 #include <charconv>
+#include <chrono>
+#include <future>
 #include <stdexcept>
 
 #include <fmt/format.h>
@@ -107,6 +109,19 @@ void TCPGame::ResetGameClient() {
       if (auto game = self.lock()) game->ForgetClosed(serial);
     });
   });
+}
+
+void TCPGame::CloseAfterWrites() {
+  std::vector<std::future<void>> closed;
+  auto close = [&closed](TCPClient& client) {
+    auto done = std::make_shared<std::promise<void>>();
+    closed.push_back(done->get_future());
+    client.CloseAfterWrites([done] { done->set_value(); });
+  };
+  for (auto& c : closing_) close(*c.second);
+  close(*tcpClient);
+  auto until = std::chrono::steady_clock::now() + tcpClient->sendTimeout + std::chrono::seconds(1);
+  for (auto& f : closed) f.wait_until(until);
 }
 
 void TCPGame::ForgetClosed(std::uint64_t serial) {

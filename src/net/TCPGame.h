@@ -69,6 +69,10 @@ class TCPGame : public std::enable_shared_from_this<TCPGame> {
   // A new connection. The old one stops reading, lets its queued writes (a logout) go out, closes,
   // and is then destroyed on the main thread.
   void ResetGameClient();
+  // Every connection of the session stops reading and closes once its queued writes are out; waits
+  // for that, a little over the send time-out at most. What the executable does before it drops
+  // the session, so that the joins happen while the log still has its sink.
+  void CloseAfterWrites();
   // The scene's ping check gave up: a silent failure.
   void PingTimeOut();
   // From any thread: hands an event of the current connection to the main thread.

@@ -4,6 +4,10 @@
 
 #include "net/TCPGame.h"
 
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include "net/StandInServer.h"
 
 #include <gtest/gtest.h>
@@ -17,6 +21,7 @@
 #include <thread>
 #include <climits>
 #include <functional>
+#include <future>
 #include <mutex>
 #include <stdexcept>
 #include <string>
@@ -356,6 +361,80 @@ TEST_F(TCPGameTest, QueuedEventsOfADroppedSessionDoNothing) {
   GameInstance::Reset();
   Drain();
   EXPECT_TRUE(seen.empty());
+}
+
+// A peer that takes in 4 KiB until told to read, then reads a moment later and counts everything
+// until the connection ends: most of a large burst is still queued in the client meanwhile.
+class SlowPeer {
+ public:
+  SlowPeer() {
+    listener_ = socket(AF_INET, SOCK_STREAM, 0);
+    int small = 4096;
+    setsockopt(listener_, SOL_SOCKET, SO_RCVBUF, &small, sizeof small);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    listen(listener_, 1);
+    getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length);
+    port_ = ntohs(address.sin_port);
+    reader_ = std::thread([this] {
+      int conn = accept(listener_, nullptr, nullptr);
+      if (conn < 0) return;
+      read_.get_future().wait();
+      std::this_thread::sleep_for(300ms);
+      char buffer[4096];
+      for (ssize_t n; (n = recv(conn, buffer, sizeof buffer, 0)) > 0;) bytes_ += static_cast<std::size_t>(n);
+      close(conn);
+    });
+  }
+  ~SlowPeer() {
+    if (!reading_) Read();
+    shutdown(listener_, SHUT_RDWR);  // an accept still waiting returns
+    if (reader_.joinable()) reader_.join();
+    close(listener_);
+  }
+  int Port() const { return port_; }
+  void Read() {
+    reading_ = true;
+    read_.set_value();
+  }
+  // What arrived, once the client has closed.
+  std::size_t Received() {
+    if (reader_.joinable()) reader_.join();
+    return bytes_;
+  }
+
+ private:
+  int listener_ = -1;
+  int port_ = 0;
+  std::size_t bytes_ = 0;
+  std::promise<void> read_;
+  bool reading_ = false;
+  std::thread reader_;
+};
+
+TEST_F(TCPGameTest, ClosingAfterWritesSendsWhatWasQueuedBeforeTheSessionIsDropped) {
+  SlowPeer peer;
+  game->Connect("127.0.0.1", peer.Port(), true);
+  ASSERT_TRUE(testing::WaitUntil([&] {
+    Drain();
+    return game->GameState() == GameStates::CLIENT_CONNECTED;  // the login is on its way
+  }));
+  TCPClient& client = game->GameClient();
+  std::size_t queued = 0;
+  std::vector<std::uint8_t> filler(100000, 0x5a);
+  for (int i = 0; i < 100; ++i) {  // 10 MB, more than the sockets between hold
+    auto packet = TCPOutPacket::MakeTCPOutPacket(client.OutPacketPool(), filler, 0, static_cast<int>(filler.size()), 30000);
+    queued += static_cast<std::size_t>(packet->PacketDataSize());
+    ASSERT_TRUE(client.SendData(packet));
+  }
+  peer.Read();
+  game->CloseAfterWrites();
+  game.reset();
+  GameInstance::Reset();  // joins the connection
+  EXPECT_GT(peer.Received(), queued);  // the burst and the login before it
 }
 
 TEST_F(TCPGameTest, PingTimeOutIsASilentFailureAndTheCloseAfterItShowsNothing) {
