@@ -4,11 +4,13 @@
 #include <chrono>
 #include <future>
 #include <stdexcept>
+#include <utility>
 
 #include <fmt/format.h>
 
 #include "engine/Log.h"
 #include "engine/Settings.h"
+#include "net/CommandTable.h"
 #include "net/DataHelper.h"
 #include "net/TCPGameServerCmds.h"
 #include "shell/LogManager.h"
@@ -61,8 +63,30 @@ void TCPGame::SocketConnect(TCPClient&, const SocketConnectEventArgs& e) {
 
 void TCPGame::QueueSocketEvent(std::weak_ptr<TCPGame> self, std::uint64_t serial, const SocketConnectEventArgs& e) {
   QueueOnMainThread([self = std::move(self), serial, e]() mutable {
-    if (auto game = self.lock()) game->OnSocketEvent(serial, std::move(e));
+    if (auto game = self.lock()) game->DispatchSocketEvent(serial, std::move(e));
   });
+}
+
+void TCPGame::DispatchSocketEvent(std::uint64_t serial, SocketConnectEventArgs e) {
+  if (e.NetSocketType != NetSocketTypes::SOCKT_CMD || serial != clientSerial_.load()) {
+    OnSocketEvent(serial, std::move(e));
+    return;
+  }
+  // A bad command fails that command only; the line says enough to find the desync.
+  const int id = e.CmdID;
+  const int previous = std::exchange(lastCmdID_, id);
+  std::size_t payload = e.bytesData.size();
+  if (payload == 0 && !e.fields.empty()) {
+    payload = e.fields.size() - 1;  // the separators
+    for (const std::string& field : e.fields) payload += field.size();
+  }
+  try {
+    OnSocketEvent(serial, std::move(e));
+  } catch (...) {
+    engine::Log::Exception(std::current_exception(),
+                           fmt::format("received command {0} {1} failed (previous command {2}, payload {3} bytes)", id,
+                                       CommandName(id), previous, payload));
+  }
 }
 
 void TCPGame::Connect(const std::string& ip, int port, bool setEvent) {

@@ -153,6 +153,8 @@ class TCPGame : public std::enable_shared_from_this<TCPGame> {
  private:
   // The text of command 100; none when a value holds ':'.
   std::optional<std::string> LoginText() const;
+  // A queued event on the main thread; a received command that throws is logged with its context.
+  void DispatchSocketEvent(std::uint64_t serial, SocketConnectEventArgs e);
   void OnSocketEvent(std::uint64_t serial, SocketConnectEventArgs e);
   void OnLoginReply(SocketConnectEventArgs& e);
   void Fail(SocketConnectEventArgs& e, std::string text);
@@ -172,6 +174,7 @@ class TCPGame : public std::enable_shared_from_this<TCPGame> {
   // Which connection a queued event belongs to: a replaced one's late events are stale.
   std::atomic<std::uint64_t> clientSerial_{1};
   bool listened_ = false;  // the current connection has the session's listener
+  int lastCmdID_ = -1;     // the command dispatched before, for the log of a bad one
   // Replaced connections closing after their queued writes, by serial.
   std::vector<std::pair<std::uint64_t, std::unique_ptr<TCPClient>>> closing_;
 };

@@ -301,6 +301,22 @@ TEST_F(TCPGameTest, OtherCommandsReachSocketCommandOnTheMainThreadOnly) {
   EXPECT_EQ(seen[0].e.fields, (std::vector<std::string>{"1000", "-5"}));
 }
 
+TEST_F(TCPGameTest, ACommandWhoseHandlerThrowsIsLoggedWithItsContextAndTheSessionGoesOn) {
+  engine::CapturedLog log("tcpgame_bad_command");
+  game->SocketCommand.Subscribe([](TCPGame&, SocketConnectEventArgs& e) {
+    if (e.CmdID == 139) throw std::runtime_error("bad task record");
+  });
+  Raise(NetSocketTypes::SOCKT_CMD, "Success", 138, {"1000", "-5"});
+  Raise(NetSocketTypes::SOCKT_CMD, "Success", 139, {"ab", "", "c"});
+  Raise(NetSocketTypes::SOCKT_CMD, "Success", 138, {"7"});
+  ASSERT_EQ(seen.size(), 3u);
+  EXPECT_EQ(seen[2].e.fields, std::vector<std::string>{"7"});  // the command after it was handled
+  EXPECT_NE(log.Text("Error").find("received command 139 CMD_SPR_MODTASK failed (previous command 138, payload 5 "
+                                   "bytes): bad task record"),
+            std::string::npos)
+      << log.Text("Error");
+}
+
 TEST_F(TCPGameTest, EventsOfAReplacedConnectionAreIgnored) {
   // Queued by the old connection, reaching the main thread after the replacement.
   SocketConnectEventArgs e;
