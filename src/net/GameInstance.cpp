@@ -1,6 +1,7 @@
 #include "net/GameInstance.h"
 
 #include "net/TCPGame.h"
+#include "net/proto/RoleRecords.pb.h"
 #include "ui/login/KuaFuLoginManager.h"
 
 namespace game {

@@ -4,9 +4,9 @@
 #include <memory>
 #include <string>
 
-#include "net/proto/RoleRecords.pb.h"
-
 namespace game {
+
+class RoleData;
 
 // The login identity and the chosen role of one game session, filled by the login line and the
 // role screens. Main thread only.

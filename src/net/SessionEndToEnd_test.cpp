@@ -18,6 +18,7 @@
 #include "net/StandInServer.h"
 #include "net/TCPGame.h"
 #include "net/TimeManager.h"
+#include "net/proto/RoleRecords.pb.h"
 #include "shell/Global.h"
 #include "ui/core/UIMessageBox.h"
 #include "ui/login/KuaFuLoginManager.h"

@@ -13,9 +13,6 @@
 #include "net/Session.h"
 #include "net/SocketConnectEventArgs.h"
 #include "net/TCPClient.h"
-#include "net/proto/ChatRecords.pb.h"
-#include "net/proto/CompanionRecords.pb.h"
-#include "net/proto/RoleRecords.pb.h"
 #include "shell/Point.h"
 
 namespace google::protobuf {
@@ -24,7 +21,10 @@ class Message;
 
 namespace game {
 
+class GoodsData;
+class PetData;
 enum class TCPGameServerCmds : int;
+
 enum class GameStates { CLIENT_READY = 0, CLIENT_CONNECTING = 1, CLIENT_CONNECTED = 2, CLIENT_LOGON = 3 };
 
 // The session with the game server: owns the game connection, logs in with command 100 as soon as

@@ -7,12 +7,19 @@
 #include "net/GameInstance.h"
 #include "net/MyDateTime.h"
 #include "net/TCPGame.h"
+#include "net/proto/LoginRecords.pb.h"
+#include "net/proto/RoleRecords.pb.h"
 #include "shell/ConvertExt.h"
 #include "shell/GData.h"
 #include "shell/PathUtils.h"
 #include "shell/RBDebug.h"
 
 namespace game {
+
+std::vector<LineData> Global::LineDataList;
+std::optional<LineData> Global::CurrentListData;
+std::unique_ptr<GData> Global::Data;
+std::optional<RoleData> Global::RoleDataBackUp;
 
 std::string Global::GetXapParamByName(std::string_view name, std::string_view defaultValue) {
   auto it = RootParams.find(name);

@@ -10,13 +10,12 @@
 
 #include "engine/Handle.h"
 #include "engine/SceneObject.h"
-#include "net/proto/LoginRecords.pb.h"
-#include "net/proto/RoleRecords.pb.h"
-#include "shell/GData.h"
 
 namespace game {
 
 class GData;
+class LineData;
+class RoleData;
 
 // Process-wide access points and small helpers every subsystem reads.
 class Global {
@@ -26,11 +25,11 @@ class Global {
   // screens add ("serverip", "gameport", "loginport", the login values).
   static inline std::map<std::string, std::string, std::less<>> RootParams;
   // The game-server lines known to the client, and the one in use (none before one is chosen).
-  static inline std::vector<LineData> LineDataList;
-  static inline std::optional<LineData> CurrentListData;
-  static inline std::unique_ptr<GData> Data;
+  static std::vector<LineData> LineDataList;
+  static std::optional<LineData> CurrentListData;
+  static std::unique_ptr<GData> Data;
   // The role record kept across a reconnection; none when nothing is kept.
-  static inline std::optional<RoleData> RoleDataBackUp;
+  static std::optional<RoleData> RoleDataBackUp;
   static inline bool g_bReconnRoleManager = false;
 
   // The end time that marks an item without expiry.
