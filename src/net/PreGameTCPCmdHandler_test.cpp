@@ -73,6 +73,10 @@ class PreGameTest : public ::testing::Test {
   }
 
   void TearDown() override {
+    // The connections are joined first: their I/O threads post through the Dispatcher into queue_.
+    // A test's close callback may hold its own locals, which are gone by now.
+    h->SocketClosed = nullptr;
+    h->CloseSocket(false);
     Drain();
     GameInstance::Reset();
     TCPGame::Dispatcher = nullptr;
