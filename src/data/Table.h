@@ -1,14 +1,17 @@
 #pragma once
 
 #include <cstddef>
+#include <deque>
 #include <unordered_map>
 #include <utility>
-#include <vector>
 
 namespace game {
 
 // A game-data table: records by key, walked in the order their keys were first stored. Storing
-// under a key already present replaces the record in its place.
+// under a key already present assigns into the record already there.
+//
+// Records never move: a pointer or reference from Find or Set stays valid, through any number of
+// later Sets, until Clear (Loader::Reset), since runtime objects keep pointers to their records.
 template <class Key, class Record>
 class Table {
  public:
@@ -40,7 +43,7 @@ class Table {
   auto end() const { return entries_.end(); }
 
  private:
-  std::vector<Entry> entries_;
+  std::deque<Entry> entries_;  // grows at the end without moving what it holds
   std::unordered_map<Key, std::size_t> index_;
 };
 
