@@ -24,6 +24,7 @@
 #include "engine/testdata/AssetTestSupport.h"
 #include "shell/RBResourceCrypto.h"
 #include "shell/RBResourceManager.h"
+#include "shell/ResetGameState.h"
 #include "shell/Super.h"
 #include "ui/core/UIMessageBox.h"
 #include "world/objects/BulletAnimationManager.h"
@@ -66,14 +67,11 @@ struct Report {
 struct LoadConfigTest : ::testing::Test {
   LoadConfigTest() {
     engine::Log::SetEcho(false);
+    ResetGameState();
     RBResourceCrypto::SetKey(SampleKey());
-    Loader::Reset();
-    UIMessageBox::Resident().Reset();
   }
   ~LoadConfigTest() override {
-    Loader::Reset();
-    RBResourceCrypto::Reset();
-    UIMessageBox::Resident().Reset();
+    ResetGameState();
     engine::Log::SetEcho(true);
   }
 

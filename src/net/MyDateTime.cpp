@@ -24,6 +24,13 @@ void MyDateTime::Init() {
   started_ = true;
 }
 
+void MyDateTime::Reset() {
+  started_ = false;
+  startTime_ = {};
+  startMonotonic_ = std::chrono::nanoseconds{0};
+  startLocalTicks_ = 0;
+}
+
 engine::WallTime MyDateTime::Now() {
   if (!started_) return engine::Time::UtcNow();
   auto elapsed = engine::Time::Monotonic() - startMonotonic_;

@@ -26,7 +26,8 @@ class MyDateTime {
   // force at Init, so a change of daylight saving does not move it either.
   static std::int64_t NowTicks();
 
-  static void Reset() { Init(); }
+  // Back to not started: the clock reads the wall clock until the next Init.
+  static void Reset();
 
  private:
   static inline bool started_ = false;

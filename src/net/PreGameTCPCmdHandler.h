@@ -47,6 +47,8 @@ class PreGameTCPCmdHandler : public NXBehaviour {
   // Sees the login-line packet just before it is handed to the connection (a test seam).
   static inline std::function<void(const TCPOutPacket&)> PacketObserver;
 
+  static void Reset() { PacketObserver = nullptr; }
+
   void NewConnection();
   void InitTCPClient();
   void InitTCPClient(const std::string& ip, int port);

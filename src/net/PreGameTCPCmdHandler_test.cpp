@@ -22,6 +22,7 @@
 #include "net/TCPOutPacket.h"
 #include "net/proto/RoleRecords.pb.h"
 #include "shell/Global.h"
+#include "shell/ResetGameState.h"
 #include "shell/Super.h"
 #include "ui/core/UIMessageBox.h"
 #include "ui/login/KuaFuLoginManager.h"
@@ -49,13 +50,10 @@ Sent Capture(const TCPOutPacket& p) {
 class PreGameTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    ResetGameState();
     TCPGame::Dispatcher = [this](std::function<void()> a) { queue_.Enqueue(std::move(a)); };
     TCPGame::PacketObserver = [this](const TCPOutPacket& p) { gameSent.push_back(Capture(p)); };
     PreGameTCPCmdHandler::PacketObserver = [this](const TCPOutPacket& p) { lineSent.push_back(Capture(p)); };
-    KuaFuLoginManager::Reset();
-    Global::Reset();
-    UIMessageBox::Resident().Reset();
-    GameInstance::Reset();
     GameInstance::Init();
     h = loop.scene().CreateObject("pregame")->AddComponent<PreGameTCPCmdHandler>();
     h->UserConnected = [this] { raised.push_back("UserConnected"); };
@@ -78,13 +76,7 @@ class PreGameTest : public ::testing::Test {
     h->SocketClosed = nullptr;
     h->CloseSocket(false);
     Drain();
-    GameInstance::Reset();
-    TCPGame::Dispatcher = nullptr;
-    TCPGame::PacketObserver = nullptr;
-    PreGameTCPCmdHandler::PacketObserver = nullptr;
-    KuaFuLoginManager::Reset();
-    Global::Reset();
-    UIMessageBox::Resident().Reset();
+    ResetGameState();
   }
 
   void Drain() { queue_.Drain(); }

@@ -17,11 +17,9 @@
 #include "net/PreGameTCPCmdHandler.h"
 #include "net/StandInServer.h"
 #include "net/TCPGame.h"
-#include "net/TimeManager.h"
 #include "net/proto/RoleRecords.pb.h"
 #include "shell/Global.h"
-#include "ui/core/UIMessageBox.h"
-#include "ui/login/KuaFuLoginManager.h"
+#include "shell/ResetGameState.h"
 
 namespace game {
 namespace {
@@ -31,23 +29,15 @@ using json = nlohmann::json;
 class SessionEndToEnd : public ::testing::Test {
  protected:
   void SetUp() override {
+    ResetGameState();
     TCPGame::Dispatcher = [this](std::function<void()> a) { queue_.Enqueue(std::move(a)); };
-    KuaFuLoginManager::Reset();
-    Global::Reset();
-    UI::MessageBox::UIMessageBox::Resident().Reset();
-    GameInstance::Reset();
     GameInstance::Init();
   }
   void TearDown() override {
     // The server is gone by now: its close must find no callback of the test's body.
     handler->CloseSocket(false);
     queue_.Drain();
-    TimeManager::Reset();  // the stand-in's clock reply set the offset
-    GameInstance::Reset();
-    TCPGame::Dispatcher = nullptr;
-    Global::Reset();
-    KuaFuLoginManager::Reset();
-    UI::MessageBox::UIMessageBox::Resident().Reset();
+    ResetGameState();  // the stand-in's clock reply set the offset, among others
   }
 
   // Frames of 10 ms (the watchdog is far away) and the main-thread queue, until done.

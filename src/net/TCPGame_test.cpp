@@ -40,6 +40,7 @@
 #include "shell/Global.h"
 #include "shell/MainGame.h"
 #include "shell/RBGlobal.h"
+#include "shell/ResetGameState.h"
 #include "ui/login/KuaFuLoginManager.h"
 #include "ui/screen/PlayZone.h"
 #include "world/GScene.h"
@@ -81,6 +82,7 @@ class TCPGameTest : public ::testing::Test {
   void SetUp() override {
     sent.clear();
     seen.clear();
+    ResetGameState();
     TCPGame::Dispatcher = [this](std::function<void()> action) { queue_.Enqueue(std::move(action)); };
     // Every packet any test makes the session send must be a command the table says the client sends.
     TCPGame::PacketObserver = [this](const TCPOutPacket& p) {
@@ -91,12 +93,6 @@ class TCPGameTest : public ::testing::Test {
       sent.push_back({cmd, std::string(bytes.begin() + TCPOutPacket::kHeaderSize, bytes.begin() + p.PacketDataSize()),
                       row ? row->sent : SentKind::None});
     };
-    KuaFuLoginManager::Reset();
-    RBGlobal::Reset();
-    MainGame::GameInfo.reset();
-    PlayZone::InWaitPingCount = 0;
-    PlayZone::IsSpeedCheck = false;
-    GameInstance::Reset();
     GameInstance::Init();
     game = GameInstance::Game;
     game->SocketFailed.Subscribe([this](TCPGame&, SocketConnectEventArgs& e) { seen.push_back({"failed", e}); });
@@ -115,12 +111,7 @@ class TCPGameTest : public ::testing::Test {
   void TearDown() override {
     Drain();
     game.reset();
-    GameInstance::Reset();
-    TCPGame::Dispatcher = nullptr;
-    TCPGame::PacketObserver = nullptr;
-    KuaFuLoginManager::Reset();
-    RBGlobal::Reset();
-    Global::Reset();
+    ResetGameState();
   }
 
   void Drain() { queue_.Drain(); }

@@ -4,13 +4,13 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <optional>
 
 #include "engine/Clock.h"
 #include "engine/Log.h"
 #include "engine/TestSupport.h"
 #include "net/MyDateTime.h"
 #include "shell/RBGlobal.h"
+#include "shell/ResetGameState.h"
 
 namespace game {
 namespace {
@@ -23,18 +23,13 @@ constexpr std::int64_t kStartTicks = 638452264220000000LL;  // 738949 days and 3
 struct TimeManagerTest : ::testing::Test {
   engine::ScopedTimeZone zone{"ICT-7"};
   engine::ManualClock clock{engine::WallTime(std::chrono::seconds(1709604422))};
-  std::optional<engine::ScopedClock> scoped{std::in_place, clock};
+  engine::ScopedClock scoped{clock};
 
   TimeManagerTest() {
-    TimeManager::Reset();
+    ResetGameState();
     MyDateTime::Init();
   }
-  ~TimeManagerTest() override {
-    TimeManager::Reset();
-    RBGlobal::Reset();
-    scoped.reset();
-    MyDateTime::Init();
-  }
+  ~TimeManagerTest() override { ResetGameState(); }
 };
 
 TEST_F(TimeManagerTest, TheLocalClockFollowsTheTickCounterNotTheWallClock) {

@@ -6,6 +6,7 @@
 #include "data/Loader.h"
 #include "net/GameInstance.h"
 #include "net/TCPGame.h"
+#include "shell/ResetGameState.h"
 
 namespace game {
 namespace {
@@ -15,10 +16,7 @@ struct CompletedTasksTest : ::testing::Test {
     GameInstance::Game = std::make_shared<TCPGame>();
     GameInstance::Game->CurrentSession.roleData = role;
   }
-  ~CompletedTasksTest() override {
-    GameInstance::Reset();
-    Loader::Reset();
-  }
+  ~CompletedTasksTest() override { ResetGameState(); }
   static void Task(int id, int taskClass, int prev) {
     TaskDataXML t;
     t.ID = id;

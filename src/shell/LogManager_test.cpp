@@ -10,6 +10,7 @@
 #include "engine/TestSupport.h"
 #include "engine/Log.h"
 #include "shell/RBDebug.h"
+#include "shell/ResetGameState.h"
 
 namespace game {
 namespace {
@@ -26,8 +27,7 @@ struct LoggingTest : ::testing::Test {
     engine::Log::SetEcho(false);
   }
   ~LoggingTest() override {
-    LogManager::Reset();
-    RBDebug::Reset();
+    ResetGameState();
     engine::Log::SetEcho(true);
     engine::LogSink::Instance().SetPersistentFolder({});
     std::filesystem::remove_all(dir);

@@ -11,12 +11,12 @@
 #include "engine/TestLoop.h"
 #include "engine/TestSupport.h"
 #include "shell/DispatcherTimer.h"
-#include "shell/DispatcherTimerDriver.h"
 #include "shell/GData.h"
 #include "shell/Global.h"
 #include "shell/LoadVersion.h"
 #include "shell/RBDebug.h"
 #include "shell/RBResourceCrypto.h"
+#include "shell/ResetGameState.h"
 #include "shell/Super.h"
 #include "ui/core/UIMessageBox.h"
 
@@ -49,12 +49,7 @@ struct MainGameTest : ::testing::Test {
     engine::Settings::Instance().LoadTexts(kSettings);
   }
   ~MainGameTest() override {
-    MainGame::Reset();
-    Super::Reset();
-    Global::Reset();
-    DispatcherTimerDriver::Reset();
-    RBDebug::Reset();
-    RBResourceCrypto::Reset();
+    ResetGameState();
     engine::Settings::Instance().Reset();
     std::filesystem::remove_all(dir);
     engine::Log::SetEcho(true);

@@ -19,6 +19,8 @@ class PathUtils {
   static std::string GetWWWPath(std::string_view path);
   static std::string SteamingAssetsPath(std::string_view relativePath);
   static std::string StreamingAssetsPath_OnDisk(std::string_view relativePath);
+
+  static void Reset() { PersistentPathDict.clear(); }
 };
 
 }  // namespace game

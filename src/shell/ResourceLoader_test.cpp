@@ -8,6 +8,7 @@
 #include "engine/testdata/AssetTestSupport.h"
 #include "shell/RBDebug.h"
 #include "shell/RBResourceCrypto.h"
+#include "shell/ResetGameState.h"
 
 namespace game {
 namespace {
@@ -32,8 +33,7 @@ struct ResourceLoaderTest : ::testing::Test {
     engine::testsupport::MakeZip(www / "plain.rpk", entries);
   }
   ~ResourceLoaderTest() override {
-    RBResourceCrypto::Reset();
-    RBDebug::Reset();
+    ResetGameState();
     engine::Log::SetEcho(true);
   }
   std::string Errors() const {

@@ -19,6 +19,11 @@ class PlayZone : public NXBehaviour {
   // Set by an accepted login and by the ping reply.
   static inline std::atomic<bool> IsSpeedCheck{false};
 
+  static void Reset() {
+    InWaitPingCount = 0;
+    IsSpeedCheck = false;
+  }
+
  protected:
   void Awake() override { instance_ = this; }
 

@@ -1,0 +1,63 @@
+#include "shell/ResetGameState.h"
+
+#include "autoplay/RBAutoAttackSetting.h"
+#include "data/Loader.h"
+#include "net/GameInstance.h"
+#include "net/MyDateTime.h"
+#include "net/PreGameTCPCmdHandler.h"
+#include "net/ProtocolRecords.h"
+#include "net/TCPGame.h"
+#include "net/TimeManager.h"
+#include "shell/BackgroundWorkerManager.h"
+#include "shell/DispatcherTimerDriver.h"
+#include "shell/Global.h"
+#include "shell/LogManager.h"
+#include "shell/MainGame.h"
+#include "shell/PathUtils.h"
+#include "shell/RBDebug.h"
+#include "shell/RBGlobal.h"
+#include "shell/RBMonsterPreviewManager.h"
+#include "shell/RBResourceCrypto.h"
+#include "shell/RBRolePreviewManager.h"
+#include "shell/Super.h"
+#include "ui/login/KuaFuLoginManager.h"
+#include "ui/screen/PlayZone.h"
+
+namespace game {
+
+// Every static holder once. A holder added later gets its line here, and ResetGameState_test.cpp
+// dirties it and checks it comes back. The components' Instance() handles need no line: each clears
+// itself when its component goes. The engine's holders (settings, log sink, clock) are the
+// platform's and stay.
+void ResetGameState() {
+  // The session first: its connections close and their I/O threads are joined here when it is
+  // their last owner. A connection still running elsewhere (another owner of the session, a live
+  // PreGameTCPCmdHandler's login line) would still post through the hooks cleared below.
+  GameInstance::Reset();
+  PreGameTCPCmdHandler::Reset();
+  TCPGame::Dispatcher = nullptr;
+  TCPGame::PacketObserver = nullptr;
+  KuaFuLoginManager::Reset();  // its session hooks stay: they read whatever session is current
+  PlayZone::Reset();
+  TimeManager::Reset();
+  MyDateTime::Reset();
+  RBGlobal::Reset();
+  ResetPrioritized();
+
+  Global::Reset();  // the game run's GData with it
+  MainGame::Reset();
+  Super::Reset();  // the resident message box with it
+  DispatcherTimerDriver::Reset();
+  BackgroundWorkerManager::Reset();
+  RBMonsterPreviewManager::Reset();
+  RBRolePreviewManager::Reset();
+  RBResourceCrypto::Reset();
+  PathUtils::Reset();
+  LogManager::Reset();
+  RBDebug::Reset();
+
+  Loader::Reset();  // the property definitions and the animation managers' tables with it
+  RBAutoAttackSetting::Reset();
+}
+
+}  // namespace game

@@ -1,0 +1,189 @@
+#include "shell/ResetGameState.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "autoplay/RBAutoAttackSetting.h"
+#include "data/ItemData.h"
+#include "data/Loader.h"
+#include "data/PropertyDefine.h"
+#include "engine/TestLoop.h"
+#include "net/GameInstance.h"
+#include "net/MyDateTime.h"
+#include "net/PreGameTCPCmdHandler.h"
+#include "net/ProtocolRecords.h"
+#include "net/TCPGame.h"
+#include "net/TimeManager.h"
+#include "net/proto/LoginRecords.pb.h"
+#include "shell/BackgroundWorkerManager.h"
+#include "shell/DispatcherTimer.h"
+#include "shell/DispatcherTimerDriver.h"
+#include "shell/GData.h"
+#include "shell/Global.h"
+#include "shell/LogManager.h"
+#include "shell/MainGame.h"
+#include "shell/PathUtils.h"
+#include "shell/RBDebug.h"
+#include "shell/RBGlobal.h"
+#include "shell/RBMonsterPreviewManager.h"
+#include "shell/RBResourceCrypto.h"
+#include "shell/RBRolePreviewManager.h"
+#include "shell/Super.h"
+#include "shell/UIFirstScreen.h"
+#include "ui/core/UIMessageBox.h"
+#include "ui/login/KuaFuLoginManager.h"
+#include "ui/screen/PlayZone.h"
+#include "world/objects/CharacterAnimationManager.h"
+
+namespace game {
+namespace {
+
+using UI::MessageBox::UIMessageBox;
+
+struct Holder {
+  const char* name;
+  std::function<void()> dirty;
+  std::function<bool()> clean;
+};
+
+TEST(ResetGameStateTest, EveryHolderComesBackAsAtStart) {
+  ResetGameState();
+  engine::TestLoop loop;
+  SkillData skill;
+  skill.set_dbid(9);
+  std::unique_ptr<DispatcherTimer> timer;
+
+  const std::vector<Holder> holders = {
+      {"GameInstance", [] { GameInstance::Game = std::make_shared<TCPGame>(); }, [] { return !GameInstance::Game; }},
+      {"TCPGame hooks",
+       [] {
+         TCPGame::Dispatcher = [](std::function<void()>) {};
+         TCPGame::PacketObserver = [](const TCPOutPacket&) {};
+       },
+       [] { return !TCPGame::Dispatcher && !TCPGame::PacketObserver; }},
+      {"PreGameTCPCmdHandler", [] { PreGameTCPCmdHandler::PacketObserver = [](const TCPOutPacket&) {}; },
+       [] { return !PreGameTCPCmdHandler::PacketObserver; }},
+      {"KuaFuLoginManager",
+       [] {
+         KuaFuLoginManager::KuaFuServerLoginData = std::make_shared<KuaFuLoginManager::Record>();
+         KuaFuLoginManager::KuaFuServerLoginDataKuaFu = KuaFuLoginManager::KuaFuServerLoginData;
+         KuaFuLoginManager::KuaFuServerLoginDataOriginal->set_roleid(5);
+       },
+       [] {
+         return !KuaFuLoginManager::KuaFuServerLoginData && !KuaFuLoginManager::KuaFuServerLoginDataKuaFu &&
+                KuaFuLoginManager::KuaFuServerLoginDataOriginal &&
+                !KuaFuLoginManager::KuaFuServerLoginDataOriginal->has_roleid();
+       }},
+      {"PlayZone",
+       [] {
+         PlayZone::InWaitPingCount = 3;
+         PlayZone::IsSpeedCheck = true;
+       },
+       [] { return PlayZone::InWaitPingCount == 0 && !PlayZone::IsSpeedCheck; }},
+      {"TimeManager", [] { TimeManager::LocalTimeSubServerTime = 42; },
+       [] { return TimeManager::LocalTimeSubServerTime == 0; }},
+      {"MyDateTime",
+       [&] {
+         loop.clock().AdvanceSeconds(5);
+         MyDateTime::Init();
+       },
+       [&] {
+         loop.clock().SetWall(engine::WallTime(std::chrono::hours(1)));  // not started: the wall clock
+         return MyDateTime::StartMonotonic() == std::chrono::nanoseconds{0} &&
+                MyDateTime::StartTime() == engine::WallTime{} && MyDateTime::Now() == engine::Time::UtcNow();
+       }},
+      {"RBGlobal",
+       [] {
+         RBGlobal::LastDiffTimeToServer = 7;
+         RBGlobal::DeviceInfo = "dev";
+       },
+       [] { return RBGlobal::LastDiffTimeToServer == 0 && RBGlobal::DeviceInfo.empty(); }},
+      {"SkillData.Prioritized", [&] { SetPrioritized(skill, 3); }, [&] { return Prioritized(skill) == 0; }},
+      {"Global and GData",
+       [] {
+         Global::RootParams["serverip"] = "10.0.0.1";
+         Global::LineDataList.emplace_back();
+         Global::CurrentListData.emplace();
+         Global::Data = std::make_unique<GData>();
+         Global::RoleDataBackUp.emplace();
+         Global::g_bReconnRoleManager = true;
+       },
+       [] {
+         return Global::RootParams.empty() && Global::LineDataList.empty() && !Global::CurrentListData &&
+                !Global::Data && !Global::RoleDataBackUp && !Global::g_bReconnRoleManager;
+       }},
+      {"MainGame",
+       [] {
+         MainGame::GameInfo = std::make_shared<GameInfo>();
+         MainGame::UpdateFiles = std::make_shared<UpdateFiles>();
+         MainGame::ListUpdateLaterFiles = std::make_shared<UpdateFiles>();
+       },
+       [] { return !MainGame::GameInfo && !MainGame::UpdateFiles && !MainGame::ListUpdateLaterFiles; }},
+      {"Super and the resident box",
+       [&] {
+         Super::FirstScreen = loop.scene().CreateObject("first")->AddComponent<UIFirstScreen>();
+         UIMessageBox::Resident().Title = "t";
+         UIMessageBox::Resident().Show();
+       },
+       [] {
+         return !Super::FirstScreen && UIMessageBox::Resident().Title.empty() && !UIMessageBox::Resident().Visible();
+       }},
+      {"DispatcherTimerDriver", [&] { timer = std::make_unique<DispatcherTimer>("t"); },
+       [] { return DispatcherTimerDriver::TimersList().empty(); }},
+      {"BackgroundWorkerManager", [] { BackgroundWorkerManager::RegisterWork(1, [] {}); },
+       [] { return BackgroundWorkerManager::PoolSize() == 0; }},
+      {"preview managers",
+       [] {
+         RBMonsterPreviewManager::NewInstance();
+         RBRolePreviewManager::NewInstance();
+       },
+       [] { return !RBMonsterPreviewManager::Instance() && !RBRolePreviewManager::Instance(); }},
+      {"RBResourceCrypto", [] { RBResourceCrypto::SetKey(std::string(2 * RBResourceCrypto::kKeyBytes, 'a')); },
+       [] { return RBResourceCrypto::Key.empty() && RBResourceCrypto::KeyBytesArray.empty(); }},
+      {"PathUtils", [] { PathUtils::PersistentPathDict["Config/a.rpk"] = 1; },
+       [] { return PathUtils::PersistentPathDict.empty(); }},
+      {"LogManager",
+       [] {
+         LogManager::EnableDbgView = true;
+         LogManager::LogTypeToWrite = LogTypes::Error;
+         LogManager::DebugTextLog = [](std::exception_ptr) {};
+       },
+       [] {
+         return !LogManager::EnableDbgView && LogManager::LogTypeToWrite == LogTypes::Info && !LogManager::DebugTextLog;
+       }},
+      {"RBDebug", [] { RBDebug::EnableDebug = true; }, [] { return !RBDebug::EnableDebug; }},
+      {"Loader",
+       [] {
+         Loader::Items.Set(1, ItemData{});
+         Loader::ListMonsters.Set(2, MonsterDataXML{});
+         PropertyDefine::PropertiesByID[3] = Property{};
+         CharacterAnimationManager::Instance().ActionNames["sword"] = {};
+       },
+       [] {
+         return Loader::Items.empty() && Loader::ListMonsters.empty() && PropertyDefine::PropertiesByID.empty() &&
+                CharacterAnimationManager::Instance().ActionNames.empty();
+       }},
+      {"RBAutoAttackSetting",
+       [] {
+         RoleData role;
+         role.set_autosettings("1|2|3");
+         RBAutoAttackSetting::SetAutoConfig(role);
+       },
+       [] { return RBAutoAttackSetting::AutoSettings().empty(); }},
+  };
+
+  for (const Holder& h : holders) {
+    h.dirty();
+    EXPECT_FALSE(h.clean()) << h.name << " was not dirtied";
+  }
+  ResetGameState();
+  for (const Holder& h : holders) EXPECT_TRUE(h.clean()) << h.name;
+}
+
+}  // namespace
+}  // namespace game
