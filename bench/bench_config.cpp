@@ -1,6 +1,8 @@
 // The whole load of the sample configuration through LoadConfig, and its table steps alone (the
 // resident archives left out), frames driven back to back, each against pugixml parsing the
 // archive's XML entries alone (read into memory once, outside the timing).
+#include <unistd.h>
+
 #include <benchmark/benchmark.h>
 
 #include <nlohmann/json.hpp>
@@ -33,7 +35,7 @@ void UseSampleKey() {
 void BM_ConfigLoad(benchmark::State& state) {
   UseSampleKey();
   engine::Log::SetEcho(false);
-  fs::path persistent = fs::temp_directory_path() / "bench_config";
+  fs::path persistent = fs::temp_directory_path() / ("bench_config_" + std::to_string(getpid()));
   for (auto _ : state) {
     game::Loader::Reset();
     engine::ApplicationConfig c;

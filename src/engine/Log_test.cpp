@@ -17,22 +17,18 @@ namespace {
 struct LogTest : ::testing::Test {
   ScopedTimeZone zone{"ICT-7"};  // UTC+7, no daylight saving
   LogTest() {
-    dir = std::filesystem::temp_directory_path() /
-          ("logtest_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
-           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(dir);
     LogSink::Instance().SetPersistentFolder(dir);
     Log::SetEcho(false);
   }
   ~LogTest() override {
     Log::SetEcho(true);
     LogSink::Instance().SetPersistentFolder({});
-    std::filesystem::remove_all(dir);
   }
   // 2024-03-05 02:07:02 UTC is 09:07:02 in UTC+7.
   ManualClock clock{WallTime(std::chrono::seconds(1709604422))};
   ScopedClock scoped{clock};
-  std::filesystem::path dir;
+  TempFolder temp;
+  const std::filesystem::path& dir = temp.path();
 };
 
 TEST_F(LogTest, FileNameAndLinePrefixFollowTheLocalDay) {

@@ -13,19 +13,13 @@ namespace engine {
 namespace {
 
 struct StorageTest : ::testing::Test {
-  StorageTest() {
-    Log::SetEcho(false);
-    dir = std::filesystem::temp_directory_path() /
-          ("storage_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-  }
+  StorageTest() { Log::SetEcho(false); }
   ~StorageTest() override {
     SetAtomicWriteHookForTesting(nullptr);
-    std::filesystem::remove_all(dir);
     Log::SetEcho(true);
   }
-  std::filesystem::path dir;
+  TempFolder temp;
+  const std::filesystem::path& dir = temp.path();
 };
 
 TEST_F(StorageTest, AtomicWriteKeepsTheOldFileWhenTheWriteFails) {

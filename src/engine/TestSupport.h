@@ -2,12 +2,17 @@
 
 // Small helpers for tests of the engine and the game.
 
+#include <unistd.h>
+
+#include <atomic>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "engine/Log.h"
 
@@ -35,21 +40,49 @@ class ScopedTimeZone {
   ScopedTimeZone& operator=(const ScopedTimeZone&) = delete;
 };
 
+// A fresh, empty folder under the system's temporary folder, removed with it. Its name carries the
+// running test's name, the process id and a count, so that parallel tests, parallel builds running
+// the same tests and several folders of one test never share one.
+class TempFolder {
+ public:
+  explicit TempFolder(std::string label = {}) {
+    static std::atomic<unsigned> made{0};
+    if (label.empty()) {
+      const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+      label = info ? std::string(info->test_suite_name()) + "_" + info->name() : "test";
+    }
+    for (char& c : label) {
+      if (c == '/') c = '_';
+    }
+    path_ = std::filesystem::temp_directory_path() /
+            (label + "_" + std::to_string(getpid()) + "_" + std::to_string(made.fetch_add(1)));
+    std::filesystem::remove_all(path_);
+    std::filesystem::create_directories(path_);
+  }
+  ~TempFolder() {
+    std::error_code ec;
+    std::filesystem::remove_all(path_, ec);
+  }
+  TempFolder(const TempFolder&) = delete;
+  TempFolder& operator=(const TempFolder&) = delete;
+  const std::filesystem::path& path() const { return path_; }
+  std::filesystem::path operator/(const std::filesystem::path& rel) const { return path_ / rel; }
+
+ private:
+  std::filesystem::path path_;
+};
+
 // Sends the engine's log files to a folder of its own, without echo, for the life of a scope, and
 // reads back the lines of one kind ("Warning", "Error", ...).
 class CapturedLog {
  public:
-  explicit CapturedLog(std::string name)
-      : dir_(std::filesystem::temp_directory_path() / ("captured_log_" + std::move(name))) {
-    std::filesystem::remove_all(dir_);
-    LogSink::Instance().SetPersistentFolder(dir_);
+  explicit CapturedLog(std::string name) : dir_("captured_log_" + std::move(name)) {
+    LogSink::Instance().SetPersistentFolder(dir_.path());
     Log::SetEcho(false);
   }
   ~CapturedLog() {
     Log::SetEcho(true);
     LogSink::Instance().SetPersistentFolder({});
-    std::error_code ec;
-    std::filesystem::remove_all(dir_, ec);
   }
   CapturedLog(const CapturedLog&) = delete;
   CapturedLog& operator=(const CapturedLog&) = delete;
@@ -64,7 +97,7 @@ class CapturedLog {
   }
 
  private:
-  std::filesystem::path dir_;
+  TempFolder dir_;
 };
 
 }  // namespace engine

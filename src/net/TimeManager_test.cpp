@@ -81,9 +81,8 @@ TEST_F(TimeManagerTest, TheHalfRoundTripIsTruncatedTowardZero) {
 }
 
 TEST_F(TimeManagerTest, ABadReplyLeavesTheOffsetWithOneLogLine) {
-  auto dir = std::filesystem::temp_directory_path() / "game_time_manager_bad_reply";
-  std::filesystem::remove_all(dir);
-  engine::LogSink::Instance().SetPersistentFolder(dir);
+  engine::TempFolder dir;
+  engine::LogSink::Instance().SetPersistentFolder(dir.path());
   engine::Log::SetEcho(false);
   auto lines = [&] {
     std::string text = engine::ReadWholeFile(dir / "log" / "Warning_20240305.log");
@@ -121,7 +120,6 @@ TEST_F(TimeManagerTest, ABadReplyLeavesTheOffsetWithOneLogLine) {
 
   engine::Log::SetEcho(true);
   engine::LogSink::Instance().SetPersistentFolder({});
-  std::filesystem::remove_all(dir);
 }
 
 }  // namespace

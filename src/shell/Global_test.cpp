@@ -8,6 +8,7 @@
 #include "engine/PlayerPrefs.h"
 #include "engine/Settings.h"
 #include "engine/TestLoop.h"
+#include "engine/TestSupport.h"
 #include "shell/GData.h"
 #include "shell/PathUtils.h"
 
@@ -18,10 +19,9 @@ struct GlobalTest : ::testing::Test {
   ~GlobalTest() override {
     Global::Reset();
     engine::Settings::Instance().Reset();
-    std::filesystem::remove_all(root);
   }
-  std::filesystem::path root = std::filesystem::temp_directory_path() /
-                               ("global_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+  engine::TempFolder temp;
+  const std::filesystem::path& root = temp.path();
 };
 
 TEST_F(GlobalTest, LaunchValuesAndPortsWithTheirDefaults) {

@@ -20,9 +20,6 @@ using engine::ReadWholeFile;
 struct LoggingTest : ::testing::Test {
   engine::ScopedTimeZone zone{"ICT-7"};  // UTC+7, no daylight saving
   LoggingTest() {
-    dir = std::filesystem::temp_directory_path() /
-          ("game_logging_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    std::filesystem::remove_all(dir);
     engine::LogSink::Instance().SetPersistentFolder(dir);
     engine::Log::SetEcho(false);
   }
@@ -30,12 +27,12 @@ struct LoggingTest : ::testing::Test {
     ResetGameState();
     engine::Log::SetEcho(true);
     engine::LogSink::Instance().SetPersistentFolder({});
-    std::filesystem::remove_all(dir);
   }
   // 5 March 2024, 09:07:02 local (UTC+7).
   engine::ManualClock clock{engine::WallTime(std::chrono::seconds(1709604422))};
   engine::ScopedClock scoped{clock};
-  std::filesystem::path dir;
+  engine::TempFolder temp;
+  const std::filesystem::path& dir = temp.path();
 };
 
 TEST_F(LoggingTest, WriteLogAppendsTimeStampedLinesPerKindAndDay) {

@@ -51,11 +51,10 @@ struct MainGameTest : ::testing::Test {
   ~MainGameTest() override {
     ResetGameState();
     engine::Settings::Instance().Reset();
-    std::filesystem::remove_all(dir);
     engine::Log::SetEcho(true);
   }
-  std::filesystem::path dir = std::filesystem::temp_directory_path() /
-                              ("maingame_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+  engine::TempFolder temp;
+  const std::filesystem::path& dir = temp.path();
   UIMessageBox& box = UIMessageBox::Resident();
 };
 

@@ -15,11 +15,10 @@ struct UtilsFilesTest : ::testing::Test {
   UtilsFilesTest() { engine::Log::SetEcho(false); }
   ~UtilsFilesTest() override {
     engine::SetAtomicWriteHookForTesting(nullptr);
-    std::filesystem::remove_all(dir);
     engine::Log::SetEcho(true);
   }
-  std::filesystem::path dir = std::filesystem::temp_directory_path() /
-                              ("utilsfiles_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+  engine::TempFolder temp;
+  const std::filesystem::path& dir = temp.path();
   engine::TestLoop loop{[this] {
     engine::ApplicationConfig c;
     c.persistentDataPath = dir / "persistent";

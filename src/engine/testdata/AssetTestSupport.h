@@ -1,7 +1,8 @@
 #pragma once
 
-// Test helpers for archives and web requests: temporary folders, the Python fixture maker and the
-// local web server (both in this folder, standard library only), and bounded frame stepping.
+// Test helpers for archives and web requests: the Python fixture maker and the local web server
+// (both in this folder, standard library only), and bounded frame stepping. Temporary folders are
+// TestSupport.h's.
 
 #include <poll.h>
 #include <signal.h>
@@ -23,6 +24,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/TestLoop.h"
+#include "engine/TestSupport.h"
 
 extern char** environ;
 
@@ -33,31 +35,7 @@ inline std::filesystem::path TestDataDir() {
   return std::filesystem::path(root ? root : "src") / "engine" / "testdata";
 }
 
-// A fresh folder per test and process, removed afterwards.
-class TempFolder {
- public:
-  TempFolder() {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = info ? std::string(info->test_suite_name()) + "_" + info->name() : "test";
-    for (char& c : name) {
-      if (c == '/') c = '_';
-    }
-    path_ = std::filesystem::temp_directory_path() / ("assets_" + name + "_" + std::to_string(getpid()));
-    std::filesystem::remove_all(path_);
-    std::filesystem::create_directories(path_);
-  }
-  ~TempFolder() {
-    std::error_code ec;
-    std::filesystem::remove_all(path_, ec);
-  }
-  TempFolder(const TempFolder&) = delete;
-  TempFolder& operator=(const TempFolder&) = delete;
-  const std::filesystem::path& path() const { return path_; }
-  std::filesystem::path operator/(const std::string& rel) const { return path_ / rel; }
-
- private:
-  std::filesystem::path path_;
-};
+using ::engine::TempFolder;  // the one of TestSupport.h, under the name these tests use
 
 // Starts a program; returns its id. Standard output goes to `outFd` when given.
 inline pid_t Spawn(const std::vector<std::string>& args, int outFd = -1) {
