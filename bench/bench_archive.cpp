@@ -61,7 +61,7 @@ const std::filesystem::path& TestArchive() {
     for (int i = 0; i < 50; ++i) {
       auto bytes = RandomBytes(512 * 1024, static_cast<unsigned>(i));
       std::string text;
-      while (text.size() < 512 * 1024) text += "Võ lâm " + std::to_string(text.size()) + " ";
+      while (text.size() < 512 * 1024) text += "Sông Mây " + std::to_string(text.size()) + " ";
       text.resize(512 * 1024);
       std::ofstream out(dir / "src" / ("entry" + std::to_string(i) + ".bin"), std::ios::binary);
       out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));

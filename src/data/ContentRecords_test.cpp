@@ -391,7 +391,7 @@ TEST(ActivitySchedule, NearestTimesOfToday) {
 TEST_F(ContentTest, ReputeTree) {
   Loader::LoadReputes(Root(R"(<repute>
       <camp id="1" name="Chính phái">
-        <class id="2" name="Võ lâm" default_level="1" daily_limit="500" tips="t">
+        <class id="2" name="Sông Mây" default_level="1" daily_limit="500" tips="t">
           <level id="1" name="Vô danh" level_up="100"/>
           <level id="2" name="Sơ nhập" level_up="500" require_level="20"/>
         </class>

@@ -42,7 +42,7 @@ struct ResourceLoaderTest : ::testing::Test {
 
   json entries = json::array({
       {{"name", "Config/Quái vật.xml"}, {"method", "deflated"}, {"text", "<Monsters><M ID=\"7\" Name=\"Sói\"/></Monsters>"}},
-      {{"name", "readme.txt"}, {"method", "stored"}, {"text", "Võ lâm"}},
+      {{"name", "readme.txt"}, {"method", "stored"}, {"text", "Sông Mây"}},
       {{"name", "broken.xml"}, {"method", "stored"}, {"text", "<a><b></a>"}},
       {{"name", "table.bin"}, {"method", "deflated"}, {"hex", std::string(400, 'f') + "00"}},
   });
@@ -62,7 +62,7 @@ TEST_F(ResourceLoaderTest, ScrambledArchiveFromAnOrdinaryZipToolOpensFromMemory)
     auto xml = ResourceLoader::LoadXMLFromBundle(archive.get(), "Config/Quái vật.xml");
     ASSERT_TRUE(xml);
     EXPECT_STREQ(xml->document_element().child("M").attribute("Name").value(), "Sói");
-    EXPECT_EQ(ResourceLoader::LoadTextFileFromBundle(archive.get(), "readme.txt"), "Võ lâm");
+    EXPECT_EQ(ResourceLoader::LoadTextFileFromBundle(archive.get(), "readme.txt"), "Sông Mây");
     auto bytes = ResourceLoader::LoadBytesFromBundle(archive.get(), "table.bin");
     ASSERT_TRUE(bytes);
     EXPECT_EQ(bytes->size(), 201u);
@@ -70,7 +70,7 @@ TEST_F(ResourceLoaderTest, ScrambledArchiveFromAnOrdinaryZipToolOpensFromMemory)
   }
   auto plain = ResourceLoader::LoadArchive((www / "plain.rpk").string(), false);
   ASSERT_TRUE(plain);
-  EXPECT_EQ(ResourceLoader::LoadTextFileFromBundle(plain.get(), "readme.txt"), "Võ lâm");
+  EXPECT_EQ(ResourceLoader::LoadTextFileFromBundle(plain.get(), "readme.txt"), "Sông Mây");
 }
 
 TEST_F(ResourceLoaderTest, ItemsThatAreMissingOrBrokenGiveNothing) {
@@ -133,7 +133,7 @@ TEST_F(ResourceLoaderTest, AsynchronousLoadsOverHttpAndFromDisk) {
     EXPECT_EQ(calls, 1);
     if (!c.error) {
       ASSERT_TRUE(got) << c.address << ": " << error;
-      EXPECT_EQ(ResourceLoader::LoadTextFileFromBundle(got.get(), "readme.txt"), "Võ lâm");
+      EXPECT_EQ(ResourceLoader::LoadTextFileFromBundle(got.get(), "readme.txt"), "Sông Mây");
     } else {
       EXPECT_FALSE(got);
       EXPECT_NE(error.find(c.error), std::string::npos) << c.address << ": " << error;

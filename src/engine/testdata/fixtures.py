@@ -1,6 +1,6 @@
 """Makes archive fixtures with Python's standard library only, independently of the client's code.
 
-Usage: fixtures.py SPEC_JSON | fixtures.py list ZIP | fixtures.py scramble IN OUT HEXKEY
+Usage: fixtures.py ZIP_ORDER_JSON | fixtures.py list ZIP | fixtures.py scramble IN OUT HEXKEY
   {"out": PATH, "scramble": HEXKEY or null,
    "entries": [{"name": NAME, "method": "stored" | "deflated", one of:
                 "text": TEXT | "hex": HEX | "png": {"width": W, "height": H, "rgba": [R, G, B, A]} |
