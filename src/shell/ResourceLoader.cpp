@@ -1,6 +1,7 @@
 #include "shell/ResourceLoader.h"
 
 #include "engine/Log.h"
+#include "engine/Templates.h"
 #include "engine/WebRequest.h"
 #include "shell/RBDebug.h"
 #include "shell/RBResourceCrypto.h"
@@ -96,6 +97,10 @@ std::optional<std::string> ResourceLoader::LoadTextFileFromBundle(const engine::
   auto bytes = ReadItem(bundle, itemName);
   if (!bytes) return std::nullopt;
   return std::string(bytes->begin(), bytes->end());
+}
+
+engine::SceneObject* ResourceLoader::LoadTemplateFromResources(std::string_view name, engine::SceneObject* parent) {
+  return engine::Templates::Instantiate(name, parent);
 }
 
 }  // namespace game

@@ -36,6 +36,10 @@ class ResourceLoader {
   static std::optional<std::vector<std::uint8_t>> LoadBytesFromBundle(const engine::Archive* bundle,
                                                                       std::string_view itemName);
   static std::optional<std::string> LoadTextFileFromBundle(const engine::Archive* bundle, std::string_view itemName);
+
+  // A new instance of the built-in template of that name under `parent` (at the top of the scene
+  // when null); null, with an error line, when there is no such template.
+  static engine::SceneObject* LoadTemplateFromResources(std::string_view name, engine::SceneObject* parent);
 };
 
 }  // namespace game

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/Log.h"
+#include "engine/Scene.h"
+#include "engine/Templates.h"
 #include "engine/TestLoop.h"
 #include "engine/TestSupport.h"
 #include "engine/testdata/AssetTestSupport.h"
@@ -139,6 +141,20 @@ TEST_F(ResourceLoaderTest, AsynchronousLoadsOverHttpAndFromDisk) {
       EXPECT_NE(error.find(c.error), std::string::npos) << c.address << ": " << error;
     }
   }
+}
+
+TEST_F(ResourceLoaderTest, TemplatesAreBuiltFromTheEngineRegistry) {
+  ASSERT_TRUE(engine::Templates::Register("Talvor/Templates/Object/Effect", [](engine::SceneObject& root) {
+    root.scene().CreateObject("Body", &root);
+  }));
+  engine::SceneObject* parent = loop.scene().CreateObject("Scene 2D Root");
+  engine::SceneObject* effect = ResourceLoader::LoadTemplateFromResources("Talvor/Templates/Object/Effect", parent);
+  ASSERT_NE(effect, nullptr);
+  EXPECT_EQ(effect->transform().parent(), &parent->transform());
+  EXPECT_NE(effect->Find("Body"), nullptr);
+  EXPECT_EQ(ResourceLoader::LoadTemplateFromResources("Talvor/Templates/Object/Nothing", parent), nullptr);
+  EXPECT_NE(Errors().find("No template named 'Talvor/Templates/Object/Nothing'"), std::string::npos);
+  engine::Templates::Reset();
 }
 
 }  // namespace
