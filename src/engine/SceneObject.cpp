@@ -1,5 +1,6 @@
 #include "engine/SceneObject.h"
 
+#include "engine/Log.h"
 #include "engine/Scene.h"
 
 namespace engine {
@@ -44,6 +45,16 @@ void SceneObject::RefreshActivation() {
       }
     }
   }
+}
+
+bool SceneObject::SetLayer(int layer) {
+  if (layer < 0 || layer >= kLayerCount) {
+    Log::Error("Layer " + std::to_string(layer) + " refused for '" + name_ + "': layers are 0.." +
+               std::to_string(kLayerCount - 1));
+    return false;
+  }
+  layer_ = layer;
+  return true;
 }
 
 std::vector<Handle<Component>> SceneObject::LiveComponents() const {

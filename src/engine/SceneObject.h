@@ -33,6 +33,12 @@ class SceneObject : public Tracked {
   void SetActive(bool on);
   bool destroyed() const { return destroyPending_; }
 
+  // Which bit of a camera's culling mask covers the object, 0..31; another value is refused with
+  // an error line.
+  static constexpr int kLayerCount = 32;
+  int layer() const { return layer_; }
+  bool SetLayer(int layer);
+
   template <class T, class... Args>
   T* AddComponent(Args&&... args) {
     auto c = std::make_unique<T>(std::forward<Args>(args)...);
@@ -78,6 +84,7 @@ class SceneObject : public Tracked {
   bool activeSelf_ = true;
   bool activeInHierarchy_ = true;
   bool destroyPending_ = false;
+  int layer_ = 0;
 };
 
 }  // namespace engine
