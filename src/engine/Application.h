@@ -24,6 +24,8 @@ struct ApplicationConfig {
   std::string deviceModel = "Linux";
   NetworkReachability reachability = NetworkReachability::ReachableViaLocalAreaNetwork;
   std::size_t workerThreads = JobSystem::DefaultThreads();
+  int screenWidth = 1280;  // pixels; what a camera without a target texture draws to
+  int screenHeight = 720;
 };
 
 // The frame loop. One frame (Tick):
@@ -62,6 +64,8 @@ class Application {
   const std::string& deviceUniqueIdentifier() const { return config_.deviceUniqueIdentifier; }
   const std::string& deviceModel() const { return config_.deviceModel; }
   NetworkReachability internetReachability() const { return config_.reachability; }
+  int screenWidth() const { return config_.screenWidth; }
+  int screenHeight() const { return config_.screenHeight; }
   void SetInternetReachability(NetworkReachability r) { config_.reachability = r; }
 
   static constexpr int kNeverSleep = -1;
