@@ -228,6 +228,7 @@ std::vector<std::shared_ptr<Asset>> Archive::Load(std::string_view name, AssetKi
         break;
       case AssetKind::Sprite: {
         auto picture = Picture::DecodePng(*bytes, std::string(name), Where(entry));
+        picture->SetArchiveName(this->name());
         std::vector<SheetFrame> frames;
         if (sheet) {
           std::string_view text(reinterpret_cast<const char*>(sheet->data()), sheet->size());

@@ -139,6 +139,7 @@ TEST_F(TypedAssets, PicturesAreCutByTheirSheetInItsOrder) {
   ASSERT_TRUE(first->texture());
   EXPECT_EQ(first->texture()->width(), 4);
   EXPECT_EQ(first->texture()->height(), 3);
+  EXPECT_EQ(first->texture()->archiveName(), archive->name());
   EXPECT_EQ(std::vector<std::uint8_t>(first->texture()->rgba().begin(), first->texture()->rgba().begin() + 4),
             (std::vector<std::uint8_t>{10, 20, 30, 255}));
 

@@ -8,6 +8,14 @@
 
 namespace engine {
 
+Camera::Camera() { Live().push_back(this); }
+Camera::~Camera() { std::erase(Live(), this); }
+
+std::vector<Camera*>& Camera::Live() {
+  static std::vector<Camera*> live;
+  return live;
+}
+
 bool Camera::SetTargetSize(int width, int height) {
   if (width < 1 || height < 1) {
     Log::Error("Camera '" + gameObject().name() + "': target size " + std::to_string(width) + "x" +

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "engine/Component.h"
 #include "engine/Math.h"
@@ -12,6 +13,9 @@ namespace engine {
 // points are 0..1 over the same area. In both, z is the distance along +z from the camera.
 class Camera : public Component {
  public:
+  Camera();
+  ~Camera() override;
+
   // Half the view height in world units; by default a 720-pixel screen shows one map pixel a pixel.
   float orthographicSize = 360;
   // Cameras draw in ascending depth, so a higher one draws over a lower one.
@@ -33,6 +37,10 @@ class Camera : public Component {
   Vector3 ScreenToWorldPoint(const Vector3& screen) const;
 
  private:
+  friend class DrawList;
+  // Every camera in creation order, for the draw list.
+  static std::vector<Camera*>& Live();
+
   int targetWidth_ = 0;  // 0: the screen
   int targetHeight_ = 0;
 };

@@ -25,6 +25,9 @@ class Picture final : public Asset {
   int width() const { return width_; }
   int height() const { return height_; }
   const std::vector<std::uint8_t>& rgba() const { return rgba_; }
+  // The archive it was loaded from, set by whoever loaded it; empty for a picture made in memory.
+  const std::string& archiveName() const { return archiveName_; }
+  void SetArchiveName(std::string name) { archiveName_ = std::move(name); }
 
  protected:
   void ReleasePayload() override { std::vector<std::uint8_t>().swap(rgba_); }
@@ -33,6 +36,7 @@ class Picture final : public Asset {
   int width_;
   int height_;
   std::vector<std::uint8_t> rgba_;
+  std::string archiveName_;
 };
 
 }  // namespace engine

@@ -5,6 +5,14 @@
 
 namespace engine {
 
+SpriteRenderer::SpriteRenderer() { Live().push_back(this); }
+SpriteRenderer::~SpriteRenderer() { std::erase(Live(), this); }
+
+std::vector<SpriteRenderer*>& SpriteRenderer::Live() {
+  static std::vector<SpriteRenderer*> live;
+  return live;
+}
+
 bool SpriteRenderer::SetSortingLayerName(std::string_view name) {
   if (SortingLayers::IndexOf(name) < 0) {
     Log::Error("Unknown sorting layer '" + std::string(name) + "' for the renderer of '" + gameObject().name() +

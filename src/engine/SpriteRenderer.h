@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/Asset.h"
 #include "engine/Color.h"
@@ -18,6 +19,9 @@ enum class SpriteDrawMode { Simple, Sliced };
 // y points up. What it would draw is read through the draw list.
 class SpriteRenderer : public Component {
  public:
+  SpriteRenderer();
+  ~SpriteRenderer() override;
+
   AssetHandle<Sprite> sprite;
   SpriteDrawMode drawMode = SpriteDrawMode::Simple;
   Vector2 size;  // the drawn size when sliced
@@ -34,6 +38,10 @@ class SpriteRenderer : public Component {
   Vector2 DrawnSize() const;
 
  private:
+  friend class DrawList;
+  // Every renderer in creation order, for the draw list.
+  static std::vector<SpriteRenderer*>& Live();
+
   std::string sortingLayerName_{SortingLayers::kDefault};
 };
 

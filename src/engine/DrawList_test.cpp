@@ -1,0 +1,128 @@
+#include "engine/DrawList.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <sstream>
+
+#include "engine/Camera.h"
+#include "engine/Scene.h"
+#include "engine/SortingLayers.h"
+#include "engine/SpriteRenderer.h"
+#include "engine/TestLoop.h"
+
+namespace engine {
+namespace {
+
+std::shared_ptr<Picture> MakePicture(const std::string& archive, const std::string& name) {
+  auto picture = std::make_shared<Picture>(name, 64, 64, std::vector<std::uint8_t>(64 * 64 * 4));
+  picture->SetArchiveName(archive);
+  return picture;
+}
+
+struct DrawListTest : ::testing::Test {
+  DrawListTest() { SortingLayers::Set({"Default", "2D Object"}); }
+  ~DrawListTest() override { SortingLayers::Reset(); }
+
+  SpriteRenderer* Add(const std::string& name, const std::shared_ptr<Sprite>& sprite, Vector3 at,
+                      SceneObject* parent = nullptr) {
+    SceneObject* o = loop.scene().CreateObject(name, parent ? parent : root);
+    o->transform().localPosition = at;
+    auto* r = o->AddComponent<SpriteRenderer>();
+    r->sprite = AssetHandle<Sprite>(sprite);
+    return r;
+  }
+  Camera* AddCamera(const std::string& name, Vector3 at, float depth) {
+    SceneObject* o = loop.scene().CreateObject(name);
+    o->transform().localPosition = at;
+    auto* c = o->AddComponent<Camera>();
+    c->depth = depth;
+    return c;
+  }
+
+  TestLoop loop;
+  SceneObject* root = loop.scene().CreateObject("Scene 2D Root");
+  // The sprites belong to the test as they would to the resource cache.
+  std::shared_ptr<Picture> hero = MakePicture("Sprites/hero.rpk", "hero");
+  std::shared_ptr<Sprite> hero0 = std::make_shared<Sprite>("hero_0", hero, PixelRect{0, 0, 32, 48}, 0.5f, 0.0f);
+  std::shared_ptr<Sprite> hero1 = std::make_shared<Sprite>("hero_1", hero, PixelRect{32, 0, 16, 16}, 0.5f, 0.5f);
+  std::shared_ptr<Sprite> wolf = std::make_shared<Sprite>("wolf_0", MakePicture("Sprites/monster.rpk", "wolf"),
+                                                          PixelRect{0, 0, 64, 64}, 0.5f, 0.0f);
+  std::shared_ptr<Sprite> slash = std::make_shared<Sprite>("fx_0", MakePicture("Effects/fx.rpk", "fx"),
+                                                           PixelRect{0, 0, 16, 16}, 0.5f, 0.5f);
+  std::shared_ptr<Sprite> ground = std::make_shared<Sprite>("bg", MakePicture("Map/m1.rpk", "m1_bg"),
+                                                            PixelRect{0, 0, 64, 64}, 0.5f, 0.5f);
+};
+
+TEST_F(DrawListTest, GoldenListOfTwoCamerasInDrawingOrder) {
+  // Created first but deeper: the radar camera draws after the world camera, and sees layer 5 only.
+  Camera* radar = AddCamera("Radar Camera", {1000, 500, -10}, 1);
+  radar->orthographicSize = 100;
+  radar->SetTargetSize(256, 256);
+  radar->cullingMask = 1u << 5;
+  Camera* world = AddCamera("Main Camera", {1000, 500, -10}, 0);  // sees x 360..1640, y 140..860
+  world->cullingMask = ~(1u << 5);
+
+  SpriteRenderer* map = Add("Map", ground, {1000, 500, 0});
+  map->drawMode = SpriteDrawMode::Sliced;
+  map->size = {1280, 720};
+  // World objects take z = y / 10000: the higher one draws first, behind.
+  SpriteRenderer* heroBody = Add("Hero", hero0, {1000, 450, 0.045f});
+  heroBody->SetSortingLayerName("2D Object");
+  Add("Weapon", hero1, {0, 0, 0}, &heroBody->gameObject())->SetSortingLayerName("2D Object");
+  SpriteRenderer* slashFx = Add("Slash", slash, {1000, 450, 0.045f});
+  slashFx->SetSortingLayerName("2D Object");
+  slashFx->sortingOrder = 10000;
+  slashFx->color = {1, 0.5f, 0.25f, 1};
+  // Its left edge (1628) is inside the view by 12 pixels.
+  SpriteRenderer* wolfBody = Add("Wolf", wolf, {1660, 550, 0.055f});
+  wolfBody->SetSortingLayerName("2D Object");
+  wolfBody->flipX = true;
+  SpriteRenderer* ghost = Add("Ghost", hero0, {900, 400, 0.04f});
+  ghost->SetSortingLayerName("2D Object");
+  ghost->color.a = 0;
+  Add("Marker", hero1, {1000, 500, 0})->gameObject().SetLayer(5);
+
+  // Not drawn: beyond the view's edge, on a purged picture, released, inactive, disabled.
+  Add("Beyond", wolf, {1700, 550, 0.055f});
+  auto lost = MakePicture("Sprites/monster.rpk", "bat");
+  Add("Purged", std::make_shared<Sprite>("bat_0", lost, PixelRect{0, 0, 8, 8}, 0.5f, 0.5f), {1000, 500, 0});
+  auto released = std::make_shared<Sprite>("bat_1", hero, PixelRect{0, 0, 8, 8}, 0.5f, 0.5f);
+  Add("Released", released, {1000, 500, 0});
+  released.reset();
+  Add("Hidden", hero0, {1000, 500, 0})->gameObject().SetActive(false);
+  Add("Off", hero0, {1000, 500, 0})->SetEnabled(false);
+  loop.Step();
+  lost->Destroy();
+
+  EXPECT_EQ(DrawList::Capture(loop.scene()).ToString(),
+            "Main Camera | Scene 2D Root/Map | Map/m1.rpk:m1_bg:bg [0,0 64x64] | \"\" | (1000.00, 500.00) | 1280.00 x 720.00 | rgba(1.000, 1.000, 1.000, 1.000) | flip -- | Default 0 | z 0.000000\n"
+            "Main Camera | Scene 2D Root/Wolf | Sprites/monster.rpk:wolf:wolf_0 [0,0 64x64] | \"\" | (1660.00, 550.00) | 64.00 x 64.00 | rgba(1.000, 1.000, 1.000, 1.000) | flip X- | 2D Object 0 | z 0.055000\n"
+            "Main Camera | Scene 2D Root/Hero | Sprites/hero.rpk:hero:hero_0 [0,0 32x48] | \"\" | (1000.00, 450.00) | 32.00 x 48.00 | rgba(1.000, 1.000, 1.000, 1.000) | flip -- | 2D Object 0 | z 0.045000\n"
+            "Main Camera | Scene 2D Root/Hero/Weapon | Sprites/hero.rpk:hero:hero_1 [32,0 16x16] | \"\" | (1000.00, 450.00) | 16.00 x 16.00 | rgba(1.000, 1.000, 1.000, 1.000) | flip -- | 2D Object 0 | z 0.045000\n"
+            "Main Camera | Scene 2D Root/Ghost | Sprites/hero.rpk:hero:hero_0 [0,0 32x48] | \"\" | (900.00, 400.00) | 32.00 x 48.00 | rgba(1.000, 1.000, 1.000, 0.000) | flip -- | 2D Object 0 | z 0.040000\n"
+            "Main Camera | Scene 2D Root/Slash | Effects/fx.rpk:fx:fx_0 [0,0 16x16] | \"\" | (1000.00, 450.00) | 16.00 x 16.00 | rgba(1.000, 0.500, 0.250, 1.000) | flip -- | 2D Object 10000 | z 0.045000\n"
+            "Radar Camera | Scene 2D Root/Marker | Sprites/hero.rpk:hero:hero_1 [32,0 16x16] | \"\" | (1000.00, 500.00) | 16.00 x 16.00 | rgba(1.000, 1.000, 1.000, 1.000) | flip -- | Default 0 | z 0.000000\n");
+}
+
+TEST_F(DrawListTest, DepthIsSummedInDoubleAndSizeFollowsTheWorldScale) {
+  AddCamera("Main Camera", {0, 0, -10}, 0);
+  // A hundred-thousandth of a map pixel apart under a deep parent: float world z would tie them and
+  // leave them in creation order.
+  SceneObject* far = loop.scene().CreateObject("Far", root);
+  far->transform().localPosition = {0, 0, 1000};
+  far->transform().localScale = {2, 3, 1};
+  Add("Lower", hero1, {0, 0, 0}, far);
+  Add("Upper", hero1, {0, 0.00001f, 0.00001f}, far);
+  auto items = DrawList::Capture(loop.scene()).items();
+  ASSERT_EQ(items.size(), 2u);
+  EXPECT_EQ(items[0].object, "Scene 2D Root/Far/Upper");
+  EXPECT_GT(items[0].depth, items[1].depth);
+  EXPECT_EQ(items[1].size, (Vector2{32, 48}));
+  std::ostringstream line;
+  line << items[1];
+  EXPECT_EQ(line.str(), items[1].ToString());
+}
+
+}  // namespace
+}  // namespace engine
