@@ -71,9 +71,9 @@ class EventLog {
       changed_.notify_all();
     });
   }
-  bool WaitForCount(std::size_t n) {
+  bool WaitForCount(std::size_t n, std::chrono::milliseconds limit = kWait) {
     std::unique_lock lock(mutex_);
-    return changed_.wait_for(lock, kWait, [&] { return events_.size() >= n; });
+    return changed_.wait_for(lock, limit, [&] { return events_.size() >= n; });
   }
   bool WaitForType(NetSocketTypes type) {
     std::unique_lock lock(mutex_);
@@ -133,7 +133,7 @@ TEST(TCPClientLoopbackTest, ConnectsTakesOffsetAndKeyAndDispatchesWhatFollows) {
   EventLog events;
   TCPClient client;
   events.Listen(client);
-  client.connectTimeout = 300ms;
+  client.connectTimeout = 2s;
   ASSERT_TRUE(ConnectReady(client, events, server));
   ASSERT_TRUE(events.WaitForCount(2));
   EXPECT_FALSE(client.Connect("127.0.0.1", server.Port()));  // connected already
@@ -147,7 +147,7 @@ TEST(TCPClientLoopbackTest, ConnectsTakesOffsetAndKeyAndDispatchesWhatFollows) {
   EXPECT_EQ(seen[1].fields, (std::vector<std::string>{"Tiền vàng", "-5", "", ""}));
 
   // Data arrived, so the connect time-out must not fire any more.
-  std::this_thread::sleep_for(3 * client.connectTimeout);
+  EXPECT_FALSE(events.WaitForCount(3, client.connectTimeout + 1s));
   EXPECT_TRUE(client.Connected());
   client.Destroy();
   EXPECT_EQ(events.Snapshot().size(), 2u) << Describe(events.Snapshot());
@@ -340,10 +340,11 @@ TEST(TCPClientLoopbackTest, RefusedConnectGivesOneConnectFailAndNothingAfter) {
   EventLog events;
   TCPClient client;
   events.Listen(client);
-  client.connectTimeout = 300ms;
+  client.connectTimeout = 2s;
   ASSERT_TRUE(client.Connect("127.0.0.1", ntohs(address.sin_port)));
   ASSERT_TRUE(events.WaitForCount(1));
-  std::this_thread::sleep_for(3 * client.connectTimeout);  // the time-out would have fired by now
+  // The failed connect's time-out must not raise a second event.
+  EXPECT_FALSE(events.WaitForCount(2, client.connectTimeout + 1s));
   EXPECT_FALSE(client.Connect("127.0.0.1", ntohs(address.sin_port)));
   client.Destroy();
   close(holder);

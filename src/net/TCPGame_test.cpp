@@ -788,9 +788,14 @@ TEST_F(TCPGameTest, LogsInAgainstTheStandInAsksForRolesAndLogsOut) {
   EXPECT_EQ(got[2]["cmd"], 675);
   EXPECT_EQ(got[3]["cmd"], 22);
   EXPECT_EQ(got[3]["text"], "0");
-  std::this_thread::sleep_for(100ms);
-  Drain();
-  EXPECT_EQ(seen.size(), 2u);  // our own disconnect raises no notice
+  // Our own disconnect raises no notice.
+  EXPECT_FALSE(testing::WaitUntil(
+      [&] {
+        Drain();
+        return seen.size() > 2;
+      },
+      2s));
+  EXPECT_EQ(seen.size(), 2u);
 }
 
 }  // namespace
