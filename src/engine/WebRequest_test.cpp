@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string_view>
+
 #include "engine/AtomicFile.h"
 #include "engine/Log.h"
 #include "engine/Settings.h"
@@ -92,7 +94,8 @@ TEST_F(WebRequestTest, FailuresNameTheAddressAndLeaveNoFile) {
     for (bool toFile : {false, true}) {
       auto target = dir / "out.bin";
       auto r = toFile ? WebRequest::GetToFile(server.Url(c.path), target) : WebRequest::Get(server.Url(c.path));
-      r->timeout = 0.5;
+      // Only the hanging path is meant to run into its time-out.
+      r->timeout = std::string_view(c.path) == "/hang" ? 0.5 : 5;
       Run(r);
       EXPECT_TRUE(r->isError()) << c.path;
       EXPECT_NE(r->error().find(server.Url(c.path)), std::string::npos) << r->error();
