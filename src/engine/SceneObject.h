@@ -55,6 +55,17 @@ class SceneObject : public Tracked {
     }
     return nullptr;
   }
+  // Every component of type T (or derived from it, or carrying T as an interface), in the order
+  // they were added.
+  template <class T>
+  std::vector<T*> GetComponents() const {
+    std::vector<T*> found;
+    for (const auto& c : components_) {
+      if (c->destroyed()) continue;
+      if (auto* t = dynamic_cast<T*>(c.get())) found.push_back(t);
+    }
+    return found;
+  }
   template <class T>
   T* GetComponentInChildren() const {
     if (auto* t = GetComponent<T>()) return t;

@@ -26,5 +26,25 @@ TEST(SceneObjectTest, LayersOutsideZeroToThirtyOneAreRefused) {
   EXPECT_NE(log.Text("Error").find("Layer 32 refused for 'hero'"), std::string::npos);
 }
 
+struct Marked {
+  virtual ~Marked() = default;
+};
+struct Plain : Component {};
+struct MarkedA : Component, Marked {};
+struct MarkedB : Component, Marked {};
+
+TEST(SceneObjectTest, GetComponentsFindsEveryLiveOneOfATypeOrInterfaceInOrder) {
+  TestLoop loop;
+  SceneObject* o = loop.scene().CreateObject("hero");
+  auto* b = o->AddComponent<MarkedB>();
+  o->AddComponent<Plain>();
+  auto* a = o->AddComponent<MarkedA>();
+  auto* b2 = o->AddComponent<MarkedB>();
+  EXPECT_EQ(o->GetComponents<Marked>(), (std::vector<Marked*>{b, a, b2}));
+  EXPECT_EQ(o->GetComponents<MarkedB>(), (std::vector<MarkedB*>{b, b2}));
+  Destroy(a);  // gone at once for lookups, freed at the frame's end
+  EXPECT_EQ(o->GetComponents<Marked>(), (std::vector<Marked*>{b, b2}));
+}
+
 }  // namespace
 }  // namespace engine
