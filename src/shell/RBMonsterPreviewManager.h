@@ -2,10 +2,15 @@
 
 #include <memory>
 
+#include "shell/ChainOfResponsibility.h"
+
 namespace game {
 
-// Keeps the monster previews shown in windows. Its previews come with the preview windows.
-class RBMonsterPreviewManager {
+class MonsterPreview;
+
+// The monster previews shown in windows; each preview adds itself when it wakes and removes itself
+// when it is destroyed. A new, empty manager comes with every start of the game.
+class RBMonsterPreviewManager : public ChainOfResponsibility<MonsterPreview*> {
  public:
   static RBMonsterPreviewManager* Instance() { return instance_.get(); }
   static void NewInstance() { instance_ = std::make_unique<RBMonsterPreviewManager>(); }
