@@ -13,6 +13,7 @@
 #include "shell/Global.h"
 #include "shell/LogManager.h"
 #include "shell/MainGame.h"
+#include "shell/Object2DFactory.h"
 #include "shell/PathUtils.h"
 #include "shell/RBDebug.h"
 #include "shell/RBGlobal.h"
@@ -51,6 +52,7 @@ void ResetGameState() {
   BackgroundWorkerManager::Reset();
   RBMonsterPreviewManager::Reset();
   RBRolePreviewManager::Reset();
+  Object2DFactory::Reset();
   RBResourceCrypto::Reset();
   PathUtils::Reset();
   LogManager::Reset();

@@ -27,6 +27,7 @@
 #include "shell/Global.h"
 #include "shell/LogManager.h"
 #include "shell/MainGame.h"
+#include "shell/Object2DFactory.h"
 #include "shell/PathUtils.h"
 #include "shell/RBDebug.h"
 #include "shell/RBGlobal.h"
@@ -143,6 +144,7 @@ TEST(ResetGameStateTest, EveryHolderComesBackAsAtStart) {
          RBRolePreviewManager::NewInstance();
        },
        [] { return !RBMonsterPreviewManager::Instance() && !RBRolePreviewManager::Instance(); }},
+      {"Object2DFactory", [] { Object2DFactory::FakeRolePosX = 400; }, [] { return Object2DFactory::FakeRolePosX == 0; }},
       {"RBResourceCrypto", [] { RBResourceCrypto::SetKey(std::string(2 * RBResourceCrypto::kKeyBytes, 'a')); },
        [] { return RBResourceCrypto::Key.empty() && RBResourceCrypto::KeyBytesArray.empty(); }},
       {"PathUtils", [] { PathUtils::PersistentPathDict["Config/a.rpk"] = 1; },
