@@ -11,6 +11,7 @@
 #include "engine/TestLoop.h"
 #include "engine/TestSupport.h"
 #include "shell/IPoolTearDown.h"
+#include "shell/RBResourceManager.h"
 #include "shell/ResetGameState.h"
 
 namespace game {
@@ -178,6 +179,16 @@ TEST_F(PoolTest, ClearPoolGivesBackEveryHandedOutObject) {
   ASSERT_NE(next, nullptr);
   EXPECT_EQ(pool->Models[1].SpawnCount, 3);
   EXPECT_EQ(Waiting(*pool, "Sprite"), 0u);
+}
+
+TEST_F(PoolTest, AMapChangeClearsThePool) {
+  RBObjectPoolManager* pool = Pool({{"Sprite", "Sprite", 1}});
+  auto* cache = loop.scene().CreateObject("RBResourceManager")->AddComponent<RBResourceManager>();
+  loop.Step();
+  engine::SceneObject* o = pool->Instantiate("Sprite");
+  cache->OnSceneChanged();
+  EXPECT_FALSE(o->activeSelf());
+  EXPECT_TRUE(pool->listUnavailableSpawns.empty());
 }
 
 TEST_F(PoolTest, FindSpawnLooksAtHandedOutObjectsInHandOutOrder) {

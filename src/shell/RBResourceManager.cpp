@@ -9,6 +9,7 @@
 #include "engine/TextAsset.h"
 #include "engine/WebRequest.h"
 #include "shell/Global.h"
+#include "shell/RBObjectPoolManager.h"
 #include "shell/RBDebug.h"
 
 namespace game {
@@ -426,7 +427,7 @@ void RBResourceManager::OnSceneChanged() {
   }
   WaitToBeLoadedItems.clear();
   WaitToBeLoadedItemsByName.clear();
-  // The scene-object pools are cleared here once they exist.
+  if (auto* pool = RBObjectPoolManager::Instance()) pool->ClearPool();
   if (auto* app = engine::Application::Current()) app->UnloadUnusedAssets();
 }
 
