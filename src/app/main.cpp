@@ -10,8 +10,8 @@
 #include "engine/Settings.h"
 #include "net/GameInstance.h"
 #include "net/TCPGame.h"
+#include "shell/FirstScene.h"
 #include "shell/Global.h"
-#include "shell/MainGame.h"
 #include "shell/RBDebug.h"
 #include "shell/RBResourceCrypto.h"
 #include "ui/core/UIMessageBox.h"
@@ -74,7 +74,10 @@ int main(int argc, char** argv) {
   sigaction(SIGTERM, &sa, nullptr);
 
   game::UI::MessageBox::UIMessageBox::Resident().Shown.Subscribe(PrintBox);
-  app.scene().CreateObject("MainGame")->AddComponent<game::MainGame>();
+  if (!game::FirstScene::Load()) {
+    std::fprintf(stderr, "client: the first scene could not be built\n");
+    return 2;
+  }
   game::RBDebug::Log("client started, persistent folder {0}", config.persistentDataPath.string());
   int code = app.Run();
   // The session's queued writes go out and its connections are joined now, while the log has its

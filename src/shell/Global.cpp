@@ -87,7 +87,10 @@ void Global::SetGameRoleData() {
 }
 
 void Global::Reset() {
+  ObjectPreviewCameraTemplate.Reset();
   RenderPipeline2D.Reset();
+  RadarMapCamera.Reset();
+  MainCamera.Reset();
   RootParams.clear();
   LineDataList.clear();
   CurrentListData.reset();

@@ -63,6 +63,9 @@ void MainGame::Awake() {
   auto* app = engine::Application::Current();
   app->runInBackground = true;
   app->targetFrameRate = 60;
+  Global::ObjectPreviewCameraTemplate = ObjectPreviewCameraTemplate;
+  Global::RadarMapCamera = RadarMapCamera;
+  Global::MainCamera = MainCamera;
   Global::RenderPipeline2D = RenderPipeline2D;
   RBGlobal::DeviceInfo = app->deviceUniqueIdentifier();
   app->sleepTimeout = engine::Application::kNeverSleep;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/ActionQueue.h"
+#include "engine/Camera.h"
 #include "engine/Event.h"
 #include "engine/Handle.h"
 #include "engine/SceneObject.h"
@@ -28,8 +29,12 @@ class MainGame : public NXBehaviour {
 
   static MainGame* Instance() { return instance_.get(); }
 
-  // Set in the first scene.
+  // Set in the first scene (FirstScene); the canvases and the voice recorder come with their
+  // subsystems.
   engine::Handle<engine::SceneObject> PreloadObjects;
+  engine::Handle<engine::Camera> RadarMapCamera;
+  engine::Handle<engine::Camera> ObjectPreviewCameraTemplate;
+  engine::Handle<engine::Camera> MainCamera;
   engine::Handle<engine::SceneObject> RenderPipeline2D;
 
   bool InitOK = false;

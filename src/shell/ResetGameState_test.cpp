@@ -12,6 +12,7 @@
 #include "data/ItemData.h"
 #include "data/Loader.h"
 #include "data/PropertyDefine.h"
+#include "engine/Camera.h"
 #include "engine/TestLoop.h"
 #include "net/GameInstance.h"
 #include "net/MyDateTime.h"
@@ -106,7 +107,12 @@ TEST(ResetGameStateTest, EveryHolderComesBackAsAtStart) {
        [] { return RBGlobal::LastDiffTimeToServer == 0 && RBGlobal::DeviceInfo.empty(); }},
       {"SkillData.Prioritized", [&] { SetPrioritized(skill, 3); }, [&] { return Prioritized(skill) == 0; }},
       {"Global and GData",
-       [] {
+       [&] {
+         auto* camera = loop.scene().CreateObject("camera")->AddComponent<engine::Camera>();
+         Global::ObjectPreviewCameraTemplate = camera;
+         Global::RadarMapCamera = camera;
+         Global::MainCamera = camera;
+         Global::RenderPipeline2D = &camera->gameObject();
          Global::RootParams["serverip"] = "10.0.0.1";
          Global::LineDataList.emplace_back();
          Global::CurrentListData.emplace();
@@ -115,7 +121,9 @@ TEST(ResetGameStateTest, EveryHolderComesBackAsAtStart) {
          Global::g_bReconnRoleManager = true;
        },
        [] {
-         return Global::RootParams.empty() && Global::LineDataList.empty() && !Global::CurrentListData &&
+         return !Global::ObjectPreviewCameraTemplate && !Global::RadarMapCamera && !Global::MainCamera &&
+                !Global::RenderPipeline2D && Global::RootParams.empty() && Global::LineDataList.empty() &&
+                !Global::CurrentListData &&
                 !Global::Data && !Global::RoleDataBackUp && !Global::g_bReconnRoleManager;
        }},
       {"MainGame",

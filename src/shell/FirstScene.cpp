@@ -1,0 +1,89 @@
+#include "shell/FirstScene.h"
+
+#include "engine/Camera.h"
+#include "engine/Scene.h"
+#include "engine/SortingLayers.h"
+#include "engine/SpriteRenderer.h"
+#include "engine/Templates.h"
+#include "shell/ItemCacheManager.h"
+#include "shell/MainGame.h"
+#include "shell/RBObjectPoolManager.h"
+#include "shell/RBUIElementPoolManager.h"
+#include "shell/ResourceLoader.h"
+
+namespace game {
+
+namespace {
+
+constexpr const char* kSpriteRenderer = "SpriteRenderer";
+
+engine::Camera* AddCamera(engine::SceneObject& root, const char* name) {
+  return root.scene().CreateObject(name, &root)->AddComponent<engine::Camera>();
+}
+
+void BuildScene(engine::SceneObject& root) {
+  engine::SortingLayers::Set({"Default", "2D Object"});
+  engine::Scene& scene = root.scene();
+  auto* game = root.AddComponent<MainGame>();
+
+  game->MainCamera = AddCamera(root, "MainCamera");
+  engine::Camera* radar = AddCamera(root, "RadarMapCamera");
+  radar->cullingMask = 0;  // the radar map gives it what it shows
+  game->RadarMapCamera = radar;
+  // Previews' cameras are made from it; the template itself draws nothing.
+  engine::Camera* preview = AddCamera(root, "ObjectPreviewCameraTemplate");
+  preview->SetTargetSize(512, 512);
+  preview->gameObject().SetActive(false);
+  game->ObjectPreviewCameraTemplate = preview;
+  game->RenderPipeline2D = scene.CreateObject("RenderPipeline2D", &root);
+
+  engine::SceneObject* preload = scene.CreateObject("PreloadObjects", &root);
+  preload->SetActive(false);
+  game->PreloadObjects = preload;
+  scene.CreateObject("RBObjectPoolManager", preload)->AddComponent<RBObjectPoolManager>()->Models =
+      FirstScene::ObjectPoolModels();
+  // Its head widgets and floating texts come with the canvas.
+  scene.CreateObject("RBUIElementPoolManager", preload)->AddComponent<RBUIElementPoolManager>();
+  // The scene-object registry, RBObjectsManager, joins here, reading FirstScene::Renders().
+  scene.CreateObject("ItemCacheManager", preload)->AddComponent<ItemCacheManager>();
+  // The storyboard host, RBStoryBoard, joins here.
+}
+
+}  // namespace
+
+const std::vector<FirstScene::RenderBudget>& FirstScene::Renders() {
+  static const std::vector<RenderBudget> renders = {
+      {0, 10, true},   // Leader
+      {1, 30, true},   // Other
+      {2, 30, true},   // Monster
+      {3, 20, true},   // NPC
+      {5, 20, true},   // GrowPoint
+      {6, 20, true},   // DynamicArea
+      {7, 10, true},   // Teleport
+      {8, 20, true},   // GoodsPack
+      {9, 30, true},   // Bot
+      {10, 20, true},  // Pet
+      {11, 10, true},  // TraderCarriage
+      {12, 20, true},  // StallBot
+  };
+  return renders;
+}
+
+std::vector<RBPoolManager::Model> FirstScene::ObjectPoolModels() {
+  return {{kSpriteRenderer, kSpriteRenderer, 50, true, -1}};
+}
+
+void FirstScene::RegisterTemplates() {
+  if (!engine::Templates::Contains(kSpriteRenderer)) {
+    engine::Templates::Register(kSpriteRenderer,
+                                [](engine::SceneObject& root) { root.AddComponent<engine::SpriteRenderer>(); });
+  }
+  if (!engine::Templates::Contains(kTemplate)) engine::Templates::Register(kTemplate, BuildScene);
+}
+
+engine::SceneObject* FirstScene::Load() {
+  RegisterTemplates();
+  return ResourceLoader::LoadTemplateFromResources(kTemplate, nullptr);
+}
+
+}  // namespace game

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/SceneObject.h"
+#include "shell/RBPoolManager.h"
+
+namespace game {
+
+// The first scene, as a template: MainGame with the scene's cameras and rendering set-up, and
+// PreloadObjects, held inactive until StartGame, with the pools, the item cache and the hosts the
+// world objects need. The scene's configuration (pool models, per-kind budgets) is here too.
+class FirstScene {
+ public:
+  static constexpr const char* kTemplate = "Talvor/Scenes/MainGame";
+
+  // The scene-object registry's budget for one kind of world object; every kind that registers
+  // has one. Type is a GSpriteTypes value.
+  struct RenderBudget {
+    int Type;
+    int MaxRenderPerFrame;
+    bool EnableFrameRender;
+  };
+  static const std::vector<RenderBudget>& Renders();
+  // One model per pooled object's template.
+  static std::vector<RBPoolManager::Model> ObjectPoolModels();
+
+  // The scene's template and those of the pooled objects; what is registered already stays.
+  static void RegisterTemplates();
+  // Builds the scene at the top of the current application's scene; null, with an error line,
+  // when it cannot.
+  static engine::SceneObject* Load();
+};
+
+}  // namespace game

@@ -1,0 +1,89 @@
+#include "shell/FirstScene.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "engine/Camera.h"
+#include "engine/Log.h"
+#include "engine/Settings.h"
+#include "engine/SortingLayers.h"
+#include "engine/SpriteRenderer.h"
+#include "engine/Templates.h"
+#include "engine/TestLoop.h"
+#include "shell/Global.h"
+#include "shell/ItemCacheManager.h"
+#include "shell/MainGame.h"
+#include "shell/RBObjectPoolManager.h"
+#include "shell/RBUIElementPoolManager.h"
+#include "shell/ResetGameState.h"
+
+namespace game {
+namespace {
+
+struct FirstSceneTest : ::testing::Test {
+  FirstSceneTest() {
+    engine::Log::SetEcho(false);
+    engine::Settings::Instance().LoadTexts(R"({"resourceKey": ")" + std::string(256, 'A') + R"("})");
+  }
+  ~FirstSceneTest() override {
+    ResetGameState();
+    engine::Templates::Reset();
+    engine::SortingLayers::Reset();
+    engine::Settings::Instance().Reset();
+    engine::Log::SetEcho(true);
+  }
+  engine::TestLoop loop;
+};
+
+TEST_F(FirstSceneTest, HandsItsCamerasToGlobalAndHoldsThePoolsUntilTheGameStarts) {
+  engine::SceneObject* root = FirstScene::Load();
+  ASSERT_NE(root, nullptr);
+  MainGame* game = MainGame::Instance();
+  ASSERT_NE(game, nullptr);
+  EXPECT_EQ(&game->gameObject(), root);
+  EXPECT_EQ(engine::SortingLayers::Names(), (std::vector<std::string>{"Default", "2D Object"}));
+  ASSERT_TRUE(Global::MainCamera && Global::RadarMapCamera && Global::ObjectPreviewCameraTemplate &&
+              Global::RenderPipeline2D);
+  EXPECT_EQ(Global::MainCamera.get(), game->MainCamera.get());
+  EXPECT_EQ(Global::RadarMapCamera->gameObject().name(), "RadarMapCamera");
+  EXPECT_EQ(Global::ObjectPreviewCameraTemplate->pixelWidth(), 512);
+  EXPECT_FALSE(Global::ObjectPreviewCameraTemplate->gameObject().activeSelf());
+
+  engine::SceneObject* preload = game->PreloadObjects.get();
+  ASSERT_NE(preload, nullptr);
+  EXPECT_FALSE(preload->activeSelf());
+  loop.Step();
+  EXPECT_EQ(RBObjectPoolManager::Instance(), nullptr);
+  EXPECT_EQ(RBUIElementPoolManager::Instance(), nullptr);
+  EXPECT_EQ(ItemCacheManager::Instance(), nullptr);
+
+  game->StartGame();
+  EXPECT_TRUE(preload->activeInHierarchy());
+  ASSERT_NE(RBObjectPoolManager::Instance(), nullptr);
+  EXPECT_NE(RBUIElementPoolManager::Instance(), nullptr);
+  EXPECT_NE(ItemCacheManager::Instance(), nullptr);
+  loop.Steps(5);  // 50 a model, 10 a frame
+  auto& waiting = RBObjectPoolManager::Instance()->listSpawns["SpriteRenderer"];
+  EXPECT_EQ(waiting.size(), 50u);
+  EXPECT_NE(RBObjectPoolManager::Instance()->Instantiate<engine::SpriteRenderer>("SpriteRenderer"), nullptr);
+  // Loading it again builds a second scene from the same templates.
+  MainGame::Reset();
+  EXPECT_NE(FirstScene::Load(), nullptr);
+}
+
+TEST_F(FirstSceneTest, EveryKindThatRegistersHasOneBudget) {
+  // GSpriteTypes: all but None and FakeRole, which the window previews use unregistered.
+  const std::set<int> registering = {0, 1, 2, 3, 5, 6, 7, 8, 9, 10, 11, 12};
+  std::multiset<int> listed;
+  for (const auto& r : FirstScene::Renders()) {
+    listed.insert(r.Type);
+    EXPECT_GT(r.MaxRenderPerFrame, 0) << r.Type;
+  }
+  EXPECT_EQ(std::set<int>(listed.begin(), listed.end()), registering);
+  EXPECT_EQ(listed.size(), registering.size());
+}
+
+}  // namespace
+}  // namespace game
