@@ -11,7 +11,9 @@
 #include "engine/TestLoop.h"
 #include "net/DataHelper.h"
 #include "net/proto/ChatRecords.pb.h"
+#include "net/proto/CompanionRecords.pb.h"
 #include "net/proto/LoginRecords.pb.h"
+#include "net/proto/WorldRecords.pb.h"
 #include "shell/GData.h"
 #include "shell/Global.h"
 #include "shell/RBGlobal.h"
@@ -175,6 +177,25 @@ TEST(ProtocolRecordsTest, RecordsMatchBytesWorkedOutFromTheirTables) {
          return r;
        },
        "08 01 12 09 31 32 37 2E 30 2E 30 2E 31 18 97 23"},
+      {"MonsterData",
+       [] {
+         auto r = std::make_unique<MonsterData>();
+         r->set_rolename("a");
+         r->set_hp(5000000000LL);
+         r->set_posy(-1);
+         return r;
+       },
+       "0A 01 61"                                 // 1 RoleName "a"
+       "18 80 E4 97 D0 12"                        // 3 HP, 64 bits
+       "50 FF FF FF FF FF FF FF FF FF 01"},       // 10 PosY -1
+      {"PetDataMini",
+       [] {
+         auto r = std::make_unique<PetDataMini>();
+         r->set_atkspeed(3);
+         r->set_posx(2);
+         return r;
+       },
+       "30 03 40 02"},  // 6 AtkSpeed, 8 PosX
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
