@@ -1,10 +1,15 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
+#include "data/Enum.h"
+
 namespace game {
+
+class IObject;
 
 // The static helper every subsystem uses.
 class RBGlobal {
@@ -33,6 +38,16 @@ class RBGlobal {
   // A byte count as "{0}TB", "{0}GB", "{0}MB", "{0}KB" or "{0}B", rounded to `decimals` places.
   static std::string ToPrettySize(std::int64_t bytes, int decimals);
   static std::string BytesToString(std::int64_t bytes) { return ToPrettySize(bytes, 2); }
+
+  // A move speed as world units per second (world/combat).
+  static int MoveSpeedToPixel(int moveSpeed);
+  // The seconds one attack or cast lasts at an attack speed (world/combat).
+  static float AttackSpeedToFrameDuration(int attackSpeed);
+  // The element of a faction; NONE for a faction the game data does not have (text).
+  static Enum::Elemental GetFactionElement(int factionID);
+  // Takes a world object out of the scene: stops a sprite's movement, unregisters it when asked,
+  // then destroys it; nothing for no object (world).
+  static void RemoveObject(const std::shared_ptr<IObject>& object, bool unregister);
 
   static void Reset();
 };
