@@ -106,11 +106,11 @@ void TCPGame::SpriteStopMove() {
   if (!leader) return;
   ::game::SpriteStopMove r;
   if (CurrentSession.RoleID) r.set_roleid(CurrentSession.RoleID);
-  if (leader->PosX) r.set_posx(leader->PosX);
-  if (leader->PosY) r.set_posy(leader->PosY);
+  if (leader->PosX()) r.set_posx(leader->PosX());
+  if (leader->PosY()) r.set_posy(leader->PosY());
   if (std::int64_t now = RBGlobal::GetServerTime()) r.set_stoptick(now);
   if (leader->MoveSpeed()) r.set_movespeed(leader->MoveSpeed());
-  if (leader->Direction) r.set_direction(leader->Direction);
+  if (int facing = static_cast<int>(leader->Direction())) r.set_direction(facing);
   SendRecord(CMD_SPR_STOPMOVE, r);
 }
 
@@ -120,8 +120,8 @@ void TCPGame::SpritePosition() {
   SpritePositionData r;
   if (CurrentSession.RoleID) r.set_roleid(CurrentSession.RoleID);
   if (auto role = GData::RoleData(); role && role->mapcode()) r.set_mapcode(role->mapcode());
-  if (leader->PosX) r.set_posx(leader->PosX);
-  if (leader->PosY) r.set_posy(leader->PosY);
+  if (leader->PosX()) r.set_posx(leader->PosX());
+  if (leader->PosY()) r.set_posy(leader->PosY());
   for (const auto& [id, other] : Global::Data->OtherRoles) r.add_nearbyplayers(id);
   SendRecord(CMD_SPR_POSITION, r);
 }

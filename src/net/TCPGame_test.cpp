@@ -676,8 +676,8 @@ TEST_F(TCPGameTest, LeaderReportsReadTheScenesLeaderAndSendNothingWithoutOne) {
   Global::Data->GameScene = std::make_shared<GScene>();
   Global::Data->GameScene->Leader = std::make_shared<GSprite>();
   GSprite& leader = *Global::Data->GameScene->Leader;
-  leader.PosX = 100;
-  leader.Direction = 3;
+  leader.SetPosX(100);
+  leader.SetDirection(Enum::Direction::UP_LEFT);
   leader.RoleData = role;
   Global::Data->OtherRoles[7] = std::make_shared<RoleData>();
   Global::Data->OtherRoles[300] = std::make_shared<RoleData>();

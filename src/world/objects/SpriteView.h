@@ -1,0 +1,56 @@
+#pragma once
+
+#include "data/Enum.h"
+#include "shell/NXBehaviour.h"
+
+namespace game {
+
+// Base of the views a GSprite drives: the character view of players and bots, the monster view of
+// every other drawn kind. It declares every call the sprite makes; a view leaves out what it does
+// not show. Durations are seconds.
+class SpriteView : public NXBehaviour {
+ public:
+  // Which of the sprite's view slots the view fills; some actions differ between the two.
+  enum class ViewKind { Character, Monster };
+  virtual ViewKind Kind() const = 0;
+
+  // Turns the view, replaying its current action in the new facing.
+  virtual void SetDirection(Enum::Direction) {}
+  // The sprite has moved the view's scene object.
+  virtual void OnPositionChanged() {}
+  // Puts the model back to its initial local position, undoing a jump offset (character views).
+  virtual void ResetModelPosition() {}
+
+  virtual void Stand() {}
+  virtual void FightStand() {}
+  virtual void Walk() {}
+  virtual void Run() {}
+  virtual void Jump(float) {}
+  virtual void PlayMagicAction(float) {}
+  virtual void Attack(float) {}
+  virtual void SpecialAttack(float) {}
+  virtual void RunAttack(float) {}
+  // Plays `times` attacks one after another, each lasting `each`.
+  virtual void AttackMultipleTimes(float, int) {}
+  virtual void SpecialAttackMultipleTimes(float, int) {}
+  virtual void Sit(float) {}
+  virtual void Hurt(float) {}
+  virtual void Die() {}
+
+  // Freezes the animation where it is, and lets it go on.
+  virtual void PauseAllActions() {}
+  virtual void ResumeActions() {}
+  virtual void UnlockRender() {}
+  // Tints the model; white (1, 1, 1, 1) is no tint.
+  virtual void MixColor(float, float, float, float) {}
+  // Shows and removes the state effect of an id.
+  virtual void AddEffect(int, Enum::EffectType) {}
+  virtual void RemoveEffect(int) {}
+  // Refreshes the life bar from the sprite's record.
+  virtual void UpdateHP() {}
+
+  // The view's own tear-down; without one, its scene object is destroyed.
+  virtual void Destroy();
+};
+
+}  // namespace game
