@@ -38,9 +38,9 @@ std::string Global::GetDeviceForWebURL() {
   return engine::Settings::Instance().GetString(iphone ? "downloadFolderIPhone" : "downloadFolderOther");
 }
 
-int Global::GetMyTimer() {
+std::int64_t Global::GetMyTimer() {
   auto elapsed = engine::Time::Monotonic() - MyDateTime::StartMonotonic();
-  return static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count());
+  return std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count();
 }
 
 int Global::GetBitValue(int n) {

@@ -49,8 +49,8 @@ class Global {
   static std::string WebPath(std::string_view relativePath, bool isFolder);
   // The download server's folder for this platform.
   static std::string GetDeviceForWebURL();
-  // Milliseconds since the corrected clock started.
-  static int GetMyTimer();
+  // Milliseconds of the monotonic clock since the corrected clock started.
+  static std::int64_t GetMyTimer();
   // 2 to the power n-1 (n = 1 gives 1); below 1 gives 0, beyond the int range the smallest int.
   static int GetBitValue(int n);
   // Whether bit (index mod 32) of element index/32 is set; false past the end of the list.

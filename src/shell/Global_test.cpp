@@ -9,6 +9,7 @@
 #include "engine/Settings.h"
 #include "engine/TestLoop.h"
 #include "engine/TestSupport.h"
+#include "net/MyDateTime.h"
 #include "shell/GData.h"
 #include "shell/PathUtils.h"
 
@@ -35,6 +36,17 @@ TEST_F(GlobalTest, LaunchValuesAndPortsWithTheirDefaults) {
   EXPECT_EQ(Global::GetGameServerPort(), 5000);
   EXPECT_EQ(Global::GetUserLoginPort(), 0);
   EXPECT_EQ(Global::GetXapParamByName("serverip", "127.0.0.1"), "10.0.0.1");
+}
+
+TEST_F(GlobalTest, MyTimerCountsPastTheIntRange) {
+  struct Restart {
+    ~Restart() { MyDateTime::Init(); }  // on the real clock again, once the manual one is gone
+  } restart;
+  engine::ManualClock clock;
+  engine::ScopedClock installed(clock);
+  MyDateTime::Init();
+  clock.Advance(std::chrono::hours(24 * 30));  // beyond 2^31 ms, about 24.9 days
+  EXPECT_EQ(Global::GetMyTimer(), 30LL * 24 * 3600 * 1000);
 }
 
 TEST_F(GlobalTest, BitValues) {

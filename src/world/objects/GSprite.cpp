@@ -193,6 +193,7 @@ void GSprite::Start() {
 }
 
 void GSprite::Destroy() {
+  StopMove(true);
   for (auto& [name, timer] : SpriteTimers) timer.Sequence.Stop();
   SpriteTimers.clear();
   QueueActions.clear();
@@ -224,6 +225,6 @@ void GSprite::Destroy() {
   SetRole2D(nullptr);
 }
 
-void GSprite::OnFrameRender() {}
+void GSprite::OnFrameRender() { ProcessAction(); }
 
 }  // namespace game
