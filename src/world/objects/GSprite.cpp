@@ -225,6 +225,28 @@ void GSprite::Destroy() {
   SetRole2D(nullptr);
 }
 
-void GSprite::OnFrameRender() { ProcessAction(); }
+void GSprite::OnFrameRender() {
+  ProcessHeadText();
+  switch (_SpriteType) {
+    case GSpriteTypes::Leader:
+    case GSpriteTypes::Other:
+    case GSpriteTypes::Monster:
+    case GSpriteTypes::Pet:
+    case GSpriteTypes::TraderCarriage:
+      if (HP() <= 0) {
+        DeathDisplay();
+        return;
+      }
+      // A living leader whose revive frame is open is revived here once the game screen has one.
+      break;
+    default:
+      break;
+  }
+  if (ProcessDead()) return;
+  RefreshSeriesStateDisplay();
+  ProcessAction();
+  ProcessOthersAction();
+  ProcessBuffs();
+}
 
 }  // namespace game

@@ -13,6 +13,7 @@ namespace game {
 namespace {
 
 using Enum::KE_NPC_DOING;
+using Enum::KE_STATE;
 using testing::RecordingView;
 using testing::SpriteWorld;
 
@@ -93,6 +94,20 @@ TEST(GSpriteActionsTest, ActionQueue) {
          w.Steps(20);
        },
        {"100 Sit(1)"}},
+      {"the dead ignore requests until revived",
+       [](SpriteWorld& w, GSprite& s, auto) {
+         s.DoDeath();
+         s.DoRun();
+         s.DoNormalAttack(true, false);
+         s.DoStand(true);
+         s.DoStand(0.5, nullptr);
+         s.DoHurt(1);
+         s.DoFly(1);
+         w.Steps(3);
+         s.DoRevive();
+         w.Step();
+       },
+       {"0 UnlockRender", "0 Die", "300 UnlockRender", "400 Stand"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -154,6 +169,30 @@ TEST(GSpriteActionsTest, DurationsFromTheNetworkSaturateAndNaNIsZero) {
   EXPECT_EQ(sprite->QueueActions.back()->DurationTick, std::numeric_limits<std::int64_t>::min());
 }
 
+TEST(GSpriteActionsTest, AStunPausesTheActionWhichThenRunsWhatItHadLeft) {
+  SpriteWorld world;
+  auto sprite = world.Make(GSpriteTypes::Monster, 1);
+  auto log = SpriteWorld::ViewOf(*sprite).log;
+  sprite->AddAction(KE_NPC_DOING::do_attack, 1.0, nullptr, nullptr, -1);
+  world.Steps(3);  // started at 100, run 200 ms
+  sprite->AddSeriesState(KE_STATE::emSTATE_STUN, 2.0f);
+  world.Steps(30);  // paused at 400 after 300 ms; the stun's 2 s end at 2300
+  EXPECT_EQ(*log, (std::vector<std::string>{"100 Attack(1)", "400 PauseAllActions", "2300 ResumeActions",
+                                            "3000 FightStand"}));
+
+  // A run has no end to count down: it stays endless through a pause.
+  log->clear();
+  sprite->DoRun();
+  world.Step();
+  sprite->PauseCurrentAction();
+  world.Steps(5);
+  sprite->ResumeCurrentAction();
+  world.Steps(20);
+  EXPECT_EQ(*log, (std::vector<std::string>{"3400 Run", "3400 PauseAllActions", "3900 ResumeActions"}));
+  EXPECT_EQ(sprite->doingAction->Action, KE_NPC_DOING::do_run);
+  EXPECT_EQ(sprite->doingAction->DurationTick, -1);
+}
+
 TEST(GSpriteActionsTest, PausingWithoutAnActionOrAfterItWasDroppedOnlyTouchesTheFlagAndTheView) {
   SpriteWorld world;
   auto sprite = world.Make(GSpriteTypes::Monster, 1);
@@ -171,6 +210,37 @@ TEST(GSpriteActionsTest, PausingWithoutAnActionOrAfterItWasDroppedOnlyTouchesThe
   world.Step();
   EXPECT_EQ(*log, (std::vector<std::string>{"0 PauseAllActions", "100 ResumeActions", "200 Stand", "300 Attack(1)",
                                             "300 PauseAllActions", "400 Hurt(0.5)"}));
+}
+
+TEST(GSpriteActionsTest, AbilityChecksFollowTheirBlockingStates) {
+  struct Case {
+    KE_STATE state;
+    bool move, positive, logic;
+  };
+  const Case cases[] = {
+      {KE_STATE::emSTATE_FIXED, false, false, true},
+      {KE_STATE::emSTATE_CONFUSE, true, false, false},
+      {KE_STATE::emSTATE_FLOAT, false, false, false},
+      {KE_STATE::emSTATE_POISON, true, true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(Enum::NameOf(c.state));
+    SpriteWorld world;
+    auto sprite = world.Make(GSpriteTypes::Monster, 1);
+    sprite->AddSeriesState(c.state, 1.0f);
+    EXPECT_EQ(sprite->CanMove(), c.move);
+    EXPECT_EQ(sprite->CanPositiveMove(), c.positive);
+    EXPECT_EQ(sprite->CanDoLogic(), c.logic);
+    world.Steps(10);  // a state counts only while alive
+    EXPECT_TRUE(sprite->CanMove() && sprite->CanPositiveMove() && sprite->CanDoLogic());
+  }
+  SpriteWorld world;
+  auto npc = world.Make(GSpriteTypes::NPC, 2);
+  npc->MonsterData.reset();
+  npc->NPCData = std::make_shared<NPCRole>();
+  EXPECT_FALSE(npc->CanMove() || npc->CanDoLogic()) << "no life in its record";
+  world.Steps(3);
+  EXPECT_FALSE(npc->IsDeath) << "and not dying for it";
 }
 
 // Speed 16 is 240 map units a second; frames of 0.125 s.
