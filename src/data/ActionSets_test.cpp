@@ -18,7 +18,6 @@
 #include "data/Loader.h"
 #include "data/XmlAttributes.h"
 #include "engine/Archive.h"
-#include "engine/Log.h"
 #include "engine/TestSupport.h"
 #include "shell/RBResourceCrypto.h"
 #include "world/objects/BulletAnimationManager.h"

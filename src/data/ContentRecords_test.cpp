@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <climits>
@@ -13,7 +12,6 @@
 #include "data/XmlAttributes.h"
 #include "engine/Archive.h"
 #include "engine/Clock.h"
-#include "engine/Log.h"
 #include "engine/TestSupport.h"
 #include "engine/testdata/AssetTestSupport.h"
 #include "net/MyDateTime.h"

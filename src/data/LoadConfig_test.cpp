@@ -25,7 +25,6 @@
 #include "shell/RBResourceCrypto.h"
 #include "shell/RBResourceManager.h"
 #include "shell/ResetGameState.h"
-#include "shell/Super.h"
 #include "ui/core/UIMessageBox.h"
 #include "world/objects/BulletAnimationManager.h"
 #include "world/objects/CharacterAnimationManager.h"

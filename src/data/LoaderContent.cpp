@@ -1,5 +1,3 @@
-#include <fmt/format.h>
-
 #include <array>
 #include <memory>
 #include <utility>

@@ -1,7 +1,6 @@
 #include "data/MAGIC_ATTRIB.h"
 
 #include <algorithm>
-#include <array>
 #include <unordered_map>
 
 namespace game {

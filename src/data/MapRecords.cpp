@@ -1,6 +1,5 @@
 #include "data/MapRecords.h"
 
-#include <optional>
 #include <utility>
 
 #include <fmt/format.h>

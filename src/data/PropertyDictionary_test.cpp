@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <latch>
 #include <limits>
 #include <string>
@@ -13,7 +12,6 @@
 
 #include "data/PropertyDefine.h"
 #include "data/XmlAttributes.h"
-#include "engine/Log.h"
 #include "engine/TestSupport.h"
 
 namespace game {

@@ -2,7 +2,6 @@
 
 #include <zip.h>
 
-#include <fstream>
 #include <stdexcept>
 
 #include "engine/Application.h"

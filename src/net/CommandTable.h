@@ -3,8 +3,6 @@
 #include <span>
 #include <string>
 
-#include "net/TCPGameServerCmds.h"
-
 namespace game {
 
 // How a received payload is handed on.

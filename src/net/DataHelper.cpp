@@ -2,12 +2,9 @@
 
 #include <zlib.h>
 
-#include <climits>
-
 #include <google/protobuf/io/coded_stream.h>
 #include <google/protobuf/io/zero_copy_stream_impl_lite.h>
 #include <google/protobuf/message.h>
-#include <google/protobuf/reflection.h>
 
 #include <unicode/unistr.h>
 

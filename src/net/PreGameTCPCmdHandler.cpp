@@ -1,6 +1,5 @@
 #include "net/PreGameTCPCmdHandler.h"
 
-#include <charconv>
 #include <exception>
 #include <optional>
 #include <span>
@@ -11,7 +10,6 @@
 #include "engine/Application.h"
 #include "engine/Clock.h"
 #include "engine/Log.h"
-#include "engine/Settings.h"
 #include "net/DataHelper.h"
 #include "net/GameInstance.h"
 #include "net/TCPGame.h"
@@ -22,7 +20,6 @@
 #include "autoplay/RBAutoAttackSetting.h"
 #include "shell/GData.h"
 #include "shell/Global.h"
-#include "shell/MainGame.h"
 #include "shell/Super.h"
 #include "ui/login/KuaFuLoginManager.h"
 #include "world/GScene.h"

@@ -1,9 +1,7 @@
 #include "net/ProtocolRecords.h"
 
 #include <algorithm>
-#include <climits>
 #include <unordered_map>
-
 
 #include <unicode/normalizer2.h>
 #include <unicode/unistr.h>

@@ -6,8 +6,6 @@
 #include <cstdint>
 #include <string>
 
-#include <google/protobuf/message.h>
-
 #include "net/proto/RoleRecords.pb.h"
 #include "net/proto/SkillRecords.pb.h"
 #include "net/proto/WorldRecords.pb.h"

@@ -2,7 +2,9 @@
 
 #include <asio.hpp>
 
+#include <deque>
 #include <future>
+#include <thread>
 #include <utility>
 
 #include "engine/Log.h"

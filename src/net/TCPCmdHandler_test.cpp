@@ -8,6 +8,7 @@
 #include "engine/Log.h"
 #include "net/CommandTable.h"
 #include "net/NetTestSupport.h"
+#include "net/TCPGameServerCmds.h"
 
 namespace game {
 namespace {

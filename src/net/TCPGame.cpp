@@ -1,6 +1,5 @@
 #include "net/TCPGame.h"
 
-#include <charconv>
 #include <chrono>
 #include <future>
 #include <stdexcept>

@@ -13,7 +13,6 @@
 #include "net/proto/WorldRecords.pb.h"
 #include "shell/GData.h"
 #include "shell/MainGame.h"
-#include "shell/RBDebug.h"
 #include "shell/Global.h"
 #include "shell/RBGlobal.h"
 #include "world/objects/GSprite.h"

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "engine/Log.h"
-#include "net/CommandTable.h"
 
 namespace game {
 

@@ -3,11 +3,7 @@
 #include "engine/ParseInteger.h"
 #include "shell/Utf8Text.h"
 
-#include <unicode/uchar.h>
-#include <unicode/utf8.h>
-
 #include <charconv>
-#include <climits>
 #include <cmath>
 #include <system_error>
 

@@ -1,6 +1,5 @@
 #include "shell/MainGame.h"
 
-#include <algorithm>
 #include <map>
 
 #include "engine/Application.h"

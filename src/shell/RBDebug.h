@@ -5,7 +5,6 @@
 #include <string_view>
 #include <utility>
 
-#include <fmt/args.h>
 #include <fmt/format.h>
 
 namespace game {

@@ -7,9 +7,7 @@
 #include <unicode/uchar.h>
 #include <unicode/uniset.h>
 #include <unicode/unistr.h>
-#include <unicode/ustring.h>
 
-#include <climits>
 #include <cstdint>
 #include <memory>
 #include <stdexcept>

@@ -6,7 +6,8 @@
 
 #include "engine/Application.h"
 #include "engine/SafePath.h"
-#include "engine/TextAsset.h"
+#include "engine/SoundClip.h"
+#include "engine/Sprite.h"
 #include "engine/WebRequest.h"
 #include "shell/Global.h"
 #include "shell/RBObjectPoolManager.h"

@@ -17,8 +17,6 @@
 #include "engine/Asset.h"
 #include "engine/Handle.h"
 #include "engine/Sequence.h"
-#include "engine/SoundClip.h"
-#include "engine/Sprite.h"
 #include "shell/NXBehaviour.h"
 
 namespace game {

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/Log.h"
+#include "engine/SoundClip.h"
+#include "engine/Sprite.h"
 #include "engine/TestLoop.h"
 #include "engine/TestSupport.h"
 #include "engine/TextAsset.h"

@@ -2,7 +2,6 @@
 
 #include "engine/Application.h"
 #include "engine/Log.h"
-#include "shell/RBDebug.h"
 #include "ui/core/UIMessageBox.h"
 
 namespace game {

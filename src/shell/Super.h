@@ -2,7 +2,6 @@
 
 #include <concepts>
 #include <functional>
-#include <string>
 #include <string_view>
 
 #include "engine/Handle.h"

@@ -4,7 +4,6 @@
 #include <unicode/ustring.h>
 #include <unicode/utf8.h>
 
-#include <climits>
 #include <stdexcept>
 
 namespace game::utf8 {

@@ -6,7 +6,6 @@
 
 #include <cmath>
 
-#include "engine/Archive.h"
 #include "engine/Picture.h"
 #include "engine/SoundClip.h"
 #include "engine/SpriteSheet.h"
