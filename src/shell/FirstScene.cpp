@@ -5,9 +5,11 @@
 #include "engine/SortingLayers.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/Templates.h"
+#include "autoplay/RBStoryBoard.h"
 #include "shell/ItemCacheManager.h"
 #include "shell/MainGame.h"
 #include "shell/RBObjectPoolManager.h"
+#include "shell/RBTimerManager.h"
 #include "shell/RBUIElementPoolManager.h"
 #include "shell/ResourceLoader.h"
 
@@ -44,27 +46,21 @@ void BuildScene(engine::SceneObject& root) {
       FirstScene::ObjectPoolModels();
   // Its head widgets and floating texts come with the canvas.
   scene.CreateObject("RBUIElementPoolManager", preload)->AddComponent<RBUIElementPoolManager>();
-  // The scene-object registry, RBObjectsManager, joins here, reading FirstScene::Renders().
+  scene.CreateObject("RBObjectsManager", preload)->AddComponent<RBObjectsManager>()->Renders =
+      FirstScene::Renders();
   scene.CreateObject("ItemCacheManager", preload)->AddComponent<ItemCacheManager>();
-  // The storyboard host, RBStoryBoard, joins here.
+  scene.CreateObject("RBStoryBoard", preload)->AddComponent<RBStoryBoard>();
+  scene.CreateObject("RBTimerManager", preload)->AddComponent<RBTimerManager>();
 }
 
 }  // namespace
 
-const std::vector<FirstScene::RenderBudget>& FirstScene::Renders() {
-  static const std::vector<RenderBudget> renders = {
-      {0, 10, true},   // Leader
-      {1, 30, true},   // Other
-      {2, 30, true},   // Monster
-      {3, 20, true},   // NPC
-      {5, 20, true},   // GrowPoint
-      {6, 20, true},   // DynamicArea
-      {7, 10, true},   // Teleport
-      {8, 20, true},   // GoodsPack
-      {9, 30, true},   // Bot
-      {10, 20, true},  // Pet
-      {11, 10, true},  // TraderCarriage
-      {12, 20, true},  // StallBot
+const std::vector<ObjectRender>& FirstScene::Renders() {
+  using enum GSpriteTypes;
+  static const std::vector<ObjectRender> renders = {
+      {Leader, 10, true},    {Other, 30, true},       {Monster, 30, true}, {NPC, 20, true},
+      {GrowPoint, 20, true}, {DynamicArea, 20, true}, {Teleport, 10, true}, {GoodsPack, 20, true},
+      {Bot, 30, true},       {Pet, 20, true},         {TraderCarriage, 10, true}, {StallBot, 20, true},
   };
   return renders;
 }

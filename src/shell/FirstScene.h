@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/SceneObject.h"
+#include "shell/RBObjectsManager.h"
 #include "shell/RBPoolManager.h"
 
 namespace game {
@@ -14,14 +15,9 @@ class FirstScene {
  public:
   static constexpr const char* kTemplate = "Talvor/Scenes/MainGame";
 
-  // The scene-object registry's budget for one kind of world object; every kind that registers
-  // has one. Type is a GSpriteTypes value.
-  struct RenderBudget {
-    int Type;
-    int MaxRenderPerFrame;
-    bool EnableFrameRender;
-  };
-  static const std::vector<RenderBudget>& Renders();
+  // The scene-object registry's budget for each kind of world object; every kind that registers
+  // has one.
+  static const std::vector<ObjectRender>& Renders();
   // One model per pooled object's template.
   static std::vector<RBPoolManager::Model> ObjectPoolModels();
 

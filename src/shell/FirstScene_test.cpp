@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 
+#include "autoplay/RBStoryBoard.h"
 #include "engine/Camera.h"
 #include "engine/Log.h"
 #include "engine/Settings.h"
@@ -16,6 +17,8 @@
 #include "shell/ItemCacheManager.h"
 #include "shell/MainGame.h"
 #include "shell/RBObjectPoolManager.h"
+#include "shell/RBObjectsManager.h"
+#include "shell/RBTimerManager.h"
 #include "shell/RBUIElementPoolManager.h"
 #include "shell/ResetGameState.h"
 
@@ -58,12 +61,17 @@ TEST_F(FirstSceneTest, HandsItsCamerasToGlobalAndHoldsThePoolsUntilTheGameStarts
   EXPECT_EQ(RBObjectPoolManager::Instance(), nullptr);
   EXPECT_EQ(RBUIElementPoolManager::Instance(), nullptr);
   EXPECT_EQ(ItemCacheManager::Instance(), nullptr);
+  EXPECT_EQ(RBObjectsManager::Instance(), nullptr);
 
   game->StartGame();
   EXPECT_TRUE(preload->activeInHierarchy());
   ASSERT_NE(RBObjectPoolManager::Instance(), nullptr);
   EXPECT_NE(RBUIElementPoolManager::Instance(), nullptr);
   EXPECT_NE(ItemCacheManager::Instance(), nullptr);
+  EXPECT_NE(RBStoryBoard::Instance(), nullptr);
+  EXPECT_NE(RBTimerManager::Instance(), nullptr);
+  ASSERT_NE(RBObjectsManager::Instance(), nullptr);
+  EXPECT_EQ(RBObjectsManager::Instance()->Renders.size(), FirstScene::Renders().size());
   loop.Steps(5);  // 50 a model, 10 a frame
   auto& waiting = RBObjectPoolManager::Instance()->listSpawns["SpriteRenderer"];
   EXPECT_EQ(waiting.size(), 50u);
@@ -78,8 +86,8 @@ TEST_F(FirstSceneTest, EveryKindThatRegistersHasOneBudget) {
   const std::set<int> registering = {0, 1, 2, 3, 5, 6, 7, 8, 9, 10, 11, 12};
   std::multiset<int> listed;
   for (const auto& r : FirstScene::Renders()) {
-    listed.insert(r.Type);
-    EXPECT_GT(r.MaxRenderPerFrame, 0) << r.Type;
+    listed.insert(static_cast<int>(r.Type));
+    EXPECT_GT(r.MaxRenderPerFrame, 0) << static_cast<int>(r.Type);
   }
   EXPECT_EQ(std::set<int>(listed.begin(), listed.end()), registering);
   EXPECT_EQ(listed.size(), registering.size());
