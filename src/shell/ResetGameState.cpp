@@ -1,6 +1,8 @@
 #include "shell/ResetGameState.h"
 
 #include "autoplay/RBAutoAttackSetting.h"
+#include "autoplay/RBAutoFightManager.h"
+#include "autoplay/RBLeaderMovingManager.h"
 #include "data/Loader.h"
 #include "net/GameInstance.h"
 #include "net/MyDateTime.h"
@@ -60,6 +62,8 @@ void ResetGameState() {
 
   Loader::Reset();  // the property definitions and the animation managers' tables with it
   RBAutoAttackSetting::Reset();
+  RBAutoFightManager::Reset();
+  RBLeaderMovingManager::Reset();
 }
 
 }  // namespace game

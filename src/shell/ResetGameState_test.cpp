@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "autoplay/RBAutoAttackSetting.h"
+#include "autoplay/RBAutoFightManager.h"
+#include "autoplay/RBLeaderMovingManager.h"
 #include "data/ItemData.h"
 #include "data/Loader.h"
 #include "data/PropertyDefine.h"
@@ -152,7 +154,8 @@ TEST(ResetGameStateTest, EveryHolderComesBackAsAtStart) {
          RBRolePreviewManager::NewInstance();
        },
        [] { return !RBMonsterPreviewManager::Instance() && !RBRolePreviewManager::Instance(); }},
-      {"Object2DFactory", [] { Object2DFactory::FakeRolePosX = 400; }, [] { return Object2DFactory::FakeRolePosX == 0; }},
+      {"Object2DFactory", [] { Object2DFactory::FakeRolePosX = 400; },
+       [] { return Object2DFactory::FakeRolePosX == 0; }},
       {"RBResourceCrypto", [] { RBResourceCrypto::SetKey(std::string(2 * RBResourceCrypto::kKeyBytes, 'a')); },
        [] { return RBResourceCrypto::Key.empty() && RBResourceCrypto::KeyBytesArray.empty(); }},
       {"PathUtils", [] { PathUtils::PersistentPathDict["Config/a.rpk"] = 1; },
@@ -177,6 +180,17 @@ TEST(ResetGameStateTest, EveryHolderComesBackAsAtStart) {
        [] {
          return Loader::Items.empty() && Loader::ListMonsters.empty() && PropertyDefine::PropertiesByID.empty() &&
                 CharacterAnimationManager::Instance().ActionNames.empty();
+       }},
+      {"RBAutoFightManager", [] { RBAutoFightManager::IsCallingPet = true; },
+       [] { return !RBAutoFightManager::IsCallingPet; }},
+      {"RBLeaderMovingManager",
+       [] {
+         RBLeaderMovingManager::LeaderMoveToPos = {3, 4};
+         RBLeaderMovingManager::LastMoveTick = 9;
+       },
+       [] {
+         return RBLeaderMovingManager::LeaderMoveToPos.x == 0 && RBLeaderMovingManager::LeaderMoveToPos.y == 0 &&
+                RBLeaderMovingManager::LastMoveTick == 0;
        }},
       {"RBAutoAttackSetting",
        [] {
