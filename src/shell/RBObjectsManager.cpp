@@ -3,7 +3,9 @@
 #include <exception>
 #include <utility>
 
-#include "shell/RBDebug.h"
+#include <fmt/format.h>
+
+#include "engine/Log.h"
 
 namespace game {
 
@@ -18,8 +20,9 @@ void RBObjectsManager::AddObject(std::shared_ptr<IObject> object) {
   if (!object) return;
   GSpriteTypes type = object->SpriteType();
   if (!RenderOf(type)) {
-    RBDebug::LogError("RBObjectsManager: kind {0} ({1}) has no render entry; object {2} is not registered",
-                      NameOf(type), static_cast<int>(type), object->BaseID());
+    // A configuration fault: shown whether or not the debug log is on.
+    engine::Log::Error(fmt::format("RBObjectsManager: kind {} ({}) has no render entry; object {} is not registered",
+                                   NameOf(type), static_cast<int>(type), object->BaseID()));
     return;
   }
   std::shared_ptr<IObject>& entry = objectsList[type][object->BaseID()];
@@ -118,7 +121,7 @@ engine::Sequence RBObjectsManager::RenderKind(GSpriteTypes type, int maxRenderPe
         object->OnFrameRender();
       } catch (...) {
         // One object's failure must not end the updates of its whole kind.
-        RBDebug::LogException(std::current_exception());
+        engine::Log::Exception(std::current_exception(), "world object update failed");
       }
       --updating_;
       if (updating_ == 0 && !released_.empty()) released_.clear();

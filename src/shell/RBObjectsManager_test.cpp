@@ -10,7 +10,6 @@
 
 #include "engine/TestLoop.h"
 #include "engine/TestSupport.h"
-#include "shell/RBDebug.h"
 
 namespace game {
 namespace {
@@ -124,9 +123,7 @@ TEST(RBObjectsManagerTest, FirstFrameGoesByAscendingIdAndKindsWithoutFrameRender
 TEST(RBObjectsManagerTest, AKindWithoutRenderEntryIsRefusedNamingKindAndId) {
   Registry r({{GSpriteTypes::Monster, 10, true}});
   engine::CapturedLog log("objects_manager");  // after the loop, which sets the log folder
-  RBDebug::EnableDebug = true;
   r.Add(GSpriteTypes::Pet, 77);
-  RBDebug::EnableDebug = false;
   EXPECT_TRUE(r.manager->GetObjects().empty());
   std::string errors = log.Text("Error");
   EXPECT_NE(errors.find("Pet (10)"), std::string::npos) << errors;
