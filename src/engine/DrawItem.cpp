@@ -13,6 +13,25 @@ std::string Fixed(double value, int decimals) {
   if (text.front() == '-' && text.find_first_not_of("-0.") == std::string::npos) text.erase(0, 1);
   return text;
 }
+std::string RunsText(const DrawItem& item) {
+  if (item.runs.empty()) return {};
+  std::string text = fmt::format(" | size {} |", item.fontSize);
+  for (const TextRun& run : item.runs) {
+    text += run.sprite >= 0 ? fmt::format(" [sprite {}", run.sprite) : fmt::format(" [\"{}\"", run.text);
+    if (run.color) {
+      const Color& c = *run.color;
+      text += fmt::format(" rgba({}, {}, {}, {})", Fixed(c.r, 3), Fixed(c.g, 3), Fixed(c.b, 3), Fixed(c.a, 3));
+    }
+    if (run.size > 0) text += fmt::format(" {}", run.size);
+    if (run.bold) text += " b";
+    if (run.italic) text += " i";
+    if (run.strike) text += " s";
+    if (!run.link.empty()) text += " link=" + run.link;
+    text += "]";
+  }
+  return text;
+}
+
 }  // namespace
 
 std::string DrawItem::ToString() const {
@@ -21,7 +40,8 @@ std::string DrawItem::ToString() const {
                      camera, object, picture.archive, picture.picture, picture.sprite, r.x, r.y, r.width, r.height, text,
                      Fixed(position.x, 2), Fixed(position.y, 2), Fixed(size.x, 2), Fixed(size.y, 2), Fixed(color.r, 3),
                      Fixed(color.g, 3), Fixed(color.b, 3), Fixed(color.a, 3), flipX ? "X" : "-", flipY ? "Y" : "-",
-                     sortingLayer, sortingOrder, Fixed(depth, 6));
+                     sortingLayer, sortingOrder, Fixed(depth, 6)) +
+         RunsText(*this);
 }
 
 std::ostream& operator<<(std::ostream& out, const DrawItem& item) { return out << item.ToString(); }

@@ -2,14 +2,18 @@
 
 #include <iosfwd>
 #include <string>
+#include <vector>
 
 #include "engine/Color.h"
 #include "engine/Math.h"
+#include "engine/RichText.h"
 #include "engine/Sprite.h"
 
 namespace engine {
 
-// What one sprite (or, later, one label) would put on a camera's target, as the draw list gives it.
+// What one sprite, image or label would put on a camera's target or a canvas, as the draw list gives
+// it. A canvas item's camera is the canvas's object's name, its position the lower-left corner of
+// its rect in canvas pixels, its size the rect's, its sorting order the canvas's.
 struct DrawItem {
   struct Source {
     std::string archive;  // empty for a picture made in memory
@@ -22,7 +26,9 @@ struct DrawItem {
   std::string camera;  // the camera's object's name
   std::string object;  // scene path of the drawn object: '/'-joined names from the root
   Source picture;
-  std::string text;
+  std::string text;  // a label's visible text
+  std::vector<TextRun> runs;
+  int fontSize = 0;  // a label's; what a run without its own size takes
   Vector2 position;  // world x, y of the pivot
   Vector2 size;      // drawn size in world units, after the object's world scale
   Color color;
@@ -35,6 +41,8 @@ struct DrawItem {
   // One line, fields in a fixed order and fixed decimals, so that lists compare as text:
   //   camera | object | archive:picture:sprite [x,y wxh] | "text" | (x, y) | w x h | rgba(r, g, b, a)
   //   | flip XY | layer order | z depth
+  // and, for a label, | size N | its runs, each [ "text" or sprite N, then colour, size, b i s,
+  // link=id as far as the run sets them ].
   std::string ToString() const;
   friend bool operator==(const DrawItem&, const DrawItem&) = default;
 };

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/Camera.h"
+#include "engine/Canvas.h"
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
 #include "engine/SortingLayers.h"
@@ -116,7 +117,7 @@ DrawList DrawList::Capture(const Scene& scene) {
       list.items_.back().camera = camera->gameObject().name();
     }
   }
-  // Screen-space canvases come here, over every camera, once the canvas exists.
+  Canvas::AppendDrawItems(scene, list.items_);
   return list;
 }
 

@@ -17,7 +17,7 @@ class Scene;
 // picture and whose bounds meet the camera's view (a transparent one is still listed). Within a
 // camera: sorting-layer index, then sortingOrder, then world z from the highest down (whoever
 // places an object gives it z = y / 10000, so lower objects draw in front), then creation order.
-// Screen-space canvases draw after every camera.
+// Screen-space canvases draw after every camera (see Canvas).
 class DrawList {
  public:
   static DrawList Capture(const Scene& scene);

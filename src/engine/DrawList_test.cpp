@@ -6,6 +6,10 @@
 #include <sstream>
 
 #include "engine/Camera.h"
+#include "engine/Canvas.h"
+#include "engine/Image.h"
+#include "engine/Label.h"
+#include "engine/RectTransform.h"
 #include "engine/Scene.h"
 #include "engine/SortingLayers.h"
 #include "engine/SpriteRenderer.h"
@@ -122,6 +126,67 @@ TEST_F(DrawListTest, DepthIsSummedInDoubleAndSizeFollowsTheWorldScale) {
   std::ostringstream line;
   line << items[1];
   EXPECT_EQ(line.str(), items[1].ToString());
+}
+
+TEST_F(DrawListTest, CanvasesDrawAfterTheWorldBySortOrderAndSiblingOrder) {
+  AddCamera("Main Camera", {0, 0, -10}, 5);
+  Add("Hero", hero0, {0, 0, 0});
+  auto ui = [&](const std::string& name, SceneObject* parent, Rect at) {
+    SceneObject* o = loop.scene().CreateObject(name, parent);
+    auto* r = o->AddComponent<RectTransform>();
+    r->anchorMin = r->anchorMax = r->pivot = {0, 0};
+    r->anchoredPosition = {at.x, at.y};
+    r->sizeDelta = {at.width, at.height};
+    return o;
+  };
+  auto label = [&](SceneObject* o, const std::string& text) {
+    auto* l = o->AddComponent<Label>();
+    l->SetText(text);
+    return l;
+  };
+  // Created first, but ordered above the main canvas.
+  SceneObject* minimap = loop.scene().CreateObject("MinimapCanvas");
+  minimap->AddComponent<Canvas>()->sortingOrder = 10;
+  ui("Marker", minimap, {1200, 640, 8, 8})->AddComponent<Image>()->sprite = AssetHandle<Sprite>(hero1);
+
+  SceneObject* main = loop.scene().CreateObject("MainCanvas");
+  main->AddComponent<Canvas>();
+  SceneObject* under = ui("UnderLayUIRoot", main, {0, 0, 1280, 720});
+  SceneObject* dynamic = ui("DynamicUIRoot", main, {0, 0, 1280, 720});
+  SceneObject* onTop = ui("OnTopUIRoot", main, {0, 0, 1280, 720});
+  label(ui("HeadText", under, {100, 100, 80, 20}), "<color=red>Lão</color> Tô")->fontSize = 12;
+  SceneObject* hud = ui("MainUIRoot", dynamic, {0, 0, 1280, 720});
+  SceneObject* bag = ui("UIBag", dynamic, {200, 100, 400, 300});
+  // The HUD root is first under the dynamic root, so a bar added to it later still draws below the bag.
+  SceneObject* bar = ui("BottomBar", hud, {0, 0, 1280, 60});
+  bar->AddComponent<Image>()->color = {0, 0, 0, 0.5f};  // no sprite: a plain box
+  auto* title = label(ui("Title", bag, {10, 260, 200, 30}), "Túi <sprite=2><b>đồ</b>");
+  title->color = {1, 1, 0, 1};
+  label(ui("Box", onTop, {440, 260, 400, 200}), "<link=ok>Đồng ý</link>");
+  // A window opened on the dynamic root after the on-top box still draws below it.
+  ui("UIShop", dynamic, {700, 100, 300, 300})->AddComponent<Image>()->sprite = AssetHandle<Sprite>(slash);
+  // A canvas inside the main one draws on its own, by its own order.
+  SceneObject* tip = ui("TipCanvas", bag, {0, 0, 50, 50});
+  tip->AddComponent<Canvas>()->sortingOrder = -1;
+  label(ui("Tip", tip, {5, 5, 10, 10}), "!");
+
+  // Not drawn: inactive, disabled, empty, outside any canvas.
+  ui("Hidden", bag, {0, 0, 10, 10})->AddComponent<Image>();
+  bag->transform().Find("Hidden")->gameObject().SetActive(false);
+  label(ui("Off", bag, {0, 0, 10, 10}), "off")->SetEnabled(false);
+  label(ui("Empty", bag, {0, 0, 10, 10}), "");
+  ui("Loose", nullptr, {0, 0, 10, 10})->AddComponent<Image>();
+  loop.Step();
+
+  EXPECT_EQ(DrawList::Capture(loop.scene()).ToString(),
+            "Main Camera | Scene 2D Root/Hero | Sprites/hero.rpk:hero:hero_0 [0,0 32x48] | \"\" | (0.00, 0.00) | 32.00 x 48.00 | rgba(1.000, 1.000, 1.000, 1.000) | flip -- | Default 0 | z 0.000000\n"
+            "TipCanvas | MainCanvas/DynamicUIRoot/UIBag/TipCanvas/Tip | :: [0,0 0x0] | \"!\" | (205.00, 105.00) | 10.00 x 10.00 | rgba(1.000, 1.000, 1.000, 1.000) | flip -- |  -1 | z 0.000000 | size 14 | [\"!\"]\n"
+            "MainCanvas | MainCanvas/UnderLayUIRoot/HeadText | :: [0,0 0x0] | \"Lão Tô\" | (100.00, 100.00) | 80.00 x 20.00 | rgba(1.000, 1.000, 1.000, 1.000) | flip -- |  0 | z 0.000000 | size 12 | [\"Lão\" rgba(1.000, 0.000, 0.000, 1.000)] [\" Tô\"]\n"
+            "MainCanvas | MainCanvas/DynamicUIRoot/MainUIRoot/BottomBar | :: [0,0 0x0] | \"\" | (0.00, 0.00) | 1280.00 x 60.00 | rgba(0.000, 0.000, 0.000, 0.500) | flip -- |  0 | z 0.000000\n"
+            "MainCanvas | MainCanvas/DynamicUIRoot/UIBag/Title | :: [0,0 0x0] | \"Túi đồ\" | (210.00, 360.00) | 200.00 x 30.00 | rgba(1.000, 1.000, 0.000, 1.000) | flip -- |  0 | z 0.000000 | size 14 | [\"Túi \"] [sprite 2] [\"đồ\" b]\n"
+            "MainCanvas | MainCanvas/DynamicUIRoot/UIShop | Effects/fx.rpk:fx:fx_0 [0,0 16x16] | \"\" | (700.00, 100.00) | 300.00 x 300.00 | rgba(1.000, 1.000, 1.000, 1.000) | flip -- |  0 | z 0.000000\n"
+            "MainCanvas | MainCanvas/OnTopUIRoot/Box | :: [0,0 0x0] | \"Đồng ý\" | (440.00, 260.00) | 400.00 x 200.00 | rgba(1.000, 1.000, 1.000, 1.000) | flip -- |  0 | z 0.000000 | size 14 | [\"Đồng ý\" link=ok]\n"
+            "MinimapCanvas | MinimapCanvas/Marker | Sprites/hero.rpk:hero:hero_1 [32,0 16x16] | \"\" | (1200.00, 640.00) | 8.00 x 8.00 | rgba(1.000, 1.000, 1.000, 1.000) | flip -- |  10 | z 0.000000\n");
 }
 
 }  // namespace

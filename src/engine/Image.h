@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/Asset.h"
+#include "engine/Graphic.h"
+#include "engine/Sprite.h"
+
+namespace engine {
+
+// A sprite stretched over its rect, tinted by its colour; without a live sprite, a plain box of
+// its colour.
+class Image : public Graphic {
+ public:
+  AssetHandle<Sprite> sprite;
+
+ protected:
+  bool Fill(DrawItem& item) const override;
+};
+
+}  // namespace engine
