@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <unordered_set>
 
+#include "engine/LayoutGroup.h"
 #include "engine/Log.h"
 
 namespace engine {
@@ -109,6 +110,7 @@ void Scene::RunFrame() {
     Guarded(c, [&] { c->LateUpdate(); });
   }
 
+  LayoutGroup::RebuildDirty(*this);
   FlushDestroyed();
   inFrame_ = false;
 }

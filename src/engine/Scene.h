@@ -14,7 +14,7 @@ namespace engine {
 // Owns every scene object and runs their components once per frame:
 //   1. Start for components that became enabled and active since the last frame;
 //   2. Update of each component in creation order, each followed by its sequences;
-//   3. LateUpdate of each component in creation order;
+//   3. LateUpdate of each component in creation order, then the rebuild of dirty layout groups;
 //   4. deferred destruction: objects and components destroyed during the frame (or before it)
 //      get OnDisable and OnDestroy and are freed, parents before children; what those callbacks
 //      destroy gets the same in a further round, so nothing is freed before its last rites.
