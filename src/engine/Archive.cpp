@@ -2,6 +2,9 @@
 
 #include <zip.h>
 
+#include <sys/stat.h>
+
+#include <fstream>
 #include <stdexcept>
 
 #include "engine/Application.h"
@@ -182,6 +185,55 @@ std::optional<std::vector<std::uint8_t>> Archive::ReadLocked(std::string_view en
   if (got != static_cast<zip_int64_t>(bytes.size()) || more != 0)
     throw ArchiveError(Where(entry) + ": its size does not match the archive's directory");
   return bytes;
+}
+
+void Archive::ExtractTo(const std::filesystem::path& folder) const {
+  namespace fs = std::filesystem;
+  std::lock_guard lock(mutex_);
+  if (!zip_) throw ArchiveError("archive " + name() + " is closed");
+  zip_int64_t n = zip_get_num_entries(zip_, 0);
+  std::vector<std::string> names;
+  for (zip_int64_t i = 0; i < n; ++i) {
+    auto index = static_cast<zip_uint64_t>(i);
+    const char* entry = zip_get_name(zip_, index, 0);
+    if (!entry) throw ArchiveError("archive " + name() + ": entry " + std::to_string(i) + ": " + zip_strerror(zip_));
+    std::string stored = entry;
+    if (!LandsInside(folder, stored))
+      throw ArchiveError(Where(stored) + ": it would land outside " + folder.string() + "; nothing was unpacked");
+    zip_uint8_t system = 0;
+    zip_uint32_t attributes = 0;
+    if (zip_file_get_external_attributes(zip_, index, 0, &system, &attributes) == 0 && system == ZIP_OPSYS_UNIX &&
+        ((attributes >> 16) & S_IFMT) == S_IFLNK)
+      throw ArchiveError(Where(stored) + ": it is a link; nothing was unpacked");
+    for (char& c : stored) {
+      if (c == '\\') c = '/';
+    }
+    names.push_back(std::move(stored));
+  }
+  std::vector<char> block(64 * 1024);
+  for (zip_uint64_t index = 0; index < names.size(); ++index) {
+    const std::string& entry = names[index];
+    fs::path target = folder / fs::path(std::u8string(entry.begin(), entry.end()));
+    std::error_code ec;
+    if (entry.back() == '/') {
+      fs::create_directories(target, ec);
+      if (ec) throw ArchiveError(Where(entry) + ": cannot make " + target.string() + ": " + ec.message());
+      continue;
+    }
+    fs::create_directories(target.parent_path(), ec);
+    if (ec) throw ArchiveError(Where(entry) + ": cannot make " + target.parent_path().string() + ": " + ec.message());
+    zip_file_t* file = zip_fopen_index(zip_, index, 0);
+    if (!file) throw ArchiveError(Where(entry) + ": " + zip_strerror(zip_));
+    std::ofstream out(target, std::ios::binary | std::ios::trunc);
+    zip_int64_t got = 0;
+    while (out && (got = zip_fread(file, block.data(), block.size())) > 0) out.write(block.data(), got);
+    // libzip checks the CRC when the read reaches the end.
+    std::string why = got < 0 ? zip_file_strerror(file) : std::string();
+    zip_fclose(file);
+    if (got < 0) throw ArchiveError(Where(entry) + ": " + why);
+    out.close();
+    if (!out) throw ArchiveError(Where(entry) + ": cannot write " + target.string());
+  }
 }
 
 std::optional<std::string> Archive::ReadText(std::string_view entry) const {

@@ -64,6 +64,13 @@ class Archive final : public Asset, public std::enable_shared_from_this<Archive>
   // Also ArchiveError when the entry is not well-formed XML.
   std::unique_ptr<pugi::xml_document> ReadXml(std::string_view entry) const;
 
+  // Writes every entry under `folder` ('\\' read as '/'), making folders as needed and replacing
+  // files, streamed in blocks. Before anything is written the whole archive is refused
+  // (ArchiveError naming the entry) when an entry is absolute, climbs out, is itself a link, or
+  // would be written through a link that leads out of the folder. A failure while writing leaves
+  // what was already written.
+  void ExtractTo(const std::filesystem::path& folder) const;
+
   // One asset of the kind: for Sprite the sheet's first sprite (or the whole picture, named
   // <name>, without a sheet). Null when the entry is missing or cannot be read. An entry that does
   // not decode as the kind comes back as a TextAsset of its bytes, after an error line naming the

@@ -66,6 +66,60 @@ TEST_F(ArchiveTest, NamesThatLeaveTheArchiveAreRefused) {
   EXPECT_EQ(archive->ReadText("ok.txt"), "y");
 }
 
+TEST_F(ArchiveTest, ExtractingWritesEveryEntryUnderTheFolder) {
+  namespace fs = std::filesystem;
+  fs::create_directories(dir / "out/Map");
+  std::ofstream(dir / "out/old.txt") << "a longer old text";
+  fs::create_directory_symlink(dir / "out/Map", dir / "out/inner");  // a link that stays inside
+  MakeZip(dir / "a.zip", json::array({{{"name", "Map\\Bản đồ.xml"}, {"text", "<map/>"}},
+                                      {{"name", "Empty/"}, {"method", "stored"}, {"text", ""}},
+                                      {{"name", "old.txt"}, {"method", "stored"}, {"text", "new"}},
+                                      {{"name", "inner/x.txt"}, {"text", std::string(100000, 'x')}}}));
+  Archive::OpenFile(dir / "a.zip")->ExtractTo(dir / "out");
+  EXPECT_EQ(ReadWholeFile(dir / "out/Map/Bản đồ.xml"), "<map/>");
+  EXPECT_TRUE(fs::is_directory(dir / "out/Empty"));
+  EXPECT_EQ(ReadWholeFile(dir / "out/old.txt"), "new");
+  EXPECT_EQ(ReadWholeFile(dir / "out/Map/x.txt"), std::string(100000, 'x'));
+}
+
+TEST_F(ArchiveTest, ExtractingRefusesEntriesThatLeadOutBeforeWritingAnything) {
+  namespace fs = std::filesystem;
+  fs::create_directories(dir / "elsewhere");
+  struct Case {
+    json entry;
+    std::string link;  // made in the folder first, pointing at dir/elsewhere (or at a missing file)
+  };
+  const Case cases[] = {
+      {{{"name", (dir / "elsewhere/abs.txt").string()}, {"text", "x"}}, ""},
+      {{{"name", "../elsewhere/up.txt"}, {"text", "x"}}, ""},
+      {{{"name", "..\\elsewhere\\up.txt"}, {"text", "x"}}, ""},
+      {{{"name", "sub\\..\\..\\elsewhere\\up.txt"}, {"text", "x"}}, ""},
+      {{{"name", "self"}, {"link", (dir / "elsewhere").string()}}, ""},
+      {{{"name", "way/through.txt"}, {"text", "x"}}, "way"},
+      {{{"name", "way\\through.txt"}, {"text", "x"}}, "way"},
+      {{{"name", "dangling.txt"}, {"text", "x"}}, "dangling.txt"},
+  };
+  for (const auto& c : cases) {
+    std::string name = c.entry["name"];
+    SCOPED_TRACE(name);
+    fs::remove_all(dir / "out");
+    fs::create_directories(dir / "out");
+    if (c.link == "dangling.txt")
+      fs::create_symlink(dir / "elsewhere/missing.txt", dir / "out" / c.link);
+    else if (!c.link.empty())
+      fs::create_directory_symlink(dir / "elsewhere", dir / "out" / c.link);
+    MakeZip(dir / "slip.zip", json::array({{{"name", "sub/first.txt"}, {"text", "1"}}, c.entry}));
+    try {
+      Archive::OpenFile(dir / "slip.zip")->ExtractTo(dir / "out");
+      ADD_FAILURE() << "extracted";
+    } catch (const ArchiveError& e) {
+      EXPECT_NE(std::string(e.what()).find(name), std::string::npos) << e.what();
+    }
+    EXPECT_FALSE(fs::exists(dir / "out/sub"));
+    EXPECT_TRUE(fs::is_empty(dir / "elsewhere"));
+  }
+}
+
 TEST_F(ArchiveTest, BrokenArchivesFailNamingArchiveAndEntry) {
   std::string filler(2000, 'A');
   MakeZip(dir / "a.zip", json::array({{{"name", "big.txt"}, {"method", "stored"}, {"text", filler}}}));

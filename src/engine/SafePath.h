@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string_view>
 
 namespace engine {
@@ -8,5 +9,10 @@ namespace engine {
 // the folder it is meant for: not empty, relative (no leading '/' or '\\', no drive letter), no
 // ".." component with either separator, no NUL.
 bool IsSafeRelativeName(std::string_view name);
+
+// Whether writing `name` (either separator) under `folder` stays inside it as the disk is now: a
+// safe relative name, and no link already on its way (the last part included, dangling or not)
+// leads out of the folder.
+bool LandsInside(const std::filesystem::path& folder, std::string_view name);
 
 }  // namespace engine

@@ -18,7 +18,6 @@
 #include "engine/Archive.h"
 #include "engine/AtomicFile.h"
 #include "engine/ParseInteger.h"
-#include "engine/SafePath.h"
 #include "engine/Settings.h"
 #include "shell/RBResourceCrypto.h"
 
@@ -43,14 +42,6 @@ void WriteFile(const fs::path& p, const std::vector<std::uint8_t>& bytes) {
 
 // 1 January 2000, so that packing the same folder twice gives the same bytes.
 constexpr time_t kFixedTime = 946684800;
-
-bool Within(const fs::path& root, const fs::path& p) {
-  auto r = root.begin(), q = p.begin();
-  for (; r != root.end(); ++r, ++q) {
-    if (q == p.end() || *r != *q) return false;
-  }
-  return true;
-}
 
 }  // namespace
 
@@ -106,28 +97,10 @@ void UnpackArchive(const fs::path& archive, const fs::path& folder, bool scrambl
   } catch (const std::exception& e) {
     throw PackError(std::string(e.what()) + (scramble ? " (wrong key, or not scrambled: try --plain)" : ""));
   }
-  std::vector<std::string> names = zip->EntryNames();
-  for (const auto& name : names) {
-    if (!engine::IsSafeRelativeName(name))
-      throw PackError("archive " + archive.string() + ": entry \"" + name +
-                      "\" would land outside the folder; nothing was unpacked");
-  }
-  fs::create_directories(folder);
-  fs::path root = fs::weakly_canonical(folder);
-  for (const auto& name : names) {
-    fs::path target = folder / fs::path(std::u8string(name.begin(), name.end()));
-    bool isFolder = name.back() == '/' || name.back() == '\\';
-    fs::create_directories(isFolder ? target : target.parent_path());
-    // A link already in the folder must not carry a file out of it.
-    if (!Within(root, fs::weakly_canonical(isFolder ? target : target.parent_path())))
-      throw PackError("archive " + archive.string() + ": entry \"" + name + "\" leads outside the folder");
-    if (isFolder) continue;
-    if (fs::is_symlink(target)) fs::remove(target);
-    auto data = zip->ReadBytes(name);
-    if (!data) throw PackError("archive " + archive.string() + ": entry \"" + name + "\" cannot be read");
-    std::ofstream out(target, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(data->data()), static_cast<std::streamsize>(data->size()));
-    if (!out) throw PackError("cannot write " + target.string());
+  try {
+    zip->ExtractTo(folder);
+  } catch (const engine::ArchiveError& e) {
+    throw PackError(e.what());
   }
 }
 

@@ -20,8 +20,8 @@ struct Colour {
 // Every file under the folder, deflated, named by its path relative to the folder with '/'
 // (UTF-8). Fixed times and sorted names make the same folder give the same bytes.
 void PackFolder(const std::filesystem::path& folder, const std::filesystem::path& archive, bool scramble);
-// Refuses the whole archive, writing nothing, when any entry name is absolute or climbs out with
-// ".."; never writes through a link that leads out of the folder.
+// Refuses the whole archive, writing nothing, when any entry would land outside the folder
+// (engine::Archive::ExtractTo).
 void UnpackArchive(const std::filesystem::path& archive, const std::filesystem::path& folder, bool scramble);
 void ScrambleFile(const std::filesystem::path& in, const std::filesystem::path& out, bool scramble);
 

@@ -69,11 +69,13 @@ TEST_F(PackTest, EntriesThatWouldLandOutsideAreRefusedAndNothingIsWritten) {
   fs::create_directories(dir / "out");
   fs::create_directories(dir / "elsewhere");
   fs::create_directory_symlink(dir / "elsewhere", dir / "out/link");
-  engine::testsupport::MakeZip(dir / "link.rpk", json::array({{{"name", "link/x.txt"}, {"text", "x"}}}));
+  engine::testsupport::MakeZip(dir / "link.rpk",
+                               json::array({{{"name", "first.txt"}, {"text", "1"}}, {{"name", "link/x.txt"}, {"text", "x"}}}));
   testing::internal::CaptureStderr();
   EXPECT_EQ(Pack({"--plain", "unpack", (dir / "link.rpk").string(), (dir / "out").string()}), 1);
-  testing::internal::GetCapturedStderr();
+  EXPECT_NE(testing::internal::GetCapturedStderr().find("link/x.txt"), std::string::npos);
   EXPECT_FALSE(fs::exists(dir / "elsewhere/x.txt"));
+  EXPECT_FALSE(fs::exists(dir / "out/first.txt"));
 }
 
 TEST_F(PackTest, PackedArchivesAreOrdinaryZipsUnderTheScramble) {

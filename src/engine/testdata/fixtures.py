@@ -4,7 +4,7 @@ Usage: fixtures.py ZIP_ORDER_JSON | fixtures.py list ZIP | fixtures.py scramble 
   {"out": PATH, "scramble": HEXKEY or null,
    "entries": [{"name": NAME, "method": "stored" | "deflated", one of:
                 "text": TEXT | "hex": HEX | "png": {"width": W, "height": H, "rgba": [R, G, B, A]} |
-                "wav": {"rate": RATE, "channels": C, "frames": N}}]}
+                "wav": {"rate": RATE, "channels": C, "frames": N} | "link": TARGET (a Unix link entry)}]}
 Writes a zip with zipfile (UTF-8 names where needed), then scrambles it when a key is given.
 "list" prints {name: text} of a plain zip as JSON; "scramble" scrambles a whole file.
 """
@@ -95,6 +95,11 @@ def main(argv):
             method = zipfile.ZIP_STORED if entry.get("method") == "stored" else zipfile.ZIP_DEFLATED
             info = zipfile.ZipInfo(entry["name"], date_time=(2020, 1, 1, 0, 0, 0))
             info.compress_type = method
+            if "link" in entry:
+                info.create_system = 3
+                info.external_attr = 0o120777 << 16
+                z.writestr(info, entry["link"].encode("utf-8"))
+                continue
             z.writestr(info, content(entry))
     data = buffer.getvalue()
     if order.get("scramble"):
