@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include "engine/ParseInteger.h"
+#include "engine/SafePath.h"
 #include "shell/RBGlobal.h"
 #include "shell/XmlFormatError.h"
 #include "shell/XmlText.h"
@@ -39,6 +40,15 @@ bool ReadBool(const pugi::xml_node& element, const char* name) {
                                    element.name(), text));
 }
 
+// The name becomes a path under the persistent folder (and under "Temp/"), so it must stay inside.
+std::string ReadFileName(const pugi::xml_node& element) {
+  std::string_view text = XmlText::RequireAttribute(element, "Name");
+  if (!engine::IsSafeRelativeName(text))
+    throw XmlFormatError(fmt::format("attribute \"Name\" of element \"{}\" is not a safe relative file name: \"{}\"",
+                                     element.name(), text));
+  return std::string(text);
+}
+
 void AddAttribute(pugi::xml_node element, const char* name, const std::string& value) {
   element.append_attribute(name).set_value(value.c_str());
 }
@@ -57,7 +67,7 @@ UpdateFile UpdateFile::Parse(const pugi::xml_node& element) {
   UpdateFile file;
   file.ID = ReadInt(element, "ID");
   file.FileSize = ReadInt(element, "FileSize");
-  file.FileName = XmlText::RequireAttribute(element, "Name");
+  file.FileName = ReadFileName(element);
   file.IsEncryption = ReadBool(element, "IsEncryption");
   file.MD5 = XmlText::RequireAttribute(element, "MD5");
   return file;
@@ -81,7 +91,7 @@ UpdateZipFile UpdateZipFile::Parse(const pugi::xml_node& element) {
   UpdateZipFile zip;
   zip.ID = ReadInt(element, "ID");
   zip.FileSize = ReadInt(element, "FileSize");
-  zip.FileName = XmlText::RequireAttribute(element, "Name");
+  zip.FileName = ReadFileName(element);
   zip.Flag = ReadInt(element, "Flag");
   zip.IsMap = ReadBool(element, "IsMap");
   zip.IsFirstDownload = ReadBool(element, "IsFistDownload");

@@ -18,7 +18,7 @@ struct UpdateFile {
 
   // Throws XmlFormatError naming a missing attribute or one that is not a decimal integer
   // (optional sign, digits, within int, no blanks around) or a boolean word ("True"/"False" in any
-  // letter case).
+  // letter case), or a "Name" that is not a safe relative file name (engine::IsSafeRelativeName).
   static UpdateFile Parse(const pugi::xml_node& element);
   // Appends the "File" element to parent and returns it.
   pugi::xml_node ToXML(pugi::xml_node parent) const;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
 #include <sstream>
 #include <string>
 
@@ -21,7 +23,7 @@ constexpr std::string_view kList =
     "  <!-- a comment -->\n"
     "  <Zip ID=\"+8\" FileSize=\"100000\" Name=\"sound.rpk\" Flag=\"0\" IsMap=\"false\" IsFistDownload=\"False\" MD5=\"z8\" />\n"
     "  <File ID=\"-2147483648\" FileSize=\"24\" Name=\"b.png\" IsEncryption=\"fAlSe\" MD5=\"BB\" />\n"
-    "  <File ID=\"2147483647\" FileSize=\"0\" Name=\"\" IsEncryption=\"False\" MD5=\"\" />\n"
+    "  <File ID=\"2147483647\" FileSize=\"0\" Name=\"Sub\\c.txt\" IsEncryption=\"False\" MD5=\"\" />\n"
     "</List>\n";
 
 UpdateFiles ParseList(std::string_view text) {
@@ -54,7 +56,7 @@ TEST(UpdateFilesTest, ParseKeepsEachKindInDocumentOrder) {
   EXPECT_FALSE(list.Files[1].IsEncryption);
   EXPECT_EQ(list.Files[1].MD5, "BB");
   EXPECT_EQ(list.Files[2].ID, 2147483647);
-  EXPECT_EQ(list.Files[2].FileName, "");
+  EXPECT_EQ(list.Files[2].FileName, "Sub\\c.txt");
 
   const UpdateZipFile& z0 = list.ZipFiles[0];
   EXPECT_EQ(z0.ID, 7);
@@ -174,6 +176,22 @@ TEST(UpdateFilesTest, IntegersAreStrictlyDecimalAndBooleansAreTrueOrFalse) {
             "attribute \"ID\" of element \"File\" is not a decimal integer: \"x1\"");
   EXPECT_EQ(ParseError("<L><File ID=\"1\" FileSize=\"1\" Name=\"a\" IsEncryption=\"no\" MD5=\"m\"/></L>"),
             "attribute \"IsEncryption\" of element \"File\" is not \"True\" or \"False\": \"no\"");
+}
+
+TEST(UpdateFilesTest, ANameThatLeavesItsFolderMakesTheListUnusable) {
+  for (std::string_view element : {"File", "Zip"}) {
+    for (std::string_view name : {"", "/etc/passwd", "\\x.rpk", "../x.rpk", "a/../../x.rpk", "..\\x.rpk", "a\\..\\..\\x",
+                                  "C:x.rpk"}) {
+      std::string entry = element == "File"
+                              ? fmt::format("<File ID=\"1\" FileSize=\"1\" Name=\"{}\" IsEncryption=\"True\" MD5=\"m\"/>", name)
+                              : fmt::format("<Zip ID=\"1\" FileSize=\"1\" Name=\"{}\" Flag=\"0\" IsMap=\"False\" "
+                                            "IsFistDownload=\"True\" MD5=\"m\"/>",
+                                            name);
+      EXPECT_EQ(ParseError("<L><File ID=\"9\" FileSize=\"1\" Name=\"ok.txt\" IsEncryption=\"True\" MD5=\"m\"/>" + entry +
+                           "</L>"),
+                fmt::format("attribute \"Name\" of element \"{}\" is not a safe relative file name: \"{}\"", element, name));
+    }
+  }
 }
 
 TEST(UpdateFilesTest, ToXMLWritesEveryFileThenEveryZip) {
