@@ -6,7 +6,10 @@
 #include <string>
 #include <utility>
 
+#include "engine/ParseInteger.h"
 #include "engine/Settings.h"
+#include "engine/TestSupport.h"
+#include "shell/UpdateFiles.h"
 #include "shell/XmlFormatError.h"
 #include "shell/XmlText.h"
 
@@ -75,6 +78,27 @@ TEST_F(GameInfoTest, ParseReadsEveryFieldAndTakesTheAddressesFromTheSettings) {
   EXPECT_EQ(info.RegisterAccountSDK, "http://account.example/register");
   EXPECT_EQ(info.FileUpdateURL, "Update/UpdateList.xml");
   EXPECT_EQ(info.ToString(), "1.4.2 - Version 11");
+}
+
+// Written by the build (tools/devserver/release.py), so that a fresh persistent folder starts.
+TEST_F(GameInfoTest, TheBuiltInFileReadsAndIsTheServedApplicationWithOlderResources) {
+  const std::filesystem::path served = std::filesystem::path(CLIENT_RELEASE_DIR) / "Android";
+  pugi::xml_document builtInDoc = XmlText::Parse(engine::ReadWholeFile(CLIENT_BUILT_IN_VERSION));
+  pugi::xml_document servedDoc = XmlText::Parse(engine::ReadWholeFile(served / "Version.xml"));
+  GameInfo builtIn = GameInfo::Parse(builtInDoc.document_element());
+  GameInfo server = GameInfo::Parse(servedDoc.document_element());
+  EXPECT_EQ(builtIn.Version, server.Version);
+  ASSERT_TRUE(engine::ParseInteger<int>(builtIn.ResourceVersion) && engine::ParseInteger<int>(server.ResourceVersion));
+  EXPECT_LT(*engine::ParseInteger<int>(builtIn.ResourceVersion), *engine::ParseInteger<int>(server.ResourceVersion));
+  EXPECT_NE(builtIn.LoadingScreenMD5Checksum, server.LoadingScreenMD5Checksum);
+  EXPECT_EQ(builtIn.FileUpdateURL, server.FileUpdateURL);
+  // The served list reads with the client's reader too, and names files that are there.
+  pugi::xml_document listDoc = XmlText::Parse(engine::ReadWholeFile(served / server.FileUpdateURL));
+  UpdateFiles list = UpdateFiles::Parse(listDoc.document_element());
+  EXPECT_GE(list.Count(), 2);
+  for (const UpdateFile& file : list.Files)
+    EXPECT_EQ(std::filesystem::file_size(served / "Resources" / std::u8string(file.FileName.begin(), file.FileName.end())),
+              static_cast<std::uintmax_t>(file.FileSize));
 }
 
 TEST_F(GameInfoTest, EveryElementAndAttributeIsRequiredExceptTheOnesTakenFromTheSettings) {
