@@ -1,6 +1,8 @@
 #include "shell/FirstScene.h"
 
 #include "engine/Camera.h"
+#include "engine/Canvas.h"
+#include "engine/RectTransform.h"
 #include "engine/Scene.h"
 #include "engine/SortingLayers.h"
 #include "engine/SpriteRenderer.h"
@@ -12,6 +14,8 @@
 #include "shell/RBTimerManager.h"
 #include "shell/RBUIElementPoolManager.h"
 #include "shell/ResourceLoader.h"
+#include "ui/core/CanvasManager.h"
+#include "ui/core/MinimapCanvasManager.h"
 
 namespace game {
 
@@ -21,6 +25,17 @@ constexpr const char* kSpriteRenderer = "SpriteRenderer";
 
 engine::Camera* AddCamera(engine::SceneObject& root, const char* name) {
   return root.scene().CreateObject(name, &root)->AddComponent<engine::Camera>();
+}
+
+constexpr int kMinimapCanvasOrder = 10;
+
+engine::SceneObject* AddRoot(engine::SceneObject& parent, const char* name) {
+  engine::SceneObject* root = parent.scene().CreateObject(name, &parent);
+  auto* rect = root->AddComponent<engine::RectTransform>();
+  rect->anchorMin = {0, 0};
+  rect->anchorMax = {1, 1};
+  rect->sizeDelta = {0, 0};
+  return root;
 }
 
 void BuildScene(engine::SceneObject& root) {
@@ -38,6 +53,8 @@ void BuildScene(engine::SceneObject& root) {
   preview->gameObject().SetActive(false);
   game->ObjectPreviewCameraTemplate = preview;
   game->RenderPipeline2D = scene.CreateObject("RenderPipeline2D", &root);
+  game->MainCanvas = FirstScene::BuildMainCanvas(root)->gameObject().GetComponent<engine::Canvas>();
+  game->MinimapCanvas = FirstScene::BuildMinimapCanvas(root)->gameObject().GetComponent<engine::Canvas>();
 
   engine::SceneObject* preload = scene.CreateObject("PreloadObjects", &root);
   preload->SetActive(false);
@@ -67,6 +84,26 @@ const std::vector<ObjectRender>& FirstScene::Renders() {
 
 std::vector<RBPoolManager::Model> FirstScene::ObjectPoolModels() {
   return {{kSpriteRenderer, kSpriteRenderer, 50, true, -1}};
+}
+
+CanvasManager* FirstScene::BuildMainCanvas(engine::SceneObject& parent) {
+  engine::SceneObject* canvas = parent.scene().CreateObject("MainCanvas", &parent);
+  canvas->AddComponent<engine::Canvas>();
+  auto* manager = canvas->AddComponent<CanvasManager>();
+  // Sibling order is drawing order.
+  manager->StaticUIRoot = AddRoot(*canvas, "StaticUIRoot");
+  manager->UnderLayUIRoot = AddRoot(*canvas, "UnderLayUIRoot");
+  manager->DynamicUIRoot = AddRoot(*canvas, "DynamicUIRoot");
+  manager->MainUIRoot = AddRoot(*manager->DynamicUIRoot, "MainUIRoot");
+  manager->OnTopUIRoot = AddRoot(*canvas, "OnTopUIRoot");
+  manager->ResidentUIRoot = AddRoot(*canvas, "ResidentUIRoot");
+  return manager;
+}
+
+MinimapCanvasManager* FirstScene::BuildMinimapCanvas(engine::SceneObject& parent) {
+  engine::SceneObject* canvas = parent.scene().CreateObject("MinimapCanvas", &parent);
+  canvas->AddComponent<engine::Canvas>()->sortingOrder = kMinimapCanvasOrder;
+  return canvas->AddComponent<MinimapCanvasManager>();
 }
 
 void FirstScene::RegisterTemplates() {

@@ -8,7 +8,10 @@
 
 namespace game {
 
-// The first scene, as a template: MainGame with the scene's cameras and rendering set-up, and
+class CanvasManager;
+class MinimapCanvasManager;
+
+// The first scene, as a template: MainGame with the scene's cameras, canvases and rendering set-up, and
 // PreloadObjects, held inactive until StartGame, with the pools, the item cache and the hosts the
 // world objects need. The scene's configuration (pool models, per-kind budgets) is here too.
 class FirstScene {
@@ -20,6 +23,12 @@ class FirstScene {
   static const std::vector<ObjectRender>& Renders();
   // One model per pooled object's template.
   static std::vector<RBPoolManager::Model> ObjectPoolModels();
+
+  // The scene's two canvases under `parent`, as the scene template builds them: the main one with
+  // its roots (static, under-layer, dynamic holding the main root, on-top, residents; each filling
+  // the screen) and its manager, and the minimap one with its manager, drawn above it.
+  static CanvasManager* BuildMainCanvas(engine::SceneObject& parent);
+  static MinimapCanvasManager* BuildMinimapCanvas(engine::SceneObject& parent);
 
   // The scene's template and those of the pooled objects; what is registered already stays.
   static void RegisterTemplates();

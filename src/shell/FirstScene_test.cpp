@@ -21,6 +21,8 @@
 #include "shell/RBTimerManager.h"
 #include "shell/RBUIElementPoolManager.h"
 #include "shell/ResetGameState.h"
+#include "ui/core/CanvasManager.h"
+#include "ui/core/MinimapCanvasManager.h"
 
 namespace game {
 namespace {
@@ -53,6 +55,13 @@ TEST_F(FirstSceneTest, HandsItsCamerasToGlobalAndHoldsThePoolsUntilTheGameStarts
   EXPECT_EQ(Global::RadarMapCamera->gameObject().name(), "RadarMapCamera");
   EXPECT_EQ(Global::ObjectPreviewCameraTemplate->pixelWidth(), 512);
   EXPECT_FALSE(Global::ObjectPreviewCameraTemplate->gameObject().activeSelf());
+  // The canvases too, each with its manager, the minimap one drawn above the main one.
+  ASSERT_TRUE(Global::MainCanvas && Global::MinimapCanvas);
+  EXPECT_EQ(Global::MainCanvas.get(), game->MainCanvas.get());
+  EXPECT_EQ(Global::MainCanvas->gameObject().GetComponent<CanvasManager>(), CanvasManager::Instance());
+  EXPECT_EQ(Global::MinimapCanvas->gameObject().GetComponent<MinimapCanvasManager>(),
+            MinimapCanvasManager::Instance());
+  EXPECT_GT(Global::MinimapCanvas->sortingOrder, Global::MainCanvas->sortingOrder);
 
   engine::SceneObject* preload = game->PreloadObjects.get();
   ASSERT_NE(preload, nullptr);

@@ -91,6 +91,8 @@ void Global::Reset() {
   RenderPipeline2D.Reset();
   RadarMapCamera.Reset();
   MainCamera.Reset();
+  MainCanvas.Reset();
+  MinimapCanvas.Reset();
   RootParams.clear();
   LineDataList.clear();
   CurrentListData.reset();

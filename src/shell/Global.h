@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/Camera.h"
+#include "engine/Canvas.h"
 #include "engine/Handle.h"
 #include "engine/SceneObject.h"
 
@@ -20,12 +21,14 @@ class RoleData;
 // Process-wide access points and small helpers every subsystem reads.
 class Global {
  public:
-  // The first scene's cameras and rendering set-up, handed over by MainGame when it is created;
-  // the canvases and the voice recorder join them with their subsystems.
+  // The first scene's cameras, canvases and rendering set-up, handed over by MainGame when it is
+  // created; the voice recorder joins them with its subsystem.
   static inline engine::Handle<engine::Camera> ObjectPreviewCameraTemplate;
   static inline engine::Handle<engine::SceneObject> RenderPipeline2D;
   static inline engine::Handle<engine::Camera> RadarMapCamera;
   static inline engine::Handle<engine::Camera> MainCamera;
+  static inline engine::Handle<engine::Canvas> MainCanvas;
+  static inline engine::Handle<engine::Canvas> MinimapCanvas;
   // Launch parameters: the command line's key=value values, then what the login and server
   // screens add ("serverip", "gameport", "loginport", the login values).
   static inline std::map<std::string, std::string, std::less<>> RootParams;

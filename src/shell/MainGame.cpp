@@ -65,6 +65,8 @@ void MainGame::Awake() {
   Global::ObjectPreviewCameraTemplate = ObjectPreviewCameraTemplate;
   Global::RadarMapCamera = RadarMapCamera;
   Global::MainCamera = MainCamera;
+  Global::MainCanvas = MainCanvas;
+  Global::MinimapCanvas = MinimapCanvas;
   Global::RenderPipeline2D = RenderPipeline2D;
   RBGlobal::DeviceInfo = app->deviceUniqueIdentifier();
   app->sleepTimeout = engine::Application::kNeverSleep;

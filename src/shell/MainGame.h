@@ -7,6 +7,7 @@
 
 #include "engine/ActionQueue.h"
 #include "engine/Camera.h"
+#include "engine/Canvas.h"
 #include "engine/Event.h"
 #include "engine/Handle.h"
 #include "engine/SceneObject.h"
@@ -29,12 +30,13 @@ class MainGame : public NXBehaviour {
 
   static MainGame* Instance() { return instance_.get(); }
 
-  // Set in the first scene (FirstScene); the canvases and the voice recorder come with their
-  // subsystems.
+  // Set in the first scene (FirstScene); the voice recorder comes with its subsystem.
   engine::Handle<engine::SceneObject> PreloadObjects;
   engine::Handle<engine::Camera> RadarMapCamera;
   engine::Handle<engine::Camera> ObjectPreviewCameraTemplate;
   engine::Handle<engine::Camera> MainCamera;
+  engine::Handle<engine::Canvas> MainCanvas;
+  engine::Handle<engine::Canvas> MinimapCanvas;
   engine::Handle<engine::SceneObject> RenderPipeline2D;
 
   bool InitOK = false;

@@ -15,6 +15,7 @@
 #include "data/Loader.h"
 #include "data/PropertyDefine.h"
 #include "engine/Camera.h"
+#include "engine/Canvas.h"
 #include "engine/TestLoop.h"
 #include "net/GameInstance.h"
 #include "net/MyDateTime.h"
@@ -114,6 +115,8 @@ TEST(ResetGameStateTest, EveryHolderComesBackAsAtStart) {
          Global::ObjectPreviewCameraTemplate = camera;
          Global::RadarMapCamera = camera;
          Global::MainCamera = camera;
+         Global::MainCanvas = camera->gameObject().AddComponent<engine::Canvas>();
+         Global::MinimapCanvas = Global::MainCanvas;
          Global::RenderPipeline2D = &camera->gameObject();
          Global::RootParams["serverip"] = "10.0.0.1";
          Global::LineDataList.emplace_back();
@@ -124,6 +127,7 @@ TEST(ResetGameStateTest, EveryHolderComesBackAsAtStart) {
        },
        [] {
          return !Global::ObjectPreviewCameraTemplate && !Global::RadarMapCamera && !Global::MainCamera &&
+                !Global::MainCanvas && !Global::MinimapCanvas &&
                 !Global::RenderPipeline2D && Global::RootParams.empty() && Global::LineDataList.empty() &&
                 !Global::CurrentListData &&
                 !Global::Data && !Global::RoleDataBackUp && !Global::g_bReconnRoleManager;

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/Component.h"
+#include "engine/Handle.h"
+#include "engine/Log.h"
+#include "engine/Scene.h"
+#include "engine/SceneObject.h"
+#include "shell/NXBehaviour.h"
+#include "shell/ResourceLoader.h"
+
+namespace game {
+
+// The main canvas's windows: made from window templates, parented to one of the canvas's roots and
+// destroyed with them. The roots are set in the scene; back to front: static, under-layer, dynamic
+// (with the main root first inside it), on-top, then the residents' own root.
+class CanvasManager : public NXBehaviour {
+ public:
+  static constexpr const char* kTemplateFolder = "Talvor/Templates/UINew/";
+
+  static CanvasManager* Instance() { return instance_.get(); }
+
+  engine::Handle<engine::SceneObject> StaticUIRoot;
+  engine::Handle<engine::SceneObject> DynamicUIRoot;
+  engine::Handle<engine::SceneObject> UnderLayUIRoot;
+  engine::Handle<engine::SceneObject> MainUIRoot;
+  engine::Handle<engine::SceneObject> OnTopUIRoot;
+  // Above every window; the resident widgets live here and no Destroy…UI reaches it.
+  engine::Handle<engine::SceneObject> ResidentUIRoot;
+
+  // A new, unparented window from the built-in template "Talvor/Templates/UINew/<name>"; null,
+  // with an error line naming the path, when there is no such template or it has no T on its root
+  // (the half-made instance is destroyed).
+  template <class T>
+  static T* LoadUITemplate(std::string_view name) {
+    std::string path = std::string(kTemplateFolder) + std::string(name);
+    engine::SceneObject* root = ResourceLoader::LoadTemplateFromResources(path, nullptr);
+    if (!root) return nullptr;
+    if (T* window = root->GetComponent<T>()) return window;
+    engine::Log::Error("window template " + path + " has no window of the requested kind");
+    engine::Destroy(root);
+    return nullptr;
+  }
+
+  // Each parents the window's object under its root keeping its local layout; a missing window or
+  // root is a programming error and throws.
+  void AddUI(engine::Component* window);
+  void AddUI(engine::Component* window, bool onTop);
+  void AddMainUI(engine::Component* window);
+  void AddUnderLayerUI(engine::Component* window);
+
+  // Destroys the window's object; a window already gone (or going) is left alone.
+  void RemoveUI(engine::Handle<engine::Component> window);
+
+  void DestroyMainUI();
+  void DestroyOnTopUI();
+  void DestroyUnderLayerUI();
+  // The main root stays, emptied.
+  void DestroyDynamicUI();
+
+ protected:
+  void Awake() override { instance_ = this; }
+
+ private:
+  static void Add(engine::Component* window, const engine::Handle<engine::SceneObject>& root, const char* rootName);
+  static void DestroyChildren(const engine::Handle<engine::SceneObject>& root, const engine::SceneObject* keep);
+
+  static inline engine::Handle<CanvasManager> instance_;
+};
+
+}  // namespace game
