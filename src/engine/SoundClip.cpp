@@ -3,6 +3,7 @@
 #include <sndfile.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 namespace engine {
@@ -65,6 +66,8 @@ std::shared_ptr<SoundClip> SoundClip::DecodeWav(std::span<const std::uint8_t> wa
   sf_count_t got = sf_readf_float(sf, samples.data(), info.frames);
   if (got != info.frames)
     throw fail("cut short: " + std::to_string(got) + " of " + std::to_string(info.frames) + " frames");
+  // Integer samples come scaled into [-1, 1); floating-point ones come as stored, whatever they are.
+  for (float& s : samples) s = std::isnan(s) ? 0.f : std::clamp(s, -1.f, 1.f);
   return std::make_shared<SoundClip>(std::move(name), info.channels, info.samplerate, std::move(samples));
 }
 

@@ -11,7 +11,8 @@
 
 namespace engine {
 
-// A decoded WAV sound: interleaved samples in [-1, 1].
+// A decoded WAV sound: interleaved samples in [-1, 1] (a stored value beyond is clamped, one that is not a
+// number is silence).
 class SoundClip final : public Asset {
  public:
   // Longer sounds are refused before anything is allocated (about six minutes of 44.1 kHz stereo).
