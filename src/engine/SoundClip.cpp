@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <optional>
 
 namespace engine {
 
@@ -40,6 +41,49 @@ sf_count_t Read(void* out, sf_count_t count, void* user) {
 sf_count_t Write(const void*, sf_count_t, void*) { return 0; }
 sf_count_t Tell(void* user) { return static_cast<MemoryFile*>(user)->at; }
 
+std::uint32_t ReadLE32(const std::uint8_t* p) {
+  return std::uint32_t{p[0]} | std::uint32_t{p[1]} << 8 | std::uint32_t{p[2]} << 16 | std::uint32_t{p[3]} << 24;
+}
+
+void AppendChunk(std::vector<std::uint8_t>& out, const std::uint8_t* id, std::span<const std::uint8_t> body) {
+  out.insert(out.end(), id, id + 4);
+  for (int i = 0; i < 4; ++i) out.push_back(static_cast<std::uint8_t>(body.size() >> (8 * i)));
+  out.insert(out.end(), body.begin(), body.end());
+}
+
+// libsndfile parses every chunk it knows, and its reader of LIST chunks loops for ever on an entry
+// whose size wraps its 32-bit count (libsndfile 1.2). Only the format, the frame count and the
+// samples matter here, so it is given a WAV of those chunks alone: "fmt " and "fact" as found
+// (each padded to even size), then "data", cut to the bytes there are as libsndfile would.
+// Nothing when the bytes hold no such RIFF layout.
+std::optional<std::vector<std::uint8_t>> EssentialChunks(std::span<const std::uint8_t> wav) {
+  if (wav.size() < 12 || std::memcmp(wav.data(), "RIFF", 4) != 0 || std::memcmp(wav.data() + 8, "WAVE", 4) != 0)
+    return std::nullopt;
+  std::vector<std::uint8_t> out(wav.begin(), wav.begin() + 12);
+  bool format = false;
+  for (std::size_t at = 12; at + 8 <= wav.size();) {
+    const std::uint8_t* id = wav.data() + at;
+    std::uint64_t size = ReadLE32(id + 4);
+    std::size_t body = at + 8, left = wav.size() - body;
+    if (std::memcmp(id, "data", 4) == 0) {
+      if (!format) return std::nullopt;
+      AppendChunk(out, id, wav.subspan(body, static_cast<std::size_t>(std::min<std::uint64_t>(size, left))));
+      std::uint32_t riff = static_cast<std::uint32_t>(out.size() - 8);
+      for (int i = 0; i < 4; ++i) out[4 + i] = static_cast<std::uint8_t>(riff >> (8 * i));
+      return out;
+    }
+    if (size > left) return std::nullopt;
+    bool isFormat = std::memcmp(id, "fmt ", 4) == 0;
+    if (isFormat || std::memcmp(id, "fact", 4) == 0) {
+      AppendChunk(out, id, wav.subspan(body, static_cast<std::size_t>(size)));
+      if (size % 2) out.push_back(0);
+      format = format || isFormat;
+    }
+    at = body + static_cast<std::size_t>(size + size % 2);
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 SoundClip::SoundClip(std::string name, int channels, int frequency, std::vector<float> samples)
@@ -48,7 +92,9 @@ SoundClip::SoundClip(std::string name, int channels, int frequency, std::vector<
 std::shared_ptr<SoundClip> SoundClip::DecodeWav(std::span<const std::uint8_t> wav, std::string name,
                                                 std::string_view where) {
   auto fail = [&](const std::string& why) { return AssetError(std::string(where) + ": not a readable WAV sound: " + why); };
-  MemoryFile file{wav};
+  std::optional<std::vector<std::uint8_t>> essential = EssentialChunks(wav);
+  if (!essential) throw fail("no RIFF layout of a format chunk and then a data chunk");
+  MemoryFile file{*essential};
   SF_VIRTUAL_IO io{Length, Seek, Read, Write, Tell};
   SF_INFO info;
   std::memset(&info, 0, sizeof info);

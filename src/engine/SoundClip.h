@@ -21,6 +21,7 @@ class SoundClip final : public Asset {
   SoundClip(std::string name, int channels, int frequency, std::vector<float> samples);
 
   // Raises AssetError, naming `where`, when the bytes are not a WAV file libsndfile can read whole.
+  // Only the format, frame-count and sample chunks are read; every other chunk is passed over.
   static std::shared_ptr<SoundClip> DecodeWav(std::span<const std::uint8_t> wav, std::string name,
                                               std::string_view where);
 

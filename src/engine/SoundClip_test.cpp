@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdint>
 #include <cstring>
+#include <future>
 #include <limits>
+#include <memory>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 namespace engine {
@@ -69,6 +73,37 @@ TEST(SoundClipTest, FloatingPointSamplesAreKeptWithinPlusMinusOne) {
   EXPECT_EQ(clip->channels(), 1);
   EXPECT_EQ(clip->frequency(), 8000);
   EXPECT_EQ(clip->data(), (std::vector<float>{0.25f, 1.f, -1.f, 1.f, -1.f, 0.f, -1.f}));
+}
+
+// The decode runs on a thread of its own so that one that never ends fails the test.
+std::future<std::int64_t> DecodeAside(Bytes wav) {
+  auto result = std::make_shared<std::promise<std::int64_t>>();
+  auto done = result->get_future();
+  std::thread([wav = std::move(wav), result] {
+    try {
+      result->set_value(SoundClip::DecodeWav(wav, "s", "here")->samples());
+    } catch (...) {
+      result->set_exception(std::current_exception());
+    }
+  }).detach();
+  return done;
+}
+
+TEST(SoundClipTest, MetadataChunksPlayNoPartInTheDecode) {
+  Bytes samples;
+  for (int v : {0, 1000, -1000, 0}) AppendLE(samples, static_cast<std::uint32_t>(v), 2);
+  // A list whose entry claims nearly 4 GiB: a 32-bit count of what was read wraps on it.
+  Bytes list;
+  Append(list, "INFOabcd");
+  AppendLE(list, 0xFFFFFFF4u, 4);
+  for (const auto& chunks : std::vector<std::vector<Chunk>>{
+           {{"fmt ", Format(1, 16)}, {"LIST", list}, {"data", samples}},
+           {{"fmt ", Format(1, 16)}, {"note", {'x'}}, {"LIST", {'I', 'N', 'F', 'O'}}, {"data", samples}},
+       }) {
+    auto done = DecodeAside(Riff(chunks));
+    ASSERT_EQ(done.wait_for(std::chrono::seconds(2)), std::future_status::ready) << "the decode did not end";
+    EXPECT_EQ(done.get(), 4);
+  }
 }
 
 }  // namespace
