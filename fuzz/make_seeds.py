@@ -1,12 +1,22 @@
-"""Writes a few valid inputs for each fuzz target: make_seeds.py OUT_DIR (one folder per target).
+"""Writes valid inputs for each fuzz target: make_seeds.py OUT_DIR SAMPLE_DIR (one folder per target).
 
-Written from docs/wire.md on their own, so that the targets start from well-formed packets and records.
+The connection and binary-table seeds are written from docs/wire.md on their own, so that those targets
+start from well-formed packets and records. The file decoders' seeds come from the project's sample
+data: SAMPLE_DIR is the packed sample (the build's "sample" folder, holding Data/), data/sample/Config
+the configuration it was packed from, data/settings.json the shipped settings. Every seed decodes
+(scripts/fuzz.sh checks it), so the fuzzer starts from inputs the client accepts.
 """
 
+import io
 import os
 import struct
 import sys
+import zipfile
 import zlib
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+SAMPLE_CONFIG = os.path.join(ROOT, "data", "sample", "Config")
+SETTINGS = os.path.join(ROOT, "data", "settings.json")
 
 
 def packet(raw_id, payload):
@@ -52,7 +62,7 @@ def actions(weapon, prefix):
     return texts(weapon, *(f"{prefix}{i}" for i in range(1, 12)))
 
 
-def main(out):
+def wire_seeds():
     goods = record([(3, 300), (6, -1), (7, 12)])
     stream = b"".join([
         packet(1, b"0:ok:server"),                  # line login
@@ -102,13 +112,46 @@ def main(out):
             bytes([4]),
         ],
     }
+    return seeds
+
+
+def sample_archives(sample):
+    """Every packed sample archive, by its path under the sample folder."""
+    data = os.path.join(sample, "Data")
+    found = {}
+    for folder, _, files in os.walk(data):
+        for name in files:
+            if name.endswith(".rpk"):
+                path = os.path.join(folder, name)
+                with open(path, "rb") as f:
+                    found[os.path.relpath(path, sample)] = f.read()
+    if not any(p.endswith("Config.rpk") for p in found):
+        raise SystemExit(f"make_seeds: no packed sample configuration under {data} (build the sample_data target)")
+    return dict(sorted(found.items()))
+
+
+def archive_seeds(archives):
+    # First byte: 1 when the archive is stored scrambled (its directory then does not read as a zip).
+    return [bytes([0 if zipfile.is_zipfile(io.BytesIO(data)) else 1]) + data for data in archives.values()]
+
+
+def main(out, sample):
+    archives = sample_archives(sample)
+    seeds = wire_seeds()
+    seeds["archive"] = archive_seeds(archives)
     for target, inputs in seeds.items():
-        folder = os.path.join(out, target)
-        os.makedirs(folder, exist_ok=True)
-        for i, data in enumerate(inputs):
-            with open(os.path.join(folder, f"seed{i}"), "wb") as f:
-                f.write(data)
+        write(out, target, inputs)
+
+
+def write(out, target, inputs):
+    folder = os.path.join(out, target)
+    os.makedirs(folder, exist_ok=True)
+    for i, data in enumerate(inputs):
+        with open(os.path.join(folder, f"seed{i}"), "wb") as f:
+            f.write(data)
 
 
 if __name__ == "__main__":
-    main(sys.argv[1])
+    if len(sys.argv) != 3:
+        raise SystemExit("usage: make_seeds.py OUT_DIR SAMPLE_DIR")
+    main(sys.argv[1], sys.argv[2])
