@@ -19,7 +19,8 @@ class Picture final : public Asset {
 
   Picture(std::string name, int width, int height, std::vector<std::uint8_t> rgba);
 
-  // Raises AssetError, naming `where`, when the bytes are not a PNG libpng can read.
+  // Raises AssetError, naming `where`, when the bytes are not a PNG libpng can read, or a chunk claims more
+  // bytes than there are.
   static std::shared_ptr<Picture> DecodePng(std::span<const std::uint8_t> png, std::string name, std::string_view where);
 
   int width() const { return width_; }
