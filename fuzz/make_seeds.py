@@ -11,6 +11,7 @@ import io
 import os
 import struct
 import sys
+import wave
 import zipfile
 import zlib
 
@@ -130,15 +131,168 @@ def sample_archives(sample):
     return dict(sorted(found.items()))
 
 
+def plain_entries(archives, suffix):
+    """(archive, entry, bytes) of the plain archives' entries ending with suffix."""
+    out = []
+    for path, data in archives.items():
+        if not zipfile.is_zipfile(io.BytesIO(data)):
+            continue  # scrambled
+        with zipfile.ZipFile(io.BytesIO(data)) as z:
+            for name in sorted(z.namelist()):
+                if name.endswith(suffix):
+                    out.append((path, name, z.read(name)))
+    return out
+
+
 def archive_seeds(archives):
     # First byte: 1 when the archive is stored scrambled (its directory then does not read as a zip).
     return [bytes([0 if zipfile.is_zipfile(io.BytesIO(data)) else 1]) + data for data in archives.values()]
+
+
+def png_chunk(kind, payload):
+    return struct.pack(">I", len(payload)) + kind + payload + struct.pack(">I", zlib.crc32(kind + payload))
+
+
+def png_chunks(png):
+    at, out = 8, []
+    while at < len(png):
+        (n,) = struct.unpack(">I", png[at:at + 4])
+        out.append((png[at + 4:at + 8], png[at + 8:at + 8 + n]))
+        at += 12 + n
+    return out
+
+
+def png_rgba(png):
+    """The pixels of an 8-bit RGBA picture without interlace (what the pack tool writes), as rows of tuples."""
+    chunks = png_chunks(png)
+    width, height, depth, colour, _, _, interlace = struct.unpack(">IIBBBBB", chunks[0][1])
+    if (depth, colour, interlace) != (8, 6, 0):
+        raise SystemExit("make_seeds: the sample picture is not 8-bit RGBA without interlace")
+    raw = zlib.decompress(b"".join(data for kind, data in chunks if kind == b"IDAT"))
+    stride, rows, prev = width * 4, [], bytearray(width * 4)
+    for y in range(height):
+        kind, line = raw[y * (stride + 1)], bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
+        for i in range(stride):
+            a = line[i - 4] if i >= 4 else 0
+            b = prev[i]
+            c = prev[i - 4] if i >= 4 else 0
+            if kind == 1:
+                line[i] = (line[i] + a) & 0xFF
+            elif kind == 2:
+                line[i] = (line[i] + b) & 0xFF
+            elif kind == 3:
+                line[i] = (line[i] + (a + b) // 2) & 0xFF
+            elif kind == 4:
+                p = a + b - c
+                pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
+                line[i] = (line[i] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 0xFF
+        rows.append([tuple(line[x * 4:x * 4 + 4]) for x in range(width)])
+        prev = line
+    return rows
+
+
+ADAM7 = [(0, 0, 8, 8), (4, 0, 8, 8), (0, 4, 4, 8), (2, 0, 4, 4), (0, 2, 2, 4), (1, 0, 2, 2), (0, 1, 1, 2)]
+
+
+def png_encode(rows, colour, depth, sample, extra=(), interlace=False, palette=None):
+    """A PNG of the pixels in another form; sample(rgba) gives the pixel's samples at that depth."""
+    height, width = len(rows), len(rows[0])
+
+    def line(pixels):
+        values = [v for p in pixels for v in sample(p)]
+        if depth == 16:
+            return b"\0" + b"".join(struct.pack(">H", v) for v in values)
+        if depth == 8:
+            return b"\0" + bytes(values)
+        bits = "".join(format(v, f"0{depth}b") for v in values)
+        bits += "0" * (-len(bits) % 8)
+        return b"\0" + bytes(int(bits[i:i + 8], 2) for i in range(0, len(bits), 8))
+
+    if interlace:
+        raw = b"".join(line(rows[y][x0::dx]) for x0, y0, dx, dy in ADAM7 if x0 < width for y in range(y0, height, dy))
+    else:
+        raw = b"".join(line(r) for r in rows)
+    head = png_chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, depth, colour, 0, 0, 1 if interlace else 0))
+    if palette is not None:
+        head += png_chunk(b"PLTE", b"".join(bytes(c[:3]) for c in palette))
+        head += png_chunk(b"tRNS", bytes(c[3] for c in palette))
+    body = b"".join(png_chunk(kind, data) for kind, data in extra)
+    return b"\x89PNG\r\n\x1a\n" + head + body + png_chunk(b"IDAT", zlib.compress(raw)) + png_chunk(b"IEND", b"")
+
+
+def grey(p):
+    return (p[0] * 299 + p[1] * 587 + p[2] * 114) // 1000
+
+
+def picture_seeds(archives):
+    # First byte: 1 to have the target put the chunks' checksums right before decoding.
+    pictures = [data for _, _, data in plain_entries(archives, ".png")]
+    rows = png_rgba(pictures[0])
+    palette = sorted({p for r in rows for p in r})[:256]
+    index = {p: i for i, p in enumerate(palette)}
+    forms = [
+        png_encode(rows, 2, 8, lambda p: p[:3], extra=[(b"gAMA", struct.pack(">I", 45455))]),
+        png_encode(rows, 0, 8, lambda p: (grey(p),), extra=[(b"tEXt", b"Title\0" + b"MapSprite")]),
+        png_encode(rows, 0, 4, lambda p: (grey(p) >> 4,)),
+        png_encode(rows, 4, 16, lambda p: (grey(p) * 257, p[3] * 257)),
+        png_encode(rows, 3, 8, lambda p: (index.get(p, 0),), palette=palette),
+        png_encode(rows, 6, 8, lambda p: p, interlace=True),
+        png_encode(rows, 6, 16, lambda p: tuple(v * 257 for v in p), interlace=True),
+    ]
+    return [b"\0" + pictures[0]] + [b"\1" + p for p in pictures + forms]
+
+
+def riff(format_chunk, data, extra=b""):
+    body = b"WAVE" + b"fmt " + struct.pack("<I", len(format_chunk)) + format_chunk + extra
+    body += b"data" + struct.pack("<I", len(data)) + data + (b"\0" if len(data) % 2 else b"")
+    return b"RIFF" + struct.pack("<I", len(body)) + body
+
+
+def wave_format(tag, channels, rate, bits):
+    # Tag 1 is integer PCM, 3 floating point (whose header carries an empty extension).
+    block = channels * bits // 8
+    head = struct.pack("<HHIIHH", tag, channels, rate, rate * block, block, bits)
+    return head + (b"\0\0" if tag == 3 else b"")
+
+
+def sound_seeds(archives):
+    sounds = [data for _, _, data in plain_entries(archives, ".wav")]
+    shortest = min(sounds, key=len)
+    with wave.open(io.BytesIO(shortest)) as w:
+        rate, samples = w.getframerate(), w.readframes(w.getnframes())
+        if (w.getnchannels(), w.getsampwidth()) != (1, 2):
+            raise SystemExit("make_seeds: the sample sound is not 16-bit mono")
+    values = [v for (v,) in struct.iter_unpack("<h", samples)]
+    name = b"INAM" + struct.pack("<I", 8) + b"soi_can\0"
+    forms = [
+        riff(wave_format(1, 1, rate, 8), bytes((v >> 8) + 128 for v in values)),
+        riff(wave_format(1, 1, rate, 24), b"".join(struct.pack("<i", v << 8)[:3] for v in values)),
+        riff(wave_format(3, 1, rate, 32), b"".join(struct.pack("<f", v / 32768) for v in values),
+             extra=b"fact" + struct.pack("<II", 4, len(values))),
+        riff(wave_format(1, 2, rate, 16), b"".join(struct.pack("<hh", v, -v if v > -32768 else 32767) for v in values)),
+        riff(wave_format(1, 1, rate, 16), samples, extra=b"LIST" + struct.pack("<I", 4 + len(name)) + b"INFO" + name),
+    ]
+    return sounds + forms
+
+
+def sheet_seeds(archives):
+    # First four bytes: the picture's width and height, from the picture beside the sheet.
+    pictures = {(path, name): data for path, name, data in plain_entries(archives, ".png")}
+    seeds = []
+    for path, name, sheet in plain_entries(archives, ".sheet.xml"):
+        picture = pictures[(path, name[:-len(".sheet.xml")] + ".png")]
+        width, height = struct.unpack(">II", picture[16:24])
+        seeds.append(struct.pack(">HH", width, height) + sheet)
+    return seeds
 
 
 def main(out, sample):
     archives = sample_archives(sample)
     seeds = wire_seeds()
     seeds["archive"] = archive_seeds(archives)
+    seeds["picture"] = picture_seeds(archives)
+    seeds["sound"] = sound_seeds(archives)
+    seeds["sheet"] = sheet_seeds(archives)
     for target, inputs in seeds.items():
         write(out, target, inputs)
 

@@ -6,11 +6,13 @@ seeds are the project's own sample files whole. That every seed decodes is check
 which runs each target over its seeds before fuzzing.
 """
 
+import io
 import os
 import subprocess
 import sys
 import tempfile
 import unittest
+import zipfile
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 SAMPLE = None
@@ -74,6 +76,27 @@ class SeedCorpus(unittest.TestCase):
         # The scrambled configuration is marked so; the plain archives are not.
         marks = sorted(seed[0] for seed in self.seeds["archive"].values())
         self.assertEqual(marks, [0] * (len(packed) - 1) + [1])
+
+    def test_the_picture_sound_and_sheet_seeds_hold_the_sample_entries_whole(self):
+        entries = {".png": [], ".wav": [], ".sheet.xml": []}
+        for folder, _, files in os.walk(os.path.join(SAMPLE, "Data")):
+            for name in files:
+                with open(os.path.join(folder, name), "rb") as f:
+                    data = f.read()
+                if not zipfile.is_zipfile(io.BytesIO(data)):
+                    continue  # the scrambled configuration
+                with zipfile.ZipFile(io.BytesIO(data)) as z:
+                    for entry in z.namelist():
+                        for suffix in entries:
+                            if entry.endswith(suffix):
+                                entries[suffix].append(z.read(entry))
+        # Pictures and sheets come after a leading byte and a leading picture size.
+        for target, suffix, skip in [("picture", ".png", 1), ("sound", ".wav", 0), ("sheet", ".sheet.xml", 4)]:
+            with self.subTest(target=target):
+                self.assertTrue(entries[suffix], "the sample has no " + suffix)
+                seeded = {seed[skip:] for seed in self.seeds[target].values()}
+                for data in entries[suffix]:
+                    self.assertIn(data, seeded)
 
     def test_without_the_packed_sample_it_fails_naming_what_to_build(self):
         with tempfile.TemporaryDirectory() as out, tempfile.TemporaryDirectory() as empty:

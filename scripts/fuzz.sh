@@ -40,10 +40,11 @@ export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 # One target: its seeds alone, each of which must decode, then the bounded run. Its log and exit code
 # and time go to files under $work.
 run_target() {
-  local target=$1 max_len=$2 log="$work/$1.log" start=$SECONDS rc=0
+  local target=$1 max_len=$2 options=$3 log="$work/$1.log" start=$SECONDS rc=0
   FUZZ_SEEDS_DECODE=1 "$build/fuzz_$target" "$work/corpus/$target"/* >"$work/$target.seeds.log" 2>&1 || rc=$?
   if (( rc == 0 )); then
-    "$build/fuzz_$target" -runs="$runs" -max_len="$max_len" -seed="$seed" -timeout=10 \
+    # shellcheck disable=SC2086  # the options are words
+    "$build/fuzz_$target" -runs="$runs" -max_len="$max_len" -seed="$seed" -timeout=10 $options \
       -artifact_prefix="$work/artifacts/$target-" "$work/corpus/$target" >"$log" 2>&1 || rc=$?
   else
     cp "$work/$target.seeds.log" "$log"
@@ -52,11 +53,11 @@ run_target() {
 }
 
 targets=()
-while read -r target max_len; do
+while read -r target max_len options; do
   [[ -z "$target" || "$target" == \#* ]] && continue
   targets+=("$target")
   while (( $(jobs -rp | wc -l) >= parallel )); do wait -n || true; done
-  run_target "$target" "$max_len" &
+  run_target "$target" "$max_len" "$options" &
 done <fuzz/targets.txt
 wait
 
