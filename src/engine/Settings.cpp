@@ -11,7 +11,7 @@ nlohmann::json ParseObject(std::string_view text, std::string_view name) {
   nlohmann::json j;
   try {
     j = nlohmann::json::parse(text);
-  } catch (const nlohmann::json::parse_error& e) {
+  } catch (const nlohmann::json::exception& e) {  // parse errors, and numbers no double holds
     throw SettingsError("settings file " + std::string(name) + " is malformed: " + e.what());
   }
   if (!j.is_object()) throw SettingsError("settings file " + std::string(name) + " is not a JSON object");

@@ -100,6 +100,8 @@ TEST(SettingsTest, OverridesReplaceKeyByKeyAndErrorsNameFileAndKey) {
     EXPECT_NE(m.find("o.json"), std::string::npos) << m;
     m = message([&] { Settings t; t.LoadTexts(R"({"a": 1})", R"({"a": "text"})", "d.json", "o.json"); });
     EXPECT_NE(m.find("\"a\""), std::string::npos) << m;
+    m = message([&] { Settings t; t.LoadTexts(R"({"a": 1})", R"({"a": 1e999})", "d.json", "o.json"); });
+    EXPECT_NE(m.find("o.json"), std::string::npos) << m;  // a number no double holds is malformed
     m = message([&] { Settings t; t.Load("/nonexistent/settings.json", {}); });
     EXPECT_NE(m.find("/nonexistent/settings.json"), std::string::npos) << m;
   }
