@@ -1,6 +1,9 @@
 #include "engine/PlayerPrefs.h"
 
+#include <cmath>
+#include <cstdint>
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
@@ -11,6 +14,17 @@
 namespace engine {
 
 // File form: {"key": {"int": 5}, "other": {"float": 1.5}, "name": {"string": "x"}}.
+
+namespace {
+
+// A value the store's int holds as it is; a larger one would be read wrapped.
+bool FitsInt(const nlohmann::json& v) {
+  if (v.is_number_unsigned()) return v.get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<int>::max());
+  return v.is_number_integer() && v.get<std::int64_t>() >= std::numeric_limits<int>::min() &&
+         v.get<std::int64_t>() <= std::numeric_limits<int>::max();
+}
+
+}  // namespace
 
 PlayerPrefs& PlayerPrefs::Shared() {
   static PlayerPrefs prefs;
@@ -37,9 +51,10 @@ void PlayerPrefs::Open(const std::filesystem::path& file) {
       auto first = entry.begin();
       const std::string& type = first.key();
       const nlohmann::json& v = first.value();
-      if (type == "int" && v.is_number_integer())
+      if (type == "int" && FitsInt(v))
         values_[key] = v.get<int>();
-      else if (type == "float" && v.is_number())
+      // Beyond a float's range the value would be infinite, which the file cannot hold again.
+      else if (type == "float" && v.is_number() && std::fabs(v.get<double>()) <= std::numeric_limits<float>::max())
         values_[key] = v.get<float>();
       else if (type == "string" && v.is_string())
         values_[key] = v.get<std::string>();

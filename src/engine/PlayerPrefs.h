@@ -9,8 +9,9 @@
 namespace engine {
 
 // Player preferences: ints, floats and texts by key, kept in one JSON file that every change
-// rewrites atomically. A corrupt file is logged, moved aside (".corrupt" appended) and replaced
-// by an empty store. Without a file the store lives in memory only. Main thread only.
+// rewrites atomically. A corrupt file (not of that form, or holding a value its type cannot) is
+// logged, moved aside (".corrupt" appended) and replaced by an empty store. Without a file the store
+// lives in memory only. Main thread only.
 class PlayerPrefs {
  public:
   using Value = std::variant<int, float, std::string>;

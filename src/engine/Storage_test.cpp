@@ -59,7 +59,9 @@ TEST_F(StorageTest, PreferencesSurviveARestartAndKeepTheirTypes) {
 
 TEST_F(StorageTest, ACorruptPreferencesFileIsSetAsideAndReplaced) {
   auto file = dir / "prefs.json";
-  for (const char* bad : {"{not json", "[1,2]", R"({"a": {"int": "x"}})", R"({"a": 5})"}) {
+  // The last three hold values their types cannot: a wrapped or an infinite value would be read.
+  for (const char* bad : {"{not json", "[1,2]", R"({"a": {"int": "x"}})", R"({"a": 5})", R"({"a": {"int": 2147483648}})",
+                          R"({"a": {"int": -2147483649}})", R"({"a": {"float": 1e39}})"}) {
     std::ofstream(file) << bad;
     PlayerPrefs p;
     p.Open(file);
