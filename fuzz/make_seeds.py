@@ -8,6 +8,7 @@ the configuration it was packed from, data/settings.json the shipped settings. E
 """
 
 import io
+import json
 import os
 import struct
 import sys
@@ -286,6 +287,29 @@ def sheet_seeds(archives):
     return seeds
 
 
+def settings_seeds():
+    # The shipped settings as defaults; after a zero byte, overrides of the same types and a new key.
+    with open(SETTINGS, "rb") as f:
+        defaults = f.read()
+    shipped = json.loads(defaults)
+    overrides = [
+        {"inflateCapBytes": shipped["inflateCapBytes"] // 2, "reachability": "NotReachable"},
+        {"defaultCdnUrl": "http://cdn.test/Tài nguyên/", "webStallSeconds": 5, "debugTimings": [1, 2.5, {"on": True}]},
+    ]
+    return [defaults] + [defaults + b"\0" + json.dumps(o, ensure_ascii=False).encode() for o in overrides]
+
+
+def prefs_seeds():
+    # The store's own form, with the keys the client keeps.
+    stores = [
+        {"NewLastServerInfoID": {"int": 3}},
+        {"NewLastServerInfoID": {"int": -2147483648}, "volume": {"float": 0.75}, "account": {"string": "Tài khoản"}},
+        {"music": {"float": 1}, "empty": {"string": ""}},
+        {},
+    ]
+    return [json.dumps(s, ensure_ascii=False, indent=1).encode() for s in stores]
+
+
 def main(out, sample):
     archives = sample_archives(sample)
     seeds = wire_seeds()
@@ -293,6 +317,8 @@ def main(out, sample):
     seeds["picture"] = picture_seeds(archives)
     seeds["sound"] = sound_seeds(archives)
     seeds["sheet"] = sheet_seeds(archives)
+    seeds["settings"] = settings_seeds()
+    seeds["prefs"] = prefs_seeds()
     for target, inputs in seeds.items():
         write(out, target, inputs)
 
