@@ -310,6 +310,31 @@ def prefs_seeds():
     return [json.dumps(s, ensure_ascii=False, indent=1).encode() for s in stores]
 
 
+def version_seeds():
+    # First byte: 0 for the version file, 1 for an update list. Written in the forms the client reads.
+    version = (
+        '\ufeff<?xml version="1.0" encoding="utf-8"?>\n<Version>\n'
+        '  <Application VerText="1.4.2" VerCode="11" />\n'
+        '  <Resource VerText="Tài nguyên 5" VerCode="5" />\n'
+        '  <LoadingResourceScreen FileName="loading.png" MD5="0cc175b9c0f1b6a831c399e269772661" />\n'
+        '  <Store AppsIosUrl="https://store.test/ios" AppsAndroidUrl="https://store.test/android"'
+        ' Msg="Đã có phiên bản mới &amp; hãy cập nhật!" />\n'
+        '  <UpdateInfo PushVoiceUrl="http://127.0.0.1:8600/push" GetVoiceUrl="http://127.0.0.1:8600/get"'
+        ' ServerListUrl="http://127.0.0.1:8601/ServerList.aspx" ServerListUrlBackUp="http://127.0.0.1:8602/ServerList.aspx"'
+        ' VerifyAccountSDK="http://127.0.0.1:8600/verify" LoginAccountSDK="http://127.0.0.1:8600/login"'
+        ' RegisterAccountSDK="http://127.0.0.1:8600/register" FileUpdateUrl="Update/UpdateList.xml" />\n'
+        '</Version>\n')
+    update = (
+        '<?xml version="1.0" encoding="utf-8"?>\n<UpdateList>\n'
+        '  <File ID="1" FileSize="36700" Name="Data/Config.rpk" IsEncryption="True" MD5="aa" />\n'
+        '  <File ID="2" FileSize="0" Name="Cấu hình.xml" IsEncryption="false" MD5="" />\n'
+        '  <Zip ID="7" FileSize="23571" Name="Data/Resources/Sound/CharacterSound.rpk" Flag="-2" IsMap="False"'
+        ' IsFistDownload="TRUE" MD5="bb" />\n'
+        '  <Zip ID="+8" FileSize="2147483647" Name="map_01.rpk" Flag="0" IsMap="true" IsFistDownload="false" MD5="cc" />\n'
+        '</UpdateList>\n')
+    return [b"\0" + version.encode(), b"\1" + update.encode(), b"\1<UpdateList/>"]
+
+
 def main(out, sample):
     archives = sample_archives(sample)
     seeds = wire_seeds()
@@ -319,6 +344,7 @@ def main(out, sample):
     seeds["sheet"] = sheet_seeds(archives)
     seeds["settings"] = settings_seeds()
     seeds["prefs"] = prefs_seeds()
+    seeds["version"] = version_seeds()
     for target, inputs in seeds.items():
         write(out, target, inputs)
 
