@@ -335,6 +335,19 @@ def version_seeds():
     return [b"\0" + version.encode(), b"\1" + update.encode(), b"\1<UpdateList/>"]
 
 
+def config_seeds():
+    # First byte: the file's place among the sample configuration's files in name order.
+    paths = sorted(os.path.relpath(os.path.join(folder, name), SAMPLE_CONFIG).replace(os.sep, "/")
+                   for folder, _, files in os.walk(SAMPLE_CONFIG) for name in files)
+    if len(paths) > 256:
+        raise SystemExit("make_seeds: more configuration files than one byte picks")
+    seeds = []
+    for i, path in enumerate(paths):
+        with open(os.path.join(SAMPLE_CONFIG, path), "rb") as f:
+            seeds.append(bytes([i]) + f.read())
+    return seeds
+
+
 def main(out, sample):
     archives = sample_archives(sample)
     seeds = wire_seeds()
@@ -345,6 +358,7 @@ def main(out, sample):
     seeds["settings"] = settings_seeds()
     seeds["prefs"] = prefs_seeds()
     seeds["version"] = version_seeds()
+    seeds["config"] = config_seeds()
     for target, inputs in seeds.items():
         write(out, target, inputs)
 

@@ -98,6 +98,17 @@ class SeedCorpus(unittest.TestCase):
                 for data in entries[suffix]:
                     self.assertIn(data, seeded)
 
+    def test_the_configuration_seeds_are_the_sample_configuration_files_each_picked_once(self):
+        config = os.path.join(os.path.dirname(HERE), "data", "sample", "Config")
+        files = []
+        for folder, _, names in os.walk(config):
+            for name in names:
+                with open(os.path.join(folder, name), "rb") as f:
+                    files.append(f.read())
+        seeds = list(self.seeds["config"].values())
+        self.assertEqual(sorted(seed[1:] for seed in seeds), sorted(files))
+        self.assertEqual(sorted(seed[0] for seed in seeds), list(range(len(files))))
+
     def test_without_the_packed_sample_it_fails_naming_what_to_build(self):
         with tempfile.TemporaryDirectory() as out, tempfile.TemporaryDirectory() as empty:
             done = make_seeds(out, empty)
