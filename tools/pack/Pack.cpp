@@ -15,6 +15,7 @@
 
 #include "ActionTables.h"
 #include "BitmapFont.h"
+#include "ScaleConfig.h"
 #include "engine/Archive.h"
 #include "engine/AtomicFile.h"
 #include "engine/ParseInteger.h"
@@ -224,6 +225,8 @@ constexpr const char* kUsage = R"(usage: pack [--key HEX | --plain] [--settings 
   table KIND SOURCE.json OUT   a binary action or sound table of the configuration archive from its
                                readable source; KIND is actions, character-sounds, monster-sounds
                                or bullet-sounds
+  scale CONFIG TABLES OUT      a configuration folder of a full game's size made from the sample's
+                               (its Config folder and the sources of its binary tables), to pack
 The key is the settings file's "resourceKey" (default: the client's data/settings.json) unless
 --key gives it; --plain packs and unpacks archives that are not scrambled.
 )";
@@ -320,6 +323,9 @@ int Main(int argc, char** argv) {
         std::optional<ActionTable> kind = ActionTableNamed(rest[0]);
         if (!kind) throw std::invalid_argument("usage");
         WriteActionTable(*kind, rest[1], rest[2]);
+      } else if (command == "scale") {
+        need(3, 3);
+        WriteScaledConfig(rest[0], rest[1], rest[2]);
       } else {
         std::cerr << kUsage;
         return 2;
