@@ -1,6 +1,11 @@
 // The whole load of the sample configuration through LoadConfig, and its table steps alone (the
 // resident archives left out), frames driven back to back, each against pugixml parsing the
 // archive's XML entries alone (read into memory once, outside the timing).
+//
+// At game scale (the configuration "pack scale" makes): the table steps against reading the same
+// entries out of the opened archive, inflate included, and parsing the XML ones with pugixml; and
+// the whole load, with the growth of the process's resident memory it causes.
+#include <malloc.h>
 #include <unistd.h>
 
 #include <benchmark/benchmark.h>
@@ -10,10 +15,13 @@
 
 #include <filesystem>
 #include <fstream>
+#include <fstream>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "data/ItemData.h"
 #include "data/LoadConfig.h"
 #include "data/Loader.h"
 #include "engine/Archive.h"
@@ -26,6 +34,13 @@
 namespace {
 
 namespace fs = std::filesystem;
+
+// The configuration archive of a data folder; null, after the benchmark is marked, when missing.
+std::shared_ptr<engine::Archive> OpenConfig(benchmark::State& state, const fs::path& data) {
+  auto archive = game::ResourceLoader::LoadArchive((data / "Data/Config.rpk").string(), true);
+  if (!archive) state.SkipWithError("no configuration archive");
+  return archive;
+}
 
 void UseSampleKey() {
   std::ifstream in(CLIENT_SETTINGS);
@@ -103,5 +118,130 @@ void BM_ConfigLoad_Baseline(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ConfigLoad_Baseline)->Unit(benchmark::kMillisecond);
+
+// ---- at game scale
+
+// The entries the table steps read, in their order, and which of them are binary tables.
+struct StepEntries {
+  std::vector<std::string> names;
+  std::set<std::string> binary;
+};
+
+StepEntries EntriesOfTheSteps(const engine::Archive& archive) {
+  StepEntries entries;
+  engine::SetArchiveReadHookForTesting([&](std::string_view entry) { entries.names.emplace_back(entry); });
+  engine::TestLoop loop;
+  game::Loader::Reset();
+  for (const auto& step : game::LoadConfig::TableSteps()) {
+    game::LoadConfig::ReadStep(archive, step);
+    for (const auto& file : step.files)
+      if (file.bytes) entries.binary.insert(file.path);
+  }
+  engine::SetArchiveReadHookForTesting(nullptr);
+  game::Loader::Reset();
+  return entries;
+}
+
+void BM_ConfigTablesAtScale(benchmark::State& state) {
+  UseSampleKey();
+  engine::Log::SetEcho(false);
+  auto archive = OpenConfig(state, CLIENT_SCALE_DATA);
+  if (!archive) return;
+  engine::TestLoop loop;
+  for (auto _ : state) {
+    state.PauseTiming();
+    game::Loader::Reset();
+    state.ResumeTiming();
+    for (const auto& step : game::LoadConfig::TableSteps()) {
+      game::LoadConfig::ReadStep(*archive, step);
+      loop.Step();
+    }
+  }
+  if (game::Loader::Items.size() < 20000) state.SkipWithError("the game-scale configuration did not load");
+  game::Loader::Reset();
+  engine::Log::SetEcho(true);
+}
+BENCHMARK(BM_ConfigTablesAtScale)->Unit(benchmark::kMillisecond);
+
+void BM_ConfigTablesAtScale_Baseline(benchmark::State& state) {
+  UseSampleKey();
+  engine::Log::SetEcho(false);
+  auto archive = OpenConfig(state, CLIENT_SCALE_DATA);
+  if (!archive) return;
+  const StepEntries entries = EntriesOfTheSteps(*archive);
+  engine::Log::SetEcho(true);
+  for (auto _ : state) {
+    for (const std::string& name : entries.names) {
+      std::optional<std::vector<std::uint8_t>> bytes = archive->ReadBytes(name);
+      if (!entries.binary.contains(name)) {
+        pugi::xml_document doc;
+        benchmark::DoNotOptimize(doc.load_buffer(bytes->data(), bytes->size()));
+      }
+      benchmark::DoNotOptimize(bytes);
+    }
+  }
+}
+BENCHMARK(BM_ConfigTablesAtScale_Baseline)->Unit(benchmark::kMillisecond);
+
+// The process's resident memory and its peak since the last reset, in bytes.
+struct Resident {
+  double now = 0;
+  double peak = 0;
+};
+
+Resident ReadResident() {
+  Resident r;
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    double* into = line.starts_with("VmRSS:") ? &r.now : line.starts_with("VmHWM:") ? &r.peak : nullptr;
+    if (into) *into = std::stod(line.substr(6)) * 1024;
+  }
+  return r;
+}
+
+// From here on the peak is the resident memory now.
+void ResetResidentPeak() { std::ofstream("/proc/self/clear_refs") << "5"; }
+
+// The whole load at scale; each iteration starts from emptied tables with the freed memory given
+// back, and counts how much resident memory the load adds (kept when it is done) and its peak.
+void BM_ConfigLoadAtScale(benchmark::State& state) {
+  UseSampleKey();
+  engine::Log::SetEcho(false);
+  fs::path persistent = fs::temp_directory_path() / ("bench_config_scale_" + std::to_string(getpid()));
+  double growth = 0, peak = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    game::Loader::Reset();
+    malloc_trim(0);
+    ResetResidentPeak();
+    const Resident before = ReadResident();
+    state.ResumeTiming();
+    {
+      engine::ApplicationConfig c;
+      c.persistentDataPath = persistent;
+      c.builtInDataPath = CLIENT_SCALE_DATA;
+      engine::TestLoop loop(c);
+      loop.scene().CreateObject("RBResourceManager")->AddComponent<game::RBResourceManager>();
+      bool failed = false;
+      auto* load = loop.scene().CreateObject("LoadConfig")->AddComponent<game::LoadConfig>();
+      load->OnLoadFailed = [&](const std::string&) { failed = true; };
+      while (loop.scene().Find("LoadConfig") && !failed) loop.Step();
+      state.PauseTiming();
+      const Resident after = ReadResident();
+      growth += after.now - before.now;
+      peak += after.peak - before.now;
+      if (failed || game::Loader::Items.size() < 20000)
+        state.SkipWithError("the game-scale configuration did not load");
+    }
+    state.ResumeTiming();
+  }
+  constexpr double kMB = 1024.0 * 1024.0;
+  state.counters["resident_growth_MB"] = benchmark::Counter(growth / kMB, benchmark::Counter::kAvgIterations);
+  state.counters["resident_peak_growth_MB"] = benchmark::Counter(peak / kMB, benchmark::Counter::kAvgIterations);
+  game::Loader::Reset();
+  engine::Log::SetEcho(true);
+  fs::remove_all(persistent);
+}
+BENCHMARK(BM_ConfigLoadAtScale)->Unit(benchmark::kMillisecond);
 
 }  // namespace
