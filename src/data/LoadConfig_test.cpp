@@ -18,6 +18,7 @@
 #include "data/MapRecords.h"
 #include "data/PropertyDefine.h"
 #include "data/SkillData.h"
+#include "data/testdata/LoaderDigest.h"
 #include "engine/Log.h"
 #include "engine/TestLoop.h"
 #include "engine/TestSupport.h"
@@ -214,6 +215,72 @@ TEST_F(LoadConfigTest, TheSampleLoadsFrameByFrameWithTheExactReports) {
   auto sprites = cache->GetSubAssets("Resources/Item/MapSprite.rpk", "MapSprite");
   ASSERT_NE(sprites, nullptr);
   EXPECT_EQ(sprites->size(), 4u);
+}
+
+// Every table, record by record, as the load read it before it was made faster: a change to how
+// the load reads must leave what it loads as it was.
+TEST_F(LoadConfigTest, TheSampleLoadsIntoTheSameTablesRecordForRecord) {
+  Run(CLIENT_SAMPLE_DATA);
+  ASSERT_EQ(failure, "");
+  const std::vector<std::pair<std::string, std::uint64_t>> expected = {
+      {"PropertiesBySymbolName", 0x9a812121035c3fa5ull},
+      {"PropertiesByID", 0x204909eec43a2e23ull},
+      {"ListMonsters", 0x666ce0a501d756e8ull},
+      {"Items", 0x15ab60a7f56c1563ull},
+      {"MagicAttribLevels", 0xb26105b0f5f10fb7ull},
+      {"SuiteActiveProps", 0x6c4c353acfa244bcull},
+      {"g_anEquipActive", 0x8bc2d3cfeea16305ull},
+      {"ItemValues", 0xec2ff506d3b7345dull},
+      {"SignetExps", 0x21af45af5846b448ull},
+      {"EquipRefineRecipesStone", 0x5e16ce7267eb05e5ull},
+      {"EquipRefineRecipes", 0x1ff1958a2766ae84ull},
+      {"LifeSkills", 0xbcd801c3c7ca6d66ull},
+      {"Series", 0xea87267fba7d9b81ull},
+      {"Skills", 0x6a3117b3500863b6ull},
+      {"SkillAttributeLists", 0x052795bc4bf8bfe4ull},
+      {"EnchantSkills", 0x7bd55fb3b5d77d10ull},
+      {"AutoSkills", 0xe38d2eecf7ac266full},
+      {"ListEffects", 0x9357f255d5b70a69ull},
+      {"BulletConfigs", 0xcb0e2ebecaf93a46ull},
+      {"CharacterActionSetXML", 0x5d4ceceff100258dull},
+      {"CharacterActionSetLayerSort", 0x1ee3ac7aff279576ull},
+      {"MonsterActionSetXML", 0x198ff19b727da8e8ull},
+      {"BulletActionSetXML", 0xd0793278f6bfee5cull},
+      {"WeaponEnhanceConfigXMLs", 0xad77c8987323fdedull},
+      {"ActionNames", 0xfec3082ff678a839ull},
+      {"MaleSounds", 0x0da38708bcd9c2e4ull},
+      {"FemaleSounds", 0xb9d2fe1228f2e772ull},
+      {"MonsterSounds", 0xa8a7a4b5c7c86ddbull},
+      {"BulletSounds", 0x060dc2e6929c0b4full},
+      {"Maps", 0x115b0a7318b07805ull},
+      {"AutoPaths", 0x428d7c9a523cdbe1ull},
+      {"WorldMap", 0xe3eb9078932cd311ull},
+      {"CrossServerMap", 0x1ac1df99257d0c7aull},
+      {"ColonyMaps", 0x5fea456cfe8ff8efull},
+      {"Tasks", 0x38472dfde1c18ec8ull},
+      {"Factions", 0x4ff5071914e6f055ull},
+      {"FactionIntros", 0x197110259cfee7bcull},
+      {"RoleAvartas", 0xac9fefe0d1ce4819ull},
+      {"PetConfig", 0xd5301e2c2e5f8cf5ull},
+      {"ListPets", 0x2957e73620344935ull},
+      {"RoleTitles", 0x11836eb0e0e9a83bull},
+      {"SpecialTitles", 0x576a8d6f26c66eb1ull},
+      {"MantleTitles", 0x0e51143b6d4447a1ull},
+      {"OfficeTitles", 0xe1d0cc7084c78940ull},
+      {"Activities", 0xebefeafada5f27ccull},
+      {"Reputes", 0x2dd08f40edc912a8ull},
+      {"PlayerPrays", 0xd5a1e4bfff58d5e3ull},
+      {"SeashellCircleInfo", 0x7c417cfb9a837149ull},
+      {"ElementXML", 0xc9b6b45273b0a51bull},
+      {"Elements", 0xdaa123fdbf2acc96ull},
+      {"SoundBundleDirs", 0x5c8eff01539e3a8bull},
+  };
+  const std::vector<std::pair<std::string, std::uint64_t>> actual = digest::TableDigests();
+  ASSERT_EQ(actual.size(), expected.size());
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    EXPECT_EQ(actual[i].first, expected[i].first);
+    EXPECT_EQ(actual[i].second, expected[i].second) << expected[i].first << " is not as it was";
+  }
 }
 
 TEST_F(LoadConfigTest, WithoutListenersTheLoadStillCompletes) {
