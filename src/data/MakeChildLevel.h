@@ -2,11 +2,11 @@
 
 #include <cmath>
 #include <cstdint>
+#include <iterator>
 #include <limits>
 #include <map>
 #include <type_traits>
 #include <utility>
-#include <vector>
 
 #include "data/SkillData.h"
 
@@ -37,43 +37,43 @@ void MakeChildLevel(std::map<Level, Entry>& levels) {
   using Value = decltype(Entry::Value);
   constexpr bool kReal = std::is_floating_point_v<Value>;
   using Slope = std::conditional_t<kReal, double, std::int64_t>;
+  using Point = typename std::map<Level, Entry>::iterator;
 
-  // A copy, since the filled levels go in between the points.
-  const std::vector<std::pair<Level, Entry>> points(levels.begin(), levels.end());
-  if (points.empty()) return;
+  if (levels.empty()) return;
 
-  auto emit = [&levels](const std::pair<Level, Entry>& lower, Slope slope, std::int64_t level) {
-    Entry entry = lower.second;
+  // Each level goes in just before the point above it (or at the end): no search, and the points
+  // are walked by iterator, which the insertions between them leave valid.
+  auto emit = [&levels](Point lower, Point before, Slope slope, std::int64_t level) {
+    Entry entry = lower->second;
     entry.Level = static_cast<decltype(Entry::Level)>(level);
-    double value = static_cast<double>(lower.second.Value) +
-                   static_cast<double>(slope) * static_cast<double>(level - static_cast<std::int64_t>(lower.first));
+    double value = static_cast<double>(lower->second.Value) +
+                   static_cast<double>(slope) * static_cast<double>(level - static_cast<std::int64_t>(lower->first));
     if constexpr (kReal) {
       entry.Value = static_cast<Value>(value);
     } else {
       entry.Value = TruncateToInt32(value);
     }
-    levels.insert_or_assign(static_cast<Level>(level), std::move(entry));
+    levels.emplace_hint(before, static_cast<Level>(level), std::move(entry));
   };
 
   Slope slope{};
-  for (std::size_t i = 1; i < points.size(); ++i) {
-    const auto& lower = points[i - 1];
-    const auto& upper = points[i];
+  Point lower = levels.begin();
+  for (Point upper = std::next(lower); upper != levels.end(); lower = upper++) {
     // Keys are distinct, so the level difference is never 0.
-    const auto low = static_cast<std::int64_t>(lower.first);
-    const auto high = static_cast<std::int64_t>(upper.first);
+    const auto low = static_cast<std::int64_t>(lower->first);
+    const auto high = static_cast<std::int64_t>(upper->first);
     if constexpr (kReal) {
-      slope = (static_cast<double>(upper.second.Value) - static_cast<double>(lower.second.Value)) /
+      slope = (static_cast<double>(upper->second.Value) - static_cast<double>(lower->second.Value)) /
               static_cast<double>(high - low);
     } else {
-      slope = (static_cast<std::int64_t>(upper.second.Value) - static_cast<std::int64_t>(lower.second.Value)) /
+      slope = (static_cast<std::int64_t>(upper->second.Value) - static_cast<std::int64_t>(lower->second.Value)) /
               (high - low);
     }
-    for (std::int64_t level = low + 1; level < high; ++level) emit(lower, slope, level);
+    for (std::int64_t level = low + 1; level < high; ++level) emit(lower, upper, slope, level);
   }
-  const auto& last = points.back();
-  for (auto level = static_cast<std::int64_t>(last.first) + 1; level <= SkillDataEx::SystemMaxLevel; ++level)
-    emit(last, slope, level);
+  const Point last = lower;
+  for (auto level = static_cast<std::int64_t>(last->first) + 1; level <= SkillDataEx::SystemMaxLevel; ++level)
+    emit(last, levels.end(), slope, level);
 }
 
 }  // namespace game

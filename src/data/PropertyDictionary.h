@@ -63,6 +63,9 @@ class PropertyDictionary {
     StoreLocked(id, PropertyValue(std::in_place_type<T>, std::move(value)));
   }
 
+  // Room for that many entries, so that a bag filled once allocates its entries once.
+  void Reserve(std::size_t count);
+
   bool ContainsKey(std::int16_t id) const;
   void Remove(std::int16_t id);
   std::size_t Count() const;

@@ -1,5 +1,6 @@
 #include "data/SkillData.h"
 
+#include <array>
 #include <optional>
 #include <string_view>
 
@@ -30,31 +31,55 @@ constexpr bool kHasType = requires(T t) { t.Type; };
 
 // A bag per level 1 to 99 with one attribute per catalogued symbol: value i of the attribute is
 // the symbol's value of index i at that level (0 without one).
+//
+// Built level by level, each bag in one go and the map in order: every symbol's value lists are
+// walked alongside the levels instead of searched for each.
 template <class Level, class Symbols>
 PropertiesByLevel<Level> MakeProperties(const Symbols* symbols) {
-  std::map<Level, std::shared_ptr<PropertyDictionary>> bags;
-  for (Level level = 1; level <= SkillDataEx::SystemMaxLevel; ++level)
-    bags.emplace(level, std::make_shared<PropertyDictionary>());
+  using Symbol = std::remove_cvref_t<decltype(symbols->begin()->second)>;
+  using Points = typename decltype(Symbol::Values)::mapped_type;
+  struct Source {
+    std::int16_t id;
+    // For value indices 1 to 3: the first point not passed yet and the end of the list.
+    std::array<typename Points::const_iterator, 3> next, end;
+    std::array<bool, 3> present{};
+  };
+  std::vector<Source> sources;
   if (symbols != nullptr) {
     for (const auto& [name, symbol] : *symbols) {
       auto definition = PropertyDefine::PropertiesBySymbolName.find(symbol.Name);
       if (definition == PropertyDefine::PropertiesBySymbolName.end()) continue;
-      const std::int16_t id = definition->second.ID;
-      for (auto& [level, bag] : bags) {
-        KMagicAttrib attribute;
-        attribute.nAttribType = static_cast<MAGIC_ATTRIB>(id);
-        for (const auto& [index, values] : symbol.Values) {
-          if (index < 1 || index > 3) continue;
-          auto entry = values.find(level);
-          if (entry == values.end()) continue;
-          attribute.nValue[index - 1] = TruncateToInt32(static_cast<double>(entry->second.Value));
-          if constexpr (kHasType<decltype(entry->second)>) attribute.nType[index - 1] = entry->second.Type;
-        }
-        bag->Set(id, attribute);
+      Source& source = sources.emplace_back();
+      source.id = definition->second.ID;
+      for (const auto& [index, values] : symbol.Values) {
+        if (index < 1 || index > 3) continue;
+        const auto slot = static_cast<std::size_t>(index - 1);
+        source.next[slot] = values.begin();
+        source.end[slot] = values.end();
+        source.present[slot] = true;
       }
     }
   }
-  return {bags.begin(), bags.end()};
+  PropertiesByLevel<Level> bags;
+  for (Level level = 1; level <= SkillDataEx::SystemMaxLevel; ++level) {
+    auto bag = std::make_shared<PropertyDictionary>();
+    bag->Reserve(sources.size());
+    for (Source& source : sources) {
+      KMagicAttrib attribute;
+      attribute.nAttribType = static_cast<MAGIC_ATTRIB>(source.id);
+      for (std::size_t slot = 0; slot < 3; ++slot) {
+        if (!source.present[slot]) continue;
+        auto& point = source.next[slot];
+        while (point != source.end[slot] && point->first < level) ++point;
+        if (point == source.end[slot] || point->first != level) continue;
+        attribute.nValue[slot] = TruncateToInt32(static_cast<double>(point->second.Value));
+        if constexpr (kHasType<decltype(point->second)>) attribute.nType[slot] = point->second.Type;
+      }
+      bag->Set(source.id, attribute);
+    }
+    bags.emplace_hint(bags.end(), level, std::move(bag));
+  }
+  return bags;
 }
 
 // "{level,value}" groups of a level text, each as its two digit runs; none when it has no group.
@@ -198,7 +223,8 @@ AutoSkill::Levels AutoSkill::AnalysisValueByLevel(const pugi::xml_node& element,
   if (groups.empty()) {
     std::optional<std::int32_t> value = X::Parse<std::int32_t>(text);
     if (!value) X::Fail(element, attribute, fmt::format("= \"{0}\" is neither \"{{level,value}}\" groups nor an integer", text));
-    for (std::uint8_t level = 1; level <= SkillDataEx::SystemMaxLevel; ++level) levels[level] = {level, *value};
+    for (std::uint8_t level = 1; level <= SkillDataEx::SystemMaxLevel; ++level)
+      levels.emplace_hint(levels.end(), level, ValueByLevel{level, *value});
     return levels;
   }
   for (const auto& [levelText, valueText] : groups) {
