@@ -16,13 +16,17 @@ namespace game {
 
 namespace {
 
-std::int32_t ReadInt(const pugi::xml_node& e, const char* name) {
+// From an element or, for a record of many attributes, from its index.
+template <class Source>
+std::int32_t ReadInt(const Source& e, const char* name) {
   return XmlAttributes::Required<std::int32_t>(e, name);
 }
-std::string ReadText(const pugi::xml_node& e, const char* name) {
+template <class Source>
+std::string ReadText(const Source& e, const char* name) {
   return XmlAttributes::Required<std::string>(e, name);
 }
-std::string ReadOptionalText(const pugi::xml_node& e, const char* name) {
+template <class Source>
+std::string ReadOptionalText(const Source& e, const char* name) {
   return XmlAttributes::Optional<std::string>(e, name, {});
 }
 
@@ -109,7 +113,8 @@ std::string Join(const std::vector<const ActivityXML::ActivityTime*>& times) {
 
 }  // namespace
 
-TaskDataXML TaskDataXML::Parse(const pugi::xml_node& e) {
+TaskDataXML TaskDataXML::Parse(const pugi::xml_node& element) {
+  const XmlAttributeIndex e(element);
   TaskDataXML r;
   r.ID = ReadInt(e, "ID");
   r.TaskClass = ReadInt(e, "TaskClass");

@@ -9,11 +9,14 @@ namespace game {
 
 namespace {
 
-std::string Text(const pugi::xml_node& e, const char* name) {
+// From an element or, for an item's many attributes, from its index.
+template <class Source>
+std::string Text(const Source& e, const char* name) {
   return XmlAttributes::Optional<std::string>(e, name, {});
 }
 
-std::int64_t Long(const pugi::xml_node& e, const char* name) {
+template <class Source>
+std::int64_t Long(const Source& e, const char* name) {
   return XmlAttributes::Optional<std::int64_t>(e, name, 0);
 }
 
@@ -121,30 +124,31 @@ RiderProp RiderProp::Parse(const pugi::xml_node& e) {
 
 ItemData ItemData::Parse(const pugi::xml_node& e) {
   using A = XmlAttributes;
+  const XmlAttributeIndex a(e);
   ItemData r;
-  r.ItemID = A::Required<std::int32_t>(e, "ItemID");
-  r.ReqLevel = A::Optional<std::int32_t>(e, "ReqLevel", 0);
-  r.Name = Text(e, "Name");
-  r.IconBundleDir = Text(e, "IconBundleDir");
-  r.IconAtlasName = Text(e, "IconAtlasName");
-  r.MapSpriteBundleDir = Text(e, "MapSpriteBundleDir");
-  r.MapSpriteAtlasName = Text(e, "MapSpriteAtlasName");
-  r.Category = OptionalSignedByte(e, "Category", -1);
-  r.Genre = OptionalSignedByte(e, "Genre", -1);
-  r.DetailType = A::Optional<std::int16_t>(e, "DetailType", -1);
-  r.ParticularType = A::Optional<std::int16_t>(e, "ParticularType", -1);
-  r.Level = A::Optional<std::uint8_t>(e, "Level", 0);
-  r.SuiteID = OptionalSignedByte(e, "SuiteID", -1);
-  r.Icon = Text(e, "Icon");
-  r.View = Text(e, "View");
-  r.Intro = Text(e, "Intro");
-  r.BindType = OptionalSignedByte(e, "BindType", -1);
-  r.Series = OptionalSignedByte(e, "Series", -1);
-  r.Price = A::Optional<std::int32_t>(e, "Price", -1);
-  r.ItemValue = A::Optional<std::int32_t>(e, "ItemValue", -1);
-  r.MakeCost = A::Optional<std::int32_t>(e, "MakeCost", -1);
-  r.ResMale = OptionalSignedByte(e, "ResMale", -1);
-  r.ResFemale = OptionalSignedByte(e, "ResFemale", -1);
+  r.ItemID = A::Required<std::int32_t>(a, "ItemID");
+  r.ReqLevel = A::Optional<std::int32_t>(a, "ReqLevel", 0);
+  r.Name = Text(a, "Name");
+  r.IconBundleDir = Text(a, "IconBundleDir");
+  r.IconAtlasName = Text(a, "IconAtlasName");
+  r.MapSpriteBundleDir = Text(a, "MapSpriteBundleDir");
+  r.MapSpriteAtlasName = Text(a, "MapSpriteAtlasName");
+  r.Category = OptionalSignedByte(a, "Category", -1);
+  r.Genre = OptionalSignedByte(a, "Genre", -1);
+  r.DetailType = A::Optional<std::int16_t>(a, "DetailType", -1);
+  r.ParticularType = A::Optional<std::int16_t>(a, "ParticularType", -1);
+  r.Level = A::Optional<std::uint8_t>(a, "Level", 0);
+  r.SuiteID = OptionalSignedByte(a, "SuiteID", -1);
+  r.Icon = Text(a, "Icon");
+  r.View = Text(a, "View");
+  r.Intro = Text(a, "Intro");
+  r.BindType = OptionalSignedByte(a, "BindType", -1);
+  r.Series = OptionalSignedByte(a, "Series", -1);
+  r.Price = A::Optional<std::int32_t>(a, "Price", -1);
+  r.ItemValue = A::Optional<std::int32_t>(a, "ItemValue", -1);
+  r.MakeCost = A::Optional<std::int32_t>(a, "MakeCost", -1);
+  r.ResMale = OptionalSignedByte(a, "ResMale", -1);
+  r.ResFemale = OptionalSignedByte(a, "ResFemale", -1);
   r.ListBasicProp = Children<BasicProp>(e, "ListBasicProp");
   r.ListReqProp = Children<ReqProp>(e, "ListReqProp");
   r.ListEnhance = Children<ENH>(e, "ListEnhance");
@@ -154,11 +158,11 @@ ItemData ItemData::Parse(const pugi::xml_node& e) {
   r.StoneProp = Children<PropMagic>(e, "StoneProp");
   r.HiddenProp = Children<PropMagic>(e, "HiddenProp");
   r.RiderProp = Children<game::RiderProp>(e, "RiderProp");
-  r.FightPower = A::Optional<std::int16_t>(e, "FightPower", -1);
-  r.IsArtifact = A::Optional<bool>(e, "IsArtifact", false);
-  r.ScriptID = A::Optional<std::int32_t>(e, "ScriptID", -1);
-  r.ZhenSkillID = A::Optional<std::int32_t>(e, "ZhenSkillID", -1);
-  r.NearbyZhenSkill = A::Optional<std::int32_t>(e, "NearbyZhenSkill", -1);
+  r.FightPower = A::Optional<std::int16_t>(a, "FightPower", -1);
+  r.IsArtifact = A::Optional<bool>(a, "IsArtifact", false);
+  r.ScriptID = A::Optional<std::int32_t>(a, "ScriptID", -1);
+  r.ZhenSkillID = A::Optional<std::int32_t>(a, "ZhenSkillID", -1);
+  r.NearbyZhenSkill = A::Optional<std::int32_t>(a, "NearbyZhenSkill", -1);
   return r;
 }
 

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <type_traits>
 
 #include <fmt/format.h>
@@ -66,7 +67,38 @@ bool EqualsNoCase(std::string_view a, std::string_view b) {
   return true;
 }
 
+std::uint32_t NameHash(const char* name) {
+  std::uint32_t hash = 2166136261u;
+  for (const char* c = name; *c != '\0'; ++c) hash = (hash ^ static_cast<unsigned char>(*c)) * 16777619u;
+  return hash;
+}
+
 }  // namespace
+
+XmlAttributeIndex::XmlAttributeIndex(const pugi::xml_node& element) : element_(element) {
+  for (pugi::xml_attribute a = element.first_attribute(); a; a = a.next_attribute()) {
+    if (count_ == kSlots) {
+      complete_ = false;
+      return;
+    }
+    const std::uint32_t hash = NameHash(a.name());
+    bool later = false;  // a name already indexed keeps its first attribute
+    for (std::size_t i = 0; i < count_ && !later; ++i)
+      later = slots_[i].hash == hash && std::strcmp(pugi::xml_attribute(slots_[i].attribute).name(), a.name()) == 0;
+    if (!later) slots_[count_++] = {hash, a.internal_object()};
+  }
+}
+
+pugi::xml_attribute XmlAttributeIndex::attribute(const char* name) const {
+  if (!complete_) return element_.attribute(name);
+  const std::uint32_t hash = NameHash(name);
+  for (std::size_t i = 0; i < count_; ++i) {
+    if (slots_[i].hash != hash) continue;
+    pugi::xml_attribute a(slots_[i].attribute);
+    if (std::strcmp(a.name(), name) == 0) return a;
+  }
+  return {};
+}
 
 template <class T>
 std::optional<T> XmlAttributes::Parse(std::string_view text) {
@@ -85,8 +117,7 @@ std::optional<T> XmlAttributes::Parse(std::string_view text) {
 }
 
 template <class T>
-T XmlAttributes::Required(const pugi::xml_node& element, const char* name) {
-  pugi::xml_attribute attribute = element.attribute(name);
+T XmlAttributes::Value(const pugi::xml_attribute& attribute, const pugi::xml_node& element, const char* name) {
   if (!attribute) Fail(element, name, "is missing");
   std::optional<T> value = Parse<T>(attribute.value());
   if (!value) Fail(element, name, fmt::format("= \"{0}\" is not {1}", attribute.value(), KindName<T>()));
@@ -94,9 +125,27 @@ T XmlAttributes::Required(const pugi::xml_node& element, const char* name) {
 }
 
 template <class T>
+T XmlAttributes::Required(const pugi::xml_node& element, const char* name) {
+  return Value<T>(element.attribute(name), element, name);
+}
+
+template <class T>
 T XmlAttributes::Optional(const pugi::xml_node& element, const char* name, T fallback) {
-  if (!element.attribute(name)) return fallback;
-  return Required<T>(element, name);
+  pugi::xml_attribute attribute = element.attribute(name);
+  if (!attribute) return fallback;
+  return Value<T>(attribute, element, name);
+}
+
+template <class T>
+T XmlAttributes::Required(const XmlAttributeIndex& attributes, const char* name) {
+  return Value<T>(attributes.attribute(name), attributes.node(), name);
+}
+
+template <class T>
+T XmlAttributes::Optional(const XmlAttributeIndex& attributes, const char* name, T fallback) {
+  pugi::xml_attribute attribute = attributes.attribute(name);
+  if (!attribute) return fallback;
+  return Value<T>(attribute, attributes.node(), name);
 }
 
 template <class T>
@@ -138,10 +187,13 @@ void XmlAttributes::Fail(const pugi::xml_node& element, const char* name, std::s
   throw GameDataError(fmt::format("{0}: attribute \"{1}\" {2}", RecordName(element), name, problem));
 }
 
-#define CLIENT_XML_ATTRIBUTE_TYPE(T)                                                    \
-  template std::optional<T> XmlAttributes::Parse<T>(std::string_view);                  \
-  template T XmlAttributes::Required<T>(const pugi::xml_node&, const char*);            \
-  template T XmlAttributes::Optional<T>(const pugi::xml_node&, const char*, T);
+#define CLIENT_XML_ATTRIBUTE_TYPE(T)                                                                  \
+  template std::optional<T> XmlAttributes::Parse<T>(std::string_view);                                \
+  template T XmlAttributes::Required<T>(const pugi::xml_node&, const char*);                          \
+  template T XmlAttributes::Optional<T>(const pugi::xml_node&, const char*, T);                       \
+  template T XmlAttributes::Required<T>(const XmlAttributeIndex&, const char*);                       \
+  template T XmlAttributes::Optional<T>(const XmlAttributeIndex&, const char*, T);                    \
+  template T XmlAttributes::Value<T>(const pugi::xml_attribute&, const pugi::xml_node&, const char*);
 CLIENT_XML_ATTRIBUTE_TYPE(bool)
 CLIENT_XML_ATTRIBUTE_TYPE(std::uint8_t)
 CLIENT_XML_ATTRIBUTE_TYPE(std::int16_t)

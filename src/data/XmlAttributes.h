@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -15,6 +17,30 @@ namespace game {
 class GameDataError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
+};
+
+// The attributes of one element, each found by name without a scan of them all: for readers that
+// read many attributes of one element. As with pugixml, the first attribute of a name is the one
+// found. Valid while the element is.
+class XmlAttributeIndex {
+ public:
+  explicit XmlAttributeIndex(const pugi::xml_node& element);
+
+  // The element's first attribute of that name; a null attribute when it has none.
+  pugi::xml_attribute attribute(const char* name) const;
+  const pugi::xml_node& node() const { return element_; }
+
+ private:
+  static constexpr std::size_t kSlots = 48;  // more attributes than this: found by pugixml's scan
+  struct Slot {
+    std::uint32_t hash;
+    pugi::xml_attribute_struct* attribute;
+  };
+
+  pugi::xml_node element_;
+  std::size_t count_ = 0;
+  bool complete_ = true;
+  Slot slots_[kSlots];
 };
 
 // The one strict reader of game-data attributes.
@@ -39,6 +65,15 @@ class XmlAttributes {
   // The fallback when the attribute is missing; a present but malformed value is still an error.
   template <class T>
   static T Optional(const pugi::xml_node& element, const char* name, T fallback);
+  // The same from an element's index.
+  template <class T>
+  static T Required(const XmlAttributeIndex& attributes, const char* name);
+  template <class T>
+  static T Optional(const XmlAttributeIndex& attributes, const char* name, T fallback);
+  // The value of an attribute of the element; GameDataError naming both when it is null or
+  // malformed.
+  template <class T>
+  static T Value(const pugi::xml_attribute& attribute, const pugi::xml_node& element, const char* name);
 
   // The attribute as a list of T joined by the separator; every piece must be a T, so "", "1;;2"
   // and "1;" are errors naming the piece.

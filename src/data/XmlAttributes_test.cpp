@@ -95,5 +95,35 @@ TEST(XmlAttributes, ErrorsNameTheRecordAndTheAttribute) {
             "<Npc> #2: attribute \"Big\" = \"300\" is not an 8-bit unsigned integer");
 }
 
+// The index finds what pugixml's own look-up finds, the first of a repeated name included, past
+// its slots as well, and reads and fails as the element does.
+TEST(XmlAttributes, TheIndexFindsWhatTheElementFinds) {
+  std::string many = "<E";
+  for (int i = 0; i < 60; ++i) many += " a" + std::to_string(i) + "=\"" + std::to_string(i) + "\"";
+  many += "/>";
+  pugi::xml_document doc;
+  ASSERT_TRUE(doc.load_string((R"(<Root><E ID="7" Name="first" Name="second" Level="x" Empty=""/>)" + many +
+                               "<E/></Root>")
+                                  .c_str()));
+  for (pugi::xml_node e : doc.child("Root").children()) {
+    const XmlAttributeIndex index(e);
+    for (const char* name : {"ID", "Name", "Level", "Empty", "Missing", "", "a0", "a47", "a48", "a59", "a60"}) {
+      SCOPED_TRACE(name);
+      EXPECT_EQ(index.attribute(name), e.attribute(name));
+    }
+  }
+  const pugi::xml_node e = doc.child("Root").first_child();
+  const XmlAttributeIndex index(e);
+  EXPECT_EQ(XmlAttributes::Required<std::string>(index, "Name"), "first");
+  EXPECT_EQ(XmlAttributes::Optional<std::int32_t>(index, "Missing", 4), 4);
+  EXPECT_EQ(XmlAttributes::Optional<std::string>(index, "Empty", "x"), "");
+  try {
+    XmlAttributes::Optional<std::int32_t>(index, "Level", 0);
+    ADD_FAILURE() << "a malformed value is an error";
+  } catch (const GameDataError& error) {
+    EXPECT_STREQ(error.what(), "<E ID=\"7\">: attribute \"Level\" = \"x\" is not a 32-bit integer");
+  }
+}
+
 }  // namespace
 }  // namespace game
