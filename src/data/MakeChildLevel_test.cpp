@@ -35,6 +35,28 @@ std::string Pick(const Map& levels, const std::vector<int>& picks) {
   return text;
 }
 
+// Where LevelFill over the points, read level by level, differs from the filled list; "" when it
+// gives the same entry at every level.
+template <class Map>
+std::string FillDiffers(const Map& points, const Map& filled) {
+  LevelFill<typename Map::key_type, typename Map::mapped_type> fill(points);
+  for (std::int64_t level = -1; level <= 300; ++level) {
+    const auto* made = fill.At(level);
+    auto it = filled.find(static_cast<typename Map::key_type>(level));
+    const bool stored = it != filled.end() && static_cast<std::int64_t>(it->first) == level;
+    if (!made && !stored) continue;
+    if (!made || !stored)
+      return fmt::format("level {0}: {1}", level, made ? "made but not filled" : "filled but not made");
+    if (made->Level != it->second.Level || made->Value != it->second.Value)
+      return fmt::format("level {0}: {1} against {2}", level, made->Value, it->second.Value);
+    if constexpr (requires { made->Type; }) {
+      if (made->Type != it->second.Type)
+        return fmt::format("level {0}: type {1} against {2}", level, made->Type, it->second.Type);
+    }
+  }
+  return "";
+}
+
 struct Case {
   const char* name;
   std::vector<std::pair<int, int>> points;
@@ -90,8 +112,12 @@ TEST(MakeChildLevel, RealAndIntegerSlopes) {
       real[static_cast<std::uint8_t>(level)] = {static_cast<std::uint8_t>(level), static_cast<double>(value)};
       integer[static_cast<std::uint8_t>(level)] = {static_cast<std::uint8_t>(level), value};
     }
+    const auto realPoints = real;
+    const auto integerPoints = integer;
     MakeChildLevel(real);
     MakeChildLevel(integer);
+    EXPECT_EQ(FillDiffers(realPoints, real), "");
+    EXPECT_EQ(FillDiffers(integerPoints, integer), "");
     EXPECT_EQ(Pick(real, c.picks), c.real);
     EXPECT_EQ(Pick(integer, c.picks), c.integer);
     EXPECT_TRUE(LevelsMatchKeys(real));
@@ -103,11 +129,15 @@ TEST(MakeChildLevel, NoPointsFillNothing) {
   std::map<std::int32_t, EnchantSkillAttribute::ValueByLevel> none;
   MakeChildLevel(none);
   EXPECT_TRUE(none.empty());
+  LevelFill<std::int32_t, EnchantSkillAttribute::ValueByLevel> fill(none);
+  EXPECT_EQ(fill.At(1), nullptr);
 }
 
 TEST(MakeChildLevel, EnchantmentEntriesTakeTheLowerPointsType) {
   std::map<std::int32_t, EnchantSkillAttribute::ValueByLevel> levels = {{1, {1, 0, 7}}, {4, {4, 10, 8}}};
+  const auto points = levels;
   MakeChildLevel(levels);
+  EXPECT_EQ(FillDiffers(points, levels), "");
   std::string types;
   for (const auto& [level, entry] : levels)
     if (level <= 6) types += fmt::format("{0}:{1}/{2} ", level, entry.Value, entry.Type);

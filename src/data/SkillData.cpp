@@ -30,7 +30,8 @@ template <class T>
 constexpr bool kHasType = requires(T t) { t.Type; };
 
 // A bag per level 1 to 99 with one attribute per catalogued symbol: value i of the attribute is
-// the symbol's value of index i at that level (0 without one).
+// the symbol's value of index i at that level (0 without one), as the filled list of points
+// (MakeChildLevel) holds it; the lists may be filled already or not.
 //
 // Built level by level, each bag in one go and the map in order: every symbol's value lists are
 // walked alongside the levels instead of searched for each.
@@ -38,11 +39,10 @@ template <class Level, class Symbols>
 PropertiesByLevel<Level> MakeProperties(const Symbols* symbols) {
   using Symbol = std::remove_cvref_t<decltype(symbols->begin()->second)>;
   using Points = typename decltype(Symbol::Values)::mapped_type;
+  using Fill = LevelFill<typename Points::key_type, typename Points::mapped_type>;
   struct Source {
     std::int16_t id;
-    // For value indices 1 to 3: the first point not passed yet and the end of the list.
-    std::array<typename Points::const_iterator, 3> next, end;
-    std::array<bool, 3> present{};
+    std::array<std::optional<Fill>, 3> values;  // value indices 1 to 3
   };
   std::vector<Source> sources;
   if (symbols != nullptr) {
@@ -52,11 +52,7 @@ PropertiesByLevel<Level> MakeProperties(const Symbols* symbols) {
       Source& source = sources.emplace_back();
       source.id = definition->second.ID;
       for (const auto& [index, values] : symbol.Values) {
-        if (index < 1 || index > 3) continue;
-        const auto slot = static_cast<std::size_t>(index - 1);
-        source.next[slot] = values.begin();
-        source.end[slot] = values.end();
-        source.present[slot] = true;
+        if (index >= 1 && index <= 3) source.values[static_cast<std::size_t>(index - 1)].emplace(values);
       }
     }
   }
@@ -68,12 +64,11 @@ PropertiesByLevel<Level> MakeProperties(const Symbols* symbols) {
       KMagicAttrib attribute;
       attribute.nAttribType = static_cast<MAGIC_ATTRIB>(source.id);
       for (std::size_t slot = 0; slot < 3; ++slot) {
-        if (!source.present[slot]) continue;
-        auto& point = source.next[slot];
-        while (point != source.end[slot] && point->first < level) ++point;
-        if (point == source.end[slot] || point->first != level) continue;
-        attribute.nValue[slot] = TruncateToInt32(static_cast<double>(point->second.Value));
-        if constexpr (kHasType<decltype(point->second)>) attribute.nType[slot] = point->second.Type;
+        if (!source.values[slot]) continue;
+        const auto* entry = source.values[slot]->At(level);
+        if (entry == nullptr) continue;
+        attribute.nValue[slot] = TruncateToInt32(static_cast<double>(entry->Value));
+        if constexpr (kHasType<decltype(*entry)>) attribute.nType[slot] = entry->Type;
       }
       bag->Set(source.id, attribute);
     }
@@ -173,7 +168,12 @@ SkillDataEx SkillDataEx::Parse(const pugi::xml_node& e, const Table<std::string,
   return r;
 }
 
-EnchantSkillAttribute EnchantSkillAttribute::Parse(const pugi::xml_node& element) {
+namespace {
+
+// An enchanted skill's symbols with each value list as its points, filled when `fill`.
+EnchantSkillAttribute ReadEnchantSkillAttribute(const pugi::xml_node& element, bool fill) {
+  using Symbol = EnchantSkillAttribute::Symbol;
+  using ValueByLevel = EnchantSkillAttribute::ValueByLevel;
   EnchantSkillAttribute r;
   r.ID = X::Required<std::int32_t>(element, "ID");
   for (pugi::xml_node s : element.children("Symbol")) {
@@ -190,7 +190,7 @@ EnchantSkillAttribute EnchantSkillAttribute::Parse(const pugi::xml_node& element
         point.Type = type;
         levels.insert_or_assign(point.Level, point);
       }
-      MakeChildLevel(levels);
+      if (fill) MakeChildLevel(levels);
     }
     std::string name = symbol.Name;  // the symbol may be moved from before the key is read
     r.Symbols.Set(name, std::move(symbol));
@@ -198,8 +198,15 @@ EnchantSkillAttribute EnchantSkillAttribute::Parse(const pugi::xml_node& element
   return r;
 }
 
+}  // namespace
+
+EnchantSkillAttribute EnchantSkillAttribute::Parse(const pugi::xml_node& element) {
+  return ReadEnchantSkillAttribute(element, true);
+}
+
+// The bags read the points as filled, so the filled lists are never made.
 RelatedSkill RelatedSkill::Parse(const pugi::xml_node& element) {
-  EnchantSkillAttribute attribute = EnchantSkillAttribute::Parse(element);
+  EnchantSkillAttribute attribute = ReadEnchantSkillAttribute(element, false);
   RelatedSkill r;
   r.ID = attribute.ID;
   r.Properties = MakeProperties<std::int32_t>(&attribute.Symbols);
