@@ -67,37 +67,53 @@ bool EqualsNoCase(std::string_view a, std::string_view b) {
   return true;
 }
 
+// The length and the two characters at each end, mixed: names that share them only cost a probe,
+// since every match is confirmed by comparing the whole name.
 std::uint32_t NameHash(const char* name) {
-  std::uint32_t hash = 2166136261u;
-  for (const char* c = name; *c != '\0'; ++c) hash = (hash ^ static_cast<unsigned char>(*c)) * 16777619u;
-  return hash;
+  const std::size_t length = std::strlen(name);
+  auto at = [&](std::size_t i) {
+    return i < length ? static_cast<std::uint32_t>(static_cast<unsigned char>(name[i])) : 0u;
+  };
+  const std::uint32_t ends = at(0) | at(1) << 8 | (length >= 1 ? at(length - 1) : 0u) << 16 |
+                             (length >= 2 ? at(length - 2) : 0u) << 24;
+  const auto size = static_cast<std::uint32_t>(length);
+  return ((ends ^ size * 0x9E3779B9u) * 0x85EBCA6Bu >> 16) ^ size;
 }
 
 }  // namespace
 
 XmlAttributeIndex::XmlAttributeIndex(const pugi::xml_node& element) : element_(element) {
+  std::size_t count = 0;
   for (pugi::xml_attribute a = element.first_attribute(); a; a = a.next_attribute()) {
-    if (count_ == kSlots) {
+    if (++count > kMostIndexed) {
       complete_ = false;
       return;
     }
+  }
+  for (Slot& slot : slots_) slot.attribute = nullptr;
+  for (pugi::xml_attribute a = element.first_attribute(); a; a = a.next_attribute()) {
     const std::uint32_t hash = NameHash(a.name());
-    bool later = false;  // a name already indexed keeps its first attribute
-    for (std::size_t i = 0; i < count_ && !later; ++i)
-      later = slots_[i].hash == hash && std::strcmp(pugi::xml_attribute(slots_[i].attribute).name(), a.name()) == 0;
-    if (!later) slots_[count_++] = {hash, a.internal_object()};
+    for (std::size_t i = hash & (kSlots - 1);; i = (i + 1) & (kSlots - 1)) {
+      Slot& slot = slots_[i];
+      if (slot.attribute == nullptr) {
+        slot = {hash, a.internal_object()};
+        break;
+      }
+      // A name already indexed keeps its first attribute.
+      if (slot.hash == hash && std::strcmp(pugi::xml_attribute(slot.attribute).name(), a.name()) == 0) break;
+    }
   }
 }
 
 pugi::xml_attribute XmlAttributeIndex::attribute(const char* name) const {
   if (!complete_) return element_.attribute(name);
   const std::uint32_t hash = NameHash(name);
-  for (std::size_t i = 0; i < count_; ++i) {
-    if (slots_[i].hash != hash) continue;
-    pugi::xml_attribute a(slots_[i].attribute);
-    if (std::strcmp(a.name(), name) == 0) return a;
+  for (std::size_t i = hash & (kSlots - 1);; i = (i + 1) & (kSlots - 1)) {
+    const Slot& slot = slots_[i];
+    if (slot.attribute == nullptr) return {};
+    pugi::xml_attribute a(slot.attribute);
+    if (slot.hash == hash && std::strcmp(a.name(), name) == 0) return a;
   }
-  return {};
 }
 
 template <class T>

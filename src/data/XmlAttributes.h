@@ -31,14 +31,16 @@ class XmlAttributeIndex {
   const pugi::xml_node& node() const { return element_; }
 
  private:
-  static constexpr std::size_t kSlots = 48;  // more attributes than this: found by pugixml's scan
+  // An open-addressed table at most half full; an element with more attributes is searched by
+  // pugixml's scan instead.
+  static constexpr std::size_t kSlots = 64;
+  static constexpr std::size_t kMostIndexed = kSlots / 2;
   struct Slot {
     std::uint32_t hash;
-    pugi::xml_attribute_struct* attribute;
+    pugi::xml_attribute_struct* attribute;  // null: an empty slot
   };
 
   pugi::xml_node element_;
-  std::size_t count_ = 0;
   bool complete_ = true;
   Slot slots_[kSlots];
 };

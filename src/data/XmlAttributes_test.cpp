@@ -107,7 +107,7 @@ TEST(XmlAttributes, TheIndexFindsWhatTheElementFinds) {
                                   .c_str()));
   for (pugi::xml_node e : doc.child("Root").children()) {
     const XmlAttributeIndex index(e);
-    for (const char* name : {"ID", "Name", "Level", "Empty", "Missing", "", "a0", "a47", "a48", "a59", "a60"}) {
+    for (const char* name : {"ID", "Name", "Level", "Empty", "Missing", "", "a0", "a31", "a32", "a59", "a60"}) {
       SCOPED_TRACE(name);
       EXPECT_EQ(index.attribute(name), e.attribute(name));
     }
