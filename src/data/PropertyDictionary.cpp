@@ -143,11 +143,6 @@ bool PropertyDictionary::ContainsKey(std::int16_t id) const {
   return FindLocked(id) != nullptr;
 }
 
-void PropertyDictionary::Reserve(std::size_t count) {
-  std::lock_guard lock(mutex_);
-  entries_.reserve(count);
-}
-
 void PropertyDictionary::Remove(std::int16_t id) {
   std::lock_guard lock(mutex_);
   std::erase_if(entries_, [id](const Entry& e) { return e.first == id; });

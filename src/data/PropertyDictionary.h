@@ -40,6 +40,8 @@ class PropertyDictionary {
   using Entries = std::vector<Entry>;
 
   PropertyDictionary() = default;
+  // A bag holding these entries in this order; no two may have the same id.
+  explicit PropertyDictionary(Entries entries) : entries_(std::move(entries)) {}
   PropertyDictionary(const PropertyDictionary&) = delete;
   PropertyDictionary& operator=(const PropertyDictionary&) = delete;
 
@@ -62,9 +64,6 @@ class PropertyDictionary {
     std::lock_guard lock(mutex_);
     StoreLocked(id, PropertyValue(std::in_place_type<T>, std::move(value)));
   }
-
-  // Room for that many entries, so that a bag filled once allocates its entries once.
-  void Reserve(std::size_t count);
 
   bool ContainsKey(std::int16_t id) const;
   void Remove(std::int16_t id);

@@ -1,5 +1,6 @@
 #include "data/SkillData.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <string_view>
@@ -58,8 +59,9 @@ PropertiesByLevel<Level> MakeProperties(const Symbols* symbols) {
   }
   PropertiesByLevel<Level> bags;
   for (Level level = 1; level <= SkillDataEx::SystemMaxLevel; ++level) {
-    auto bag = std::make_shared<PropertyDictionary>();
-    bag->Reserve(sources.size());
+    // The entries as Set would store them, each symbol in turn, without a lock for each.
+    PropertyDictionary::Entries entries;
+    entries.reserve(sources.size());
     for (Source& source : sources) {
       KMagicAttrib attribute;
       attribute.nAttribType = static_cast<MAGIC_ATTRIB>(source.id);
@@ -70,9 +72,14 @@ PropertiesByLevel<Level> MakeProperties(const Symbols* symbols) {
         attribute.nValue[slot] = TruncateToInt32(static_cast<double>(entry->Value));
         if constexpr (kHasType<decltype(*entry)>) attribute.nType[slot] = entry->Type;
       }
-      bag->Set(source.id, attribute);
+      auto stored = std::find_if(entries.begin(), entries.end(), [&](const auto& e) { return e.first == source.id; });
+      if (stored != entries.end()) {
+        stored->second = attribute;
+      } else {
+        entries.emplace_back(source.id, attribute);
+      }
     }
-    bags.emplace_hint(bags.end(), level, std::move(bag));
+    bags.emplace_hint(bags.end(), level, std::make_shared<const PropertyDictionary>(std::move(entries)));
   }
   return bags;
 }
