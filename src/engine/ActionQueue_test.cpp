@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <condition_variable>
+#include <memory>
 #include <mutex>
 #include <stdexcept>
 #include <thread>
@@ -13,14 +14,15 @@
 namespace engine {
 namespace {
 
-TEST(ActionQueue, ManyProducersEachActionRunsOnceInQueueOrder) {
+void ManyProducersInQueueOrder(int threadCount) {
   ActionQueue q;
-  constexpr int kThreads = 8, kPerThread = 2000;
+  constexpr int kPerThread = 2000;
+  const auto total = static_cast<std::size_t>(threadCount * kPerThread);
   std::mutex orderMutex;
   std::vector<int> enqueueOrder;  // the order the queue took them in
   std::vector<int> ran;
   std::vector<std::thread> threads;
-  for (int t = 0; t < kThreads; ++t) {
+  for (int t = 0; t < threadCount; ++t) {
     threads.emplace_back([&, t] {
       for (int i = 0; i < kPerThread; ++i) {
         int id = t * kPerThread + i;
@@ -32,11 +34,19 @@ TEST(ActionQueue, ManyProducersEachActionRunsOnceInQueueOrder) {
     });
   }
   std::size_t drained = 0;
-  while (drained < kThreads * kPerThread) drained += q.Drain();
+  while (drained < total) drained += q.Drain();
   for (auto& t : threads) t.join();
   drained += q.Drain();
-  EXPECT_EQ(drained, static_cast<std::size_t>(kThreads * kPerThread));
+  EXPECT_EQ(drained, total);
   EXPECT_EQ(ran, enqueueOrder);
+}
+
+TEST(ActionQueue, ManyProducersEachActionRunsOnceInQueueOrder) {
+  // More threads than the queue has lanes share them.
+  for (int threadCount : {8, 40}) {
+    SCOPED_TRACE(threadCount);
+    ManyProducersInQueueOrder(threadCount);
+  }
 }
 
 TEST(ActionQueue, TwoThreadsInAKnownOrderComeOutInThatOrder) {
@@ -91,6 +101,20 @@ TEST(ActionQueue, FailingAndEmptyActionsDoNotStopTheDrain) {
   EXPECT_EQ(q.Drain(), 3u);
   EXPECT_EQ(ran, (std::vector<int>{1, 2}));
   Log::SetEcho(true);
+}
+
+TEST(ActionQueue, ActionsLeftAtDestructionAreFreedWithoutRunning) {
+  auto token = std::make_shared<int>(0);
+  int ran = 0;
+  {
+    ActionQueue q;
+    for (int i = 0; i < 600; ++i) q.Enqueue([token, &ran] { ++ran; });
+    q.Drain();
+    for (int i = 0; i < 300; ++i) q.Enqueue([token, &ran] { ++ran; });
+    EXPECT_EQ(token.use_count(), 301);
+  }
+  EXPECT_EQ(ran, 600);
+  EXPECT_EQ(token.use_count(), 1);
 }
 
 }  // namespace
