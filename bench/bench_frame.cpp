@@ -1,5 +1,6 @@
-// One frame of the loop with a thousand components that do nothing, against the bare cost of a
-// thousand virtual calls: what the loop adds per component.
+// One frame of the loop with a thousand components that do nothing in Update and LateUpdate,
+// against the bare cost of making those two thousand virtual calls: what the loop adds per
+// component.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -15,6 +16,7 @@ constexpr int kComponents = 1000;
 class IdleComponent final : public engine::Component {
  protected:
   void Update() override {}
+  void LateUpdate() override {}
 };
 
 void BM_Frame_1000IdleComponents(benchmark::State& state) {
@@ -31,14 +33,17 @@ void BM_Frame_1000IdleComponents(benchmark::State& state) {
 struct Updatable {
   virtual ~Updatable() = default;
   virtual void Update() = 0;
+  virtual void LateUpdate() = 0;
 };
 
 // Two types behind the base, so the optimiser cannot resolve the call to a single target.
 struct IdleA final : Updatable {
   void Update() override {}
+  void LateUpdate() override {}
 };
 struct IdleB final : Updatable {
   void Update() override {}
+  void LateUpdate() override {}
 };
 
 void BM_Frame_1000IdleComponents_Baseline(benchmark::State& state) {
@@ -54,9 +59,14 @@ void BM_Frame_1000IdleComponents_Baseline(benchmark::State& state) {
     items.push_back(owned.back().get());
   }
   for (auto _ : state) {
+    // Every Update, then every LateUpdate, as the scene's frame calls them.
     for (Updatable* u : items) {
       benchmark::DoNotOptimize(u);  // hides the dynamic type from the optimiser
       u->Update();
+    }
+    for (Updatable* u : items) {
+      benchmark::DoNotOptimize(u);
+      u->LateUpdate();
     }
     benchmark::ClobberMemory();
   }

@@ -42,7 +42,8 @@ void Application::QuitFromSignal() noexcept { gSignalQuit.store(true); }
 
 void Application::Tick(float dt) {
   inTick_ = true;
-  if (gSignalQuit.exchange(false)) quitRequested_ = true;
+  // A plain read first: the exchange is a locked instruction, paid every frame otherwise.
+  if (gSignalQuit.load(std::memory_order_relaxed) && gSignalQuit.exchange(false)) quitRequested_ = true;
   Time::AdvanceFrame(dt);
   completionQueue_.Drain();
   scene_->RunFrame();

@@ -23,13 +23,13 @@ Transform& Component::transform() const { return owner_->transform(); }
 Scene& Component::scene() const { return owner_->scene(); }
 
 bool Component::isActiveAndEnabled() const {
-  return enabled_ && owner_ && owner_->activeInHierarchy() && !destroyPending_;
+  return walk_.enabled && owner_ && owner_->activeInHierarchy() && !walk_.destroyPending;
 }
 
 void Component::SetEnabled(bool on) {
-  if (enabled_ == on) return;
-  enabled_ = on;
-  if (!owner_ || !owner_->activeInHierarchy() || !awoken_ || destroyPending_) return;
+  if (walk_.enabled == on) return;
+  walk_.enabled = on;
+  if (!owner_ || !owner_->activeInHierarchy() || !awoken_ || walk_.destroyPending) return;
   if (on)
     DeliverEnable();
   else
@@ -43,10 +43,10 @@ void Component::DeliverAwake() {
 }
 
 void Component::DeliverEnable() {
-  if (enableDelivered_ || !enabled_ || destroyPending_ || !owner_->activeInHierarchy()) return;
+  if (enableDelivered_ || !walk_.enabled || walk_.destroyPending || !owner_->activeInHierarchy()) return;
   enableDelivered_ = true;
   Guard("OnEnable failed", [&] { OnEnable(); });
-  if (!started_) owner_->scene().QueueStart(this);
+  if (!walk_.started) owner_->scene().QueueStart(this);
 }
 
 void Component::DeliverDisable() {

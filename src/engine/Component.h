@@ -1,5 +1,8 @@
 #pragma once
 
+#include <bit>
+#include <cstdint>
+
 #include "engine/Handle.h"
 #include "engine/SequenceRunner.h"
 
@@ -21,7 +24,9 @@ class Transform;
 //   OnDestroy  at the end of the frame in which it (or its object) was destroyed, if it had awoken.
 // Deactivating its object stops its sequences, as destroying it does. A failure escaping a
 // callback is written to the engine's error log; the frame goes on.
-class Component : public Tracked {
+// Aligned to a cache line so that what the frame walk reads (the vtable pointer, the flags and the
+// count of sequences, all in the first 56 bytes) is one line per component.
+class alignas(64) Component : public Tracked {
  public:
   Component() = default;
   Component(const Component&) = delete;
@@ -32,10 +37,10 @@ class Component : public Tracked {
   Transform& transform() const;
   Scene& scene() const;
 
-  bool enabled() const { return enabled_; }
+  bool enabled() const { return walk_.enabled; }
   void SetEnabled(bool on);
   bool isActiveAndEnabled() const;
-  bool destroyed() const { return destroyPending_; }
+  bool destroyed() const { return walk_.destroyPending; }
 
   // Runs the sequence's first step inside the call; later steps once per frame after Update.
   SequenceId StartSequence(Sequence sequence) { return sequences_.Start(std::move(sequence)); }
@@ -59,15 +64,23 @@ class Component : public Tracked {
   void DeliverEnable();
   void DeliverDisable();
 
+  // What the frame walk asks, in one word it can test at once.
+  struct WalkState {
+    bool enabled = true;
+    bool started = false;
+    bool destroyPending = false;
+    bool ownerLive = false;  // the owner is active in the hierarchy and not destroyed; kept by it
+  };
+  static_assert(sizeof(WalkState) == sizeof(std::uint32_t));
+  static constexpr std::uint32_t Word(WalkState s) { return std::bit_cast<std::uint32_t>(s); }
+
   SceneObject* owner_ = nullptr;
-  SequenceRunner sequences_;
-  bool enabled_ = true;
+  WalkState walk_;
   bool awoken_ = false;
   bool enableDelivered_ = false;
-  bool started_ = false;
   bool startQueued_ = false;
-  bool destroyPending_ = false;
   std::size_t orderIndex_ = 0;
+  SequenceRunner sequences_;
 };
 
 }  // namespace engine

@@ -29,7 +29,7 @@ SceneObject* Scene::CreateObject(std::string name, SceneObject* parent) {
   if (parent) {
     o->transform().parent_ = &parent->transform();
     parent->transform().children_.push_back(&o->transform());
-    o->activeInHierarchy_ = parent->activeInHierarchy_;
+    o->SetActiveInHierarchy(parent->activeInHierarchy_);
   }
   if (tearingDown_) MarkDestroyed(o);
   return o;
@@ -39,7 +39,7 @@ void Scene::Register(Component* c) {
   c->orderIndex_ = order_.size();
   order_.push_back(c);
   if (tearingDown_) {
-    c->destroyPending_ = true;
+    c->walk_.destroyPending = true;
     destroyRequested_ = true;
   }
 }
@@ -53,7 +53,7 @@ void Scene::QueueStart(Component* c) {
 void Scene::MarkDestroyed(SceneObject* object) {
   if (!object) return;
   destroyRequested_ = true;
-  object->destroyPending_ = true;
+  object->MarkDestroyPending();
   for (Transform* child : object->transform().children()) MarkDestroyed(&child->gameObject());
 }
 
@@ -63,8 +63,8 @@ void Scene::Destroy(SceneObject* object) {
 }
 
 void Scene::Destroy(Component* component) {
-  if (!component || component->destroyPending_) return;
-  component->destroyPending_ = true;
+  if (!component || component->walk_.destroyPending) return;
+  component->walk_.destroyPending = true;
   destroyRequested_ = true;
 }
 
@@ -78,36 +78,43 @@ SceneObject* Scene::Find(std::string_view name) const {
 void Scene::RunFrame() {
   inFrame_ = true;
 
-  auto starts = std::move(startQueue_);
-  startQueue_.clear();
-  for (auto& h : starts) {
-    Component* c = h.get();
-    if (!c) continue;
-    c->startQueued_ = false;
-    if (c->started_ || c->destroyPending_ || !c->enableDelivered_ || c->owner_->destroyPending_) continue;
-    c->started_ = true;
-    Guarded(c, [&] { c->Start(); });
+  if (!startQueue_.empty()) {
+    auto starts = std::move(startQueue_);
+    startQueue_.clear();
+    for (auto& h : starts) {
+      Component* c = h.get();
+      if (!c) continue;
+      c->startQueued_ = false;
+      if (c->walk_.started || c->walk_.destroyPending || !c->enableDelivered_ || c->owner_->destroyPending_) continue;
+      c->walk_.started = true;
+      Guarded(c, [&] { c->Start(); });
+    }
   }
 
-  // Components registered during a pass are beyond the count taken at its start.
+  // The walks read only the component, its state as one word: it takes part while it is not
+  // destroyed and its owner is live (ownerLive is its copy of the owner's state), and is called
+  // while it is also started and enabled. Components registered during a pass are beyond the
+  // count taken at its start.
+  constexpr std::uint32_t kPartMask = Component::Word({false, false, true, true});
+  constexpr std::uint32_t kPart = Component::Word({false, false, false, true});
+  constexpr std::uint32_t kCalled = Component::Word({true, true, false, true});
+
   std::size_t count = order_.size();
   for (std::size_t i = 0; i < count; ++i) {
     Component* c = order_[i];
-    if (!c || c->destroyPending_) continue;
-    SceneObject* o = c->owner_;
-    if (o->destroyPending_ || !o->activeInHierarchy_) continue;
-    if (c->started_ && c->enabled_) Guarded(c, [&] { c->Update(); });
-    if (!c->destroyPending_ && !o->destroyPending_ && o->activeInHierarchy_ && c->sequences_.Count() > 0)
+    if (!c) continue;
+    const std::uint32_t state = Component::Word(c->walk_);
+    if ((state & kPartMask) != kPart) continue;
+    if (state == kCalled) Guarded(c, [&] { c->Update(); });
+    // Update may have destroyed or deactivated it: asked again, but only when there is a sequence.
+    if (c->sequences_.Count() > 0 && (Component::Word(c->walk_) & kPartMask) == kPart)
       Guarded(c, [&] { c->sequences_.Resume(); });
   }
 
   count = order_.size();
   for (std::size_t i = 0; i < count; ++i) {
     Component* c = order_[i];
-    if (!c || c->destroyPending_ || !c->started_ || !c->enabled_) continue;
-    SceneObject* o = c->owner_;
-    if (o->destroyPending_ || !o->activeInHierarchy_) continue;
-    Guarded(c, [&] { c->LateUpdate(); });
+    if (c && Component::Word(c->walk_) == kCalled) Guarded(c, [&] { c->LateUpdate(); });
   }
 
   LayoutGroup::RebuildDirty(*this);
@@ -123,7 +130,7 @@ void Scene::FlushDestroyed() {
     std::vector<SceneObject*> dying;
     std::vector<Component*> dyingComponents;
     auto collect = [&](auto& self, SceneObject* o) -> void {
-      o->destroyPending_ = true;
+      o->MarkDestroyPending();
       dying.push_back(o);
       for (Transform* child : o->transform().children()) self(self, &child->gameObject());
     };
@@ -134,7 +141,7 @@ void Scene::FlushDestroyed() {
     for (auto& o : objects_) {
       if (o->destroyPending_) continue;
       for (auto& c : o->components_) {
-        if (c->destroyPending_) dyingComponents.push_back(c.get());
+        if (c->walk_.destroyPending) dyingComponents.push_back(c.get());
       }
     }
     if (dying.empty() && dyingComponents.empty()) break;
@@ -142,7 +149,7 @@ void Scene::FlushDestroyed() {
     // Callbacks, and the sequence frames they free, may create or destroy more. What they destroy
     // is torn down in the next round: only what this round collected and tore down is freed.
     auto lastRites = [&](Component* c) {
-      c->destroyPending_ = true;
+      c->walk_.destroyPending = true;
       if (c->enableDelivered_) {
         c->enableDelivered_ = false;
         Guarded(c, [&] { c->OnDisable(); });
@@ -169,11 +176,13 @@ void Scene::FlushDestroyed() {
         MarkDestroyed(&child->gameObject());
       }
       for (auto& c : o->components_) order_[c->orderIndex_] = nullptr;
+      orderHoles_ = true;
       Transform* parent = o->transform().parent();
       if (parent && !freedNow.contains(&parent->gameObject())) o->transform().Detach();
     }
     for (Component* c : dyingComponents) {
       order_[c->orderIndex_] = nullptr;
+      orderHoles_ = true;
       auto& list = c->owner_->components_;
       list.erase(std::remove_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == c; }), list.end());
     }
@@ -185,7 +194,8 @@ void Scene::FlushDestroyed() {
     freed.clear();
   }
 
-  if (std::find(order_.begin(), order_.end(), nullptr) != order_.end()) {
+  if (orderHoles_) {
+    orderHoles_ = false;
     order_.erase(std::remove(order_.begin(), order_.end(), nullptr), order_.end());
     for (std::size_t i = 0; i < order_.size(); ++i) order_[i]->orderIndex_ = i;
   }

@@ -52,6 +52,7 @@ class Scene {
 
   std::vector<std::unique_ptr<SceneObject>> objects_;
   std::vector<Component*> order_;  // update order; null where a component was freed
+  bool orderHoles_ = false;        // some entry of order_ is null
   std::vector<Handle<Component>> startQueue_;
   bool destroyRequested_ = false;
   bool inFrame_ = false;

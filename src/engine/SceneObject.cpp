@@ -21,9 +21,19 @@ void SceneObject::CollectActivationChanges(std::vector<Handle<SceneObject>>& cha
   Transform* parent = transform_.parent();
   bool now = activeSelf_ && (!parent || parent->gameObject().activeInHierarchy_);
   if (now == activeInHierarchy_) return;  // nothing below changes either
-  activeInHierarchy_ = now;
+  SetActiveInHierarchy(now);
   changed.emplace_back(this);
   for (Transform* child : transform_.children()) child->gameObject().CollectActivationChanges(changed);
+}
+
+void SceneObject::SetActiveInHierarchy(bool on) {
+  activeInHierarchy_ = on;
+  for (auto& c : components_) c->walk_.ownerLive = on && !destroyPending_;
+}
+
+void SceneObject::MarkDestroyPending() {
+  destroyPending_ = true;
+  for (auto& c : components_) c->walk_.ownerLive = false;
 }
 
 void SceneObject::RefreshActivation() {
@@ -35,7 +45,7 @@ void SceneObject::RefreshActivation() {
     bool active = o->activeInHierarchy_;
     for (auto& ch : o->LiveComponents()) {
       Component* c = ch.get();
-      if (!c || c->destroyPending_) continue;
+      if (!c || c->walk_.destroyPending) continue;
       if (active) {
         c->DeliverAwake();
         c->DeliverEnable();
@@ -67,6 +77,7 @@ std::vector<Handle<Component>> SceneObject::LiveComponents() const {
 void SceneObject::Attach(std::unique_ptr<Component> c) {
   Component* raw = c.get();
   raw->owner_ = this;
+  raw->walk_.ownerLive = activeInHierarchy_ && !destroyPending_;
   components_.push_back(std::move(c));
   scene_.Register(raw);
   if (!activeInHierarchy_ || destroyPending_) return;

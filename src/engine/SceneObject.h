@@ -84,6 +84,10 @@ class SceneObject : public Tracked {
   friend class Scene;
   friend class Component;
   void Attach(std::unique_ptr<Component> c);
+  // Every change of the two flags the frame walk asks about goes through here, so that each
+  // component's copy of them stays right.
+  void SetActiveInHierarchy(bool on);
+  void MarkDestroyPending();
   void RefreshActivation();
   void CollectActivationChanges(std::vector<Handle<SceneObject>>& changed);
   std::vector<Handle<Component>> LiveComponents() const;

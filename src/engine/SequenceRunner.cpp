@@ -36,13 +36,20 @@ bool SequenceRunner::StepEntry(Entry& e, bool whenReady) {
   return !e.stopped && !e.sequence.Done();
 }
 
+void SequenceRunner::MarkStopped(Entry& e) {
+  if (e.stopped) return;
+  e.stopped = true;
+  --running_;
+}
+
 SequenceId SequenceRunner::Start(Sequence sequence) {
   if (!sequence.Valid()) return 0;
   auto entry = std::make_unique<Entry>(Entry{++lastId_, std::move(sequence), Time::frameCount()});
   Entry* e = entry.get();
   entries_.push_back(std::move(entry));
+  ++running_;
   if (!StepEntry(*e, false)) {
-    e->stopped = true;
+    MarkStopped(*e);
     if (depth_ == 0) Compact();
     return 0;
   }
@@ -56,13 +63,13 @@ bool SequenceRunner::Running(SequenceId id) const {
 
 void SequenceRunner::Stop(SequenceId id) {
   for (auto& e : entries_) {
-    if (e->id == id) e->stopped = true;
+    if (e->id == id) MarkStopped(*e);
   }
   if (depth_ == 0) Compact();
 }
 
 void SequenceRunner::StopAll() {
-  for (auto& e : entries_) e->stopped = true;
+  for (auto& e : entries_) MarkStopped(*e);
   if (depth_ == 0) Compact();
 }
 
@@ -75,15 +82,10 @@ void SequenceRunner::Resume() {
     for (std::size_t i = 0; i < count && i < entries_.size(); ++i) {
       Entry& e = *entries_[i];
       if (e.stopped || e.lastStepFrame >= frame) continue;
-      if (!StepEntry(e, true)) e.stopped = true;
+      if (!StepEntry(e, true)) MarkStopped(e);
     }
   }
   if (depth_ == 0) Compact();
-}
-
-std::size_t SequenceRunner::Count() const {
-  return static_cast<std::size_t>(
-      std::count_if(entries_.begin(), entries_.end(), [](const auto& e) { return !e->stopped; }));
 }
 
 void SequenceRunner::Compact() {

@@ -27,7 +27,8 @@ class SequenceRunner {
   void Stop(SequenceId id);
   void StopAll();
   void Resume();
-  std::size_t Count() const;
+  // Sequences not stopped or finished; read by the frame walk for every component.
+  std::size_t Count() const { return running_; }
 
  private:
   struct Entry {
@@ -38,8 +39,10 @@ class SequenceRunner {
   };
   // Steps it (when its wait is over, if asked); false when the entry is finished or failed.
   bool StepEntry(Entry& e, bool whenReady);
+  void MarkStopped(Entry& e);
   void Compact();
 
+  std::size_t running_ = 0;  // entries not stopped; first, as the frame walk reads it
   std::vector<std::unique_ptr<Entry>> entries_;
   SequenceId lastId_ = 0;
   int depth_ = 0;  // >0 while a step of ours is running
