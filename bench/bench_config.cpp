@@ -15,7 +15,7 @@
 
 #include <filesystem>
 #include <fstream>
-#include <fstream>
+#include <functional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -47,22 +47,30 @@ void UseSampleKey() {
   game::RBResourceCrypto::SetKey(nlohmann::json::parse(in).at("resourceKey").get<std::string>());
 }
 
+// One whole game-data load from `data` on a fresh loop; `loaded` runs before the loop is torn down.
+// False when the load reported a failure.
+bool LoadOnce(const fs::path& persistent, const fs::path& data, const std::function<void()>& loaded = {}) {
+  engine::ApplicationConfig c;
+  c.persistentDataPath = persistent;
+  c.builtInDataPath = data;
+  engine::TestLoop loop(c);
+  loop.scene().CreateObject("RBResourceManager")->AddComponent<game::RBResourceManager>();
+  bool failed = false;
+  auto* load = loop.scene().CreateObject("LoadConfig")->AddComponent<game::LoadConfig>();
+  load->OnLoadFailed = [&](const std::string&) { failed = true; };
+  while (loop.scene().Find("LoadConfig") && !failed) loop.Step();
+  if (loaded) loaded();
+  return !failed;
+}
+
 void BM_ConfigLoad(benchmark::State& state) {
   UseSampleKey();
   engine::Log::SetEcho(false);
   fs::path persistent = fs::temp_directory_path() / ("bench_config_" + std::to_string(getpid()));
   for (auto _ : state) {
     game::Loader::Reset();
-    engine::ApplicationConfig c;
-    c.persistentDataPath = persistent;
-    c.builtInDataPath = CLIENT_SAMPLE_DATA;
-    engine::TestLoop loop(c);
-    loop.scene().CreateObject("RBResourceManager")->AddComponent<game::RBResourceManager>();
-    bool failed = false;
-    auto* load = loop.scene().CreateObject("LoadConfig")->AddComponent<game::LoadConfig>();
-    load->OnLoadFailed = [&](const std::string&) { failed = true; };
-    while (loop.scene().Find("LoadConfig") && !failed) loop.Step();
-    if (failed || game::Loader::ListMonsters.empty()) state.SkipWithError("the sample did not load");
+    if (!LoadOnce(persistent, CLIENT_SAMPLE_DATA) || game::Loader::ListMonsters.empty())
+      state.SkipWithError("the sample did not load");
   }
   engine::Log::SetEcho(true);
   fs::remove_all(persistent);
@@ -216,23 +224,13 @@ void BM_ConfigLoadAtScale(benchmark::State& state) {
     ResetResidentPeak();
     const Resident before = ReadResident();
     state.ResumeTiming();
-    {
-      engine::ApplicationConfig c;
-      c.persistentDataPath = persistent;
-      c.builtInDataPath = CLIENT_SCALE_DATA;
-      engine::TestLoop loop(c);
-      loop.scene().CreateObject("RBResourceManager")->AddComponent<game::RBResourceManager>();
-      bool failed = false;
-      auto* load = loop.scene().CreateObject("LoadConfig")->AddComponent<game::LoadConfig>();
-      load->OnLoadFailed = [&](const std::string&) { failed = true; };
-      while (loop.scene().Find("LoadConfig") && !failed) loop.Step();
+    bool loaded = LoadOnce(persistent, CLIENT_SCALE_DATA, [&] {
       state.PauseTiming();
       const Resident after = ReadResident();
       growth += after.now - before.now;
       peak += after.peak - before.now;
-      if (failed || game::Loader::Items.size() < 20000)
-        state.SkipWithError("the game-scale configuration did not load");
-    }
+    });
+    if (!loaded || game::Loader::Items.size() < 20000) state.SkipWithError("the game-scale configuration did not load");
     state.ResumeTiming();
   }
   constexpr double kMB = 1024.0 * 1024.0;
