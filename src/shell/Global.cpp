@@ -97,6 +97,7 @@ void Global::Reset() {
   LineDataList.clear();
   CurrentListData.reset();
   Data.reset();
+  CurrentMap.Reset();
   RoleDataBackUp.reset();
   g_bReconnRoleManager = false;
 }

@@ -16,6 +16,7 @@ namespace game {
 
 class GData;
 class LineData;
+class Map;
 class RoleData;
 
 // Process-wide access points and small helpers every subsystem reads.
@@ -36,6 +37,8 @@ class Global {
   static std::vector<LineData> LineDataList;
   static std::optional<LineData> CurrentListData;
   static std::unique_ptr<GData> Data;
+  // The world scene's map view; none before the first map-loading screen made one.
+  static inline engine::Handle<Map> CurrentMap;
   // The role record kept across a reconnection; none when nothing is kept.
   static std::optional<RoleData> RoleDataBackUp;
   static inline bool g_bReconnRoleManager = false;

@@ -7,12 +7,14 @@
 
 namespace game {
 
-// The game screen controller. The shell reaches it only to close the game connection on quit;
-// the rest of it comes with the game screen.
+// The game screen controller. The shell reaches it to close the game connection on quit and, on
+// each later map change, to load the new map.
 class PlayZone : public NXBehaviour {
  public:
   static PlayZone* Instance() { return instance_.get(); }
   void CloseSocket();
+  // Logs the request: the world scene is not loaded here.
+  void LoadScene(int mapCode, float x, float y, float direction);
 
   // Pings sent and not yet answered; every received command and an accepted login reset it.
   static inline std::atomic<int> InWaitPingCount{0};
