@@ -12,8 +12,10 @@
 #include "shell/MainGame.h"
 #include "shell/RBObjectPoolManager.h"
 #include "shell/RBTimerManager.h"
+#include "shell/RBResourceManager.h"
 #include "shell/RBUIElementPoolManager.h"
 #include "shell/ResourceLoader.h"
+#include "shell/Super.h"
 #include "ui/core/CanvasManager.h"
 #include "ui/core/MinimapCanvasManager.h"
 
@@ -55,6 +57,7 @@ void BuildScene(engine::SceneObject& root) {
   game->RenderPipeline2D = scene.CreateObject("RenderPipeline2D", &root);
   game->MainCanvas = FirstScene::BuildMainCanvas(root)->gameObject().GetComponent<engine::Canvas>();
   game->MinimapCanvas = FirstScene::BuildMinimapCanvas(root)->gameObject().GetComponent<engine::Canvas>();
+  scene.CreateObject("RBResourceManager", &root)->AddComponent<RBResourceManager>();
 
   engine::SceneObject* preload = scene.CreateObject("PreloadObjects", &root);
   preload->SetActive(false);
@@ -112,6 +115,7 @@ void FirstScene::RegisterTemplates() {
                                 [](engine::SceneObject& root) { root.AddComponent<engine::SpriteRenderer>(); });
   }
   if (!engine::Templates::Contains(kTemplate)) engine::Templates::Register(kTemplate, BuildScene);
+  Super::RegisterTemplates();
 }
 
 engine::SceneObject* FirstScene::Load() {

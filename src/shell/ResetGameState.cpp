@@ -50,6 +50,8 @@ void ResetGameState() {
   Global::Reset();  // the game run's GData with it
   MainGame::Reset();
   Super::Reset();  // the resident message box with it
+  Super::LoginScene.Reset();
+  Super::CurrentLoadingMap.Reset();
   DispatcherTimerDriver::Reset();
   BackgroundWorkerManager::Reset();
   RBMonsterPreviewManager::Reset();

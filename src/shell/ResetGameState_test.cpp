@@ -40,9 +40,11 @@
 #include "shell/RBRolePreviewManager.h"
 #include "shell/Super.h"
 #include "shell/UIFirstScreen.h"
+#include "shell/UILoadingMap.h"
 #include "ui/core/UIMessageBox.h"
 #include "ui/login/KuaFuLoginManager.h"
 #include "ui/screen/PlayZone.h"
+#include "world/Map.h"
 #include "world/objects/CharacterAnimationManager.h"
 
 namespace game {
@@ -148,6 +150,14 @@ TEST(ResetGameStateTest, EveryHolderComesBackAsAtStart) {
        [] {
          return !Super::FirstScreen && UIMessageBox::Resident().Title.empty() && !UIMessageBox::Resident().Visible();
        }},
+      {"Super's screens and the map view",
+       [&] {
+         engine::SceneObject* o = loop.scene().CreateObject("screens");
+         Super::LoginScene = o->AddComponent<engine::RectTransform>();
+         Super::CurrentLoadingMap = o->AddComponent<UILoadingMap>();
+         Global::CurrentMap = o->AddComponent<Map>();
+       },
+       [] { return !Super::LoginScene && !Super::CurrentLoadingMap && !Global::CurrentMap; }},
       {"DispatcherTimerDriver", [&] { timer = std::make_unique<DispatcherTimer>("t"); },
        [] { return DispatcherTimerDriver::TimersList().empty(); }},
       {"BackgroundWorkerManager", [] { BackgroundWorkerManager::RegisterWork(1, [] {}); },

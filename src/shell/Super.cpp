@@ -2,7 +2,24 @@
 
 #include "engine/Application.h"
 #include "engine/Log.h"
+#include "engine/Scene.h"
+#include "net/GameInstance.h"
+#include "net/PreGameTCPCmdHandler.h"
+#include "net/TCPGame.h"
+#include "net/proto/LoginRecords.pb.h"
+#include "net/proto/RoleRecords.pb.h"
+#include "shell/GData.h"
+#include "shell/Global.h"
+#include "shell/RBResourceManager.h"
+#include "shell/ResourceLoader.h"
+#include "shell/UILoadingGame.h"
+#include "ui/core/CanvasManager.h"
 #include "ui/core/UIMessageBox.h"
+#include "ui/login/KuaFuLoginManager.h"
+#include "ui/login/UILoginGame.h"
+#include "ui/login/UIRoleManager.h"
+#include "ui/login/UISelectServer.h"
+#include "ui/screen/PlayZone.h"
 
 namespace game {
 
@@ -61,8 +78,147 @@ void Super::ShowLoadingResources(const UpdateFiles& files, Action, Action) {
                        files.ToString() + ")");
 }
 
+namespace {
+
+// A window of the chain from its template, added to the main canvas; null, logged, when there is
+// no canvas or no such template.
+template <class T>
+T* OpenWindow(std::string_view name) {
+  CanvasManager* canvas = CanvasManager::Instance();
+  if (!canvas) {
+    engine::Log::Error("Super: no main canvas to show " + std::string(name));
+    return nullptr;
+  }
+  T* window = CanvasManager::LoadUITemplate<T>(name);
+  if (window) canvas->AddUI(window);
+  return window;
+}
+
+void Remove(engine::Handle<engine::Component> window) {
+  if (CanvasManager* canvas = CanvasManager::Instance()) canvas->RemoveUI(window);
+}
+
+}  // namespace
+
 void Super::ShowLoadingGame() {
-  engine::Log::Warning("Super.ShowLoadingGame: the game-data loading screen is not available in this build");
+  auto* screen = OpenWindow<UILoadingGame>(UILoadingGame::kTemplate);
+  if (!screen) return;
+  screen->NextStep = [window = engine::Handle<engine::Component>(screen)] {
+    Remove(window);
+    ShowGameLogin();
+  };
+}
+
+void Super::ShowGameLogin() {
+  LoadLoginScene();
+  auto* login = OpenWindow<UILoginGame>("LoginGame/UILoginGame");
+  if (!login) return;
+  login->LoginSuccess = [window = engine::Handle<engine::Component>(login)] {
+    ShowMessageBox("Đang tải thông tin Server...", false);
+    Remove(window);
+    ShowSelectServer();
+  };
+}
+
+void Super::ShowSelectServer() {
+  auto* servers = OpenWindow<UISelectServer>("SelectServer/UISelectServer");
+  if (!servers) return;
+  servers->NextStep = [window = engine::Handle<engine::Component>(servers)](engine::Component*, const EventArgs&) {
+    FakeConnectToLineServer();
+    ShowRoleManager();
+    Remove(window);
+  };
+}
+
+void Super::FakeConnectToLineServer() {
+  LineData line;
+  line.set_lineid(1);
+  line.set_gameserverip(Global::GetXapParamByName("serverip", "127.0.0.1"));
+  line.set_gameserverport(Global::GetGameServerPort());
+  Global::LineDataList = {line};
+  Global::CurrentListData = line;
+}
+
+void Super::ShowRoleManager() {
+  auto* roles = OpenWindow<UIRoleManager>("RoleManager/UIRoleManager");
+  if (!roles) return;
+  roles->DirectLogin =
+      (GameInstance::Game && GameInstance::Game->CurrentSession.RoleID != -1) || KuaFuLoginManager::DirectLogin();
+  engine::Handle<engine::Component> window(roles);
+  roles->StartGameByRole = [window] {
+    Remove(window);
+    ShowLoadingMap([](engine::Component*, const EventArgs&) {});
+  };
+  roles->GoBack = [window] {
+    Remove(window);
+    if (PreGameTCPCmdHandler* pregame = PreGameTCPCmdHandler::Instance()) pregame->CloseSocket(true);
+    if (GameInstance::Game) GameInstance::Game->Disconnect();
+    GameInstance::Game = std::make_shared<TCPGame>();
+  };
+}
+
+void Super::ShowLoadingMap(UILoadingMap::WorkFinishedHandler finished) {
+  if (RBResourceManager* cache = RBResourceManager::Instance()) cache->OnSceneChanged();
+  DestroyLoadingMap();
+  auto* screen = OpenWindow<UILoadingMap>(UILoadingMap::kTemplate);
+  if (!screen) return;
+  // Destruction is deferred to the frame's end: by then a replaced screen must not clear the
+  // reference to the one that replaced it.
+  screen->DoDestroy = [screen] {
+    if (CurrentLoadingMap.get() == screen) CurrentLoadingMap.Reset();
+  };
+  std::shared_ptr<RoleData> role = GData::RoleData();
+  screen->MapCode = role ? role->mapcode() : 0;
+  screen->WorkFinished = [finished = std::move(finished)](engine::Component* sender, const EventArgs& e) {
+    if (PlayZone* zone = PlayZone::Instance()) {
+      std::shared_ptr<RoleData> now = GData::RoleData();
+      auto* loaded = dynamic_cast<UILoadingMap*>(sender);
+      int mapCode = loaded ? loaded->MapCode : now ? now->mapcode() : 0;
+      float x = now ? static_cast<float>(now->posx()) : 0.f;
+      float y = now ? static_cast<float>(now->posy()) : 0.f;
+      zone->LoadScene(mapCode, x, y, 0);
+    } else {
+      ShowGamePlayZone();
+    }
+    DestroyLoginScene();
+    if (finished) finished(sender, e);
+  };
+  screen->BeginLoad2DMapRes();
+  CurrentLoadingMap = screen;
+}
+
+void Super::DestroyLoadingMap() {
+  if (UILoadingMap* screen = CurrentLoadingMap.get()) Remove(engine::Handle<engine::Component>(screen));
+}
+
+void Super::ShowGamePlayZone() {
+  auto* app = engine::Application::Current();
+  if (!app) return;
+  app->scene().CreateObject("PlayZone")->AddComponent<PlayZone>();
+}
+
+void Super::LoadLoginScene() {
+  if (LoginScene) return;
+  CanvasManager* canvas = CanvasManager::Instance();
+  if (!canvas) {
+    engine::Log::Error(std::string("Super: no main canvas to show ") + kLoginSceneTemplate);
+    return;
+  }
+  engine::SceneObject* root = ResourceLoader::LoadTemplateFromResources(kLoginSceneTemplate, nullptr);
+  if (!root) return;
+  auto* rect = root->GetComponent<engine::RectTransform>();
+  if (!rect) {
+    engine::Log::Error(std::string("template ") + kLoginSceneTemplate + " has no screen rectangle on its root");
+    engine::Destroy(root);
+    return;
+  }
+  LoginScene = rect;
+  canvas->AddUI(*rect);
+}
+
+void Super::DestroyLoginScene() {
+  if (engine::RectTransform* scene = LoginScene.get()) engine::Destroy(&scene->gameObject());
+  LoginScene.Reset();
 }
 
 void Super::Reset() {

@@ -5,7 +5,9 @@
 #include <string_view>
 
 #include "engine/Handle.h"
+#include "engine/RectTransform.h"
 #include "shell/UIFirstScreen.h"
+#include "shell/UILoadingMap.h"
 #include "shell/UpdateFiles.h"
 
 namespace game {
@@ -43,6 +45,24 @@ class Super {
   // The resource download screen and the game-data loading screen come with their own windows.
   static void ShowLoadingResources(const UpdateFiles& files, Action nextStep, Action cancel);
   static void ShowLoadingGame();
+
+  // The chain after the game data: login over the login scene, server list, role screen, then
+  // the map-loading screen that creates the game screen on the first map.
+  static constexpr const char* kLoginSceneTemplate = "Talvor/Templates/Login Scene";
+  static inline engine::Handle<engine::RectTransform> LoginScene;
+  static inline engine::Handle<UILoadingMap> CurrentLoadingMap;
+  static void ShowGameLogin();
+  static void ShowSelectServer();
+  static void FakeConnectToLineServer();
+  static void ShowRoleManager();
+  static void ShowLoadingMap(UILoadingMap::WorkFinishedHandler finished);
+  static void DestroyLoadingMap();
+  static void ShowGamePlayZone();
+  static void LoadLoginScene();
+  static void DestroyLoginScene();
+
+  // The chain's window templates and the login scene's.
+  static void RegisterTemplates();
 
   static void Reset();
 

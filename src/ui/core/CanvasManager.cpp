@@ -14,6 +14,8 @@ void CanvasManager::Add(engine::Component* window, const engine::Handle<engine::
 
 void CanvasManager::AddUI(engine::Component* window) { Add(window, DynamicUIRoot, "DynamicUIRoot"); }
 
+void CanvasManager::AddUI(engine::RectTransform& screen) { Add(&screen, DynamicUIRoot, "DynamicUIRoot"); }
+
 void CanvasManager::AddUI(engine::Component* window, bool onTop) {
   if (onTop) {
     Add(window, OnTopUIRoot, "OnTopUIRoot");

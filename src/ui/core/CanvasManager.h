@@ -6,6 +6,7 @@
 #include "engine/Component.h"
 #include "engine/Handle.h"
 #include "engine/Log.h"
+#include "engine/RectTransform.h"
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
 #include "shell/NXBehaviour.h"
@@ -48,6 +49,8 @@ class CanvasManager : public NXBehaviour {
   // root is a programming error and throws.
   void AddUI(engine::Component* window);
   void AddUI(engine::Component* window, bool onTop);
+  // The whole-screen form (the login scene's root), on the dynamic layer as well.
+  void AddUI(engine::RectTransform& screen);
   void AddMainUI(engine::Component* window);
   void AddUnderLayerUI(engine::Component* window);
 

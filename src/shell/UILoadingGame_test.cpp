@@ -1,0 +1,125 @@
+// The game-data loading screen, and the chain from it to the login window over the sample data.
+
+#include "shell/UILoadingGame.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "audio/AudioPlayer.h"
+#include "data/LoadConfig.h"
+#include "engine/Log.h"
+#include "engine/Templates.h"
+#include "engine/TestLoop.h"
+#include "engine/TestSupport.h"
+#include "engine/testdata/AssetTestSupport.h"
+#include "shell/FirstScene.h"
+#include "shell/GameInfo.h"
+#include "shell/MainGame.h"
+#include "shell/RBResourceCrypto.h"
+#include "shell/RBResourceManager.h"
+#include "shell/ResetGameState.h"
+#include "shell/Super.h"
+#include "ui/core/CanvasManager.h"
+#include "ui/login/UILoginGame.h"
+
+#ifndef CLIENT_SAMPLE_DATA
+#error "CLIENT_SAMPLE_DATA (the packed sample data) comes from data/CMakeLists.txt"
+#endif
+
+namespace game {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string SampleKey() {
+  fs::path settings = fs::path(std::getenv("CLIENT_TESTDATA")).parent_path() / "data/settings.json";
+  return nlohmann::json::parse(engine::ReadWholeFile(settings)).at("resourceKey");
+}
+
+engine::ApplicationConfig SampleConfig(const fs::path& persistent) {
+  engine::ApplicationConfig c;
+  c.persistentDataPath = persistent;
+  c.builtInDataPath = CLIENT_SAMPLE_DATA;
+  return c;
+}
+
+struct UILoadingGameTest : ::testing::Test {
+  UILoadingGameTest() {
+    engine::Log::SetEcho(false);
+    RBResourceCrypto::SetKey(SampleKey());
+    Super::RegisterTemplates();
+  }
+  ~UILoadingGameTest() override {
+    ResetGameState();
+    engine::Templates::Reset();
+    engine::Log::SetEcho(true);
+  }
+
+  // The window of that kind on the dynamic layer, or null.
+  template <class T>
+  T* Shown() {
+    for (engine::Transform* child : canvas->DynamicUIRoot->transform().children()) {
+      if (child->gameObject().destroyed()) continue;
+      if (T* window = child->gameObject().GetComponent<T>()) return window;
+    }
+    return nullptr;
+  }
+
+  engine::TempFolder dir;
+  engine::TestLoop loop{SampleConfig(dir.path())};
+  engine::SceneObject* root = loop.scene().CreateObject("Scene");
+  CanvasManager* canvas = FirstScene::BuildMainCanvas(*root);
+  RBResourceManager* cache = root->AddComponent<RBResourceManager>();
+};
+
+TEST_F(UILoadingGameTest, ShowsTheVersionAndEachReportOfTheLoadItStarts) {
+  MainGame::GameInfo = std::make_shared<GameInfo>();
+  MainGame::GameInfo->Version = "1.0";
+  MainGame::GameInfo->ResourceVersion = "25";
+  Super::ShowLoadingGame();
+  auto* screen = Shown<UILoadingGame>();
+  ASSERT_NE(screen, nullptr);
+  loop.Step();
+  EXPECT_EQ(screen->UIText_VersionText->text(), "1.0_25");
+  EXPECT_EQ(screen->UIText_LoadingText->text(), "Đang tải dữ liệu, xin chờ giây lát...");
+  EXPECT_EQ(screen->UIText_LoadingPercent->text(), "0%");
+  EXPECT_EQ(screen->UISlider_LoadingProgressBar->value(), 0.f);
+
+  engine::SceneObject* loader = loop.scene().Find("LoadConfig");
+  ASSERT_NE(loader, nullptr);
+  LoadConfig* load = loader->GetComponent<LoadConfig>();
+  ASSERT_TRUE(load && load->OnProgressBarReport && load->OnLoadFinish && load->OnLoadFailed);
+  load->OnProgressBarReport(37, "Đang đọc bảng kỹ năng");
+  EXPECT_EQ(screen->UIText_LoadingText->text(), "Đang đọc bảng kỹ năng");
+  EXPECT_EQ(screen->UIText_LoadingPercent->text(), "37%");
+  EXPECT_FLOAT_EQ(screen->UISlider_LoadingProgressBar->value(), 0.37f);
+}
+
+TEST_F(UILoadingGameTest, TheChainGoesFromTheLoadedDataToTheLoginWindowOverTheLoginScene) {
+  Super::ShowLoadingGame();
+  auto* loading = Shown<UILoadingGame>();
+  ASSERT_NE(loading, nullptr);
+  ASSERT_TRUE(engine::testsupport::StepUntil(loop, [&] { return Shown<UILoginGame>() != nullptr; }));
+  EXPECT_EQ(Shown<UILoadingGame>(), nullptr) << "the loading screen is removed";
+  EXPECT_EQ(Shown<UILoginGame>()->gameObject().name(), "UILoginGame");
+  ASSERT_TRUE(Super::LoginScene);
+  EXPECT_EQ(Super::LoginScene->transform().parent(), &canvas->DynamicUIRoot->transform());
+
+  // The login scene's music, from the sample's archive.
+  auto* player = Super::LoginScene->gameObject().GetComponentInChildren<AudioPlayer>();
+  ASSERT_NE(player, nullptr);
+  ASSERT_TRUE(engine::testsupport::StepUntil(loop, [&] { return !player->played().empty(); }));
+  EXPECT_EQ(player->played(), (std::vector<std::string>{"login_theme"}));
+  EXPECT_TRUE(player->IsRepeat);
+  EXPECT_EQ(player->ActivateAfter, 0.f);
+  EXPECT_EQ(player->RepeatTimer, 0.f);
+  EXPECT_EQ(player->Volume, 1.f);
+}
+
+}  // namespace
+}  // namespace game
