@@ -2,14 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <stdexcept>
 #include <thread>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/Log.h"
 #include "engine/Settings.h"
 #include "engine/TestLoop.h"
 #include "engine/TestSupport.h"
+#include "engine/testdata/AssetTestSupport.h"
 #include "shell/DispatcherTimer.h"
 #include "shell/Global.h"
 #include "shell/RBDebug.h"
@@ -304,6 +308,48 @@ TEST_F(Started, AnUpdateListNameThatLeavesTheDataFolderIsRefused) {
   }
   EXPECT_FALSE(std::filesystem::exists(dir.parent_path() / "outside.xml"));
   EXPECT_FALSE(std::filesystem::exists(dir.parent_path() / "b.xml"));
+}
+
+TEST_F(MainGameTest, TheStartUpChecksTheVersionAndTheUpdateListsThenStartsTheGame) {
+  const std::string version =
+      "<Config><Application VerText=\"1.0\" VerCode=\"10\" /><Resource VerText=\"5\" VerCode=\"5\" />"
+      "<LoadingResourceScreen FileName=\"l.png\" MD5=\"m\" /><Store AppsIosUrl=\"\" AppsAndroidUrl=\"\" Msg=\"\" />"
+      "<UpdateInfo PushVoiceUrl=\"\" GetVoiceUrl=\"\" ServerListUrl=\"\" ServerListUrlBackUp=\"\" VerifyAccountSDK=\"\" "
+      "LoginAccountSDK=\"\" RegisterAccountSDK=\"\" FileUpdateUrl=\"UpdateList.xml\" /></Config>";
+  const std::string file = "<File ID=\"1\" FileSize=\"3\" Name=\"a.txt\" IsEncryption=\"False\" MD5=\"a\" />";
+  const std::string list =
+      "<UpdateList>" + file +
+      "<Zip ID=\"2\" FileSize=\"9\" Name=\"m.zip\" Flag=\"7\" IsMap=\"True\" IsFistDownload=\"False\" MD5=\"z\" />"
+      "</UpdateList>";
+  engine::TempFolder builtIn("builtin"), server("server");
+  nlohmann::json settings = nlohmann::json::parse(kSettings);
+  settings["defaultDownloadUrl"] = "file://" + (server.path() / "").string();
+  engine::Settings::Instance().LoadTexts(settings.dump());
+  std::filesystem::create_directories(server / "Android");
+  std::ofstream(builtIn / "Version.xml") << version;
+  std::ofstream(server / "Android/Version.xml") << version;
+  std::ofstream(server / "Android/UpdateList.xml") << list;
+  std::ofstream(dir / "UpdateList.xml") << "<UpdateList>" + file + "</UpdateList>";  // the plain file is there already
+  engine::ApplicationConfig config = Config(dir);
+  config.builtInDataPath = builtIn.path();
+  {
+    engine::TestLoop loop(config);
+    auto* game = loop.scene().CreateObject("MainGame")->AddComponent<MainGame>();
+    ASSERT_TRUE(engine::testsupport::StepUntil(loop, [&] { return game->InitOK || box.Visible(); }));
+    EXPECT_TRUE(game->InitOK) << box.Content;
+    ASSERT_TRUE(MainGame::ListUpdateLaterFiles);
+    ASSERT_EQ(MainGame::ListUpdateLaterFiles->ZipFiles.size(), 1u);
+    EXPECT_EQ(MainGame::ListUpdateLaterFiles->ZipFiles[0].FileName, "m.zip");
+    EXPECT_TRUE(std::filesystem::exists(dir / "Version.xml"));
+  }
+  // Without the server's version file the start-up ends in its fatal box.
+  ResetGameState();
+  std::filesystem::remove(server / "Android/Version.xml");
+  engine::TestLoop loop(config);
+  auto* game = loop.scene().CreateObject("MainGame")->AddComponent<MainGame>();
+  ASSERT_TRUE(engine::testsupport::StepUntil(loop, [&] { return game->InitOK || box.Visible(); }));
+  EXPECT_FALSE(game->InitOK);
+  EXPECT_EQ(box.Title, "Lỗi nghiêm trọng");
 }
 
 }  // namespace
