@@ -64,6 +64,8 @@ class Utils {
   // Each returns whether the file was written.
   static bool SaveXElementToFile(const pugi::xml_node& element, std::string_view relativePath);
   static bool SaveBytesToFile(std::span<const std::uint8_t> bytes, std::string_view relativePath);
+  // Whether a folder is there, given as a path or as a local address ("file://" taken off).
+  static bool IsFolderExist(std::string_view path);
   // The full path of a relative path under the persistent folder, or nothing when it is refused.
   static std::optional<std::filesystem::path> SafePersistentPath(std::string_view relativePath);
 };

@@ -4,6 +4,7 @@
 #include "engine/Application.h"
 #include "engine/AtomicFile.h"
 #include "engine/Log.h"
+#include "engine/WebRequest.h"
 #include "shell/Utils.h"
 
 namespace game {
@@ -19,6 +20,12 @@ std::optional<std::filesystem::path> Utils::SafePersistentPath(std::string_view 
     return std::nullopt;
   }
   return app->persistentDataPath() / rel;
+}
+
+bool Utils::IsFolderExist(std::string_view path) {
+  // Only "file://" goes: the absolute path after it keeps its leading '/'.
+  std::error_code ec;
+  return std::filesystem::is_directory(engine::WebRequest::LocalPath(path), ec);
 }
 
 bool Utils::SaveXElementToFile(const pugi::xml_node& element, std::string_view relativePath) {
