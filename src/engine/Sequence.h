@@ -28,6 +28,10 @@ namespace engine {
 //
 // Write sequences as free or member functions taking their arguments by value: a capturing lambda
 // that is itself a coroutine dangles once the lambda object is gone.
+//
+// Name a wait whose predicate captures anything with a destructor before awaiting it
+// (`WaitUntil w{[p] {...}}; co_await std::move(w);`): g++ 12 destroys a capturing lambda written
+// inside the co_await expression twice, which frees what it captured under the waiting body.
 
 struct NextFrame {};
 struct WaitForFrames {
