@@ -6,27 +6,30 @@
 namespace game {
 
 void CanvasManager::Add(engine::Component* window, const engine::Handle<engine::SceneObject>& root,
-                        const char* rootName) {
+                        const char* rootName, Layer layer) {
   if (!window) throw std::invalid_argument(std::string("CanvasManager: no window to add to ") + rootName);
   if (!root) throw std::logic_error(std::string("CanvasManager: the canvas has no ") + rootName);
   window->transform().SetParent(&root->transform());
+  if (!WindowAdded.HasSubscribers()) return;
+  const UITemplateName* made = window->gameObject().GetComponent<UITemplateName>();
+  WindowAdded.Invoke(made ? made->Name : window->gameObject().name(), layer);
 }
 
-void CanvasManager::AddUI(engine::Component* window) { Add(window, DynamicUIRoot, "DynamicUIRoot"); }
+void CanvasManager::AddUI(engine::Component* window) { Add(window, DynamicUIRoot, "DynamicUIRoot", Layer::Dynamic); }
 
 void CanvasManager::AddUI(engine::RectTransform& screen) { Add(&screen, DynamicUIRoot, "DynamicUIRoot"); }
 
 void CanvasManager::AddUI(engine::Component* window, bool onTop) {
   if (onTop) {
-    Add(window, OnTopUIRoot, "OnTopUIRoot");
+    Add(window, OnTopUIRoot, "OnTopUIRoot", Layer::OnTop);
   } else {
     AddUI(window);
   }
 }
 
-void CanvasManager::AddMainUI(engine::Component* window) { Add(window, MainUIRoot, "MainUIRoot"); }
+void CanvasManager::AddMainUI(engine::Component* window) { Add(window, MainUIRoot, "MainUIRoot", Layer::Main); }
 
-void CanvasManager::AddUnderLayerUI(engine::Component* window) { Add(window, UnderLayUIRoot, "UnderLayUIRoot"); }
+void CanvasManager::AddUnderLayerUI(engine::Component* window) { Add(window, UnderLayUIRoot, "UnderLayUIRoot", Layer::UnderLayer); }
 
 void CanvasManager::RemoveUI(engine::Handle<engine::Component> window) {
   if (!window || window->gameObject().destroyed()) return;

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/Component.h"
+#include "engine/Event.h"
 #include "engine/Handle.h"
 #include "engine/Log.h"
 #include "engine/RectTransform.h"
@@ -11,6 +12,7 @@
 #include "engine/SceneObject.h"
 #include "shell/NXBehaviour.h"
 #include "shell/ResourceLoader.h"
+#include "ui/core/UITemplateName.h"
 
 namespace game {
 
@@ -22,6 +24,10 @@ class CanvasManager : public NXBehaviour {
   static constexpr const char* kTemplateFolder = "Talvor/Templates/UINew/";
 
   static CanvasManager* Instance() { return instance_.get(); }
+
+  // The layers a window goes on: back to front static, under-layer, dynamic (with the main layer
+  // first inside it), on-top; the residents are above them all.
+  enum class Layer { Static, UnderLayer, Dynamic, Main, OnTop };
 
   engine::Handle<engine::SceneObject> StaticUIRoot;
   engine::Handle<engine::SceneObject> DynamicUIRoot;
@@ -39,7 +45,10 @@ class CanvasManager : public NXBehaviour {
     std::string path = std::string(kTemplateFolder) + std::string(name);
     engine::SceneObject* root = ResourceLoader::LoadTemplateFromResources(path, nullptr);
     if (!root) return nullptr;
-    if (T* window = root->GetComponent<T>()) return window;
+    if (T* window = root->GetComponent<T>()) {
+      root->AddComponent<UITemplateName>()->Name = std::string(name);
+      return window;
+    }
     engine::Log::Error("window template " + path + " has no window of the requested kind");
     engine::Destroy(root);
     return nullptr;
@@ -54,6 +63,10 @@ class CanvasManager : public NXBehaviour {
   void AddMainUI(engine::Component* window);
   void AddUnderLayerUI(engine::Component* window);
 
+  // Raised once a window is on its layer, with its template name (the name given to
+  // LoadUITemplate; the object's name for a window made otherwise).
+  engine::Event<std::string_view, Layer> WindowAdded;
+
   // Destroys the window's object; a window already gone (or going) is left alone.
   void RemoveUI(engine::Handle<engine::Component> window);
 
@@ -67,7 +80,7 @@ class CanvasManager : public NXBehaviour {
   void Awake() override { instance_ = this; }
 
  private:
-  static void Add(engine::Component* window, const engine::Handle<engine::SceneObject>& root, const char* rootName);
+  void Add(engine::Component* window, const engine::Handle<engine::SceneObject>& root, const char* rootName, Layer layer);
   static void DestroyChildren(const engine::Handle<engine::SceneObject>& root, const engine::SceneObject* keep);
 
   static inline engine::Handle<CanvasManager> instance_;

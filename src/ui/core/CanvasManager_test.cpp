@@ -4,6 +4,8 @@
 
 #include <stdexcept>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/Canvas.h"
@@ -148,6 +150,32 @@ TEST_F(CanvasManagerTest, AWindowTemplateLoadsFromTheWindowFolderAndAMissingOneN
   }
   loop.Step();
   EXPECT_EQ(loop.scene().Find("Plain"), nullptr);  // the half-made instance went
+}
+
+TEST_F(CanvasManagerTest, EachWindowAddedIsAnnouncedWithItsTemplateAndLayer) {
+  engine::Templates::Register("Talvor/Templates/UINew/LoginGame/UILoginGame",
+                              [](engine::SceneObject& root) { root.AddComponent<UIWindow>(); });
+  using enum CanvasManager::Layer;
+  std::vector<std::pair<std::string, CanvasManager::Layer>> added;
+  canvas->WindowAdded.Subscribe([&](std::string_view name, CanvasManager::Layer layer) { added.emplace_back(name, layer); });
+
+  canvas->AddUI(CanvasManager::LoadUITemplate<UIWindow>("LoginGame/UILoginGame"));
+  canvas->AddUI(Window("UIBag"));  // not from a template: its object's name
+  canvas->AddUI(Window("UIShop"), false);
+  canvas->AddUI(Window("OnTopBox"), true);
+  canvas->AddMainUI(Window("BottomBar"));
+  canvas->AddUnderLayerUI(Window("HeadText"));
+  EXPECT_THROW(canvas->AddUI(nullptr, true), std::invalid_argument);
+  canvas->UnderLayUIRoot.Reset();
+  EXPECT_THROW(canvas->AddUnderLayerUI(Window("Lost")), std::logic_error);
+  EXPECT_EQ(added, (std::vector<std::pair<std::string, CanvasManager::Layer>>{
+                       {"LoginGame/UILoginGame", Dynamic},
+                       {"UIBag", Dynamic},
+                       {"UIShop", Dynamic},
+                       {"OnTopBox", OnTop},
+                       {"BottomBar", Main},
+                       {"HeadText", UnderLayer},
+                   }));
 }
 
 TEST_F(CanvasManagerTest, MinimapMarkersDrawOnTheirCanvasAboveTheMainOne) {
