@@ -1,8 +1,10 @@
 // The client executable: the first scene with the shell, on the real clock until Ctrl-C or a quit.
 #include <csignal>
 #include <cstdio>
+#include <memory>
 #include <string>
 
+#include "app/ConsoleLines.h"
 #include "engine/Application.h"
 #include "engine/HostPaths.h"
 #include "engine/LaunchArguments.h"
@@ -14,6 +16,7 @@
 #include "shell/Global.h"
 #include "shell/RBDebug.h"
 #include "shell/RBResourceCrypto.h"
+#include "ui/core/CanvasManager.h"
 #include "ui/core/UIMessageBox.h"
 
 namespace {
@@ -25,13 +28,59 @@ engine::NetworkReachability Reachability(const std::string& name) {
   throw engine::SettingsError("settings: key \"reachability\" has an unknown value \"" + name + "\"");
 }
 
-// Headless, a message box is printed with its buttons; nobody can answer it.
+// The pre-game message box of the running client.
+game::UI::MessageBox::UIMessageBox& PreGameBox() { return game::UI::MessageBox::UIMessageBox::Resident(); }
+
+// Headless, a message box is printed with its buttons; "ok" or "cancel" on standard input answers it.
 void PrintBox(const game::UI::MessageBox::UIMessageBox& box) {
   std::string buttons;
   if (box.ShowButtonOK) buttons += " [OK]";
   if (box.ShowButtonCancel) buttons += " [Cancel]";
   std::printf("== %s ==\n%s\n%s\n", box.Title.c_str(), box.Content.c_str(), buttons.empty() ? " (no buttons)" : buttons.c_str());
   std::fflush(stdout);
+}
+
+const char* LayerName(game::CanvasManager::Layer layer) {
+  using enum game::CanvasManager::Layer;
+  switch (layer) {
+    case Static: return "static";
+    case UnderLayer: return "under-layer";
+    case Dynamic: return "dynamic";
+    case Main: return "main";
+    case OnTop: return "on-top";
+  }
+  return "?";
+}
+
+void AnswerBox(const std::string& line) {
+  bool ok = line == "ok";
+  if (!ok && line != "cancel") {
+    std::fprintf(stderr, "client: type ok or cancel to answer the message box\n");
+    return;
+  }
+  auto& box = PreGameBox();
+  if (!box.Visible()) {
+    std::fprintf(stderr, "client: no message box is waiting for %s\n", line.c_str());
+  } else if (!(ok ? box.ShowButtonOK : box.ShowButtonCancel)) {
+    std::fprintf(stderr, "client: the message box has no %s button\n", ok ? "OK" : "Cancel");
+  } else if (ok) {
+    box.ClickOK();
+  } else {
+    box.ClickCancel();
+  }
+}
+
+// The console face, once the scene exists: boxes and windows printed as they come up, the box
+// answered from standard input.
+std::unique_ptr<game::ConsoleLines> AttachConsole(engine::Application& app) {
+  PreGameBox().Shown.Subscribe(PrintBox);
+  if (auto* canvas = game::CanvasManager::Instance()) {
+    canvas->WindowAdded.Subscribe([](std::string_view name, game::CanvasManager::Layer layer) {
+      std::printf("[window] %.*s (%s)\n", static_cast<int>(name.size()), name.data(), LayerName(layer));
+      std::fflush(stdout);
+    });
+  }
+  return std::make_unique<game::ConsoleLines>(app, AnswerBox);
 }
 
 extern "C" void OnSignal(int) { engine::Application::QuitFromSignal(); }
@@ -73,13 +122,14 @@ int main(int argc, char** argv) {
   sigaction(SIGINT, &sa, nullptr);
   sigaction(SIGTERM, &sa, nullptr);
 
-  game::UI::MessageBox::UIMessageBox::Resident().Shown.Subscribe(PrintBox);
   if (!game::FirstScene::Load()) {
     std::fprintf(stderr, "client: the first scene could not be built\n");
     return 2;
   }
+  auto console = AttachConsole(app);
   game::RBDebug::Log("client started, persistent folder {0}", config.persistentDataPath.string());
   int code = app.Run();
+  console.reset();
   // The session's queued writes go out and its connections are joined now, while the log has its
   // sink, not at static destruction.
   if (auto session = game::GameInstance::Game) session->CloseAfterWrites();
