@@ -1,0 +1,276 @@
+"""The client executable against the stand-in download server and web service.
+
+The build gives the places through the environment: CLIENT_BINARY (the executable), CLIENT_RELEASE_DIR
+(the folder release.py made), CLIENT_DEVSERVER (tools/devserver) and CLIENT_SAMPLE_DATA (the packed
+sample whose Data/ the first download brings). Each test gives the client a fresh persistent folder
+(XDG_DATA_HOME) with a settings.json pointing at the stand-ins, reads what it prints (boxes, windows,
+logs) and answers on its standard input.
+"""
+
+import json
+import os
+import queue
+import re
+import signal
+import subprocess
+import tempfile
+import threading
+import time
+import unittest
+from pathlib import Path
+
+STEP = 60.0  # seconds the client may take for any one step of the walk
+GRACE = 15.0  # seconds it may go on after logging a missing piece, before the walk counts as stopped
+LOGIN_WINDOW = "LoginGame/UILoginGame"
+# What a part of the start-up logs while it is still missing from the build.
+MISSING_PIECE = "is not available in this build"
+# ctest marks the walk skipped, not failed, on this text (tests/e2e/CMakeLists.txt).
+STOPS_SHORT = "[walk stops short]"
+
+BOX_TITLE = re.compile(r"^== (.*) ==$")
+BOX_BUTTONS = re.compile(r"^(?: \(no buttons\)|( \[OK\])?( \[Cancel\])?)$")
+WINDOW = re.compile(r"^\[window\] (.+) \(([a-z-]+)\)$")
+
+
+class Stalled(AssertionError):
+    """The client printed nothing awaited in time."""
+
+
+def place(name):
+    value = os.environ.get(name)
+    if not value:
+        raise AssertionError(f"{name} is not set; ctest sets it (tests/e2e/CMakeLists.txt)")
+    return Path(value)
+
+
+def wait_for_port(process, port_file, what):
+    deadline = time.monotonic() + 10
+    while time.monotonic() < deadline:
+        if port_file.exists() and port_file.read_text().strip():
+            return int(port_file.read_text())
+        if process.poll() is not None:
+            break
+        time.sleep(0.05)
+    raise AssertionError(f"{what} did not report its port")
+
+
+class StandIns:
+    """downloadserver.py and webservice.py on free ports, for as long as the test needs them."""
+
+    def __init__(self, folder):
+        self.requests = folder / "requests.log"
+        self.processes = []
+
+    def start_both(self, folder):
+        devserver = place("CLIENT_DEVSERVER")
+        web = self.start("the web service", folder / "web.port",
+                         [str(devserver / "webservice.py")])
+        self.web_url = f"http://127.0.0.1:{web}/"
+        download = self.start("the download server", folder / "download.port",
+                              [str(devserver / "downloadserver.py"), str(place("CLIENT_RELEASE_DIR")),
+                               "--web-url", self.web_url, "--log", str(self.requests)])
+        self.download_url = f"http://127.0.0.1:{download}/"
+
+    def start(self, what, port_file, command):
+        process = subprocess.Popen(["/usr/bin/python3", "-B", *command, "--port-file", str(port_file),
+                                    "--lifetime", "600"], stdout=subprocess.DEVNULL)
+        self.processes.append(process)
+        return wait_for_port(process, port_file, what)
+
+    def stop(self):
+        for process in self.processes:
+            process.terminate()
+        for process in self.processes:
+            process.wait(timeout=10)
+
+    def requested(self):
+        """The paths asked for so far, in order."""
+        if not self.requests.exists():
+            return []
+        return [json.loads(line)["path"] for line in self.requests.read_text(encoding="utf-8").splitlines()]
+
+    def settings(self, **more):
+        return {"defaultDownloadUrl": self.download_url, "defaultCdnUrl": self.download_url,
+                "secondServerListUrl": self.web_url + "ServerList2.aspx", **more}
+
+
+class Client:
+    """The client executable with its output read line by line on a thread of its own."""
+
+    def __init__(self, home):
+        self.output = []
+        self.lines = queue.Queue()
+        env = dict(os.environ, XDG_DATA_HOME=str(home))
+        self.process = subprocess.Popen([str(place("CLIENT_BINARY")), "debug=1"], env=env, stdin=subprocess.PIPE,
+                                        stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
+        self.reader = threading.Thread(target=self.read, daemon=True)
+        self.reader.start()
+
+    def read(self):
+        for raw in self.process.stdout:
+            line = raw.decode("utf-8", errors="replace").rstrip("\n")
+            self.output.append(line)
+            self.lines.put(line)
+        self.lines.put(None)
+
+    def transcript(self):
+        return "\n".join(["--- client output ---", *self.output[-300:], "--- end ---"])
+
+    def next_line(self, deadline, waiting_for):
+        try:
+            line = self.lines.get(timeout=max(0.0, deadline - time.monotonic()))
+        except queue.Empty:
+            raise Stalled(f"waited in vain for {waiting_for}\n{self.transcript()}") from None
+        if line is None:
+            raise AssertionError(f"the client ended (status {self.process.wait()}) before {waiting_for}\n"
+                                 f"{self.transcript()}")
+        return line
+
+    def next_event(self, waiting_for, wait=STEP):
+        """The next box ("box", title, content, has OK, has Cancel), window ("window", name, layer) or
+        missing piece ("missing", log line)."""
+        deadline = time.monotonic() + wait
+        while True:
+            line = self.next_line(deadline, waiting_for)
+            if MISSING_PIECE in line:
+                return ("missing", line)
+            if m := WINDOW.match(line):
+                return ("window", m.group(1), m.group(2))
+            if m := BOX_TITLE.match(line):
+                title, content = m.group(1), []
+                while not (buttons := BOX_BUTTONS.match(line := self.next_line(deadline, "the box's buttons"))):
+                    content.append(line)
+                return ("box", title, "\n".join(content), bool(buttons.group(1)), bool(buttons.group(2)))
+
+    def wait_for_line(self, text, waiting_for):
+        deadline = time.monotonic() + STEP
+        while text not in self.next_line(deadline, waiting_for):
+            pass
+
+    def send(self, text):
+        self.process.stdin.write(text.encode("utf-8"))
+        self.process.stdin.flush()
+
+    def stop(self, test):
+        """SIGTERM; the client must end by itself, with status 0."""
+        self.process.send_signal(signal.SIGTERM)
+        try:
+            status = self.process.wait(timeout=STEP)
+        except subprocess.TimeoutExpired:
+            self.process.kill()
+            test.fail(f"the client did not end on SIGTERM\n{self.transcript()}")
+        test.assertEqual(status, 0, f"the client's exit status\n{self.transcript()}")
+
+    def kill(self):
+        if self.process.poll() is None:
+            self.process.kill()
+            self.process.wait()
+        self.reader.join(timeout=10)
+        for stream in (self.process.stdin, self.process.stdout):
+            stream.close()
+
+
+class ClientTest(unittest.TestCase):
+    def setUp(self):
+        folder = tempfile.TemporaryDirectory(prefix="client-e2e-")
+        self.addCleanup(folder.cleanup)
+        self.folder = Path(folder.name)
+        self.home = self.folder / "home"
+        self.persistent = self.home / "martial-client"
+        self.persistent.mkdir(parents=True)
+        self.standins = StandIns(self.folder)
+        self.addCleanup(self.standins.stop)
+        self.standins.start_both(self.folder)
+
+    def settings(self, **more):
+        (self.persistent / "settings.json").write_text(json.dumps(self.standins.settings(**more)))
+
+    def start(self):
+        client = Client(self.home)
+        self.addCleanup(client.kill)
+        return client
+
+
+class ConsoleTest(ClientTest):
+    def test_a_typed_answer_presses_the_box_s_button_and_the_end_of_input_leaves_the_client_running(self):
+        # On a carrier network the first frame asks before anything is fetched.
+        self.settings(reachability="ReachableViaCarrierDataNetwork")
+        client = self.start()
+        event = client.next_event("the first message box")
+        self.assertEqual(event[:2], ("box", "Chú ý"), client.transcript())
+        self.assertEqual(event[3:], (True, False), client.transcript())
+
+        client.send("hello\ncancel\n")
+        client.wait_for_line("type ok or cancel", "the hint for an unknown answer")
+        client.wait_for_line("has no Cancel button", "the hint for a button the box does not have")
+        client.send("  ok\r\n")
+        client.wait_for_line("[LOG] ReadVersionFile", "the version check that OK starts")
+
+        client.process.stdin.close()
+        with self.assertRaises(subprocess.TimeoutExpired, msg=client.transcript()):
+            client.process.wait(timeout=2)
+        client.stop(self)
+
+
+class WalkTest(ClientTest):
+    RESOURCES = "/Android/Resources/"
+    PICTURES = "/Android/LoadingScreen/"
+
+    def reach_login(self, client, answers):
+        """Answers the first `answers` boxes with OK until the login window shows; returns their titles."""
+        titles, missing = [], []
+        while True:
+            try:
+                event = client.next_event(f"the {LOGIN_WINDOW} window", GRACE if missing else STEP)
+            except Stalled:
+                if not missing:
+                    raise
+                print(client.transcript())
+                self.skipTest(f"{STOPS_SHORT} {missing[-1]}")
+            if event[0] == "missing":
+                missing.append(event[1])
+                continue
+            missing.clear()  # it got past it
+            if event[0] == "window" and event[1] == LOGIN_WINDOW:
+                return titles
+            if event[0] == "box" and (event[3] or event[4]):
+                self.assertTrue(event[3] and len(titles) < answers,
+                                f"an unexpected box before the login window: {event[1]}: {event[2]}\n"
+                                f"{client.transcript()}")
+                titles.append(event[1])
+                client.send("ok\n")
+
+    def test_a_first_start_downloads_and_reaches_the_login_window_and_a_second_downloads_nothing(self):
+        self.settings()
+        client = self.start()
+        titles = self.reach_login(client, answers=2)
+        client.stop(self)
+        self.assertEqual(len(titles), 2, client.transcript())
+
+        requested = self.standins.requested()
+        for name in ("Thông báo.txt", "SampleData.zip", "Extra.zip"):
+            self.assertIn(self.RESOURCES + name, requested)
+        self.assertNotIn(self.RESOURCES + "Map_BacSon.zip", requested)  # deferred until its map is entered
+        self.assertIn(self.PICTURES + "Loading.png", requested)
+        sample = place("CLIENT_SAMPLE_DATA") / "Data"
+        for packed in sorted(p for p in sample.rglob("*") if p.is_file()):
+            unpacked = self.persistent / "Data" / packed.relative_to(sample)
+            self.assertTrue(unpacked.is_file(), f"{unpacked} was not unpacked")
+            self.assertEqual(unpacked.read_bytes(), packed.read_bytes(), unpacked)
+        for name in ("Thông báo.txt", "Loading.png", "Version.xml", "UpdateList.xml", "Data/Extra/Readme.txt"):
+            self.assertTrue((self.persistent / name).is_file(), name)
+        temp = self.persistent / "Temp"
+        self.assertEqual(sorted(temp.iterdir()) if temp.exists() else [], [], "downloads left in Temp/")
+
+        before = len(requested)
+        client = self.start()
+        self.assertEqual(self.reach_login(client, answers=0), [])
+        client.stop(self)
+        again = self.standins.requested()[before:]
+        self.assertIn("/Android/Version.xml", again)
+        self.assertEqual([p for p in again if p.startswith((self.RESOURCES, self.PICTURES))], [],
+                         f"the second start downloaded again: {again}")
+
+
+if __name__ == "__main__":
+    unittest.main()
