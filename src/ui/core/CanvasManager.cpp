@@ -17,7 +17,7 @@ void CanvasManager::Add(engine::Component* window, const engine::Handle<engine::
 
 void CanvasManager::AddUI(engine::Component* window) { Add(window, DynamicUIRoot, "DynamicUIRoot", Layer::Dynamic); }
 
-void CanvasManager::AddUI(engine::RectTransform& screen) { Add(&screen, DynamicUIRoot, "DynamicUIRoot"); }
+void CanvasManager::AddUI(engine::RectTransform& screen) { Add(&screen, DynamicUIRoot, "DynamicUIRoot", Layer::Dynamic); }
 
 void CanvasManager::AddUI(engine::Component* window, bool onTop) {
   if (onTop) {
