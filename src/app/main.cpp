@@ -17,7 +17,7 @@
 #include "shell/RBDebug.h"
 #include "shell/RBResourceCrypto.h"
 #include "ui/core/CanvasManager.h"
-#include "ui/core/UIMessageBox.h"
+#include "ui/core/MessageBox/UIMessageBox.h"
 
 namespace {
 
@@ -28,8 +28,11 @@ engine::NetworkReachability Reachability(const std::string& name) {
   throw engine::SettingsError("settings: key \"reachability\" has an unknown value \"" + name + "\"");
 }
 
-// The pre-game message box of the running client.
-game::UI::MessageBox::UIMessageBox& PreGameBox() { return game::UI::MessageBox::UIMessageBox::Resident(); }
+// The pre-game message box of the running client: the main canvas's resident; null before the scene.
+game::UI::MessageBox::UIMessageBox* PreGameBox() {
+  auto* canvas = game::CanvasManager::Instance();
+  return canvas ? canvas->UIMessageBox.get() : nullptr;
+}
 
 // Headless, a message box is printed with its buttons; "ok" or "cancel" on standard input answers it.
 void PrintBox(const game::UI::MessageBox::UIMessageBox& box) {
@@ -58,22 +61,22 @@ void AnswerBox(const std::string& line) {
     std::fprintf(stderr, "client: type ok or cancel to answer the message box\n");
     return;
   }
-  auto& box = PreGameBox();
-  if (!box.Visible()) {
+  auto* shown = PreGameBox();
+  if (!shown || !shown->Visible()) {
     std::fprintf(stderr, "client: no message box is waiting for %s\n", line.c_str());
-  } else if (!(ok ? box.ShowButtonOK : box.ShowButtonCancel)) {
+  } else if (!(ok ? shown->ShowButtonOK : shown->ShowButtonCancel)) {
     std::fprintf(stderr, "client: the message box has no %s button\n", ok ? "OK" : "Cancel");
   } else if (ok) {
-    box.ClickOK();
+    shown->ClickOK();
   } else {
-    box.ClickCancel();
+    shown->ClickCancel();
   }
 }
 
 // The console face, once the scene exists: boxes and windows printed as they come up, the box
 // answered from standard input.
 std::unique_ptr<game::ConsoleLines> AttachConsole(engine::Application& app) {
-  PreGameBox().Shown.Subscribe(PrintBox);
+  if (auto* box = PreGameBox()) box->Shown.Subscribe(PrintBox);
   if (auto* canvas = game::CanvasManager::Instance()) {
     canvas->WindowAdded.Subscribe([](std::string_view name, game::CanvasManager::Layer layer) {
       std::printf("[window] %.*s (%s)\n", static_cast<int>(name.size()), name.data(), LayerName(layer));

@@ -23,10 +23,12 @@
 #include "engine/TestLoop.h"
 #include "engine/TestSupport.h"
 #include "engine/testdata/AssetTestSupport.h"
+#include "shell/FirstScene.h"
 #include "shell/RBResourceCrypto.h"
 #include "shell/RBResourceManager.h"
 #include "shell/ResetGameState.h"
-#include "ui/core/UIMessageBox.h"
+#include "ui/core/CanvasManager.h"
+#include "ui/core/MessageBox/UIMessageBox.h"
 #include "world/objects/BulletAnimationManager.h"
 #include "world/objects/CharacterAnimationManager.h"
 #include "world/objects/MonsterAnimationManager.h"
@@ -83,6 +85,7 @@ struct LoadConfigTest : ::testing::Test {
     c.builtInDataPath = builtIn;
     loop.reset();  // one application at a time
     loop = std::make_unique<engine::TestLoop>(c);
+    FirstScene::BuildMainCanvas(*loop->scene().CreateObject("Scene"));
     loop->scene().CreateObject("RBResourceManager")->AddComponent<RBResourceManager>();
     auto* object = loop->scene().CreateObject("LoadConfig");
     auto* load = object->AddComponent<LoadConfig>();
@@ -334,7 +337,7 @@ TEST_F(LoadConfigTest, AnUnreachableArchiveShowsTheBoxAndWaits) {
   EXPECT_EQ(Percents(), std::vector<int>{0});
   EXPECT_EQ(finishedAfter, -1);
   EXPECT_EQ(failure, "");
-  auto& box = UIMessageBox::Resident();
+  UIMessageBox& box = *CanvasManager::Instance()->UIMessageBox;
   EXPECT_TRUE(box.Visible());
   EXPECT_EQ(box.Title, "Lỗi tải dữ liệu");
   EXPECT_EQ(box.Content, "Không thể tải dữ liệu từ file Config.rpk. Hãy kiểm tra!");

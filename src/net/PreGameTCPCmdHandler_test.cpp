@@ -20,10 +20,12 @@
 #include "net/TCPGameServerCmds.h"
 #include "net/TCPOutPacket.h"
 #include "net/proto/RoleRecords.pb.h"
+#include "shell/FirstScene.h"
 #include "shell/Global.h"
 #include "shell/ResetGameState.h"
 #include "shell/Super.h"
-#include "ui/core/UIMessageBox.h"
+#include "ui/core/CanvasManager.h"
+#include "ui/core/MessageBox/UIMessageBox.h"
 #include "ui/login/KuaFuLoginManager.h"
 
 namespace game {
@@ -99,12 +101,14 @@ class PreGameTest : public ::testing::Test {
     GameInstance::Game->SocketCommand.Invoke(*GameInstance::Game, e);
   }
 
-  static std::string BoxText() {
-    auto& b = UIMessageBox::Resident();
+  UIMessageBox& Box() { return *canvas->UIMessageBox; }
+  std::string BoxText() {
+    auto& b = Box();
     return b.Visible() ? b.Title + " / " + b.Content : "";
   }
 
   engine::TestLoop loop;
+  CanvasManager* canvas = FirstScene::BuildMainCanvas(*loop.scene().CreateObject("Scene"));
   PreGameTCPCmdHandler* h = nullptr;
   std::vector<std::string> raised;
   std::vector<Sent> gameSent;
@@ -156,7 +160,7 @@ TEST_F(PreGameTest, LineEventAndReplyTable) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.box + " " + std::to_string(c.fields.size()));
-    UIMessageBox::Resident().Reset();
+    Box().Reset();
     h->NewConnection();
     Line(c.type, c.fields, c.error);
     EXPECT_EQ(BoxText(), c.box);
@@ -219,7 +223,7 @@ TEST_F(PreGameTest, RoleListAndCreationTable) {
     EXPECT_EQ(BoxText(), c.box);
     if (c.okRaisesInitGameError) {
       raised.clear();
-      UIMessageBox::Resident().ClickOK();
+      Box().ClickOK();
       EXPECT_EQ(raised, std::vector<std::string>{"InitGameError"});
     }
   }
@@ -255,7 +259,7 @@ TEST_F(PreGameTest, RoleRecordErrorTable) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.roleID);
     raised.clear();
-    UIMessageBox::Resident().Reset();
+    Box().Reset();
     h->InitGameError = [this] { raised.push_back("InitGameError"); };
     h->SocketClosed = [this](bool n) { raised.push_back(n ? "SocketClosed(true)" : "SocketClosed(false)"); };
     h->BeginHandle();
@@ -263,7 +267,7 @@ TEST_F(PreGameTest, RoleRecordErrorTable) {
     EXPECT_EQ(BoxText(), c.box.empty() ? "" : "Lỗi / " + c.box);
     EXPECT_EQ(raised, c.raised.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.raised});
     if (!c.box.empty()) {
-      UIMessageBox::Resident().ClickOK();
+      Box().ClickOK();
       EXPECT_EQ(raised, std::vector<std::string>{"InitGameError"});
     }
   }
@@ -293,7 +297,7 @@ TEST_F(PreGameTest, VersionPushAndVillagesAndClock) {
   EXPECT_EQ(BoxText(),
             "Thông báo / Phiên bản Client hiện tại đã cũ, hãy thoát game và tiến hành cập nhật để có trải nghiệm tốt "
             "nhất!");
-  UIMessageBox::Resident().Reset();
+  Box().Reset();
   Command(CMD_RB_GET_NEWBIE_VILLAGES, {"3", "7"});
   Command(CMD_RB_GET_NEWBIE_VILLAGES, {"3", "x"});
   EXPECT_EQ(raised, std::vector<std::string>{"Villages 3 7"});

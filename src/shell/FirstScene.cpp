@@ -18,6 +18,7 @@
 #include "shell/Super.h"
 #include "ui/core/CanvasManager.h"
 #include "ui/core/MinimapCanvasManager.h"
+#include "ui/core/PopupTemplates.h"
 
 namespace game {
 
@@ -100,6 +101,7 @@ CanvasManager* FirstScene::BuildMainCanvas(engine::SceneObject& parent) {
   manager->MainUIRoot = AddRoot(*manager->DynamicUIRoot, "MainUIRoot");
   manager->OnTopUIRoot = AddRoot(*canvas, "OnTopUIRoot");
   manager->ResidentUIRoot = AddRoot(*canvas, "ResidentUIRoot");
+  BuildCanvasResidents(*manager);
   return manager;
 }
 

@@ -26,7 +26,7 @@ class FirstScene {
 
   // The scene's two canvases under `parent`, as the scene template builds them: the main one with
   // its roots (static, under-layer, dynamic holding the main root, on-top, residents; each filling
-  // the screen) and its manager, and the minimap one with its manager, drawn above it.
+  // the screen), its manager and the resident widgets, and the minimap one with its manager, drawn above it.
   static CanvasManager* BuildMainCanvas(engine::SceneObject& parent);
   static MinimapCanvasManager* BuildMinimapCanvas(engine::SceneObject& parent);
 

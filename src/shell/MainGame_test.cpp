@@ -15,12 +15,14 @@
 #include "engine/TestSupport.h"
 #include "engine/testdata/AssetTestSupport.h"
 #include "shell/DispatcherTimer.h"
+#include "shell/FirstScene.h"
 #include "shell/Global.h"
 #include "shell/RBDebug.h"
 #include "shell/RBResourceCrypto.h"
 #include "shell/ResetGameState.h"
 #include "shell/Super.h"
-#include "ui/core/UIMessageBox.h"
+#include "ui/core/CanvasManager.h"
+#include "ui/core/MessageBox/UIMessageBox.h"
 
 namespace game {
 namespace {
@@ -57,12 +59,18 @@ struct MainGameTest : ::testing::Test {
   }
   engine::TempFolder temp;
   const std::filesystem::path& dir = temp.path();
-  UIMessageBox& box = UIMessageBox::Resident();
+  // The box of the canvas made with the last game.
+  static UIMessageBox& Box() { return *CanvasManager::Instance()->UIMessageBox; }
+  // A game with the main canvas it shows its boxes on.
+  static MainGame* AddMainGame(engine::TestLoop& loop) {
+    FirstScene::BuildMainCanvas(*loop.scene().CreateObject("Scene"));
+    return loop.scene().CreateObject("MainGame")->AddComponent<MainGame>();
+  }
 };
 
 struct Started : MainGameTest {
   engine::TestLoop loop{Config(dir)};
-  MainGame* game = loop.scene().CreateObject("MainGame")->AddComponent<MainGame>();
+  MainGame* game = AddMainGame(loop);
 };
 
 TEST_F(Started, CreationSetsTheProcessUp) {
@@ -78,44 +86,44 @@ TEST_F(Started, CreationSetsTheProcessUp) {
   // The first frame shows the first screen and starts the version check.
   EXPECT_TRUE(Super::FirstScreen);
   EXPECT_NE(loop.scene().Find("LoadVersion"), nullptr);
-  EXPECT_FALSE(box.Visible());
+  EXPECT_FALSE(Box().Visible());
 }
 
 TEST_F(MainGameTest, DebugLaunchValueTurnsTheLogOnRightAfterItIsTurnedOff) {
   RBDebug::EnableDebug = true;
   {
     engine::TestLoop loop(Config(dir));
-    loop.scene().CreateObject("MainGame")->AddComponent<MainGame>();
+    AddMainGame(loop);
     EXPECT_FALSE(RBDebug::EnableDebug);
   }
   MainGame::Reset();
   Global::RootParams["debug"] = "1";
   engine::TestLoop loop(Config(dir));
-  loop.scene().CreateObject("MainGame")->AddComponent<MainGame>();
+  AddMainGame(loop);
   EXPECT_TRUE(RBDebug::EnableDebug);
 }
 
 TEST_F(MainGameTest, TheNetworkCheckDecidesTheFirstStep) {
   {
     engine::TestLoop loop(Config(dir, engine::NetworkReachability::NotReachable));
-    loop.scene().CreateObject("MainGame")->AddComponent<MainGame>();
+    AddMainGame(loop);
     loop.Step();
-    EXPECT_EQ(box.Title, "Lỗi kết nối");
-    EXPECT_EQ(box.Content, "Trò chơi yêu cầu có kết nối mạng, vui lòng kiểm tra và khởi động lại trò chơi.");
-    EXPECT_TRUE(box.ShowButtonOK);
-    EXPECT_FALSE(box.ShowButtonCancel);
+    EXPECT_EQ(Box().Title, "Lỗi kết nối");
+    EXPECT_EQ(Box().Content, "Trò chơi yêu cầu có kết nối mạng, vui lòng kiểm tra và khởi động lại trò chơi.");
+    EXPECT_TRUE(Box().ShowButtonOK);
+    EXPECT_FALSE(Box().ShowButtonCancel);
     EXPECT_EQ(loop.scene().Find("LoadVersion"), nullptr);
-    box.ClickOK();
+    Box().ClickOK();
     EXPECT_TRUE(loop.app().quitRequested());
   }
   MainGame::Reset();
   Super::Reset();
   engine::TestLoop loop(Config(dir, engine::NetworkReachability::ReachableViaCarrierDataNetwork));
-  loop.scene().CreateObject("MainGame")->AddComponent<MainGame>();
+  AddMainGame(loop);
   loop.Step();
-  EXPECT_EQ(box.Title, "Chú ý");
+  EXPECT_EQ(Box().Title, "Chú ý");
   EXPECT_EQ(loop.scene().Find("LoadVersion"), nullptr);
-  box.ClickOK();
+  Box().ClickOK();
   EXPECT_NE(loop.scene().Find("LoadVersion"), nullptr);
   EXPECT_FALSE(loop.app().quitRequested());
 }
@@ -140,7 +148,7 @@ TEST_F(MainGameTest, PostReachesOnlyALiveMainGameFromAnyThread) {
   std::vector<int> ran;
   {
     engine::TestLoop loop(Config(dir));
-    MainGame* game = loop.scene().CreateObject("MainGame")->AddComponent<MainGame>();
+    MainGame* game = AddMainGame(loop);
     game->StartGame();
     std::thread([&] { EXPECT_TRUE(MainGame::Post([&] { ran.push_back(1); })); }).join();
     EXPECT_TRUE(ran.empty()) << "never inline";
@@ -202,12 +210,12 @@ TEST_F(Started, VersionResultsAskTheRightQuestions) {
   for (const auto& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.result));
     game->ReadVersionCompleted(Info(), c.result);
-    ASSERT_TRUE(box.Visible());
-    EXPECT_EQ(box.Title, c.title);
-    EXPECT_EQ(box.Content, c.text);
-    EXPECT_TRUE(box.ShowButtonOK);
-    EXPECT_TRUE(box.ShowButtonCancel);
-    box.ClickOK();
+    ASSERT_TRUE(Box().Visible());
+    EXPECT_EQ(Box().Title, c.title);
+    EXPECT_EQ(Box().Content, c.text);
+    EXPECT_TRUE(Box().ShowButtonOK);
+    EXPECT_TRUE(Box().ShowButtonCancel);
+    Box().ClickOK();
     EXPECT_EQ(loop.app().quitRequested(), c.okQuits);
     if (c.okMakes) {
       engine::SceneObject* made = loop.scene().Find(c.okMakes);
@@ -221,17 +229,17 @@ TEST_F(Started, VersionResultsAskTheRightQuestions) {
   EXPECT_EQ(MainGame::GameInfo->Version, "10");
 
   // PlayGame asks nothing and reads the update lists.
-  box.Hide();
+  Box().Hide();
   game->ReadVersionCompleted(Info(), LoadVersionResult::PlayGame);
-  EXPECT_FALSE(box.Visible());
+  EXPECT_FALSE(Box().Visible());
   EXPECT_NE(loop.scene().Find("DownloadResource"), nullptr);
 }
 
 TEST_F(MainGameTest, CancellingADownloadQuestionQuits) {
   engine::TestLoop loop(Config(dir));
-  auto* game = loop.scene().CreateObject("MainGame")->AddComponent<MainGame>();
+  auto* game = AddMainGame(loop);
   game->ReadVersionCompleted(Info(), LoadVersionResult::RequireDownloadResource);
-  box.ClickCancel();
+  Box().ClickCancel();
   EXPECT_TRUE(loop.app().quitRequested());
 }
 
@@ -240,16 +248,16 @@ TEST_F(Started, FailuresEndInTheirFatalBox) {
       "Không thể tải dữ liệu bản cập nhật, xin hãy thử khởi động lại trò trơi. Nếu vẫn không được, xin hãy liên hệ "
       "với hỗ trợ để được trợ giúp!";
   game->ReadUpdateListFileFaild("ignored");
-  EXPECT_EQ(box.Title, "Lỗi nghiêm trọng");
-  EXPECT_EQ(box.Content, updateFailed);
+  EXPECT_EQ(Box().Title, "Lỗi nghiêm trọng");
+  EXPECT_EQ(Box().Content, updateFailed);
   game->DownloadLoadingResourceImageFaild("ignored");
-  EXPECT_EQ(box.Content, updateFailed);
+  EXPECT_EQ(Box().Content, updateFailed);
   game->ReadVersionFaild("ignored");
-  EXPECT_EQ(box.Content,
+  EXPECT_EQ(Box().Content,
             "Không tìm thấy File quy định phiên bản trò chơi, hãy gỡ và thử cài đặt lại. Nếu vẫn không được, xin hãy "
             "liên hệ với hỗ trợ để được trợ giúp!");
-  EXPECT_FALSE(box.ShowButtonCancel);
-  box.ClickOK();
+  EXPECT_FALSE(Box().ShowButtonCancel);
+  Box().ClickOK();
   EXPECT_TRUE(loop.app().quitRequested());
 }
 

@@ -39,6 +39,12 @@ class RBGlobal {
   static std::string ToPrettySize(std::int64_t bytes, int decimals);
   static std::string BytesToString(std::int64_t bytes) { return ToPrettySize(bytes, 2); }
 
+  // The main canvas's resident widgets; without a main canvas, an error line and nothing else.
+  static void ShowLoadingFrame(std::string_view hint);
+  static void HideLoadingFrame();
+  static void AddSystemMessage(std::string_view text);
+  static void AddNotification(std::string_view text);
+
   // A move speed as world units per second (world/combat).
   static int MoveSpeedToPixel(int moveSpeed);
   // The seconds one attack or cast lasts at an attack speed (world/combat).

@@ -49,7 +49,7 @@ void ResetGameState() {
 
   Global::Reset();  // the game run's GData with it
   MainGame::Reset();
-  Super::Reset();  // the resident message box with it
+  Super::Reset();  // the current canvas's pre-game box emptied with it
   Super::LoginScene.Reset();
   Super::CurrentLoadingMap.Reset();
   DispatcherTimerDriver::Reset();

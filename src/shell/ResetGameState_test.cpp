@@ -27,6 +27,7 @@
 #include "shell/BackgroundWorkerManager.h"
 #include "shell/DispatcherTimer.h"
 #include "shell/DispatcherTimerDriver.h"
+#include "shell/FirstScene.h"
 #include "shell/GData.h"
 #include "shell/Global.h"
 #include "shell/LogManager.h"
@@ -41,7 +42,8 @@
 #include "shell/Super.h"
 #include "shell/UIFirstScreen.h"
 #include "shell/UILoadingMap.h"
-#include "ui/core/UIMessageBox.h"
+#include "ui/core/CanvasManager.h"
+#include "ui/core/MessageBox/UIMessageBox.h"
 #include "ui/login/KuaFuLoginManager.h"
 #include "ui/screen/PlayZone.h"
 #include "world/Map.h"
@@ -64,6 +66,7 @@ TEST(ResetGameStateTest, EveryHolderComesBackAsAtStart) {
   SkillData skill;
   skill.set_dbid(9);
   std::unique_ptr<DispatcherTimer> timer;
+  engine::Handle<UIMessageBox> box;
 
   const std::vector<Holder> holders = {
       {"GameInstance", [] { GameInstance::Game = std::make_shared<TCPGame>(); }, [] { return !GameInstance::Game; }},
@@ -144,12 +147,11 @@ TEST(ResetGameStateTest, EveryHolderComesBackAsAtStart) {
       {"Super and the resident box",
        [&] {
          Super::FirstScreen = loop.scene().CreateObject("first")->AddComponent<UIFirstScreen>();
-         UIMessageBox::Resident().Title = "t";
-         UIMessageBox::Resident().Show();
+         box = FirstScene::BuildMainCanvas(*loop.scene().CreateObject("Scene"))->UIMessageBox;
+         box->Title = "t";
+         box->Show();
        },
-       [] {
-         return !Super::FirstScreen && UIMessageBox::Resident().Title.empty() && !UIMessageBox::Resident().Visible();
-       }},
+       [&] { return !Super::FirstScreen && box && box->Title.empty() && !box->Visible(); }},
       {"Super's screens and the map view",
        [&] {
          engine::SceneObject* o = loop.scene().CreateObject("screens");

@@ -14,7 +14,7 @@
 #include "shell/ResourceLoader.h"
 #include "shell/UILoadingGame.h"
 #include "ui/core/CanvasManager.h"
-#include "ui/core/UIMessageBox.h"
+#include "ui/core/MessageBox/UIMessageBox.h"
 #include "ui/login/KuaFuLoginManager.h"
 #include "ui/login/UILoginGame.h"
 #include "ui/login/UIRoleManager.h"
@@ -25,9 +25,23 @@ namespace game {
 
 using UI::MessageBox::UIMessageBox;
 
+namespace {
+
+// The main canvas's resident box; null, with an error line, before there is one.
+UIMessageBox* PreGameBox(const char* caller) {
+  CanvasManager* canvas = CanvasManager::Instance();
+  UIMessageBox* box = canvas ? canvas->UIMessageBox.get() : nullptr;
+  if (!box) engine::Log::Error(std::string("Super.") + caller + ": the main canvas has no message box");
+  return box;
+}
+
+}  // namespace
+
 void Super::ShowBox(std::string_view title, std::string_view text, Action ok, Action cancel, bool showOK,
                     bool showCancel) {
-  UIMessageBox& box = UIMessageBox::Resident();
+  UIMessageBox* found = PreGameBox("ShowMessageBox");
+  if (!found) return;
+  UIMessageBox& box = *found;
   box.Title = std::string(title);
   box.Content = std::string(text);
   box.ShowButtonOK = showOK;
@@ -57,7 +71,9 @@ void Super::ShowMessageBox(std::string_view title, std::string_view text, Action
   ShowBox(title, text, std::move(ok), std::move(cancel), true, true);
 }
 
-void Super::HideMessageBox() { UIMessageBox::Resident().Hide(); }
+void Super::HideMessageBox() {
+  if (UIMessageBox* box = PreGameBox("HideMessageBox")) box->Hide();
+}
 
 void Super::ShowNetWaiting(std::string_view text) { ShowBox(kDefaultTitle, text, nullptr, nullptr, false, false); }
 
@@ -223,7 +239,8 @@ void Super::DestroyLoginScene() {
 
 void Super::Reset() {
   FirstScreen.Reset();
-  UIMessageBox::Resident().Reset();
+  // The box lives with its canvas; a canvas still up gets it back empty.
+  if (CanvasManager* canvas = CanvasManager::Instance(); canvas && canvas->UIMessageBox) canvas->UIMessageBox->Reset();
 }
 
 }  // namespace game

@@ -2,8 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "engine/DrawList.h"
 #include "engine/TestLoop.h"
-#include "ui/core/UIMessageBox.h"
+#include "shell/FirstScene.h"
+#include "ui/core/CanvasManager.h"
+#include "ui/core/MessageBox/UIMessageBox.h"
 
 namespace game {
 namespace {
@@ -12,7 +18,8 @@ using UI::MessageBox::UIMessageBox;
 
 struct SuperTest : ::testing::Test {
   ~SuperTest() override { Super::Reset(); }
-  UIMessageBox& box = UIMessageBox::Resident();
+  engine::TestLoop loop;
+  UIMessageBox& box = *FirstScene::BuildMainCanvas(*loop.scene().CreateObject("Scene"))->UIMessageBox;
 };
 
 TEST_F(SuperTest, EveryFormOfTheMessageBox) {
@@ -65,8 +72,41 @@ TEST_F(SuperTest, AnActionThatAsksTheNextQuestionKeepsTheBoxUp) {
   EXPECT_TRUE(box.Visible());  // only HideMessageBox closes it
 }
 
-TEST_F(SuperTest, TheFirstScreenIsShownOnceAndClosed) {
+TEST_F(SuperTest, TheResidentBoxDrawsWhatItShowsAndItsButtonsAnswerIt) {
+  std::vector<std::string> printed;
+  box.Shown.Subscribe([&](const UIMessageBox& b) { printed.push_back(b.Content); });
+  int ok = 0;
+  Super::ShowMessageBox("Lỗi", "t", [&] { ++ok; });
+  loop.Step();
+  std::vector<std::string> drawn;
+  engine::DrawList list = engine::DrawList::Capture(loop.scene());
+  for (const engine::DrawItem& item : list.items()) {
+    if (!item.text.empty()) drawn.push_back(item.object.substr(item.object.rfind("UIMessageBox/")) + " " + item.text);
+  }
+  EXPECT_EQ(drawn, (std::vector<std::string>{"UIMessageBox/Title Lỗi", "UIMessageBox/Content t",
+                                             "UIMessageBox/ButtonOK/Text Đồng ý"}));
+  EXPECT_EQ(printed, std::vector<std::string>{"t"});
+  EXPECT_FALSE(box.UIButton_Cancel->Click());  // not shown
+  EXPECT_TRUE(box.UIButton_OK->Click());
+  EXPECT_EQ(ok, 1);
+  EXPECT_FALSE(box.Visible());
+  loop.Step();
+  EXPECT_TRUE(engine::DrawList::Capture(loop.scene()).items().empty());
+  ASSERT_TRUE(CanvasManager::Instance()->UIMessageBox);  // hidden, not destroyed
+}
+
+TEST(SuperWithoutCanvasTest, TheBoxCallsOnlyLogAnError) {
   engine::TestLoop loop;
+  testing::internal::CaptureStderr();
+  Super::ShowMessageBox("t", [] {});
+  Super::HideMessageBox();
+  std::string log = testing::internal::GetCapturedStderr();
+  EXPECT_NE(log.find("Super.ShowMessageBox: the main canvas has no message box"), std::string::npos) << log;
+  EXPECT_NE(log.find("Super.HideMessageBox"), std::string::npos) << log;
+  Super::Reset();
+}
+
+TEST_F(SuperTest, TheFirstScreenIsShownOnceAndClosed) {
   Super::ShowFirstScreen();
   auto* first = Super::FirstScreen.get();
   ASSERT_NE(first, nullptr);

@@ -5,7 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "net/CommandTable.h"
-#include "ui/core/UIMessageBox.h"
+#include "ui/core/MessageBox/UIMessageBox.h"
 
 namespace probe {
 

@@ -8,7 +8,7 @@
 #include "ProbeArgs.h"
 #include "ProbeReport.h"
 #include "net/TCPGameServerCmds.h"
-#include "ui/core/UIMessageBox.h"
+#include "ui/core/MessageBox/UIMessageBox.h"
 
 namespace probe {
 namespace {

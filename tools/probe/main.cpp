@@ -19,9 +19,11 @@
 #include "net/PreGameTCPCmdHandler.h"
 #include "net/SessionData.h"
 #include "net/TCPGame.h"
+#include "shell/FirstScene.h"
 #include "shell/Global.h"
 #include "shell/RBGlobal.h"
-#include "ui/core/UIMessageBox.h"
+#include "ui/core/CanvasManager.h"
+#include "ui/core/MessageBox/UIMessageBox.h"
 
 namespace {
 
@@ -143,9 +145,6 @@ int Run(const probe::ProbeArgs& args, const char* argv0) {
   // Socket events come here, from the connections' threads; drained once a frame.
   engine::ActionQueue events;
   TCPGame::Dispatcher = [&events](std::function<void()> action) { events.Enqueue(std::move(action)); };
-  auto& box = game::UI::MessageBox::UIMessageBox::Resident();
-  auto boxToken = box.Shown.Subscribe([](const game::UI::MessageBox::UIMessageBox& b) { Print(probe::BoxLine(b, Mask())); });
-
   Probe probe(args);
   {
     engine::Application app(config);
@@ -154,6 +153,9 @@ int Run(const probe::ProbeArgs& args, const char* argv0) {
     sigemptyset(&sa.sa_mask);
     sigaction(SIGINT, &sa, nullptr);
     sigaction(SIGTERM, &sa, nullptr);
+    // The session's boxes show on the main canvas's resident box; it goes with the application.
+    game::FirstScene::BuildMainCanvas(*app.scene().CreateObject("Scene"))
+        ->UIMessageBox->Shown.Subscribe([](const game::UI::MessageBox::UIMessageBox& b) { Print(probe::BoxLine(b, Mask())); });
     probe.Start(app.scene());
     const auto deadline = engine::Time::Monotonic() + std::chrono::seconds(args.seconds);
     auto last = engine::Time::Monotonic();
@@ -173,7 +175,6 @@ int Run(const probe::ProbeArgs& args, const char* argv0) {
   }
   // No connection is left to queue anything.
   TCPGame::Dispatcher = nullptr;
-  box.Shown.Unsubscribe(boxToken);
   return 0;
 }
 

@@ -16,6 +16,13 @@
 
 namespace game {
 
+namespace UI::MessageBox {
+class UIMessageBox;
+}
+class UINotificationTip;
+class UISystemNotification;
+class UILoadingProgress;
+
 // The main canvas's windows: made from window templates, parented to one of the canvas's roots and
 // destroyed with them. The roots are set in the scene; back to front: static, under-layer, dynamic
 // (with the main root first inside it), on-top, then the residents' own root.
@@ -36,6 +43,13 @@ class CanvasManager : public NXBehaviour {
   engine::Handle<engine::SceneObject> OnTopUIRoot;
   // Above every window; the resident widgets live here and no Destroy…UI reaches it.
   engine::Handle<engine::SceneObject> ResidentUIRoot;
+
+  // The resident widgets, built with the canvas under its residents' root; shown and hidden, never
+  // destroyed.
+  engine::Handle<UI::MessageBox::UIMessageBox> UIMessageBox;  // the pre-game box
+  engine::Handle<game::UINotificationTip> UINotificationTip;
+  engine::Handle<game::UISystemNotification> UISystemNotification;
+  engine::Handle<game::UILoadingProgress> UILoadingProgress;
 
   // A new, unparented window from the built-in template "Talvor/Templates/UINew/<name>"; null,
   // with an error line naming the path, when there is no such template or it has no T on its root

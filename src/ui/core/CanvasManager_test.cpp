@@ -16,7 +16,10 @@
 #include "engine/TestLoop.h"
 #include "shell/FirstScene.h"
 #include "shell/ResetGameState.h"
+#include "ui/core/MessageBox/UIMessageBox.h"
 #include "ui/core/MinimapCanvasManager.h"
+#include "ui/core/UILoadingProgress.h"
+#include "ui/core/UINotificationTip.h"
 
 namespace game {
 namespace {
@@ -102,6 +105,32 @@ TEST_F(CanvasManagerTest, DestroyingLayersKeepsTheMainRootAndTheResidents) {
   EXPECT_EQ(Drawn(), (std::vector<std::string>{"DynamicUIRoot/MainUIRoot/Joystick", "ResidentUIRoot/Resident"}));
   canvas->DestroyMainUI();
   EXPECT_EQ(Drawn(), (std::vector<std::string>{"ResidentUIRoot/Resident"}));
+}
+
+TEST_F(CanvasManagerTest, TheResidentsOutliveEveryDestroyOfTheLayers) {
+  canvas->UIMessageBox->Title = "t";
+  canvas->UIMessageBox->Content = "c";
+  canvas->UIMessageBox->ShowButtonOK = canvas->UIMessageBox->ShowButtonCancel = true;
+  canvas->UIMessageBox->Show();
+  canvas->UINotificationTip->AddText("tip");
+  canvas->UILoadingProgress->Show();
+  canvas->AddUI(Window("UIBag"));
+  canvas->AddUI(Window("OnTopBox"), true);
+  canvas->DestroyDynamicUI();
+  canvas->DestroyOnTopUI();
+  canvas->DestroyUnderLayerUI();
+  canvas->DestroyMainUI();
+  std::vector<std::string> drawn = Drawn();
+  EXPECT_TRUE(canvas->UIMessageBox && canvas->UINotificationTip && canvas->UISystemNotification &&
+              canvas->UILoadingProgress);
+  EXPECT_TRUE(canvas->UIMessageBox->Visible());
+  for (const char* part : {"UIBag", "OnTopBox"}) {
+    for (const std::string& path : drawn) EXPECT_EQ(path.find(part), std::string::npos) << path;
+  }
+  // Residents only, back to front.
+  ASSERT_FALSE(drawn.empty());
+  EXPECT_EQ(drawn.front(), "ResidentUIRoot/UINotificationTip/Line");
+  EXPECT_EQ(drawn.back(), "ResidentUIRoot/UIMessageBox/ButtonCancel/Text") << "the pre-game box is drawn last";
 }
 
 TEST_F(CanvasManagerTest, RemovingAWindowThatDestroyedItselfDoesNothing) {

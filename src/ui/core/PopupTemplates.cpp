@@ -1,0 +1,111 @@
+#include "ui/core/PopupTemplates.h"
+
+#include <string>
+
+#include "engine/Button.h"
+#include "engine/Image.h"
+#include "engine/Label.h"
+#include "engine/LayoutGroup.h"
+#include "engine/RectTransform.h"
+#include "engine/Scene.h"
+#include "engine/SceneObject.h"
+#include "ui/core/CanvasManager.h"
+#include "ui/core/MessageBox/UIMessageBox.h"
+#include "ui/core/UILoadingProgress.h"
+#include "ui/core/UINotificationTip.h"
+#include "ui/core/UISystemNotification.h"
+
+namespace game {
+
+namespace {
+
+using engine::Vector2;
+
+constexpr engine::Color kPanel{0.08f, 0.08f, 0.1f, 0.92f};
+constexpr engine::Color kButton{0.32f, 0.26f, 0.16f, 1};
+constexpr engine::Color kField{0.2f, 0.2f, 0.22f, 1};
+constexpr Vector2 kButtonSize{170, 48};
+
+// A child placed by its centre relative to its parent's centre.
+engine::SceneObject* Place(engine::SceneObject& parent, const char* name, Vector2 at, Vector2 size) {
+  engine::SceneObject* object = parent.scene().CreateObject(name, &parent);
+  auto* rect = object->AddComponent<engine::RectTransform>();
+  rect->anchoredPosition = at;
+  rect->sizeDelta = size;
+  return object;
+}
+
+void Frame(engine::SceneObject& root, Vector2 size) {
+  root.AddComponent<engine::RectTransform>()->sizeDelta = size;
+  root.AddComponent<engine::Image>()->color = kPanel;
+}
+
+engine::Label* AddLabel(engine::SceneObject& parent, const char* name, Vector2 at, Vector2 size, int fontSize = 20) {
+  auto* label = Place(parent, name, at, size)->AddComponent<engine::Label>();
+  label->fontSize = fontSize;
+  return label;
+}
+
+engine::Button* AddButton(engine::SceneObject& parent, const char* name, const char* text, Vector2 at) {
+  engine::SceneObject* object = Place(parent, name, at, kButtonSize);
+  object->AddComponent<engine::Image>()->color = kButton;
+  auto* button = object->AddComponent<engine::Button>();
+  AddLabel(*object, "Text", {0, 0}, kButtonSize)->SetText(text);
+  return button;
+}
+
+struct BoxWidgets {
+  engine::Label* title;
+  engine::Label* content;
+  engine::Button* ok;
+  engine::Button* cancel;
+};
+
+BoxWidgets AddBoxWidgets(engine::SceneObject& root) {
+  Frame(root, {560, 300});
+  return {AddLabel(root, "Title", {0, 115}, {520, 40}, 24), AddLabel(root, "Content", {0, 20}, {520, 140}),
+          AddButton(root, "ButtonOK", "Đồng ý", {-100, -105}), AddButton(root, "ButtonCancel", "Hủy", {100, -105})};
+}
+
+}  // namespace
+
+void BuildCanvasResidents(CanvasManager& canvas) {
+  engine::SceneObject& root = *canvas.ResidentUIRoot;
+  engine::Scene& scene = root.scene();
+
+  engine::SceneObject* system = scene.CreateObject("UISystemNotification", &root);
+  auto* systemRect = system->AddComponent<engine::RectTransform>();
+  systemRect->anchorMin = systemRect->anchorMax = {0.5f, 1};
+  systemRect->anchoredPosition = {0, -60};
+  systemRect->sizeDelta = {900, 40};
+  auto* queue = system->AddComponent<UISystemNotification>();
+  queue->UIText_Message = AddLabel(*system, "Message", {0, 0}, {900, 40});
+  queue->UIText_Message->gameObject().SetActive(false);
+  canvas.UISystemNotification = queue;
+
+  engine::SceneObject* tip = scene.CreateObject("UINotificationTip", &root);
+  auto* tipRect = tip->AddComponent<engine::RectTransform>();
+  tipRect->anchoredPosition = {0, 160};
+  tipRect->sizeDelta = {600, 4 * 28};
+  tip->AddComponent<engine::VerticalLayoutGroup>();
+  canvas.UINotificationTip = tip->AddComponent<UINotificationTip>();
+
+  engine::SceneObject* loading = scene.CreateObject("UILoadingProgress", &root);
+  loading->SetActive(false);
+  Frame(*loading, {360, 160});
+  auto* frame = loading->AddComponent<UILoadingProgress>();
+  frame->UIText_Hint = AddLabel(*loading, "Hint", {0, -50}, {340, 40});
+  canvas.UILoadingProgress = frame;
+
+  engine::SceneObject* boxObject = scene.CreateObject("UIMessageBox", &root);
+  boxObject->SetActive(false);
+  BoxWidgets w = AddBoxWidgets(*boxObject);
+  auto* box = boxObject->AddComponent<UI::MessageBox::UIMessageBox>();
+  box->UIText_Title = w.title;
+  box->UIText_Content = w.content;
+  box->UIButton_OK = w.ok;
+  box->UIButton_Cancel = w.cancel;
+  canvas.UIMessageBox = box;
+}
+
+}  // namespace game

@@ -1,0 +1,54 @@
+#pragma once
+
+// A main canvas, for tests of its residents.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/Label.h"
+#include "engine/Templates.h"
+#include "engine/TestLoop.h"
+#include "shell/FirstScene.h"
+#include "shell/ResetGameState.h"
+#include "ui/core/CanvasManager.h"
+#include "ui/core/UINotificationTip.h"
+
+namespace game {
+
+struct PopupTest : ::testing::Test {
+  ~PopupTest() override {
+    engine::Templates::Reset();
+    ResetGameState();
+  }
+
+  // The windows of one kind on the on-top layer, oldest first.
+  template <class T>
+  std::vector<T*> OnTop() const {
+    std::vector<T*> found;
+    for (engine::Transform* child : canvas->OnTopUIRoot->transform().children()) {
+      if (child->gameObject().destroyed()) continue;
+      if (T* window = child->gameObject().GetComponent<T>()) found.push_back(window);
+    }
+    return found;
+  }
+  // The one window of that kind on the on-top layer; a failure when there is not exactly one.
+  template <class T>
+  T* Only() const {
+    std::vector<T*> found = OnTop<T>();
+    EXPECT_EQ(found.size(), 1u);
+    return found.size() == 1 ? found[0] : nullptr;
+  }
+  // The notification tip's lines.
+  std::vector<std::string> Notifications() const {
+    std::vector<std::string> texts;
+    for (const auto& line : canvas->UINotificationTip->listContents()) texts.push_back(line->text());
+    return texts;
+  }
+
+  engine::TestLoop loop;
+  CanvasManager* canvas = FirstScene::BuildMainCanvas(*loop.scene().CreateObject("Scene"));
+};
+
+}  // namespace game
