@@ -118,6 +118,7 @@ void FirstScene::RegisterTemplates() {
   }
   if (!engine::Templates::Contains(kTemplate)) engine::Templates::Register(kTemplate, BuildScene);
   Super::RegisterTemplates();
+  RegisterPopupTemplates();
 }
 
 engine::SceneObject* FirstScene::Load() {

@@ -30,7 +30,7 @@ class FirstScene {
   static CanvasManager* BuildMainCanvas(engine::SceneObject& parent);
   static MinimapCanvasManager* BuildMinimapCanvas(engine::SceneObject& parent);
 
-  // The scene's template and those of the pooled objects; what is registered already stays.
+  // The scene's template, those of the pooled objects and the popups'; what is registered already stays.
   static void RegisterTemplates();
   // Builds the scene at the top of the current application's scene; null, with an error line,
   // when it cannot.

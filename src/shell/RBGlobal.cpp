@@ -71,6 +71,13 @@ std::string RBGlobal::ToPrettySize(std::int64_t bytes, int decimals) {
   return fmt::format("{}B", round(static_cast<double>(bytes)));
 }
 
+std::string RBGlobal::DisplayTime(float seconds) {
+  auto t = static_cast<std::int64_t>(seconds);
+  if (t >= 86400) return fmt::format("{} ngày", t / 86400);
+  if (t < 3600) return fmt::format("{}:{:02}", t / 60, t % 60);
+  return fmt::format("{} giờ", t / 3600);
+}
+
 void RBGlobal::Reset() {
   LastDiffTimeToServer = 0;
   DeviceInfo.clear();

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <concepts>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -38,8 +40,64 @@ class RBGlobal {
   // A byte count as "{0}TB", "{0}GB", "{0}MB", "{0}KB" or "{0}B", rounded to `decimals` places.
   static std::string ToPrettySize(std::int64_t bytes, int decimals);
   static std::string BytesToString(std::int64_t bytes) { return ToPrettySize(bytes, 2); }
+  // Seconds, truncated, as "{0} ngày" from a day, "{0} giờ" from an hour, else minutes and two-digit
+  // seconds "{0}:{1}".
+  static std::string DisplayTime(float seconds);
 
-  // The main canvas's resident widgets; without a main canvas, an error line and nothing else.
+  // The popups of the main canvas, each on its on-top layer. Without a main canvas or a window's
+  // template, an error line and nothing else.
+  using Action = std::function<void()>;
+  using InputNumberAction = std::function<void(std::int32_t)>;
+  using InputStringAction = std::function<void(const std::string&)>;
+  static constexpr const char* kDefaultTitle = "Thông báo";
+  static constexpr const char* kDefaultInputPrompt = "Nhập vào chuỗi bên dưới";
+
+  // A button is shown for each action given; a true flag gives a button that only closes the box.
+  // The flag forms take a real bool only, so that a text never passes for a flag.
+  static void ShowMessageBox(std::string_view title, std::string_view content, Action ok, Action cancel);
+  static void ShowMessageBox(std::string_view content);
+  template <std::same_as<bool> Flag>
+  static void ShowMessageBox(std::string_view content, Flag showOK) {
+    ShowMessageBox(kDefaultTitle, content, showOK ? Action(Nothing) : nullptr, nullptr);
+  }
+  static void ShowMessageBox(std::string_view content, Action ok);
+  template <std::same_as<bool> Flag>
+  static void ShowMessageBox(std::string_view content, Action ok, Flag showCancel) {
+    ShowMessageBox(kDefaultTitle, content, std::move(ok), showCancel ? Action(Nothing) : nullptr);
+  }
+  static void ShowMessageBox(std::string_view content, Action ok, Action cancel);
+  static void ShowMessageBox(std::string_view title, std::string_view content);
+  template <std::same_as<bool> Flag>
+  static void ShowMessageBox(std::string_view title, std::string_view content, Flag showOK) {
+    ShowMessageBox(title, content, showOK ? Action(Nothing) : nullptr, nullptr);
+  }
+  static void ShowMessageBox(std::string_view title, std::string_view content, Action ok);
+  template <std::same_as<bool> Flag>
+  static void ShowMessageBox(std::string_view title, std::string_view content, Action ok, Flag showCancel) {
+    ShowMessageBox(title, content, std::move(ok), showCancel ? Action(Nothing) : nullptr);
+  }
+
+  // Bounds and initial value not given keep the box's defaults (the whole 32-bit range, 0).
+  static void ShowInputNumber(std::string_view prompt, InputNumberAction ok);
+  static void ShowInputNumber(std::string_view prompt, std::int32_t minValue, std::int32_t maxValue,
+                              InputNumberAction ok);
+  static void ShowInputNumber(std::string_view prompt, std::int32_t minValue, std::int32_t maxValue,
+                              std::int32_t initValue, InputNumberAction ok);
+  static void ShowInputNumber(std::string_view prompt, InputNumberAction ok, Action cancel);
+  static void ShowInputNumber(std::string_view prompt, std::int32_t minValue, std::int32_t maxValue,
+                              InputNumberAction ok, Action cancel);
+  static void ShowInputNumber(std::string_view prompt, std::int32_t minValue, std::int32_t maxValue,
+                              std::int32_t initValue, InputNumberAction ok, Action cancel);
+
+  // A missing prompt is kDefaultInputPrompt, a missing initial text empty.
+  static void ShowInputString(InputStringAction ok);
+  static void ShowInputString(InputStringAction ok, Action cancel);
+  static void ShowInputString(std::string_view prompt, InputStringAction ok, Action cancel);
+  static void ShowInputString(std::string_view prompt, InputStringAction ok);
+  static void ShowInputString(std::string_view prompt, std::string_view text, InputStringAction ok);
+  static void ShowInputString(std::string_view prompt, std::string_view text, InputStringAction ok, Action cancel);
+
+  // The canvas's resident widgets.
   static void ShowLoadingFrame(std::string_view hint);
   static void HideLoadingFrame();
   static void AddSystemMessage(std::string_view text);
@@ -56,6 +114,9 @@ class RBGlobal {
   static void RemoveObject(const std::shared_ptr<IObject>& object, bool unregister);
 
   static void Reset();
+
+ private:
+  static void Nothing() {}
 };
 
 // Effect ids of the client's own effects.

@@ -19,6 +19,16 @@ TEST(RBGlobalTest, PrettySizes) {
   for (const auto& c : cases) EXPECT_EQ(RBGlobal::BytesToString(c.bytes), c.text) << c.bytes;
 }
 
+TEST(RBGlobalTest, ShortDurations) {
+  struct Case {
+    float seconds;
+    const char* text;
+  } cases[] = {{0, "0:00"},        {59, "0:59"},        {59.9f, "0:59"},      {65, "1:05"},   {300, "5:00"},
+               {3599, "59:59"},    {3600, "1 giờ"},     {86399, "23 giờ"},    {86400, "1 ngày"},
+               {172800.5f, "2 ngày"}};
+  for (const auto& c : cases) EXPECT_EQ(RBGlobal::DisplayTime(c.seconds), c.text) << c.seconds;
+}
+
 TEST(RBGlobalTest, LocalMillisecondsSinceYearOneAndTheServerTime) {
   struct Restart {
     ~Restart() { MyDateTime::Init(); }  // on the real clock again, once the loop's is gone

@@ -4,15 +4,22 @@
 
 #include "engine/Button.h"
 #include "engine/Image.h"
+#include "engine/InputField.h"
 #include "engine/Label.h"
 #include "engine/LayoutGroup.h"
 #include "engine/RectTransform.h"
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
+#include "engine/Templates.h"
 #include "ui/core/CanvasManager.h"
 #include "ui/core/MessageBox/UIMessageBox.h"
+#include "ui/core/UIInputNumber.h"
+#include "ui/core/UIInputSecondPassword.h"
+#include "ui/core/UIInputString.h"
 #include "ui/core/UILoadingProgress.h"
+#include "ui/core/UIMessageBox.h"
 #include "ui/core/UINotificationTip.h"
+#include "ui/core/UIReviveFrame.h"
 #include "ui/core/UISystemNotification.h"
 
 namespace game {
@@ -54,6 +61,18 @@ engine::Button* AddButton(engine::SceneObject& parent, const char* name, const c
   return button;
 }
 
+// A field that draws what is typed as it stands, tags included.
+engine::InputField* AddField(engine::SceneObject& parent, const char* name, Vector2 at, Vector2 size) {
+  engine::SceneObject* object = Place(parent, name, at, size);
+  object->AddComponent<engine::Image>()->color = kField;
+  auto* field = object->AddComponent<engine::InputField>();
+  engine::Handle<engine::Label> shown(AddLabel(*object, "Text", {0, 0}, size));
+  field->onValueChanged.Subscribe([shown](const std::string& text) {
+    if (shown) shown->SetText("<noparse>" + text + "</noparse>");
+  });
+  return field;
+}
+
 struct BoxWidgets {
   engine::Label* title;
   engine::Label* content;
@@ -67,7 +86,68 @@ BoxWidgets AddBoxWidgets(engine::SceneObject& root) {
           AddButton(root, "ButtonOK", "Đồng ý", {-100, -105}), AddButton(root, "ButtonCancel", "Hủy", {100, -105})};
 }
 
+void BuildMessageBox(engine::SceneObject& root) {
+  BoxWidgets w = AddBoxWidgets(root);
+  auto* box = root.AddComponent<UIMessageBox>();
+  box->UIText_Title = w.title;
+  box->UIText_Content = w.content;
+  box->UIButton_OK = w.ok;
+  box->UIButton_Cancel = w.cancel;
+}
+
+void BuildInputNumber(engine::SceneObject& root) {
+  Frame(root, {560, 300});
+  auto* box = root.AddComponent<UIInputNumber>();
+  box->UIText_Text = AddLabel(root, "Text", {0, 90}, {520, 80});
+  box->UIInput_Value = AddField(root, "InputValue", {0, 5}, {260, 50});
+  box->UIButton_Minus = AddButton(root, "ButtonMinus", "-", {-200, 5});
+  box->UIButton_Plus = AddButton(root, "ButtonPlus", "+", {200, 5});
+  box->UIButton_OK = AddButton(root, "ButtonOK", "Đồng ý", {-100, -105});
+  box->UIButton_Cancel = AddButton(root, "ButtonCancel", "Hủy", {100, -105});
+}
+
+void BuildInputString(engine::SceneObject& root) {
+  Frame(root, {560, 300});
+  auto* box = root.AddComponent<UIInputString>();
+  box->UIText_Description = AddLabel(root, "Description", {0, 90}, {520, 80});
+  box->UIInput_Text = AddField(root, "InputText", {0, 5}, {480, 50});
+  box->UIButton_OK = AddButton(root, "ButtonOK", "Đồng ý", {-100, -105});
+  box->UIButton_Cancel = AddButton(root, "ButtonCancel", "Hủy", {100, -105});
+}
+
+void BuildInputSecondPassword(engine::SceneObject& root) {
+  Frame(root, {560, 300});
+  AddLabel(root, "Title", {0, 110}, {520, 40}, 24)->SetText("Mật khẩu cấp 2");
+  auto* box = root.AddComponent<UIInputSecondPassword>();
+  box->UIInput_Password = AddField(root, "InputPassword", {0, 10}, {300, 50});
+  box->UIButton_Accept = AddButton(root, "ButtonAccept", "Xác nhận", {-100, -105});
+  box->UIButton_Close = AddButton(root, "ButtonClose", "Đóng", {100, -105});
+}
+
+void BuildReviveFrame(engine::SceneObject& root) {
+  Frame(root, {620, 320});
+  auto* frame = root.AddComponent<UIReviveFrame>();
+  frame->UIText_Message = AddLabel(root, "Message", {0, 90}, {580, 100});
+  frame->UIText_CountDown = AddLabel(root, "CountDown", {0, 10}, {200, 40}, 28);
+  frame->UIButton_UseRevivePill = AddButton(root, "ButtonUseRevivePill", "Dùng thuốc hồi sinh", {-195, -110});
+  frame->UIButton_ReviveAtPos = AddButton(root, "ButtonReviveAtPos", "Hồi sinh tại chỗ", {0, -110});
+  frame->UIButton_BackToCity = AddButton(root, "ButtonBackToCity", "Về thành", {195, -110});
+}
+
+void Register(const char* name, void (*build)(engine::SceneObject&)) {
+  std::string path = std::string(CanvasManager::kTemplateFolder) + name;
+  if (!engine::Templates::Contains(path)) engine::Templates::Register(std::move(path), build);
+}
+
 }  // namespace
+
+void RegisterPopupTemplates() {
+  Register(UIMessageBox::kTemplate, BuildMessageBox);
+  Register(UIInputNumber::kTemplate, BuildInputNumber);
+  Register(UIInputString::kTemplate, BuildInputString);
+  Register(UIInputSecondPassword::kTemplate, BuildInputSecondPassword);
+  Register(UIReviveFrame::kTemplate, BuildReviveFrame);
+}
 
 void BuildCanvasResidents(CanvasManager& canvas) {
   engine::SceneObject& root = *canvas.ResidentUIRoot;

@@ -1,6 +1,6 @@
 #pragma once
 
-// A main canvas, for tests of its residents.
+// A main canvas with the popups' templates, for tests of the popups and their openers.
 
 #include <gtest/gtest.h>
 
@@ -13,11 +13,13 @@
 #include "shell/FirstScene.h"
 #include "shell/ResetGameState.h"
 #include "ui/core/CanvasManager.h"
+#include "ui/core/PopupTemplates.h"
 #include "ui/core/UINotificationTip.h"
 
 namespace game {
 
 struct PopupTest : ::testing::Test {
+  PopupTest() { RegisterPopupTemplates(); }
   ~PopupTest() override {
     engine::Templates::Reset();
     ResetGameState();
