@@ -121,7 +121,9 @@ void RBGlobal::ShowInputString(std::string_view prompt, std::string_view text, I
   box->Cancel = std::move(cancel);
 }
 
-void RBGlobal::ShowInputString(InputStringAction ok) { ShowInputString(kDefaultInputPrompt, "", std::move(ok), nullptr); }
+void RBGlobal::ShowInputString(InputStringAction ok) {
+  ShowInputString(kDefaultInputPrompt, "", std::move(ok), nullptr);
+}
 
 void RBGlobal::ShowInputString(InputStringAction ok, Action cancel) {
   ShowInputString(kDefaultInputPrompt, "", std::move(ok), std::move(cancel));

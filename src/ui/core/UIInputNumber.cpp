@@ -5,6 +5,7 @@
 #include "engine/ParseInteger.h"
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
+#include "ui/core/BindClick.h"
 
 namespace game {
 
@@ -29,19 +30,10 @@ std::int32_t UIInputNumber::Clamp(std::int32_t value) const {
 
 void UIInputNumber::Start() {
   if (UIInput_Value) UIInput_Value->SetText(std::to_string(InitValue));
-  engine::Handle<UIInputNumber> self(this);
-  if (UIButton_Minus) UIButton_Minus->onClick.Subscribe([self] {
-      if (self) self->Step(false);
-    });
-  if (UIButton_Plus) UIButton_Plus->onClick.Subscribe([self] {
-      if (self) self->Step(true);
-    });
-  if (UIButton_OK) UIButton_OK->onClick.Subscribe([self] {
-      if (self) self->ClickOK();
-    });
-  if (UIButton_Cancel) UIButton_Cancel->onClick.Subscribe([self] {
-      if (self) self->ClickCancel();
-    });
+  BindClick(UIButton_Minus, this, &UIInputNumber::ClickMinus);
+  BindClick(UIButton_Plus, this, &UIInputNumber::ClickPlus);
+  BindClick(UIButton_OK, this, &UIInputNumber::ClickOK);
+  BindClick(UIButton_Cancel, this, &UIInputNumber::ClickCancel);
 }
 
 void UIInputNumber::Update() {

@@ -46,6 +46,8 @@ class UIInputNumber : public NXBehaviour {
 
  private:
   std::int32_t Clamp(std::int32_t value) const;
+  void ClickMinus() { Step(false); }
+  void ClickPlus() { Step(true); }
   void Step(bool up);
   void ClickOK();
   void ClickCancel();

@@ -17,8 +17,8 @@ namespace {
 struct InputNumberTest : PopupTest {
   // A box of 1..10 that has started.
   UIInputNumber* Open(std::int32_t init = 5) {
-    RBGlobal::ShowInputNumber("Số lượng", 1, 10, init, [this](std::int32_t v) { confirmed.push_back(v); },
-                              [this] { ++cancelled; });
+    RBGlobal::ShowInputNumber(
+        "Số lượng", 1, 10, init, [this](std::int32_t v) { confirmed.push_back(v); }, [this] { ++cancelled; });
     UIInputNumber* box = Only<UIInputNumber>();
     loop.Step();
     return box;
@@ -40,9 +40,10 @@ TEST_F(InputNumberTest, EachFrameKeepsTheFieldInItsBoundsAndTheButtonsFollow) {
     const char* after;  // the field on the next frame
     bool minus, plus, ok;
   } cases[] = {
-      {"25", "10", true, false, true},   {"10", "10", true, false, true},  {"1", "1", false, true, true},
-      {"-3", "1", false, true, true},    {" +7 ", " +7 ", true, true, true}, {"abc", "abc", false, false, false},
-      {"", "", false, false, false},     {"99999999999", "99999999999", false, false, false},
+      {"25", "10", true, false, true},    {"10", "10", true, false, true},
+      {"1", "1", false, true, true},      {"-3", "1", false, true, true},
+      {" +7 ", " +7 ", true, true, true}, {"abc", "abc", false, false, false},
+      {"", "", false, false, false},      {"99999999999", "99999999999", false, false, false},
   };
   for (const Case& c : cases) {
     Type(box, c.typed);

@@ -5,17 +5,13 @@
 
 #include "shell/RBGlobal.h"
 #include "shell/Utf8Text.h"
+#include "ui/core/BindClick.h"
 
 namespace game {
 
 void UIInputSecondPassword::Awake() {
-  engine::Handle<UIInputSecondPassword> self(this);
-  if (UIButton_Accept) UIButton_Accept->onClick.Subscribe([self] {
-      if (self) self->ClickAccept();
-    });
-  if (UIButton_Close) UIButton_Close->onClick.Subscribe([self] {
-      if (self) self->ClickClose();
-    });
+  BindClick(UIButton_Accept, this, &UIInputSecondPassword::ClickAccept);
+  BindClick(UIButton_Close, this, &UIInputSecondPassword::ClickClose);
 }
 
 void UIInputSecondPassword::ClickAccept() {

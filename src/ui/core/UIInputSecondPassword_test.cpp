@@ -18,16 +18,10 @@ TEST_F(PopupTest, TheSecondPasswordIsSixDigitsPassedOnAsTyped) {
     std::string accepted;  // empty: refused with `note`
     std::string note;
   } cases[] = {
-      {"012345", "012345", ""},
-      {" 987654\t", "987654", ""},
-      {"01234", "", notSix},
-      {"0123456", "", notSix},
-      {"12345678901", "", notSix},  // digits, though no 32-bit number
-      {"01a345", "", notDigits},
-      {"+12345", "", notDigits},
-      {"-12345", "", notDigits},
-      {"12 345", "", notDigits},
-      {"", "", notDigits},
+      {"012345", "012345", ""},  {" 987654\t", "987654", ""}, {"01234", "", notSix},
+      {"0123456", "", notSix},   {"12345678901", "", notSix},  // digits, though no 32-bit number
+      {"01a345", "", notDigits}, {"+12345", "", notDigits},   {"-12345", "", notDigits},
+      {"12 345", "", notDigits}, {"", "", notDigits},
   };
   auto* box = CanvasManager::LoadUITemplate<UIInputSecondPassword>(UIInputSecondPassword::kTemplate);
   ASSERT_NE(box, nullptr);

@@ -4,6 +4,7 @@
 #include "engine/SceneObject.h"
 #include "shell/RBGlobal.h"
 #include "shell/Utils.h"
+#include "ui/core/BindClick.h"
 
 namespace game {
 
@@ -16,13 +17,8 @@ void UIInputString::SetText(std::string text) {
 }
 
 void UIInputString::Awake() {
-  engine::Handle<UIInputString> self(this);
-  if (UIButton_OK) UIButton_OK->onClick.Subscribe([self] {
-      if (self) self->ClickOK();
-    });
-  if (UIButton_Cancel) UIButton_Cancel->onClick.Subscribe([self] {
-      if (self) self->ClickCancel();
-    });
+  BindClick(UIButton_OK, this, &UIInputString::ClickOK);
+  BindClick(UIButton_Cancel, this, &UIInputString::ClickCancel);
 }
 
 void UIInputString::ClickOK() {

@@ -2,6 +2,7 @@
 
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
+#include "ui/core/BindClick.h"
 
 namespace game {
 
@@ -22,13 +23,8 @@ void UIMessageBox::SetShowButtonCancel(bool show) {
 }
 
 void UIMessageBox::Awake() {
-  engine::Handle<UIMessageBox> self(this);
-  if (UIButton_OK) UIButton_OK->onClick.Subscribe([self] {
-      if (self) self->Close(true);
-    });
-  if (UIButton_Cancel) UIButton_Cancel->onClick.Subscribe([self] {
-      if (self) self->Close(false);
-    });
+  BindClick(UIButton_OK, this, &UIMessageBox::ClickOK);
+  BindClick(UIButton_Cancel, this, &UIMessageBox::ClickCancel);
 }
 
 void UIMessageBox::Close(bool ok) {

@@ -36,6 +36,8 @@ class UIMessageBox : public NXBehaviour {
   void Awake() override;
 
  private:
+  void ClickOK() { Close(true); }
+  void ClickCancel() { Close(false); }
   void Close(bool ok);
 };
 

@@ -67,7 +67,8 @@ TEST_F(PopupTest, AClickRunsItsActionOnlyAndTheBoxGoes) {
   loop.Step();
   EXPECT_TRUE(OnTop<UIMessageBox>().empty());
 
-  RBGlobal::ShowMessageBox("both", [&] { ran.push_back("ok"); }, [&] { ran.push_back("cancel"); });
+  RBGlobal::ShowMessageBox(
+      "both", [&] { ran.push_back("ok"); }, [&] { ran.push_back("cancel"); });
   EXPECT_TRUE(Only<UIMessageBox>()->UIButton_OK->Click());
   loop.Step();
   EXPECT_TRUE(OnTop<UIMessageBox>().empty());

@@ -2,6 +2,7 @@
 
 #include "engine/Clock.h"
 #include "shell/RBGlobal.h"
+#include "ui/core/BindClick.h"
 
 namespace game {
 
@@ -19,15 +20,9 @@ void UIReviveFrame::Run(Action UIReviveFrame::*action) {
 }
 
 void UIReviveFrame::Start() {
-  engine::Handle<UIReviveFrame> self(this);
-  auto bind = [&self](const engine::Handle<engine::Button>& button, Action UIReviveFrame::*action) {
-    if (button) button->onClick.Subscribe([self, action] {
-        if (self) self->Run(action);
-      });
-  };
-  bind(UIButton_UseRevivePill, &UIReviveFrame::UseRevivePill);
-  bind(UIButton_ReviveAtPos, &UIReviveFrame::ReviveAtPos);
-  bind(UIButton_BackToCity, &UIReviveFrame::BackToCity);
+  BindClick(UIButton_UseRevivePill, this, &UIReviveFrame::ClickUseRevivePill);
+  BindClick(UIButton_ReviveAtPos, this, &UIReviveFrame::ClickReviveAtPos);
+  BindClick(UIButton_BackToCity, this, &UIReviveFrame::ClickBackToCity);
   StartSequence(CountDown(this));
 }
 

@@ -41,6 +41,9 @@ class UIReviveFrame : public NXBehaviour {
  private:
   static engine::Sequence CountDown(UIReviveFrame* self);
   void Run(Action UIReviveFrame::*action);
+  void ClickUseRevivePill() { Run(&UIReviveFrame::UseRevivePill); }
+  void ClickReviveAtPos() { Run(&UIReviveFrame::ReviveAtPos); }
+  void ClickBackToCity() { Run(&UIReviveFrame::BackToCity); }
 };
 
 }  // namespace game

@@ -1,15 +1,12 @@
 #include "ui/core/MessageBox/UIMessageBox.h"
 
+#include "ui/core/BindClick.h"
+
 namespace game::UI::MessageBox {
 
 void UIMessageBox::Awake() {
-  engine::Handle<UIMessageBox> self(this);
-  if (UIButton_OK) UIButton_OK->onClick.Subscribe([self] {
-      if (self) self->ClickOK();
-    });
-  if (UIButton_Cancel) UIButton_Cancel->onClick.Subscribe([self] {
-      if (self) self->ClickCancel();
-    });
+  BindClick(UIButton_OK, this, &UIMessageBox::ClickOK);
+  BindClick(UIButton_Cancel, this, &UIMessageBox::ClickCancel);
 }
 
 void UIMessageBox::Show() {
