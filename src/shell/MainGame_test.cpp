@@ -342,9 +342,9 @@ TEST_F(MainGameTest, TheStartUpChecksTheVersionAndTheUpdateListsThenStartsTheGam
   config.builtInDataPath = builtIn.path();
   {
     engine::TestLoop loop(config);
-    auto* game = loop.scene().CreateObject("MainGame")->AddComponent<MainGame>();
-    ASSERT_TRUE(engine::testsupport::StepUntil(loop, [&] { return game->InitOK || box.Visible(); }));
-    EXPECT_TRUE(game->InitOK) << box.Content;
+    auto* game = AddMainGame(loop);
+    ASSERT_TRUE(engine::testsupport::StepUntil(loop, [&] { return game->InitOK || Box().Visible(); }));
+    EXPECT_TRUE(game->InitOK) << Box().Content;
     ASSERT_TRUE(MainGame::ListUpdateLaterFiles);
     ASSERT_EQ(MainGame::ListUpdateLaterFiles->ZipFiles.size(), 1u);
     EXPECT_EQ(MainGame::ListUpdateLaterFiles->ZipFiles[0].FileName, "m.zip");
@@ -354,10 +354,10 @@ TEST_F(MainGameTest, TheStartUpChecksTheVersionAndTheUpdateListsThenStartsTheGam
   ResetGameState();
   std::filesystem::remove(server / "Android/Version.xml");
   engine::TestLoop loop(config);
-  auto* game = loop.scene().CreateObject("MainGame")->AddComponent<MainGame>();
-  ASSERT_TRUE(engine::testsupport::StepUntil(loop, [&] { return game->InitOK || box.Visible(); }));
+  auto* game = AddMainGame(loop);
+  ASSERT_TRUE(engine::testsupport::StepUntil(loop, [&] { return game->InitOK || Box().Visible(); }));
   EXPECT_FALSE(game->InitOK);
-  EXPECT_EQ(box.Title, "Lỗi nghiêm trọng");
+  EXPECT_EQ(Box().Title, "Lỗi nghiêm trọng");
 }
 
 }  // namespace

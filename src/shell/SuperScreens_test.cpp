@@ -19,7 +19,7 @@
 #include "shell/ResetGameState.h"
 #include "shell/Super.h"
 #include "ui/core/CanvasManager.h"
-#include "ui/core/UIMessageBox.h"
+#include "ui/core/MessageBox/UIMessageBox.h"
 #include "ui/login/KuaFuLoginManager.h"
 #include "ui/login/UILoginGame.h"
 #include "ui/login/UIRoleManager.h"
@@ -66,9 +66,10 @@ TEST_F(SuperScreensTest, EachStepOpensTheNextScreenAndClosesItsOwn) {
   ASSERT_TRUE(Super::LoginScene);
   Shown<UILoginGame>()->LoginSuccess();
   EXPECT_EQ(Count<UILoginGame>(), 0);
-  EXPECT_TRUE(UIMessageBox::Resident().Visible());
-  EXPECT_EQ(UIMessageBox::Resident().Content, "Đang tải thông tin Server...");
-  EXPECT_FALSE(UIMessageBox::Resident().ShowButtonOK);
+  UIMessageBox& box = *canvas->UIMessageBox;
+  EXPECT_TRUE(box.Visible());
+  EXPECT_EQ(box.Content, "Đang tải thông tin Server...");
+  EXPECT_FALSE(box.ShowButtonOK);
 
   ASSERT_EQ(Count<UISelectServer>(), 1);
   UISelectServer* servers = Shown<UISelectServer>();
