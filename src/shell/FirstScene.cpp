@@ -10,6 +10,7 @@
 #include "autoplay/RBStoryBoard.h"
 #include "shell/ItemCacheManager.h"
 #include "shell/MainGame.h"
+#include "shell/RBDownloadManager.h"
 #include "shell/RBObjectPoolManager.h"
 #include "shell/RBTimerManager.h"
 #include "shell/RBResourceManager.h"
@@ -59,6 +60,7 @@ void BuildScene(engine::SceneObject& root) {
   game->MainCanvas = FirstScene::BuildMainCanvas(root)->gameObject().GetComponent<engine::Canvas>();
   game->MinimapCanvas = FirstScene::BuildMinimapCanvas(root)->gameObject().GetComponent<engine::Canvas>();
   scene.CreateObject("RBResourceManager", &root)->AddComponent<RBResourceManager>();
+  scene.CreateObject("RBDownloadManager", &root)->AddComponent<RBDownloadManager>();
 
   engine::SceneObject* preload = scene.CreateObject("PreloadObjects", &root);
   preload->SetActive(false);

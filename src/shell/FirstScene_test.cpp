@@ -16,6 +16,7 @@
 #include "shell/Global.h"
 #include "shell/ItemCacheManager.h"
 #include "shell/MainGame.h"
+#include "shell/RBDownloadManager.h"
 #include "shell/RBObjectPoolManager.h"
 #include "shell/RBObjectsManager.h"
 #include "shell/RBTimerManager.h"
@@ -62,6 +63,9 @@ TEST_F(FirstSceneTest, HandsItsCamerasToGlobalAndHoldsThePoolsUntilTheGameStarts
   EXPECT_EQ(Global::MinimapCanvas->gameObject().GetComponent<MinimapCanvasManager>(),
             MinimapCanvasManager::Instance());
   EXPECT_GT(Global::MinimapCanvas->sortingOrder, Global::MainCanvas->sortingOrder);
+  // Downloads work from the start, before the game does.
+  ASSERT_NE(RBDownloadManager::Instance(), nullptr);
+  EXPECT_TRUE(RBDownloadManager::Instance()->gameObject().activeInHierarchy());
 
   engine::SceneObject* preload = game->PreloadObjects.get();
   ASSERT_NE(preload, nullptr);

@@ -90,6 +90,21 @@ inline std::vector<std::uint8_t> ReadBytes(const std::filesystem::path& p) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
+// What a starting program printed up to its first line end, waiting at most `limit`.
+inline std::string ReadFirstLine(int fd, std::chrono::seconds limit = std::chrono::seconds(20)) {
+  std::string line;
+  pollfd p{fd, POLLIN, 0};
+  auto deadline = std::chrono::steady_clock::now() + limit;
+  while (line.find('\n') == std::string::npos && std::chrono::steady_clock::now() < deadline) {
+    if (poll(&p, 1, 100) <= 0) continue;
+    char buf[64];
+    ssize_t n = read(fd, buf, sizeof buf);
+    if (n <= 0) break;
+    line.append(buf, static_cast<std::size_t>(n));
+  }
+  return line;
+}
+
 // The local web server of webserver.py over a folder, stopped (and waited for) on destruction.
 class WebServer {
  public:
@@ -98,16 +113,7 @@ class WebServer {
     if (pipe(fds) != 0) throw std::runtime_error("pipe");
     pid_ = Spawn({"/usr/bin/python3", (TestDataDir() / "webserver.py").string(), folder.string()}, fds[1]);
     close(fds[1]);
-    std::string line;
-    pollfd p{fds[0], POLLIN, 0};
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (line.find('\n') == std::string::npos && std::chrono::steady_clock::now() < deadline) {
-      if (poll(&p, 1, 100) <= 0) continue;
-      char buf[64];
-      ssize_t n = read(fds[0], buf, sizeof buf);
-      if (n <= 0) break;
-      line.append(buf, static_cast<std::size_t>(n));
-    }
+    std::string line = ReadFirstLine(fds[0]);
     close(fds[0]);
     if (line.rfind("PORT ", 0) != 0) {
       Stop();

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/Handle.h"
+#include "engine/Sequence.h"
+#include "shell/NXBehaviour.h"
+
+namespace game {
+
+// One download of an address into a file of the persistent data folder. Made by
+// RBDownloadManager::Create; the outcome members are set by the manager only.
+class Downloader {
+ public:
+  bool IsBackground = false;
+  std::string URL;
+  // Relative to the persistent data folder.
+  std::string OutputFileDir;
+  bool Completed() const { return completed_; }
+  bool HasError() const { return hasError_; }
+  int ResponseCode() const { return responseCode_; }
+  std::function<void()> Complete;
+  std::function<void(const std::string&)> Faild;
+  // The share received so far, 0 to 100.
+  std::function<void(float)> PreportProgress;
+
+ private:
+  friend class RBDownloadManager;
+  bool completed_ = false;
+  bool hasError_ = false;
+  int responseCode_ = 0;
+};
+
+// The first scene's downloader of addresses into files: each download a timed sequence on this
+// component. The file is streamed beside its place and moved there only when the whole body came.
+class RBDownloadManager : public NXBehaviour {
+ public:
+  static constexpr float kProgressInterval = 0.1f;  // seconds of game time
+
+  static RBDownloadManager* Instance() { return instance_.get(); }
+
+  std::shared_ptr<Downloader> Create() const { return std::make_shared<Downloader>(); }
+  // Clears the outcome and starts the download; the caller polls Completed once a frame.
+  void Run(std::shared_ptr<Downloader> downloader);
+
+ protected:
+  void Awake() override { instance_ = this; }
+
+ private:
+  static engine::Sequence Download(std::shared_ptr<Downloader> downloader);
+  static void Finish(Downloader& downloader, int status, const std::string& failure);
+
+  static inline engine::Handle<RBDownloadManager> instance_;
+};
+
+}  // namespace game
