@@ -1,10 +1,11 @@
-// Un-scrambling a block against copying it, and reading every entry of an archive through the
-// engine's Archive against libzip's bare read loop over the same file.
+// Un-scrambling a block against copying it, reading every entry of an archive through the engine's
+// Archive against libzip's bare read loop over the same file, and unpacking it into a folder.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
 #include <zip.h>
 
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -14,6 +15,7 @@
 #include "Pack.h"
 #include "engine/Archive.h"
 #include "shell/RBResourceCrypto.h"
+#include "shell/RBZipFileManager.h"
 
 namespace {
 
@@ -121,5 +123,64 @@ void BM_ReadArchive_Baseline(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * total));
 }
 BENCHMARK(BM_ReadArchive_Baseline)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+namespace {
+
+// A downloaded packed update unpacked into the data folder, against libzip reading each entry
+// whole and writing it with one call. Both write into a folder emptied before each round.
+const std::filesystem::path& UnpackFolder() {
+  static const std::filesystem::path path = TestArchive().parent_path() / "unpacked";
+  return path;
+}
+
+void BM_UnZipFile(benchmark::State& state) {
+  const auto& path = TestArchive();
+  for (auto _ : state) {
+    state.PauseTiming();
+    std::filesystem::remove_all(UnpackFolder());
+    state.ResumeTiming();
+    if (!game::RBZipFileManager::UnZipFile(path.string(), UnpackFolder().string())) {
+      state.SkipWithError("cannot unpack the archive");
+      return;
+    }
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * 50 * 1024 * 1024);
+}
+BENCHMARK(BM_UnZipFile)->Unit(benchmark::kMillisecond);
+
+void BM_UnZipFile_Baseline(benchmark::State& state) {
+  const auto& path = TestArchive();
+  std::vector<char> buffer;
+  for (auto _ : state) {
+    state.PauseTiming();
+    std::filesystem::remove_all(UnpackFolder());
+    state.ResumeTiming();
+    int error = 0;
+    zip_t* za = zip_open(path.c_str(), ZIP_RDONLY, &error);
+    if (!za) {
+      state.SkipWithError("cannot open the archive");
+      return;
+    }
+    zip_int64_t n = zip_get_num_entries(za, 0);
+    for (zip_int64_t i = 0; i < n; ++i) {
+      zip_stat_t st;
+      zip_stat_index(za, static_cast<zip_uint64_t>(i), 0, &st);
+      std::filesystem::path out = UnpackFolder() / st.name;
+      std::filesystem::create_directories(out.parent_path());
+      buffer.resize(st.size);
+      zip_file_t* f = zip_fopen_index(za, static_cast<zip_uint64_t>(i), 0);
+      zip_fread(f, buffer.data(), st.size);
+      zip_fclose(f);
+      std::FILE* file = std::fopen(out.c_str(), "wb");
+      std::fwrite(buffer.data(), 1, buffer.size(), file);
+      std::fclose(file);
+    }
+    zip_discard(za);
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * 50 * 1024 * 1024);
+}
+BENCHMARK(BM_UnZipFile_Baseline)->Unit(benchmark::kMillisecond);
 
 }  // namespace
