@@ -17,6 +17,7 @@
 #include "shell/RBUIElementPoolManager.h"
 #include "shell/ResourceLoader.h"
 #include "shell/Super.h"
+#include "shell/UILoadingResources.h"
 #include "ui/core/CanvasManager.h"
 #include "ui/core/MinimapCanvasManager.h"
 #include "ui/core/PopupTemplates.h"
@@ -118,6 +119,7 @@ void FirstScene::RegisterTemplates() {
     engine::Templates::Register(kSpriteRenderer,
                                 [](engine::SceneObject& root) { root.AddComponent<engine::SpriteRenderer>(); });
   }
+  UILoadingResources::RegisterTemplates();
   if (!engine::Templates::Contains(kTemplate)) engine::Templates::Register(kTemplate, BuildScene);
   Super::RegisterTemplates();
   RegisterPopupTemplates();

@@ -54,7 +54,7 @@ class MainGame : public NXBehaviour {
   // destroying): queues on the live MainGame's queue; false when there is none.
   static bool Post(std::function<void()> action);
   RenderQuality GetRenderQuality() const { return mRenderQuality; }
-  void ExportUpdateList();
+  static void ExportUpdateList();
   void StartGame();
 
   // The start-up chain's steps; the components that call them back come with the start-up.

@@ -13,6 +13,7 @@
 #include "shell/RBResourceManager.h"
 #include "shell/ResourceLoader.h"
 #include "shell/UILoadingGame.h"
+#include "shell/UILoadingResources.h"
 #include "ui/core/CanvasManager.h"
 #include "ui/core/MessageBox/UIMessageBox.h"
 #include "ui/login/KuaFuLoginManager.h"
@@ -89,11 +90,6 @@ void Super::CloseFirstScreen() {
   FirstScreen.Reset();
 }
 
-void Super::ShowLoadingResources(const UpdateFiles& files, Action, Action) {
-  engine::Log::Warning("Super.ShowLoadingResources: the resource download screen is not available in this build (" +
-                       files.ToString() + ")");
-}
-
 namespace {
 
 // A window of the chain from its template, added to the main canvas; null, logged, when there is
@@ -115,6 +111,15 @@ void Remove(engine::Handle<engine::Component> window) {
 }
 
 }  // namespace
+
+void Super::ShowLoadingResources(const UpdateFiles& files, Action nextStep, Action cancel) {
+  auto* screen = OpenWindow<UILoadingResources>(UILoadingResources::kTemplateName);
+  if (!screen) return;
+  screen->ToDownloadFiles = files;
+  screen->NextStep = std::move(nextStep);
+  screen->Faild = std::move(cancel);
+}
+
 
 void Super::ShowLoadingGame() {
   auto* screen = OpenWindow<UILoadingGame>(UILoadingGame::kTemplate);
