@@ -24,7 +24,7 @@
 #include "shell/ResetGameState.h"
 #include "shell/Super.h"
 #include "ui/core/CanvasManager.h"
-#include "ui/core/UIMessageBox.h"
+#include "ui/core/MessageBox/UIMessageBox.h"
 
 namespace game {
 namespace {
@@ -128,7 +128,7 @@ struct DownloadScreen : ::testing::Test {
   engine::SceneObject* root = loop.scene().CreateObject("Scene");
   CanvasManager* canvas = FirstScene::BuildMainCanvas(*root);
   RBDownloadManager* manager = loop.scene().CreateObject("RBDownloadManager", root)->AddComponent<RBDownloadManager>();
-  UIMessageBox& box = UIMessageBox::Resident();
+  UIMessageBox& box = *canvas->UIMessageBox;
   std::vector<std::string> boxes;
   int nextSteps = 0, failures = 0;
   Seen atNextStep;
