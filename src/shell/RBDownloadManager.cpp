@@ -4,6 +4,7 @@
 #include "engine/Log.h"
 #include "engine/SafePath.h"
 #include "engine/WebRequest.h"
+#include "shell/RequestOutcome.h"
 
 namespace game {
 
@@ -53,14 +54,8 @@ engine::Sequence RBDownloadManager::Download(std::shared_ptr<Downloader> d) {
   }
   const engine::WebRequest& request = *guard.request;
   int status = static_cast<int>(request.responseCode());
-  std::string failure;
-  if (status == 200) {
-    failure = request.error();  // a short body or a file that could not be written
-  } else {
-    failure = "Error code: " + std::to_string(status);
-  }
-  // The request's own text names the address and what the transport saw.
-  if (!failure.empty()) engine::Log::Warning(request.isError() ? request.error() : d->URL + ": " + failure);
+  std::string failure = RequestFailure(request).value_or("");
+  if (!failure.empty()) engine::Log::Warning(d->URL + ": " + failure);
   Finish(*d, status, failure);
 }
 

@@ -109,8 +109,8 @@ TEST_F(DownloadManagerTest, ATransportErrorIsErrorCodeZeroAndItsTextIsLogged) {
   EXPECT_TRUE(d->HasError());
   EXPECT_EQ(d->ResponseCode(), 0);
   EXPECT_EQ(out.failures, std::vector<std::string>{"Error code: 0"});
-  EXPECT_NE(log.Text("Warning").find("http://127.0.0.1:1/Android/Resources/Extra.zip failed"), std::string::npos)
-      << log.Text("Warning");
+  EXPECT_NE(log.Text("Error").find("http://127.0.0.1:1/Android/Resources/Extra.zip failed"), std::string::npos)
+      << log.Text("Error");
 }
 
 TEST_F(DownloadManagerTest, ADestinationOutsideTheDataFolderIsNeverRequestedNorWritten) {
