@@ -11,6 +11,7 @@
 
 #include "engine/Log.h"
 #include "engine/Settings.h"
+#include "engine/Templates.h"
 #include "engine/TestLoop.h"
 #include "engine/TestSupport.h"
 #include "engine/testdata/AssetTestSupport.h"
@@ -54,6 +55,7 @@ struct MainGameTest : ::testing::Test {
   }
   ~MainGameTest() override {
     ResetGameState();
+    engine::Templates::Reset();
     engine::Settings::Instance().Reset();
     engine::Log::SetEcho(true);
   }
@@ -63,6 +65,7 @@ struct MainGameTest : ::testing::Test {
   static UIMessageBox& Box() { return *CanvasManager::Instance()->UIMessageBox; }
   // A game with the main canvas it shows its boxes on.
   static MainGame* AddMainGame(engine::TestLoop& loop) {
+    Super::RegisterTemplates();
     FirstScene::BuildMainCanvas(*loop.scene().CreateObject("Scene"));
     return loop.scene().CreateObject("MainGame")->AddComponent<MainGame>();
   }

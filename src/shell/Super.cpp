@@ -78,12 +78,6 @@ void Super::HideMessageBox() {
 
 void Super::ShowNetWaiting(std::string_view text) { ShowBox(kDefaultTitle, text, nullptr, nullptr, false, false); }
 
-void Super::ShowFirstScreen() {
-  if (FirstScreen) return;
-  auto* app = engine::Application::Current();
-  if (!app) return;
-  FirstScreen = app->scene().CreateObject("UIFirstScreen")->AddComponent<UIFirstScreen>();
-}
 
 void Super::CloseFirstScreen() {
   if (UIFirstScreen* screen = FirstScreen.get()) engine::Destroy(&screen->gameObject());
@@ -111,6 +105,11 @@ void Remove(engine::Handle<engine::Component> window) {
 }
 
 }  // namespace
+
+void Super::ShowFirstScreen() {
+  if (FirstScreen) return;
+  FirstScreen = OpenWindow<UIFirstScreen>(UIFirstScreen::kTemplate);
+}
 
 void Super::ShowLoadingResources(const UpdateFiles& files, Action nextStep, Action cancel) {
   auto* screen = OpenWindow<UILoadingResources>(UILoadingResources::kTemplateName);

@@ -10,6 +10,7 @@
 #include "engine/Templates.h"
 #include "shell/LoginSceneManager.h"
 #include "shell/Super.h"
+#include "shell/UIFirstScreen.h"
 #include "shell/UILoadingGame.h"
 #include "shell/UILoadingMap.h"
 #include "ui/core/CanvasManager.h"
@@ -89,6 +90,7 @@ void RegisterWindow(const char* name, engine::Templates::Builder build) {
 }  // namespace
 
 void Super::RegisterTemplates() {
+  RegisterWindow(UIFirstScreen::kTemplate, [](engine::SceneObject& root) { Window<UIFirstScreen>(root); });
   RegisterWindow(UILoadingGame::kTemplate, LoadingGame);
   RegisterWindow(UILoadingMap::kTemplate, LoadingMap);
   RegisterWindow("LoginGame/UILoginGame", [](engine::SceneObject& root) { Window<UILoginGame>(root); });

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/DrawList.h"
+#include "engine/Templates.h"
 #include "engine/TestLoop.h"
 #include "shell/FirstScene.h"
 #include "ui/core/CanvasManager.h"
@@ -106,16 +107,19 @@ TEST(SuperWithoutCanvasTest, TheBoxCallsOnlyLogAnError) {
   Super::Reset();
 }
 
-TEST_F(SuperTest, TheFirstScreenIsShownOnceAndClosed) {
+TEST_F(SuperTest, TheFirstScreenIsShownOnceFromItsTemplateAndClosed) {
+  Super::RegisterTemplates();
   Super::ShowFirstScreen();
   auto* first = Super::FirstScreen.get();
   ASSERT_NE(first, nullptr);
+  EXPECT_EQ(&first->transform().parent()->gameObject(), CanvasManager::Instance()->DynamicUIRoot.get());
   Super::ShowFirstScreen();
   EXPECT_EQ(Super::FirstScreen.get(), first);
   Super::CloseFirstScreen();
   Super::CloseFirstScreen();
   loop.Step();
   EXPECT_EQ(loop.scene().Find("UIFirstScreen"), nullptr);
+  engine::Templates::Reset();
 }
 
 }  // namespace

@@ -5,6 +5,9 @@
 namespace game {
 
 // The splash screen: a window with no behaviour of its own.
-class UIFirstScreen : public NXBehaviour {};
+class UIFirstScreen : public NXBehaviour {
+ public:
+  static constexpr const char* kTemplate = "FirstScreen/UIFirstScreen";
+};
 
 }  // namespace game

@@ -196,6 +196,8 @@ class ConsoleTest(ClientTest):
         # On a carrier network the first frame asks before anything is fetched.
         self.settings(reachability="ReachableViaCarrierDataNetwork")
         client = self.start()
+        event = client.next_event("the first screen")
+        self.assertEqual(event[:2], ("window", "FirstScreen/UIFirstScreen"), client.transcript())
         event = client.next_event("the first message box")
         self.assertEqual(event[:2], ("box", "Chú ý"), client.transcript())
         self.assertEqual(event[3:], (True, False), client.transcript())
