@@ -20,12 +20,7 @@ import unittest
 from pathlib import Path
 
 STEP = 60.0  # seconds the client may take for any one step of the walk
-GRACE = 15.0  # seconds it may go on after logging a missing piece, before the walk counts as stopped
 LOGIN_WINDOW = "LoginGame/UILoginGame"
-# What a part of the start-up logs while it is still missing from the build.
-MISSING_PIECE = "is not available in this build"
-# ctest marks the walk skipped, not failed, on this text (tests/e2e/CMakeLists.txt).
-STOPS_SHORT = "[walk stops short]"
 
 BOX_TITLE = re.compile(r"^== (.*) ==$")
 BOX_BUTTONS = re.compile(r"^(?: \(no buttons\)|( \[OK\])?( \[Cancel\])?)$")
@@ -127,13 +122,10 @@ class Client:
         return line
 
     def next_event(self, waiting_for, wait=STEP):
-        """The next box ("box", title, content, has OK, has Cancel), window ("window", name, layer) or
-        missing piece ("missing", log line)."""
+        """The next box ("box", title, content, has OK, has Cancel) or window ("window", name, layer)."""
         deadline = time.monotonic() + wait
         while True:
             line = self.next_line(deadline, waiting_for)
-            if MISSING_PIECE in line:
-                return ("missing", line)
             if m := WINDOW.match(line):
                 return ("window", m.group(1), m.group(2))
             if m := BOX_TITLE.match(line):
@@ -220,19 +212,9 @@ class WalkTest(ClientTest):
 
     def reach_login(self, client, answers):
         """Answers the first `answers` boxes with OK until the login window shows; returns their titles."""
-        titles, missing = [], []
+        titles = []
         while True:
-            try:
-                event = client.next_event(f"the {LOGIN_WINDOW} window", GRACE if missing else STEP)
-            except Stalled:
-                if not missing:
-                    raise
-                print(client.transcript())
-                self.skipTest(f"{STOPS_SHORT} {missing[-1]}")
-            if event[0] == "missing":
-                missing.append(event[1])
-                continue
-            missing.clear()  # it got past it
+            event = client.next_event(f"the {LOGIN_WINDOW} window")
             if event[0] == "window" and event[1] == LOGIN_WINDOW:
                 return titles
             if event[0] == "box" and (event[3] or event[4]):
