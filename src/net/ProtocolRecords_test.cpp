@@ -195,6 +195,67 @@ TEST(ProtocolRecordsTest, RecordsMatchBytesWorkedOutFromTheirTables) {
          return r;
        },
        "30 03 40 02"},  // 6 AtkSpeed, 8 PosX
+      {"LoginRep",
+       [] {
+         auto r = std::make_unique<LoginRep>();
+         r->set_errorcode(1);
+         r->set_erorrmsg("ok");
+         r->set_accesstoken("t");
+         r->set_lastlogintime("x");
+         r->set_lastloginip("1.2");
+         return r;
+       },
+       "08 01 12 02 6F 6B 1A 01 74 22 01 78 2A 03 31 2E 32"},
+      {"RegisterRep",
+       [] {
+         auto r = std::make_unique<RegisterRep>();
+         r->set_errorcode(-1);
+         r->set_erorrmsg("");
+         return r;
+       },
+       "08 FF FF FF FF FF FF FF FF FF 01 12 00"},  // an empty text set is written
+      {"ClientVerifySIDData",
+       [] {
+         auto r = std::make_unique<ClientVerifySIDData>();
+         r->set_strsid("s");
+         r->set_ltime(1000);
+         r->set_strmd5("AB");
+         return r;
+       },
+       "0A 01 73 10 E8 07 1A 02 41 42"},
+      {"ServerVerifySIDData",
+       [] {
+         auto r = std::make_unique<ServerVerifySIDData>();
+         r->set_strplatformuserid("7");
+         r->set_ltime(2);
+         r->set_strtoken("k");
+         return r;
+       },
+       "0A 01 37 18 02 2A 01 6B"},
+      {"BuffServerListDataEx",
+       [] {
+         auto r = std::make_unique<BuffServerListDataEx>();
+         BuffServerInfo* s = r->add_listserverdata();
+         s->set_nserverid(2);
+         s->add_listmaponline(1);
+         s->add_listmaponline(2);
+         s->set_strurl("h");
+         s->set_nserverport(4503);
+         r->mutable_lastserverlogin()->set_nserverid(3);
+         return r;
+       },
+       "0A 0C 10 02 20 01 20 02 42 01 68 48 97 23"  // 1 ListServerData [{2 nServerID, 4 listMapOnline x2, 8 strURL, 9 port}]
+       "1A 02 10 03"},                               // 3 LastServerLogin {2 nServerID 3}
+      {"ClientServerListDataEx",
+       [] {
+         auto r = std::make_unique<ClientServerListDataEx>();
+         r->set_time(1);
+         r->set_md5("m");
+         r->set_serverid(9);
+         r->set_userid("u");
+         return r;
+       },
+       "08 01 12 01 6D 18 09 22 01 75"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
