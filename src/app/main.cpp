@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "app/ConsoleCommands.h"
 #include "app/ConsoleLines.h"
 #include "engine/Application.h"
 #include "engine/HostPaths.h"
@@ -55,27 +56,9 @@ const char* LayerName(game::CanvasManager::Layer layer) {
   return "?";
 }
 
-void AnswerBox(const std::string& line) {
-  bool ok = line == "ok";
-  if (!ok && line != "cancel") {
-    std::fprintf(stderr, "client: type ok or cancel to answer the message box\n");
-    return;
-  }
-  auto* shown = PreGameBox();
-  if (!shown || !shown->Visible()) {
-    std::fprintf(stderr, "client: no message box is waiting for %s\n", line.c_str());
-  } else if (!(ok ? shown->ShowButtonOK : shown->ShowButtonCancel)) {
-    std::fprintf(stderr, "client: the message box has no %s button\n", ok ? "OK" : "Cancel");
-  } else if (ok) {
-    shown->ClickOK();
-  } else {
-    shown->ClickCancel();
-  }
-}
-
 // The console face, once the scene exists: boxes and windows printed as they come up, the box
 // answered from standard input.
-std::unique_ptr<game::ConsoleLines> AttachConsole(engine::Application& app) {
+std::unique_ptr<game::ConsoleLines> AttachConsole(engine::Application& app, int& exitCode) {
   if (auto* box = PreGameBox()) box->Shown.Subscribe(PrintBox);
   if (auto* canvas = game::CanvasManager::Instance()) {
     canvas->WindowAdded.Subscribe([](std::string_view name, game::CanvasManager::Layer layer) {
@@ -83,7 +66,16 @@ std::unique_ptr<game::ConsoleLines> AttachConsole(engine::Application& app) {
       std::fflush(stdout);
     });
   }
-  return std::make_unique<game::ConsoleLines>(app, AnswerBox);
+  auto* commands = app.scene().CreateObject("ConsoleCommands")->AddComponent<game::ConsoleCommands>();
+  commands->stopped = [&app, &exitCode](const std::string& why) {
+    std::fprintf(stderr, "client: the run stops: %s\n", why.c_str());
+    exitCode = 3;
+    app.Quit();
+  };
+  engine::Handle<game::ConsoleCommands> handle(commands);
+  return std::make_unique<game::ConsoleLines>(app, [handle](const std::string& line) {
+    if (game::ConsoleCommands* c = handle.get()) c->Add(line);
+  });
 }
 
 extern "C" void OnSignal(int) { engine::Application::QuitFromSignal(); }
@@ -129,7 +121,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "client: the first scene could not be built\n");
     return 2;
   }
-  auto console = AttachConsole(app);
+  int exitCode = 0;
+  auto console = AttachConsole(app, exitCode);
   game::RBDebug::Log("client started, persistent folder {0}", config.persistentDataPath.string());
   int code = app.Run();
   console.reset();
@@ -138,5 +131,5 @@ int main(int argc, char** argv) {
   if (auto session = game::GameInstance::Game) session->CloseAfterWrites();
   game::GameInstance::Reset();
   game::RBDebug::Log("client stopped");
-  return code;
+  return code != 0 ? code : exitCode;
 }

@@ -206,6 +206,20 @@ class ConsoleTest(ClientTest):
         client.stop(self)
 
 
+    def test_a_control_that_never_comes_stops_the_run_naming_it(self):
+        self.settings(reachability="ReachableViaCarrierDataNetwork")
+        client = self.start()
+        client.next_event("the first screen")
+        started = time.monotonic()
+        client.send("click FirstScreen/UIFirstScreen/Nowhere\nok\n")
+        client.wait_for_line("the run stops: no control FirstScreen/UIFirstScreen/Nowhere for \"click\" within 30 s",
+                             "the stop that names the missing control")
+        self.assertGreater(time.monotonic() - started, 25, client.transcript())
+        self.assertEqual(client.process.wait(timeout=STEP), 3, client.transcript())
+        # The answer queued behind it was never played.
+        self.assertNotIn("[LOG] ReadVersionFile", client.output, client.transcript())
+
+
 class WalkTest(ClientTest):
     RESOURCES = "/Android/Resources/"
     PICTURES = "/Android/LoadingScreen/"

@@ -1,0 +1,122 @@
+#include "app/ConsoleCommands.h"
+
+#include <cstdio>
+
+#include "engine/Button.h"
+#include "engine/Clock.h"
+#include "engine/InputField.h"
+#include "engine/SceneObject.h"
+#include "engine/Toggle.h"
+#include "engine/Transform.h"
+#include "ui/core/CanvasManager.h"
+#include "ui/core/MessageBox/UIMessageBox.h"
+#include "ui/core/UITemplateName.h"
+
+namespace game {
+
+namespace {
+
+void Hint(const char* text) {
+  std::fprintf(stderr, "client: %s\n", text);
+  std::fflush(stderr);
+}
+
+bool Usable(const engine::SceneObject* o) { return o && o->activeInHierarchy() && !o->destroyed(); }
+
+}  // namespace
+
+void ConsoleCommands::Add(std::string line) { pending_.push_back(std::move(line)); }
+
+engine::SceneObject* ConsoleCommands::FindControl(const std::string& path) {
+  CanvasManager* canvas = CanvasManager::Instance();
+  if (!canvas) return nullptr;
+  for (const auto* root : {&canvas->StaticUIRoot, &canvas->UnderLayUIRoot, &canvas->DynamicUIRoot, &canvas->MainUIRoot,
+                           &canvas->OnTopUIRoot, &canvas->ResidentUIRoot}) {
+    if (!Usable(root->get())) continue;
+    for (engine::Transform* child : (*root)->transform().children()) {
+      engine::SceneObject* window = &child->gameObject();
+      if (!Usable(window)) continue;
+      const UITemplateName* made = window->GetComponent<UITemplateName>();
+      for (const std::string* name : {made ? &made->Name : nullptr, &window->name()}) {
+        if (!name || name->empty()) continue;
+        if (path == *name) return window;
+        if (path.size() > name->size() && path.compare(0, name->size(), *name) == 0 && path[name->size()] == '/') {
+          engine::SceneObject* found = window->Find(std::string_view(path).substr(name->size() + 1));
+          if (Usable(found)) return found;
+        }
+      }
+    }
+  }
+  return nullptr;
+}
+
+bool ConsoleCommands::Try(const std::string& line) {
+  if (line == "ok" || line == "cancel") {
+    bool ok = line == "ok";
+    CanvasManager* canvas = CanvasManager::Instance();
+    UI::MessageBox::UIMessageBox* box = canvas ? canvas->UIMessageBox.get() : nullptr;
+    if (!box || !box->Visible()) return false;
+    if (!(ok ? box->ShowButtonOK : box->ShowButtonCancel)) {
+      std::fprintf(stderr, "client: the message box has no %s button\n", ok ? "OK" : "Cancel");
+      return true;
+    }
+    if (ok) {
+      box->ClickOK();
+    } else {
+      box->ClickCancel();
+    }
+    return true;
+  }
+  auto space = line.find(' ');
+  std::string verb = line.substr(0, space);
+  std::string rest = space == std::string::npos ? std::string() : line.substr(space + 1);
+  if (verb == "click" && !rest.empty()) {
+    engine::SceneObject* control = FindControl(rest);
+    if (!control) return false;
+    if (auto* button = control->GetComponent<engine::Button>()) return button->Click();
+    if (auto* toggle = control->GetComponent<engine::Toggle>()) return toggle->Click();
+    return false;
+  }
+  if (verb == "type" && !rest.empty()) {
+    auto gap = rest.find(' ');
+    std::string path = rest.substr(0, gap);
+    engine::SceneObject* control = FindControl(path);
+    auto* field = control ? control->GetComponent<engine::InputField>() : nullptr;
+    if (!field || !field->isActiveAndEnabled()) return false;
+    field->SetText(gap == std::string::npos ? std::string() : rest.substr(gap + 1));
+    field->EndEdit();
+    return true;
+  }
+  Hint("type ok or cancel to answer the message box, or: type PATH TEXT, click PATH");
+  return true;
+}
+
+void ConsoleCommands::Update() {
+  while (!pending_.empty()) {
+    const std::string& line = pending_.front();
+    auto now = engine::Time::Monotonic();
+    if (!waiting_) {
+      waiting_ = true;
+      since_ = now;
+    }
+    if (!Try(line)) {
+      if (now - since_ < kWait) return;
+      if (line == "ok" || line == "cancel") {
+        std::fprintf(stderr, "client: no message box came for %s\n", line.c_str());
+      } else {
+        // Nothing after a missing control is played.
+        std::string what = line.substr(line.find(' ') + 1);
+        std::string why = "no control " + what.substr(0, what.find(' ')) + " for \"" + line.substr(0, line.find(' ')) +
+                          "\" within " + std::to_string(kWait.count()) + " s";
+        pending_.clear();
+        waiting_ = false;
+        if (stopped) stopped(why);
+        return;
+      }
+    }
+    waiting_ = false;
+    pending_.pop_front();
+  }
+}
+
+}  // namespace game

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <chrono>
+#include <deque>
+#include <functional>
+#include <string>
+
+#include "engine/Component.h"
+
+namespace engine {
+class SceneObject;
+}
+
+namespace game {
+
+// What is typed on standard input, played in order, one command at a time:
+//   ok | cancel        presses that button of the pre-game box, once one is shown (a shown box
+//                      without that button: a hint, and the command is dropped);
+//   type PATH TEXT     puts TEXT (the rest of the line) into the input field at PATH;
+//   click PATH         presses the button or toggle at PATH.
+// PATH is a window's template name, or its object's name, then the '/'-joined names under it
+// ("LoginGame/UILoginGame/Button_Login"). Each command waits up to 30 s for what it needs; a
+// control that never comes stops the run through `stopped`, naming it.
+class ConsoleCommands : public engine::Component {
+ public:
+  static constexpr std::chrono::seconds kWait{30};
+
+  std::function<void(const std::string& why)> stopped;
+
+  void Add(std::string line);
+  // The live control object at PATH on the main canvas, or null.
+  static engine::SceneObject* FindControl(const std::string& path);
+
+ protected:
+  void Update() override;
+
+ private:
+  // True when the command is done (acted, or dropped with a hint).
+  bool Try(const std::string& line);
+  std::deque<std::string> pending_;
+  std::chrono::nanoseconds since_{0};
+  bool waiting_ = false;
+};
+
+}  // namespace game
