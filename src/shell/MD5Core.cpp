@@ -2,8 +2,11 @@
 
 #include <openssl/evp.h>
 
+#include <fstream>
+#include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace game {
 namespace {
@@ -50,6 +53,23 @@ MD5Core::Digest MD5Core::GetHash(std::string_view input, const char* encoding) {
   }
   if (!IsUtf8Name(encoding)) throw std::invalid_argument(std::string("Unsupported text encoding: ") + encoding);
   return GetHash(input);
+}
+
+std::optional<MD5Core::Digest> MD5Core::GetFileHash(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> ctx(EVP_MD_CTX_new(), EVP_MD_CTX_free);
+  if (!ctx || EVP_DigestInit_ex(ctx.get(), EVP_md5(), nullptr) != 1) return std::nullopt;
+  std::vector<char> block(64 * 1024);
+  while (in) {
+    in.read(block.data(), static_cast<std::streamsize>(block.size()));
+    if (in.gcount() > 0) EVP_DigestUpdate(ctx.get(), block.data(), static_cast<std::size_t>(in.gcount()));
+  }
+  if (in.bad()) return std::nullopt;
+  Digest digest{};
+  unsigned int length = 0;
+  if (EVP_DigestFinal_ex(ctx.get(), digest.data(), &length) != 1 || length != digest.size()) return std::nullopt;
+  return digest;
 }
 
 }  // namespace game

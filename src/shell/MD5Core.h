@@ -3,6 +3,8 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -20,6 +22,8 @@ class MD5Core {
   static Digest GetHash(std::string_view input);
   // Only "UTF-8" is supported; a null or any other encoding is refused with std::invalid_argument.
   static Digest GetHash(std::string_view input, const char* encoding);
+  // A file's bytes, read in blocks; nothing when it cannot be read.
+  static std::optional<Digest> GetFileHash(const std::filesystem::path& file);
 };
 
 }  // namespace game

@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include "engine/TestSupport.h"
 
 namespace game {
 namespace {
@@ -18,6 +21,15 @@ TEST(MD5CoreTest, TextIsHashedAsItsUtf8Bytes) {
   EXPECT_EQ(MD5Core::GetHash(bytes.data(), bytes.size()), expected);
   // Embedded NUL bytes count.
   EXPECT_NE(MD5Core::GetHash(std::string_view("a\0b", 3)), MD5Core::GetHash(std::string_view("a")));
+}
+
+TEST(MD5CoreTest, AFileIsHashedAsItsBytesAcrossBlocks) {
+  engine::TempFolder dir("md5");
+  std::string bytes(200 * 1024 + 7, 'x');
+  bytes[70000] = '\0';
+  std::ofstream(dir / "f", std::ios::binary) << bytes;
+  EXPECT_EQ(MD5Core::GetFileHash(dir / "f"), MD5Core::GetHash(bytes));
+  EXPECT_EQ(MD5Core::GetFileHash(dir / "missing"), std::nullopt);
 }
 
 TEST(MD5CoreTest, AbsentInputOrEncodingIsAnArgumentFailure) {

@@ -1,7 +1,5 @@
 #include "shell/UILoadingResources.h"
 
-#include <openssl/evp.h>
-
 #include <algorithm>
 #include <cctype>
 #include <chrono>
@@ -23,6 +21,7 @@
 #include "engine/Templates.h"
 #include "engine/UrlPath.h"
 #include "shell/Global.h"
+#include "shell/MD5Core.h"
 #include "shell/MainGame.h"
 #include "shell/RBDownloadManager.h"
 #include "shell/RBGlobal.h"
@@ -65,23 +64,12 @@ bool IsMd5(const std::string& text) {
   return text.size() == 32 && std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isxdigit(c); });
 }
 
-// The file's digest as lower-case hexadecimal, read in blocks; empty when it cannot be read.
+// The file's digest as lower-case hexadecimal; empty when it cannot be read.
 std::string FileMd5(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return {};
-  std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> ctx(EVP_MD_CTX_new(), EVP_MD_CTX_free);
-  if (!ctx || EVP_DigestInit_ex(ctx.get(), EVP_md5(), nullptr) != 1) return {};
-  std::vector<char> block(64 * 1024);
-  while (in) {
-    in.read(block.data(), static_cast<std::streamsize>(block.size()));
-    if (in.gcount() > 0) EVP_DigestUpdate(ctx.get(), block.data(), static_cast<std::size_t>(in.gcount()));
-  }
-  if (in.bad()) return {};
-  unsigned char digest[EVP_MAX_MD_SIZE];
-  unsigned int size = 0;
-  if (EVP_DigestFinal_ex(ctx.get(), digest, &size) != 1) return {};
+  std::optional<MD5Core::Digest> digest = MD5Core::GetFileHash(path);
+  if (!digest) return {};
   std::string hex;
-  for (unsigned int i = 0; i < size; ++i) hex += fmt::format("{:02x}", digest[i]);
+  for (std::uint8_t byte : *digest) hex += fmt::format("{:02x}", byte);
   return hex;
 }
 
