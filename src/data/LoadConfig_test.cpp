@@ -27,6 +27,7 @@
 #include "shell/RBResourceCrypto.h"
 #include "shell/RBResourceManager.h"
 #include "shell/ResetGameState.h"
+#include "shell/SampleDataTestSupport.h"
 #include "ui/core/CanvasManager.h"
 #include "ui/core/MessageBox/UIMessageBox.h"
 #include "world/objects/BulletAnimationManager.h"
@@ -45,11 +46,8 @@ using json = nlohmann::json;
 using engine::testsupport::StepUntil;
 using UI::MessageBox::UIMessageBox;
 
-fs::path Repository() { return fs::path(std::getenv("CLIENT_TESTDATA")).parent_path(); }
-
-std::string SampleKey() {
-  return json::parse(engine::ReadWholeFile(Repository() / "data/settings.json")).at("resourceKey");
-}
+using testsupport::Repository;
+const auto SampleKey = testsupport::SampleResourceKey;
 
 // The sample configuration's files as archive entries, by name.
 std::map<std::string, std::string> SampleFiles() {

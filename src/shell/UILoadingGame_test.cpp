@@ -23,6 +23,7 @@
 #include "shell/RBResourceCrypto.h"
 #include "shell/RBResourceManager.h"
 #include "shell/ResetGameState.h"
+#include "shell/SampleDataTestSupport.h"
 #include "shell/Super.h"
 #include "ui/core/CanvasManager.h"
 #include "ui/login/UILoginGame.h"
@@ -36,10 +37,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string SampleKey() {
-  fs::path settings = fs::path(std::getenv("CLIENT_TESTDATA")).parent_path() / "data/settings.json";
-  return nlohmann::json::parse(engine::ReadWholeFile(settings)).at("resourceKey");
-}
+const auto SampleKey = testsupport::SampleResourceKey;
 
 engine::ApplicationConfig SampleConfig(const fs::path& persistent) {
   engine::ApplicationConfig c;
