@@ -88,7 +88,7 @@ def version_file(resource, picture_md5, web, download):
                                 ("Msg", "Đã có phiên bản mới, hãy cập nhật!")])
             + element("UpdateInfo", [("PushVoiceUrl", web + "PushVoice.aspx"),
                                      ("GetVoiceUrl", web + "GetVoice.aspx"),
-                                     ("ServerListUrl", web + "ServerList.aspx"),
+                                     ("ServerListUrl", web + "ServerList/"),  # the report appends its page
                                      ("ServerListUrl2", web + "ServerList2.aspx"),
                                      ("ServerListUrlBackUp", web + "ServerListBackUp.aspx"),
                                      ("VerifyAccountSDK", web + "VerifyAccount.aspx"),

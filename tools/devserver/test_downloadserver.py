@@ -66,7 +66,7 @@ class DownloadServerTest(unittest.TestCase):
             status, _, data = server.request("/Android/Version.xml")
             self.assertEqual(status, 200)
             text = data.decode("utf-8")
-            self.assertIn('ServerListUrl="http://127.0.0.1:9/a&amp;b/ServerList.aspx"', text)
+            self.assertIn('ServerListUrl="http://127.0.0.1:9/a&amp;b/ServerList/"', text)
             self.assertIn(f'<CdnUrl Url="http://127.0.0.1:{server.port}/" />', text)
             self.assertNotIn("@", text)
             # A name that needs percent-encoding, and files that are not version files, as they are.
