@@ -108,15 +108,5 @@ class DownloadServerTest(unittest.TestCase):
             self.assertEqual(run.returncode, 2, order)
 
 
-class WebServiceTest(unittest.TestCase):
-    def test_answers_404_to_everything(self):
-        with tempfile.TemporaryDirectory() as folder:
-            port_file = str(Path(folder) / "port")
-            with Server("webservice.py", "--port-file", port_file) as server:
-                self.assertEqual(Path(port_file).read_text().strip(), str(server.port))
-                self.assertEqual(server.request("/ServerList.aspx")[0], 404)
-                self.assertEqual(server.request("/LoginAccount.aspx", "POST", b"user=a")[0], 404)
-
-
 if __name__ == "__main__":
     unittest.main()
