@@ -14,6 +14,7 @@ it to --port-file when given), and serves every connection on its own thread:
     {"on_connect": [item, ...],            sent right after 21 and 24
      "replies": {"105": [item, ...]}}      sent each time a packet of that id arrives
 
+  (a client's id is 16-bit signed: 40000 arrives as -25536, the key its replies stand under)
   where an item is a packet: {"cmd": 138, "text": "a:b"}, {"cmd": 30, "hex": "0001"} or
   {"cmd": 131, "record": "SCModGoods", "fields": {"ID": 7}} (encoded with the modules protoc
   generated into --proto-py, the zlib rule of docs/wire.md applied), and "cut": true sends only
@@ -35,6 +36,11 @@ scripts/session.json is a whole successful session: line login 20, game login 10
 101, role record 104, clock 105 (its tick templates), heartbeat 23 and the speed report 613,
 which is answered on 613 itself: a text command the client receives but does not act on, where
 614 is not a command at all and 616 carries a record.
+
+scripts/with_roles.json and scripts/without_roles.json answer the login screens' walk: the line
+reply names the account the client sent; with roles, 101 lists two roles (seven-field records)
+and 104 is the last of them; without, 101 is "0:" and 102 makes role 20001 of the request's sex,
+sect and name, which 104 enters; both answer 40000 (villages 1 to 5), 102, 105 and 23.
 
 --silent accepts and sends nothing at all; it only reads (and records) until the client closes.
 The server exits when its parent process goes away or after --lifetime seconds.

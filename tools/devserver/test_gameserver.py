@@ -259,6 +259,66 @@ class GameServerTest(unittest.TestCase):
             self.assertEqual(cmd, 613 + OFFSET)
             self.assertEqual(finish(sock), b"")
 
+    @unittest.skipUnless(PROTO_PY, "CLIENT_PROTO_PY names the generated modules")
+    def test_login_walk_scripts_answer_an_account_with_roles_and_one_without(self):
+        import gameserver
+
+        types = gameserver.load_record_types(PROTO_PY)
+
+        def roles(text):
+            """(id, sex, faction, name) of each record; seven '$' fields, nine '_' appearance numbers."""
+            found = []
+            for record in text.split("|"):
+                fields = record.split("$")
+                self.assertEqual(len(fields), 7, record)
+                self.assertEqual(len(fields[6].split("_")), 9, record)
+                for number in fields[:3] + fields[4:6] + fields[6].split("_"):
+                    int(number)
+                found.append((int(fields[0]), int(fields[1]), int(fields[2]), fields[3]))
+            return found
+
+        creation = "2001:moi:1:4:TieuDao:1:5"  # uid, name, sex, sect, role name, server, village
+        for script, listed in [("with_roles.json", 2), ("without_roles.json", 0)]:
+            with self.subTest(script), Server(None, "--script", str(HERE / "scripts" / script)) as server:
+                line = server.connect()
+                read_exact(line, 18)
+                line.sendall(client_packet(20, b"2024140842:2001:moi:851234567890:1:gametoken"))
+                self.assertEqual(read_packet(line), (20, b"2001:moi:line2001:1"))
+                self.assertEqual(finish(line), b"")
+
+                sock = server.connect()
+                read_exact(sock, 18)
+                sock.sendall(client_packet(100, b"2001:moi:line2001:0:2024140842:1:device:0:0:0:0::0"))
+                self.assertEqual(read_packet(sock), (100, b"5"))
+                sock.sendall(client_packet(101, b"2001:1"))
+                cmd, answer = read_packet(sock)
+                count, text = answer.decode().split(":")
+                self.assertEqual((cmd, int(count)), (101 + OFFSET, listed))
+                existing = roles(text) if listed else []
+                self.assertEqual(len(existing), listed)
+
+                sock.sendall(client_packet(40000 - 65536, b"2001:moi"))  # the client's id is 16-bit signed
+                cmd, villages = read_packet(sock)
+                self.assertEqual(cmd, 40000 + OFFSET)
+                self.assertTrue(all(int(v) for v in villages.decode().split(":")))
+
+                sock.sendall(client_packet(102, creation.encode()))
+                cmd, answer = read_packet(sock)
+                result, text = answer.decode().split(":")
+                created = roles(text)
+                self.assertEqual((cmd, int(result) >= 1, created[:-1]), (102 + OFFSET, True, existing))
+                self.assertEqual(created[-1][1:], (1, 4, "TieuDao"))  # from the request's fields
+
+                # The role a first visit enters is the one just created; with roles, the last listed.
+                entered = created[-1][0] if not listed else existing[-1][0]
+                sock.sendall(client_packet(104, f"2001:{entered}:device:model".encode()))
+                cmd, payload = read_packet(sock)
+                self.assertEqual((cmd, types["RoleData"].FromString(payload).RoleID), (104 + OFFSET, entered))
+                sock.sendall(client_packet(105, f"{entered}:638000000000000000".encode()))
+                cmd, clock = read_packet(sock)
+                self.assertEqual((cmd, clock.decode().split(":")[:2]), (105 + OFFSET, [str(entered), "638000000000000000"]))
+                self.assertEqual(finish(sock), b"")
+
     def test_bad_script_stops_the_server_with_a_reason(self):
         server = Server({"on_connect": [{"cmd": 30, "record": "NoSuchRecord"}]})
         with self.assertRaisesRegex(RuntimeError, "NoSuchRecord" if PROTO_PY else "--proto-py"):
