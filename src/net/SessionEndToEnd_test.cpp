@@ -141,7 +141,7 @@ TEST_F(SessionEndToEnd, LogsInPlaysAndReconnectsAfterTheServerDropsTheGame) {
   }
   EXPECT_EQ(seen, (std::vector<std::pair<int, int>>{
                       {1, 20}, {2, 100}, {2, 101}, {2, 675}, {2, 104}, {2, 105}, {2, 675}, {2, 23}, {2, 613}, {3, 100}}));
-  EXPECT_EQ(line, "2024140842:u1:name:123:c:secret");
+  EXPECT_EQ(line, "2024140842:u1:name:123:c:***");  // the stand-in logs no token
   EXPECT_EQ(check, "1000:1010");
 }
 

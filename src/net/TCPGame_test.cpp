@@ -780,7 +780,7 @@ TEST_F(TCPGameTest, LogsInAgainstTheStandInAsksForRolesAndLogsOut) {
   auto got = server.Received();
   ASSERT_EQ(got.size(), 4u);
   EXPECT_EQ(got[0]["cmd"], 100);
-  EXPECT_EQ(got[0]["text"], "u7:tên:tok9:0:2024140842:1:dev-42:0:0:0:0::0");
+  EXPECT_EQ(got[0]["text"], "u7:tên:***:0:2024140842:1:dev-42:0:0:0:0::0");  // the stand-in logs no token
   EXPECT_EQ(got[1]["cmd"], 101);
   EXPECT_EQ(got[1]["text"], "u7:3");
   EXPECT_EQ(got[2]["cmd"], 675);

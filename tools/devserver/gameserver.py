@@ -6,7 +6,7 @@ it to --port-file when given), and serves every connection on its own thread:
 - sends command 21 (--offset-value) and 24 (--seed) first, unless --silent;
 - reads the client's packets, unscrambled and with the offset undone, and logs each as one JSON
   line: {"conn": 1, "cmd": 22, "stale": false, "text": "..."} (or "hex" when the payload is not
-  printable UTF-8), with lines for "session", "closed", "broken", "cut" and "dropped" events;
+  printable UTF-8; the tokens of 20 and 100 written as "***"), with lines for "session", "closed", "broken", "cut" and "dropped" events;
   connections are numbered from 1 in the order they are accepted;
 - appends every byte received, exactly as it came over the wire, to --record;
 - answers from the --script of replies (JSON):
@@ -203,6 +203,11 @@ class Output:
                 self._record.flush()
 
 
+# The secret field of the texts that carry one: the login line's token (20) and the game login's
+# session token (100). The log shows "***" there; --record keeps the bytes as they came.
+SECRET_FIELD = {20: 5, 100: 2}
+
+
 def describe(payload):
     try:
         text = payload.decode("utf-8")
@@ -211,6 +216,17 @@ def describe(payload):
     except UnicodeDecodeError:
         pass
     return {"hex": payload.hex()}
+
+
+def masked(seen, cmd):
+    """The logged form of a decoded packet: its secret field, when it has one, as "***"."""
+    at = SECRET_FIELD.get(cmd)
+    if at is None or "text" not in seen:
+        return seen
+    fields = seen["text"].split(":")
+    if len(fields) > at:
+        fields[at] = "***"
+    return {"text": ":".join(fields)}
 
 
 def send_all(conn, items, out, number, fields=()):
@@ -260,7 +276,7 @@ def serve(conn, number, args, script, out):
                     continue
                 for p in packets:
                     seen = describe(p.payload)
-                    out.log(conn=number, cmd=p.cmd, stale=p.stale, **seen)
+                    out.log(conn=number, cmd=p.cmd, stale=p.stale, **masked(seen, p.cmd))
                     fields = seen["text"].split(":") if "text" in seen else ()
                     if not send_all(conn, script["replies"].get(p.cmd, []), out, number, fields):
                         return

@@ -115,6 +115,20 @@ class GameServerTest(unittest.TestCase):
             self.assertEqual(finish(sock), b"")
             self.assertEqual(server.log()[0], {"conn": 1, "event": "session", "offset": OFFSET, "key": KEY.hex()})
 
+    def test_the_log_shows_no_token_and_the_record_keeps_the_bytes(self):
+        with Server({}) as server:
+            sock = server.connect()
+            read_exact(sock, 18)
+            sock.sendall(client_packet(20, b"2024140842:u1:n:t:cm:linetoken"))
+            sock.sendall(client_packet(100, b"u1:n:gametoken:0:2024140842"))
+            sock.sendall(client_packet(101, b"u1:gametoken"))  # not a login: logged as sent
+            self.assertEqual(finish(sock), b"")
+            texts = [entry["text"] for entry in server.log() if "cmd" in entry]
+            self.assertEqual(texts, ["2024140842:u1:n:t:cm:***", "u1:n:***:0:2024140842", "u1:gametoken"])
+            self.assertEqual(server.record_path.read_bytes(),
+                             client_packet(20, b"2024140842:u1:n:t:cm:linetoken")
+                             + client_packet(100, b"u1:n:gametoken:0:2024140842") + client_packet(101, b"u1:gametoken"))
+
     @unittest.skipUnless(PROTO_PY, "CLIENT_PROTO_PY names the generated modules")
     def test_decodes_logs_and_replies_with_text_and_records(self):
         script = {"replies": {"160": [{"cmd": 65, "text": "a::b"},

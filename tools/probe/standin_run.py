@@ -86,8 +86,8 @@ class ProbeRun(unittest.TestCase):
                          "pregame EnterGameWithNewCreatedRole 101",
                          "game SocketFailed close",
                          "probe exit: game session failed")
-        # The game login carries the identity the login line answered with.
-        self.assertEqual([t.split(":")[:4] for t in s.logins()], [["1001", "tester", "tok123", "0"]])
+        # The game login carries the identity the login line answered with (the stand-in logs no token).
+        self.assertEqual([t.split(":")[:4] for t in s.logins()], [["1001", "tester", "***", "0"]])
 
     def test_game_session_from_launch_values(self):
         s = self.server("--script", str(self.script))
@@ -95,7 +95,7 @@ class ProbeRun(unittest.TestCase):
         self.assertEqual(run.returncode, 0, run.stderr)
         self.assertLines(run.stdout, 'game SocketSuccess 100', 'game SocketCommand 101', "probe exit: game session failed")
         self.assertNotIn("pregame", run.stdout)
-        self.assertEqual([t.split(":")[:3] for t in s.logins()], [["u1", "name", "secret"]])
+        self.assertEqual([t.split(":")[:3] for t in s.logins()], [["u1", "name", "***"]])
 
     def test_silent_server_runs_until_the_time_is_up(self):
         s = self.server("--silent")
