@@ -301,11 +301,14 @@ void PreGameTCPCmdHandler::OnRoleList(const SocketConnectEventArgs& e) {
   const auto& f = e.fields;
   Super::HideMessageBox();
   if (f.empty()) {
-    if (list) Raise(CreateRole);
+    if (list)
+      Raise(CreateRole);
+    else
+      ShowErrorBox("Lỗi", kRoleDataFailed);  // a creation answer with no record
     return;
   }
   std::optional<int> code = FieldInt(f, 0);
-  if (!code) {
+  if (!code || (!list && *code >= 1 && f.size() < 2)) {
     ShowErrorBox("Lỗi", kRoleDataFailed);
     return;
   }

@@ -212,6 +212,9 @@ TEST_F(PreGameTest, RoleListAndCreationTable) {
       {CMD_CREATE_ROLE, {"-7", "soon"}, "", op + "Thao tác quá nhanh, hãy thử lại sau giây lát.", true},
       {CMD_CREATE_ROLE, {"-6", "x"}, "", op + "Tên nhân vật đã tồn tại, vui lòng chọn một tên khác.", true},
       {CMD_CREATE_ROLE, {"x1", "x"}, "", "Lỗi / Không thể khởi tạo dữ liệu đăng nhập hệ thống.", true},
+      {CMD_CREATE_ROLE, {}, "", "Lỗi / Không thể khởi tạo dữ liệu đăng nhập hệ thống.", true},
+      {CMD_CREATE_ROLE, {"1"}, "", "Lỗi / Không thể khởi tạo dữ liệu đăng nhập hệ thống.", true},
+      {CMD_CREATE_ROLE, {"0"}, "", "", false},
   };
   h->BeginHandle();
   for (const Case& c : cases) {
