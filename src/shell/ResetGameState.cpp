@@ -24,6 +24,7 @@
 #include "shell/RBRolePreviewManager.h"
 #include "shell/Super.h"
 #include "ui/login/KuaFuLoginManager.h"
+#include "ui/login/UICreateRole.h"
 #include "ui/screen/PlayZone.h"
 
 namespace game {
@@ -41,6 +42,7 @@ void ResetGameState() {
   TCPGame::Dispatcher = nullptr;
   TCPGame::PacketObserver = nullptr;
   KuaFuLoginManager::Reset();  // its session hooks stay: they read whatever session is current
+  UICreateRole::Reset();
   PlayZone::Reset();
   TimeManager::Reset();
   MyDateTime::Reset();

@@ -45,6 +45,7 @@
 #include "ui/core/CanvasManager.h"
 #include "ui/core/MessageBox/UIMessageBox.h"
 #include "ui/login/KuaFuLoginManager.h"
+#include "ui/login/UICreateRole.h"
 #include "ui/screen/PlayZone.h"
 #include "world/Map.h"
 #include "world/objects/CharacterAnimationManager.h"
@@ -88,6 +89,16 @@ TEST(ResetGameStateTest, EveryHolderComesBackAsAtStart) {
          return !KuaFuLoginManager::KuaFuServerLoginData && !KuaFuLoginManager::KuaFuServerLoginDataKuaFu &&
                 KuaFuLoginManager::KuaFuServerLoginDataOriginal &&
                 !KuaFuLoginManager::KuaFuServerLoginDataOriginal->has_roleid();
+       }},
+      {"UICreateRole",
+       [] {
+         UICreateRole::PhaiDaChon = UICreateRole::PhaiChon0 = UICreateRole::PhaiChon1 = 7;
+         UICreateRole::SelectedModeLX = 1;
+         UICreateRole::NamHayNu = 0;
+       },
+       [] {
+         return UICreateRole::PhaiDaChon == 0 && UICreateRole::PhaiChon0 == 0 && UICreateRole::PhaiChon1 == 0 &&
+                UICreateRole::SelectedModeLX == 0 && UICreateRole::NamHayNu == 1;
        }},
       {"PlayZone",
        [] {
