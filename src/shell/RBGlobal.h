@@ -9,6 +9,10 @@
 
 #include "data/Enum.h"
 
+namespace engine {
+struct Color;
+}
+
 namespace game {
 
 class IObject;
@@ -109,6 +113,9 @@ class RBGlobal {
   static float AttackSpeedToFrameDuration(int attackSpeed);
   // The element of a faction; NONE for a faction the game data does not have (text).
   static Enum::Elemental GetFactionElement(int factionID);
+  // The faction's name, its colour the faction colour when its element is NONE to EARTH, else
+  // white; "" and white for a faction the game data does not have (text).
+  static std::string GetFactionName(std::int64_t factionID, engine::Color& color);
   // Takes a world object out of the scene: stops a sprite's movement, unregisters it when asked,
   // then destroys it; nothing for no object (world).
   static void RemoveObject(const std::shared_ptr<IObject>& object, bool unregister);

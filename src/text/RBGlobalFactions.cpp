@@ -1,5 +1,6 @@
 #include "data/ContentRecords.h"
 #include "data/Loader.h"
+#include "engine/Color.h"
 #include "shell/RBGlobal.h"
 
 namespace game {
@@ -7,6 +8,15 @@ namespace game {
 Enum::Elemental RBGlobal::GetFactionElement(int factionID) {
   const FactionXML* faction = Loader::Factions.Find(factionID);
   return faction ? faction->Elemental : Enum::Elemental::NONE;
+}
+
+std::string RBGlobal::GetFactionName(std::int64_t factionID, engine::Color& color) {
+  color = engine::Color{};
+  const FactionXML* faction = Loader::Factions.Find(factionID);
+  if (!faction) return "";
+  auto element = static_cast<std::int32_t>(faction->Elemental);
+  if (element >= 0 && element <= 5) color = engine::Color{1.0f, 236 / 255.0f, 146 / 255.0f, 1.0f};  // #FFEC92
+  return faction->Name;
 }
 
 }  // namespace game
