@@ -15,6 +15,7 @@
 #include "shell/RBTimerManager.h"
 #include "shell/RBResourceManager.h"
 #include "shell/RBUIElementPoolManager.h"
+#include "shell/Object2DFactory.h"
 #include "shell/ResourceLoader.h"
 #include "shell/Super.h"
 #include "shell/UILoadingResources.h"
@@ -122,6 +123,7 @@ void FirstScene::RegisterTemplates() {
   UILoadingResources::RegisterTemplates();
   if (!engine::Templates::Contains(kTemplate)) engine::Templates::Register(kTemplate, BuildScene);
   Super::RegisterTemplates();
+  Object2DFactory::RegisterTemplates();
   RegisterPopupTemplates();
 }
 

@@ -9,6 +9,8 @@
 
 namespace game {
 
+class CharacterPreview;
+
 // Builds the few world objects that are not pooled (window previews, map decorations, debug
 // markers) from the object templates among the built-in resources.
 class Object2DFactory {
@@ -35,6 +37,10 @@ class Object2DFactory {
   // Places a new preview at (FakeRolePosX, 0, 0) and moves the counter 200 on, back to 200 once
   // it would reach 2,000,000.
   static void PlacePreview(engine::SceneObject& preview);
+  // A character preview of the "RolePreview" template, placed apart from the others.
+  static CharacterPreview* MakeRolePreview();
+  // The object templates the factory makes without game data.
+  static void RegisterTemplates();
 
   static void Reset() { FakeRolePosX = 0; }
 };
