@@ -7,6 +7,7 @@
 #include "engine/Settings.h"
 #include "net/GameInstance.h"
 #include "net/MyDateTime.h"
+#include "net/PreGameTCPCmdHandler.h"
 #include "shell/DispatcherTimerDriver.h"
 #include "shell/DownloadResource.h"
 #include "shell/GData.h"
@@ -210,6 +211,9 @@ void MainGame::StartGame() {
   Global::Data = std::make_unique<GData>();
   MyDateTime::Init();
   GameInstance::Init();
+  // The one pre-game session, beside the shell for the whole run.
+  if (!PreGameTCPCmdHandler::Instance())
+    scene().CreateObject("PreGameTCPCmdHandler", &gameObject())->AddComponent<PreGameTCPCmdHandler>();
   InitOK = true;
   if (auto* preload = PreloadObjects.get()) preload->SetActive(true);
   Super::ShowLoadingGame();

@@ -15,6 +15,7 @@
 #include "engine/TestLoop.h"
 #include "engine/TestSupport.h"
 #include "engine/testdata/AssetTestSupport.h"
+#include "net/PreGameTCPCmdHandler.h"
 #include "shell/DispatcherTimer.h"
 #include "shell/FirstScene.h"
 #include "shell/Global.h"
@@ -145,6 +146,14 @@ TEST_F(Started, NothingQueuedRunsBeforeStartGameAndAllRunInTheFirstFrameAfter) {
   loop.Step();
   EXPECT_EQ(ran, (std::vector<int>{0, 1, 2, 3, 100}));
   EXPECT_EQ(game->GetRenderQuality(), RenderQuality::Low);  // no frame-rate counter yet
+}
+
+TEST_F(Started, StartGameMakesThePreGameSessionBesideTheShell) {
+  EXPECT_EQ(PreGameTCPCmdHandler::Instance(), nullptr);
+  game->StartGame();
+  PreGameTCPCmdHandler* pregame = PreGameTCPCmdHandler::Instance();
+  ASSERT_NE(pregame, nullptr);
+  EXPECT_EQ(pregame->transform().parent(), &game->transform());
 }
 
 TEST_F(MainGameTest, PostReachesOnlyALiveMainGameFromAnyThread) {
