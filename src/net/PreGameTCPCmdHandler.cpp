@@ -229,6 +229,7 @@ void PreGameTCPCmdHandler::NewTCPGame() {
 void PreGameTCPCmdHandler::GameSocketSuccess(TCPGame&, SocketConnectEventArgs&) { Raise(SocketSuccess); }
 
 void PreGameTCPCmdHandler::GameSocketFailed(TCPGame& game, SocketConnectEventArgs& e) {
+  LastErrorMsg = e.ErrorMsg;
   std::optional<int> code = FieldInt(e.fields, 0);
   if (KuaFuLoginManager::DirectLogin() && e.CmdID == CmdId(TCPGameServerCmds::CMD_LOGIN_ON) &&
       (code == -2 || code == -11007)) {

@@ -43,6 +43,8 @@ class PreGameTCPCmdHandler : public NXBehaviour {
   std::function<void()> EnterGame;
   std::function<void()> InitGameError;
   std::function<void()> SynsTimeEnterGame;
+  // The message of the last failure of the game connection, for the role screen to show.
+  std::string LastErrorMsg;
 
   // Sees the login-line packet just before it is handed to the connection (a test seam).
   static inline std::function<void(const TCPOutPacket&)> PacketObserver;

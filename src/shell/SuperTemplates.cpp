@@ -3,19 +3,25 @@
 #include <string>
 
 #include "audio/AudioPlayer.h"
+#include "engine/Button.h"
+#include "engine/Image.h"
 #include "engine/Label.h"
 #include "engine/RectTransform.h"
 #include "engine/Scene.h"
 #include "engine/Slider.h"
 #include "engine/Templates.h"
+#include "engine/Toggle.h"
 #include "shell/LoginSceneManager.h"
 #include "shell/Super.h"
 #include "shell/UIFirstScreen.h"
 #include "shell/UILoadingGame.h"
 #include "shell/UILoadingMap.h"
 #include "ui/core/CanvasManager.h"
+#include "ui/core/UIToggleSprite.h"
 #include "ui/login/UILoginGame.h"
 #include "ui/login/UIRoleManager.h"
+#include "ui/login/UISelectRole.h"
+#include "ui/login/UISelectRole_RoleInfoToggle.h"
 #include "ui/login/UISelectServer.h"
 
 namespace game {
@@ -71,6 +77,52 @@ void LoadingMap(engine::SceneObject& root) {
   screen->UISlider_ProgressBar = Bar(root, "UISlider_ProgressBar", 60);
 }
 
+engine::Button* PushButton(engine::SceneObject& window, const char* name, float x, float y) {
+  return Child(window, name, x, y, 180, 50).AddComponent<engine::Button>();
+}
+
+// A role slot: a toggle of the panel's group, the preview picture and three texts.
+engine::Handle<UISelectRole_RoleInfoToggle> RoleSlot(engine::SceneObject& panel, engine::ToggleGroup& group,
+                                                     const char* name, float x) {
+  engine::SceneObject& slot = Child(panel, name, x, 160, 260, 460);
+  auto* toggle = slot.AddComponent<engine::Toggle>();
+  toggle->SetGroup(&group);
+  auto* sprite = slot.AddComponent<UIToggleSprite>();
+  sprite->UIToggle = toggle;
+  auto* info = slot.AddComponent<UISelectRole_RoleInfoToggle>();
+  info->UIToggle = sprite;
+  engine::SceneObject& picture = Child(slot, "UIImage_RolePreview", 0, 100, 260, 360);
+  info->UIImage_RolePreview = picture.AddComponent<engine::Image>();
+  picture.SetActive(false);
+  info->UIText_RoleName = Text(slot, "UIText_RoleName", 0, 60, 260);
+  info->UIText_RoleLevel = Text(slot, "UIText_RoleLevel", 0, 30, 120);
+  info->UIText_RoleClass = Text(slot, "UIText_RoleClass", 130, 30, 130);
+  return info;
+}
+
+void RoleManager(engine::SceneObject& root) {
+  auto* screen = Window<UIRoleManager>(root);
+  engine::SceneObject* panel = root.scene().CreateObject("UISelectRole", &root);
+  FillParent(*panel);
+  // One slot on at a time, and none once the one on is tapped again.
+  auto* group = panel->AddComponent<engine::ToggleGroup>();
+  group->allowSwitchOff = true;
+  auto* list = panel->AddComponent<UISelectRole>();
+  list->UIToggle_RoleInfo1 = RoleSlot(*panel, *group, "UIToggle_RoleInfo1", 60);
+  list->UIToggle_RoleInfo2 = RoleSlot(*panel, *group, "UIToggle_RoleInfo2", 360);
+  list->UIToggle_RoleInfo3 = RoleSlot(*panel, *group, "UIToggle_RoleInfo3", 660);
+  list->UIToggle_RoleInfo4 = RoleSlot(*panel, *group, "UIToggle_RoleInfo4", 960);
+  list->UIButton_Back = PushButton(*panel, "UIButton_Back", 20, 650);
+  list->UIButton_ExitGame = PushButton(*panel, "UIButton_ExitGame", 1080, 650);
+  list->UIButton_CreateRole = PushButton(*panel, "UIButton_CreateRole", 340, 40);
+  list->UIButton_EnterGame = PushButton(*panel, "UIButton_EnterGame", 760, 40);
+  screen->UISelectRole = list;
+  engine::SceneObject* create = root.scene().CreateObject("UICreateRole", &root);
+  FillParent(*create);
+  create->SetActive(false);
+  screen->createRolePanel = create;
+}
+
 void LoginSceneRoot(engine::SceneObject& root) {
   FillParent(root);
   auto* manager = root.AddComponent<LoginSceneManager>();
@@ -95,7 +147,7 @@ void Super::RegisterTemplates() {
   RegisterWindow(UILoadingMap::kTemplate, LoadingMap);
   RegisterWindow("LoginGame/UILoginGame", [](engine::SceneObject& root) { Window<UILoginGame>(root); });
   RegisterWindow("SelectServer/UISelectServer", [](engine::SceneObject& root) { Window<UISelectServer>(root); });
-  RegisterWindow("RoleManager/UIRoleManager", [](engine::SceneObject& root) { Window<UIRoleManager>(root); });
+  RegisterWindow(UIRoleManager::kTemplate, RoleManager);
   Register(kLoginSceneTemplate, LoginSceneRoot);
 }
 
