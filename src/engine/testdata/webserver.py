@@ -6,7 +6,10 @@ Binds 127.0.0.1 port 0 and prints "PORT <n>" on standard output. Besides the fol
   /short           announces 1000 bytes and sends 100, then closes
   /hang            never answers
   /slow/<file>     sends the file in 8 parts with pauses
+  GET /echo        answers the path as sent, query included
   POST /echo       answers "<content type>\n<body>"
+  POST /reply/<f>  answers the folder's file f (404 when absent) and keeps the body as f.request
+  POST /status/<code>, POST /hang   as their GET forms
 Exits by itself when its parent goes away, or after two minutes at most.
 """
 
@@ -40,6 +43,8 @@ class Handler(http.server.SimpleHTTPRequestHandler):
         if path.startswith("/status/"):
             code = int(path[len("/status/"):])
             return self.send_body(code, ("status %d" % code).encode())
+        if path == "/echo":
+            return self.send_body(200, self.path.encode())
         if path == "/short":
             return self.send_body(200, b"x" * 100, length=1000)
         if path == "/hang":
@@ -69,6 +74,17 @@ class Handler(http.server.SimpleHTTPRequestHandler):
         body = self.rfile.read(length)
         if self.path == "/echo":
             return self.send_body(200, (self.headers.get("Content-Type", "") + "\n").encode() + body)
+        if self.path.startswith("/reply/"):
+            name = os.path.join(self.directory, os.path.basename(self.path[len("/reply/"):]))
+            with open(name + ".request.part", "wb") as f:
+                f.write(body)
+            os.replace(name + ".request.part", name + ".request")
+            if not os.path.isfile(name):
+                return self.send_body(404, b"no such reply")
+            with open(name, "rb") as f:
+                return self.send_body(200, f.read())
+        if self.path.startswith("/status/") or self.path == "/hang":
+            return self.do_GET()
         return self.send_body(404, b"no such path")
 
 
