@@ -25,6 +25,7 @@
 #include "shell/Super.h"
 #include "ui/login/KuaFuLoginManager.h"
 #include "ui/login/UICreateRole.h"
+#include "ui/login/SDKSession.h"
 #include "ui/screen/PlayZone.h"
 
 namespace game {
@@ -43,6 +44,7 @@ void ResetGameState() {
   TCPGame::PacketObserver = nullptr;
   KuaFuLoginManager::Reset();  // its session hooks stay: they read whatever session is current
   UICreateRole::Reset();
+  SDKSession::Reset();
   PlayZone::Reset();
   TimeManager::Reset();
   MyDateTime::Reset();

@@ -46,6 +46,7 @@
 #include "ui/core/MessageBox/UIMessageBox.h"
 #include "ui/login/KuaFuLoginManager.h"
 #include "ui/login/UICreateRole.h"
+#include "ui/login/SDKSession.h"
 #include "ui/screen/PlayZone.h"
 #include "world/Map.h"
 #include "world/objects/CharacterAnimationManager.h"
@@ -100,6 +101,7 @@ TEST(ResetGameStateTest, EveryHolderComesBackAsAtStart) {
          return UICreateRole::PhaiDaChon == 0 && UICreateRole::PhaiChon0 == 0 && UICreateRole::PhaiChon1 == 0 &&
                 UICreateRole::SelectedModeLX == 0 && UICreateRole::NamHayNu == 1;
        }},
+      {"SDKSession", [] { SDKSession::AccessToken = "token"; }, [] { return SDKSession::AccessToken.empty(); }},
       {"PlayZone",
        [] {
          PlayZone::InWaitPingCount = 3;
