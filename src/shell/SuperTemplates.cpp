@@ -5,6 +5,7 @@
 #include "audio/AudioPlayer.h"
 #include "engine/Button.h"
 #include "engine/Image.h"
+#include "engine/InputField.h"
 #include "engine/Label.h"
 #include "engine/RectTransform.h"
 #include "engine/Scene.h"
@@ -123,6 +124,21 @@ void RoleManager(engine::SceneObject& root) {
   screen->createRolePanel = create;
 }
 
+engine::InputField* Field(engine::SceneObject& window, const char* name, float x, float y) {
+  return Child(window, name, x, y, 360, 40).AddComponent<engine::InputField>();
+}
+
+void LoginGame(engine::SceneObject& root) {
+  auto* login = Window<UILoginGame>(root);
+  login->Input_LoginUserName = Field(root, "Input_LoginUserName", 460, 420);
+  login->Input_LoginPassword = Field(root, "Input_LoginPassword", 460, 360);
+  login->Button_Login = PushButton(root, "Button_Login", 560, 280);
+  login->Input_RegisterUserName = Field(root, "Input_RegisterUserName", 860, 420);
+  login->Input_RegisterPassword = Field(root, "Input_RegisterPassword", 860, 360);
+  login->Input_RegisterRepassword = Field(root, "Input_RegisterRepassword", 860, 300);
+  login->Button_Register = PushButton(root, "Button_Register", 960, 220);
+}
+
 void LoginSceneRoot(engine::SceneObject& root) {
   FillParent(root);
   auto* manager = root.AddComponent<LoginSceneManager>();
@@ -145,7 +161,7 @@ void Super::RegisterTemplates() {
   RegisterWindow(UIFirstScreen::kTemplate, [](engine::SceneObject& root) { Window<UIFirstScreen>(root); });
   RegisterWindow(UILoadingGame::kTemplate, LoadingGame);
   RegisterWindow(UILoadingMap::kTemplate, LoadingMap);
-  RegisterWindow("LoginGame/UILoginGame", [](engine::SceneObject& root) { Window<UILoginGame>(root); });
+  RegisterWindow(UILoginGame::kTemplate, LoginGame);
   RegisterWindow("SelectServer/UISelectServer", [](engine::SceneObject& root) { Window<UISelectServer>(root); });
   RegisterWindow(UIRoleManager::kTemplate, RoleManager);
   Register(kLoginSceneTemplate, LoginSceneRoot);
