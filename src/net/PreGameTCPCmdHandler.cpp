@@ -12,6 +12,7 @@
 #include "engine/Log.h"
 #include "net/DataHelper.h"
 #include "net/GameInstance.h"
+#include "net/LoginLine.h"
 #include "net/TCPGame.h"
 #include "net/TCPGameServerCmds.h"
 #include "net/TCPOutPacket.h"
@@ -47,11 +48,6 @@ void Raise(const F& callback, Args&&... args) {
 void Notice(std::string_view text) {
   Super::HideMessageBox();
   Super::ShowMessageBox("Lỗi", text, true);
-}
-
-
-std::string LaunchValue(std::string_view name) {
-  return Global::StringReplaceAll(Global::GetXapParamByName(name, ""), ":", "");
 }
 
 }  // namespace
@@ -146,12 +142,7 @@ void PreGameTCPCmdHandler::OnLineEvent(std::uint64_t serial, const SocketConnect
 }
 
 void PreGameTCPCmdHandler::SendLoginLine() {
-  std::string text = fmt::format("{0}:{1}:{2}:{3}:{4}:{5}", TCPGame::ClientVersionCode(), LaunchValue("uid"), LaunchValue("n"),
-                                 LaunchValue("t"), LaunchValue("cm"), LaunchValue("token"));
-  auto packet = std::make_shared<TCPOutPacket>();
-  packet->PacketCmdID = CmdId(TCPGameServerCmds::CMD_LOGIN_ON2);
-  packet->FinalWriteData(std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()), 0,
-                         static_cast<int>(text.size()), tcpClient->Session().CmdOffset());
+  std::shared_ptr<TCPOutPacket> packet = LoginLine::Packet(tcpClient->Session());
   if (PacketObserver && packet->HasBytes()) PacketObserver(*packet);
   tcpClient->SendData(packet);
 }
@@ -171,19 +162,14 @@ void PreGameTCPCmdHandler::OnLineReply(const SocketConnectEventArgs& e) {
     Notice("Phiên đăng nhập đã hết hạn, hãy thoát và tiến hành đăng nhập lại.");
     return;
   }
-  std::optional<int> adult = FieldInt(f, 3);
-  if (f.size() < 4 || !adult) {
-    // Success needs every field it reads; garbage is no identity.
+  std::optional<LoginLine::Identity> identity = LoginLine::ReadIdentity(f);
+  if (!identity) {
     engine::Log::Warning(fmt::format("PreGameTCPCmdHandler: login line reply of {0} fields refused", f.size()));
     Notice(kConnectFailed);
     return;
   }
   if (!GameInstance::Game) GameInstance::Init();
-  Session& s = GameInstance::Game->CurrentSession;
-  s.UserID = f[0];
-  s.UserName = f[1];
-  s.UserToken = f[2];
-  s.UserIsAdult = *adult;
+  LoginLine::Apply(*identity, GameInstance::Game->CurrentSession);
   Super::HideMessageBox();
   DropLineClient();
   Raise(UserConnected);
