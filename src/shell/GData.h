@@ -19,6 +19,7 @@ namespace game {
 
 class GScene;
 class GSprite;
+class XuanFuServerData;
 
 // The client state of one game run (Global::Data), created by the shell's StartGame.
 // Tables share their records: a role is the same object by id and by name, and the world's
@@ -53,6 +54,8 @@ class GData {
   std::optional<ExchangeData> ExchangeDataItem;
   std::optional<StallData> StallDataItem;
   std::optional<StallData> OtherStallDataItem;
+  // The server list of this login; none before it was fetched.
+  std::shared_ptr<XuanFuServerData> ServerData;
 
   // The world scene's leader object; none without a scene.
   std::shared_ptr<GSprite> Leader() const;
