@@ -6,10 +6,19 @@
 
 namespace game {
 
-std::shared_ptr<XuanFuServerData> XuanFuServerData::FromReply(const BuffServerListDataEx& reply) {
+namespace {
+
+void MoveInto(google::protobuf::RepeatedPtrField<BuffServerInfo>& from, std::vector<BuffServerInfo>& to) {
+  to.reserve(static_cast<std::size_t>(from.size()));
+  for (BuffServerInfo& server : from) to.push_back(std::move(server));
+}
+
+}  // namespace
+
+std::shared_ptr<XuanFuServerData> XuanFuServerData::FromReply(BuffServerListDataEx&& reply) {
   auto data = std::make_shared<XuanFuServerData>();
-  data->ServerInfos.assign(reply.listserverdata().begin(), reply.listserverdata().end());
-  data->RecommendServerInfos.assign(reply.recommendlistserverdata().begin(), reply.recommendlistserverdata().end());
+  MoveInto(*reply.mutable_listserverdata(), data->ServerInfos);
+  MoveInto(*reply.mutable_recommendlistserverdata(), data->RecommendServerInfos);
   if (!data->RecommendServerInfos.empty()) data->RecommendServer = data->RecommendServerInfos.front();
   if (!data->ServerInfos.empty()) {
     data->LastServer = data->ServerInfos.front();

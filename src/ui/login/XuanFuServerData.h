@@ -23,7 +23,8 @@ class XuanFuServerData {
 
   // From a reply that has a recommended entry: the full and recommended lists, the first
   // recommended entry, and the first entry of the full list (else the first recommended) as last.
-  static std::shared_ptr<XuanFuServerData> FromReply(const BuffServerListDataEx& reply);
+  // The reply's lists are moved out.
+  static std::shared_ptr<XuanFuServerData> FromReply(BuffServerListDataEx&& reply);
 
   // A group of the list: the recommended servers, or entries [First, First + Count) of ServerInfos.
   struct Group {
