@@ -7,6 +7,7 @@
 #include "engine/Image.h"
 #include "engine/InputField.h"
 #include "engine/Label.h"
+#include "engine/LayoutGroup.h"
 #include "engine/RectTransform.h"
 #include "engine/Scene.h"
 #include "engine/Slider.h"
@@ -147,6 +148,67 @@ void LoginSceneRoot(engine::SceneObject& root) {
   manager->MusicName = "login_theme";
 }
 
+engine::Button* Press(engine::SceneObject& parent, const char* name, const char* caption, float x, float y, float width) {
+  engine::SceneObject& object = Child(parent, name, x, y, width, 48);
+  object.AddComponent<engine::Image>()->color = {0.32f, 0.26f, 0.16f, 1};
+  Text(object, "Text", 0, 9, width)->SetText(caption);
+  return object.AddComponent<engine::Button>();
+}
+
+// The server list: the play-now frame, and the list frame with its groups on the left and ten
+// entry slots of two columns on the right.
+void SelectServer(engine::SceneObject& root) {
+  auto* window = Window<UISelectServer>(root);
+  engine::SceneObject& playNow = Child(root, "UIFrame_PlayNow", 390, 210, 500, 300);
+  playNow.AddComponent<engine::Image>()->color = {0.08f, 0.08f, 0.1f, 0.92f};
+  window->UIFrame_PlayNow = &playNow;
+  window->UIText_PlayNowServerName = Text(playNow, "UIText_PlayNowServerName", 20, 220, 460, 26);
+  window->UIText_PlayNowStatus = Text(playNow, "UIText_PlayNowStatus", 20, 170, 460);
+  window->UIButton_PlayNow = Press(playNow, "UIButton_PlayNow", "Vào game", 165, 80, 170);
+  window->UIButton_BackToList = Press(playNow, "UIButton_BackToList", "Danh sách máy chủ", 150, 20, 200);
+
+  engine::SceneObject& list = Child(root, "UIFrame_ServerList", 140, 100, 1000, 540);
+  list.AddComponent<engine::Image>()->color = {0.08f, 0.08f, 0.1f, 0.92f};
+  window->UIFrame_ServerList = &list;
+  engine::SceneObject& groups = Child(list, "UIToggleGroup_Groups", 10, 10, 240, 520);
+  groups.AddComponent<engine::VerticalLayoutGroup>()->spacing = 6;
+  window->UIToggleGroup_Groups = groups.AddComponent<engine::ToggleGroup>();
+  engine::SceneObject& slots = Child(list, "ServerSlots", 260, 10, 730, 520);
+  auto* grid = slots.AddComponent<engine::GridLayoutGroup>();
+  grid->cellSize = {360, 96};
+  grid->spacing = {10, 8};
+  grid->columns = 2;
+  for (int i = 0; i < 10; ++i) {
+    const std::string name = "ButtonServerDetails" + std::to_string(i);
+    engine::SceneObject& slot = Child(slots, name.c_str(), 0, 0, 360, 96);
+    slot.AddComponent<engine::Image>()->color = {0.2f, 0.2f, 0.22f, 1};
+    auto* details = slot.AddComponent<ButtonServerDetails>();
+    details->UIButton_Server = slot.AddComponent<engine::Button>();
+    details->UIText_ServerName = Text(slot, "UIText_ServerName", 56, 56, 290, 20);
+    details->UIImage_Status = Child(slot, "UIImage_Status", 10, 52, 36, 36).AddComponent<engine::Image>();
+    details->UIText_Description = Text(slot, "UIText_Description", 56, 12, 290, 14);
+    details->BundleDir = "UI/SelectServer.rpk";
+    details->AtlasName = "SelectServer";
+    details->SpriteMaintenance = "status_maintenance";
+    details->SpriteGood = "status_good";
+    details->SpriteBusy = "status_busy";
+    details->SpriteFull = "status_full";
+    window->ServerSlots.emplace_back(details);
+  }
+  window->UIButton_Back = Press(root, "UIButton_Back", "Quay lại", 20, 650, 170);
+}
+
+void SelectServerGroup(engine::SceneObject& root) {
+  auto* rect = root.AddComponent<engine::RectTransform>();
+  rect->sizeDelta = {240, 48};
+  auto* group = root.AddComponent<UISelectServer_ToggleGroupServer>();
+  group->UIImage_Background = root.AddComponent<engine::Image>();
+  group->UIToggle = root.AddComponent<engine::Toggle>();
+  group->UIText_Name = Text(root, "UIText_Name", 10, 9, 220);
+  group->NormalSprite = "group_normal";
+  group->ActiveSprite = "group_active";
+}
+
 void Register(const std::string& name, engine::Templates::Builder build) {
   if (!engine::Templates::Contains(name)) engine::Templates::Register(name, std::move(build));
 }
@@ -162,7 +224,8 @@ void Super::RegisterTemplates() {
   RegisterWindow(UILoadingGame::kTemplate, LoadingGame);
   RegisterWindow(UILoadingMap::kTemplate, LoadingMap);
   RegisterWindow(UILoginGame::kTemplate, LoginGame);
-  RegisterWindow("SelectServer/UISelectServer", [](engine::SceneObject& root) { Window<UISelectServer>(root); });
+  RegisterWindow(UISelectServer::kTemplate, SelectServer);
+  RegisterWindow(UISelectServer::kGroupTemplate, SelectServerGroup);
   RegisterWindow(UIRoleManager::kTemplate, RoleManager);
   Register(kLoginSceneTemplate, LoginSceneRoot);
 }

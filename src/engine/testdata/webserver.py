@@ -9,7 +9,7 @@ Binds 127.0.0.1 port 0 and prints "PORT <n>" on standard output. Besides the fol
   GET /echo        answers the path as sent, query included
   POST /echo       answers "<content type>\n<body>"
   POST /reply/<f>  answers the folder's file f (404 when absent) and keeps the body as f.request
-  POST /status/<code>, POST /hang   as their GET forms
+  other POSTs      answered as GETs of their path (files, /status/<code>, /hang)
 Exits by itself when its parent goes away, or after two minutes at most.
 """
 
@@ -83,9 +83,7 @@ class Handler(http.server.SimpleHTTPRequestHandler):
                 return self.send_body(404, b"no such reply")
             with open(name, "rb") as f:
                 return self.send_body(200, f.read())
-        if self.path.startswith("/status/") or self.path == "/hang":
-            return self.do_GET()
-        return self.send_body(404, b"no such path")
+        return self.do_GET()
 
 
 def watchdog(parent):
