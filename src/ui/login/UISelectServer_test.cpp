@@ -177,6 +177,61 @@ class LinePeer {
   std::thread thread_;
 };
 
+// An HTTP server on loopback for one request: keeps what came and answers 200 with the body.
+class HttpPeer {
+ public:
+  explicit HttpPeer(std::string body) : body_(std::move(body)) {
+    listener_ = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    listen(listener_, 1);
+    getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length);
+    port_ = ntohs(address.sin_port);
+    thread_ = std::thread([this] { Serve(); });
+  }
+  ~HttpPeer() {
+    shutdown(listener_, SHUT_RDWR);
+    if (thread_.joinable()) thread_.join();
+    close(listener_);
+  }
+  std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
+  // The request, once answered.
+  std::string Request() {
+    if (thread_.joinable()) thread_.join();
+    return request_;
+  }
+
+ private:
+  void Serve() {
+    int conn = accept(listener_, nullptr, nullptr);
+    if (conn < 0) return;
+    char buffer[4096];
+    std::size_t headerEnd = std::string::npos;
+    std::size_t wanted = 0;
+    for (ssize_t n; (n = recv(conn, buffer, sizeof buffer, 0)) > 0;) {
+      request_.append(buffer, static_cast<std::size_t>(n));
+      if (headerEnd == std::string::npos && (headerEnd = request_.find("\r\n\r\n")) != std::string::npos) {
+        std::size_t at = request_.find("Content-Length: ");
+        wanted = headerEnd + 4 + (at < headerEnd ? std::stoul(request_.substr(at + 16)) : 0);
+      }
+      if (headerEnd != std::string::npos && request_.size() >= wanted) break;
+    }
+    std::string answer = "HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(body_.size()) +
+                         "\r\nConnection: close\r\n\r\n" + body_;
+    send(conn, answer.data(), answer.size(), MSG_NOSIGNAL);
+    close(conn);
+  }
+
+  std::string body_;
+  std::string request_;
+  int listener_ = -1;
+  int port_ = 0;
+  std::thread thread_;
+};
+
 Bytes LineReply(std::string_view text) { return testing::ServerPacket(20, text); }
 
 // A port where nothing listens (the kernel may hand it out again, but not at once).
@@ -222,8 +277,11 @@ class UISelectServerTest : public ::testing::Test {
   UISelectServer* Open(const Bytes& body, std::string path = "/list.bin", double timeOut = 10) {
     std::ofstream(folder / "list.bin", std::ios::binary).write(reinterpret_cast<const char*>(body.data()),
                                                                 static_cast<std::streamsize>(body.size()));
+    return OpenAt(web.Url(path), timeOut);
+  }
+  UISelectServer* OpenAt(const std::string& url, double timeOut = 10) {
     MainGame::GameInfo = std::make_shared<GameInfo>();
-    MainGame::GameInfo->ServerListURL = web.Url(path);
+    MainGame::GameInfo->ServerListURL = url;
     Super::ShowMessageBox(kLoading, false);
     UISelectServer* w = CanvasManager::LoadUITemplate<UISelectServer>(UISelectServer::kTemplate);
     EXPECT_NE(w, nullptr);
@@ -302,6 +360,17 @@ TEST_F(UISelectServerTest, TheListShowsItsGroupsAndTheFirstGroupFillsTheSlotsUpT
   EXPECT_FALSE(w->Groups()[0]->UIToggle->isOn());
   EXPECT_EQ(w->Groups()[0]->BackgroundSprite, "group_normal");
   EXPECT_EQ(SlotNames(), (std::vector<std::string>{"S21", "S22", "S23"}));
+}
+
+TEST_F(UISelectServerTest, TheListIsAskedForWithAFormPost) {
+  HttpPeer peer(Reply(3, 1).SerializeAsString());
+  UISelectServer* w = OpenAt(peer.Url("/ServerList.aspx"));
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(BoxText(), "");
+  std::string request = peer.Request();
+  EXPECT_EQ(request.rfind("POST /ServerList.aspx HTTP/1.1\r\n", 0), 0u) << request;
+  EXPECT_NE(request.find("Content-Type: application/x-www-form-urlencoded\r\n"), std::string::npos) << request;
+  EXPECT_EQ(request.substr(request.find("\r\n\r\n") + 4), "strUID=-1");
 }
 
 TEST_F(UISelectServerTest, TheLastServerOpensThePlayNowFrameOnlyWhenTheListHasIt) {
