@@ -20,6 +20,7 @@
 #include "shell/UILoadingMap.h"
 #include "ui/core/CanvasManager.h"
 #include "ui/core/UIToggleSprite.h"
+#include "ui/login/UICreateRole.h"
 #include "ui/login/UILoginGame.h"
 #include "ui/login/UIRoleManager.h"
 #include "ui/login/UISelectRole.h"
@@ -119,10 +120,9 @@ void RoleManager(engine::SceneObject& root) {
   list->UIButton_CreateRole = PushButton(*panel, "UIButton_CreateRole", 340, 40);
   list->UIButton_EnterGame = PushButton(*panel, "UIButton_EnterGame", 760, 40);
   screen->UISelectRole = list;
-  engine::SceneObject* create = root.scene().CreateObject("UICreateRole", &root);
-  FillParent(*create);
-  create->SetActive(false);
-  screen->createRolePanel = create;
+  engine::SceneObject& create = UICreateRole::BuildPanel(root)->gameObject();
+  create.SetActive(false);
+  screen->createRolePanel = &create;
 }
 
 engine::InputField* Field(engine::SceneObject& window, const char* name, float x, float y) {

@@ -16,6 +16,7 @@
 #include "shell/Super.h"
 #include "ui/core/CanvasManager.h"
 #include "ui/login/KuaFuLoginManager.h"
+#include "ui/login/UICreateRole.h"
 #include "ui/login/UISelectRole.h"
 
 namespace game {
@@ -188,7 +189,16 @@ void UIRoleManager::EnterGame() {
 void UIRoleManager::ShowCreateRole() {
   SendPacketGetVillagesList();
   if (game::UISelectRole* list = UISelectRole.get()) list->gameObject().SetActive(false);
-  if (engine::SceneObject* create = createRolePanel.get()) create->SetActive(true);
+  engine::SceneObject* create = createRolePanel.get();
+  if (!create) return;
+  if (auto* panel = create->GetComponent<UICreateRole>()) {
+    engine::Handle<UIRoleManager> self(this);
+    panel->GoBack = [self] {
+      CloseSession(true);
+      if (UIRoleManager* s = self.get()) s->RaiseGoBack();
+    };
+  }
+  create->SetActive(true);
 }
 
 void UIRoleManager::SendPacketGetVillagesList() {

@@ -38,6 +38,7 @@
 #include "ui/core/CanvasManager.h"
 #include "ui/core/MessageBox/UIMessageBox.h"
 #include "ui/core/UIToggleSprite.h"
+#include "ui/login/UICreateRole.h"
 #include "ui/login/UISelectRole.h"
 #include "world/objects/CharacterPreview.h"
 
@@ -334,6 +335,15 @@ TEST_F(RoleScreenTest, NoRolesOpensCreationOnce) {
   screen->ShowCreateRole();
   EXPECT_EQ(BoxText(), "Lỗi / Có lỗi xảy ra, hãy thử đăng nhập lại trò chơi!");
   Box().ClickOK();
+  EXPECT_EQ(raised, std::vector<std::string>{"GoBack"});
+}
+
+TEST_F(RoleScreenTest, TheCreationPanelsBackButtonLeavesTheRoleScreen) {
+  Command(CMD_ROLE_LIST, {"0", ""});
+  auto* panel = screen->createRolePanel->GetComponent<UICreateRole>();
+  ASSERT_NE(panel, nullptr);
+  ASSERT_TRUE(panel->GoBack);
+  panel->GoBack();
   EXPECT_EQ(raised, std::vector<std::string>{"GoBack"});
 }
 
