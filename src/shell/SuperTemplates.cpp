@@ -133,6 +133,8 @@ void LoginGame(engine::SceneObject& root) {
   auto* login = Window<UILoginGame>(root);
   login->Input_LoginUserName = Field(root, "Input_LoginUserName", 460, 420);
   login->Input_LoginPassword = Field(root, "Input_LoginPassword", 460, 360);
+  login->UIToggle_SaveAccountInfo = Child(root, "UIToggle_SaveAccountInfo", 460, 320, 40, 30).AddComponent<engine::Toggle>();
+  login->UIToggle_SaveAccountInfo->SetIsOn(true);
   login->Button_Login = PushButton(root, "Button_Login", 560, 280);
   login->Input_RegisterUserName = Field(root, "Input_RegisterUserName", 860, 420);
   login->Input_RegisterPassword = Field(root, "Input_RegisterPassword", 860, 360);

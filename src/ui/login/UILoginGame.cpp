@@ -7,6 +7,7 @@
 
 #include "engine/Button.h"
 #include "engine/InputField.h"
+#include "engine/Toggle.h"
 #include "engine/Log.h"
 #include "engine/ParseInteger.h"
 #include "engine/Settings.h"
@@ -85,6 +86,12 @@ void UILoginGame::Start() {
   if (Button_Register) {
     Button_Register->onClick.Subscribe([self] {
       if (UILoginGame* w = self.get()) w->ButtonRegister_Click();
+    });
+  }
+  if (UIToggle_SaveAccountInfo) {
+    SetSaveAccountInfo(UIToggle_SaveAccountInfo->isOn());
+    UIToggle_SaveAccountInfo->onValueChanged.Subscribe([self](bool on) {
+      if (UILoginGame* w = self.get()) w->SetSaveAccountInfo(on);
     });
   }
   accountInfoManager->Done = [window = self](const std::string& account, const std::string& password) {

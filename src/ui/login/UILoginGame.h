@@ -10,6 +10,7 @@
 namespace engine {
 class Button;
 class InputField;
+class Toggle;
 class WebRequest;
 }  // namespace engine
 
@@ -36,7 +37,8 @@ class UILoginGame : public NXBehaviour {
   engine::InputField* Input_RegisterPassword = nullptr;
   engine::InputField* Input_RegisterRepassword = nullptr;
   engine::Button* Button_Register = nullptr;
-  // The remember-account switch (on by default); SetSaveAccountInfo is what the switch calls.
+  // The remember-account switch (on by default); the window follows its toggle.
+  engine::Toggle* UIToggle_SaveAccountInfo = nullptr;
   bool SaveAccountInfo = true;
   void SetSaveAccountInfo(bool isOn) { SaveAccountInfo = isOn; }
 

@@ -16,6 +16,7 @@
 #include "engine/InputField.h"
 #include "engine/Settings.h"
 #include "engine/Templates.h"
+#include "engine/Toggle.h"
 #include "engine/testdata/AssetTestSupport.h"
 #include "net/GameInstance.h"
 #include "net/TCPGame.h"
@@ -319,7 +320,9 @@ TEST_F(UILoginGameTest, TheRememberedAccountIsOfferedAndTheSwitchDecidesWhatIsKe
     EXPECT_EQ(window->Input_LoginUserName->text(), "demo");
     EXPECT_FALSE(std::filesystem::exists(folder / "data" / "SavedData.dat")) << "offered once";
 
-    window->SetSaveAccountInfo(c.remember);
+    ASSERT_NE(window->UIToggle_SaveAccountInfo, nullptr);
+    EXPECT_TRUE(window->SaveAccountInfo) << "the switch starts on";
+    window->UIToggle_SaveAccountInfo->SetIsOn(c.remember);
     Login(window, "demo", "pw-2");
     ASSERT_TRUE(Pump());
     EXPECT_EQ(successes, 1);
