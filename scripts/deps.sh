@@ -10,6 +10,7 @@ packages=(
   libprotobuf-dev protobuf-compiler zlib1g-dev
   libasio-dev python3-protobuf
   libzip-dev zlib1g-dev libpng-dev libsndfile1-dev libcurl4-openssl-dev
+  libsecret-1-dev
 )
 
 missing=()

@@ -66,7 +66,14 @@ std::unique_ptr<CredentialStore> MakeNoCredentialStore() { return std::make_uniq
 
 CredentialStore& CredentialStore::Current() {
   auto& store = CurrentStore();
-  if (!store) store = MakeNoCredentialStore();
+  if (!store) {
+    if (SecretServiceAnswers(std::chrono::seconds(2))) {
+      store = MakeSecretServiceCredentialStore();
+    } else {
+      Log::Warning("credential store: no Secret Service answers on the session bus; passwords are not kept");
+      store = MakeNoCredentialStore();
+    }
+  }
   return *store;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -22,8 +23,9 @@ class CredentialStore {
   virtual void Store(const std::string& account, const std::string& secret, Done answer) = 0;
   virtual void Remove(const std::string& account, Done answer) = 0;
 
-  // The client's store: the desktop's secret service when one answers, else a store that keeps
-  // nothing; tests put the in-memory one in place.
+  // The client's store: the desktop's secret service when one answers on the session bus (asked
+  // once, for at most two seconds), else a store that keeps nothing, with one log line; tests put
+  // the in-memory one in place.
   static CredentialStore& Current();
   static void SetCurrent(std::unique_ptr<CredentialStore> store);  // null: back to the default
 };
@@ -32,5 +34,21 @@ class CredentialStore {
 std::unique_ptr<CredentialStore> MakeMemoryCredentialStore();
 // Keeps nothing: Find answers nullopt, Store and Remove false.
 std::unique_ptr<CredentialStore> MakeNoCredentialStore();
+
+// The blocking calls behind a store, run on the application's workers.
+struct CredentialBackend {
+  std::function<std::optional<std::string>(const std::string& account)> find;
+  std::function<bool(const std::string& account, const std::string& secret)> store;
+  std::function<bool(const std::string& account)> remove;
+};
+// Runs each call on a worker of the running application. A call not back within `limit` is
+// answered as nothing; what it returns later is dropped. A call that throws answers nothing.
+// Destroying the store answers every call still out as nothing.
+std::unique_ptr<CredentialStore> MakeWorkerCredentialStore(CredentialBackend backend,
+                                                           std::chrono::milliseconds limit = std::chrono::seconds(5));
+// The desktop's Secret Service on the session bus, through libsecret, behind a worker store.
+std::unique_ptr<CredentialStore> MakeSecretServiceCredentialStore();
+// Whether a Secret Service answers on the session bus within `limit`; never takes much longer.
+bool SecretServiceAnswers(std::chrono::milliseconds limit);
 
 }  // namespace engine

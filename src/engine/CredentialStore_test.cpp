@@ -2,12 +2,53 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <future>
 #include <optional>
+#include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "engine/TestLoop.h"
+#include "engine/TestSupport.h"
+#include "engine/testdata/AssetTestSupport.h"
 
 namespace {
+
+using namespace std::chrono_literals;
+using engine::testsupport::StepUntil;
+
+// No session bus to be found: no address, an empty runtime folder, no display to start one for.
+class NoSessionBus {
+ public:
+  NoSessionBus() {
+    Save("DBUS_SESSION_BUS_ADDRESS");
+    Save("XDG_RUNTIME_DIR");
+    Save("DISPLAY");
+    unsetenv("DBUS_SESSION_BUS_ADDRESS");
+    unsetenv("DISPLAY");
+    setenv("XDG_RUNTIME_DIR", runtime_.path().c_str(), 1);
+  }
+  ~NoSessionBus() {
+    for (const auto& [name, value] : saved_) {
+      if (value) {
+        setenv(name.c_str(), value->c_str(), 1);
+      } else {
+        unsetenv(name.c_str());
+      }
+    }
+  }
+
+ private:
+  void Save(const char* name) {
+    const char* v = std::getenv(name);
+    saved_.emplace_back(name, v ? std::optional<std::string>(v) : std::nullopt);
+  }
+  engine::TempFolder runtime_{"no_session_bus"};
+  std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
+};
 
 TEST(CredentialStoreTest, MemoryStoreAnswersOnTheNextDrainNeverInline) {
   engine::TestLoop loop;
@@ -32,6 +73,7 @@ TEST(CredentialStoreTest, MemoryStoreAnswersOnTheNextDrainNeverInline) {
 }
 
 TEST(CredentialStoreTest, TheDefaultStoreKeepsNothing) {
+  NoSessionBus noBus;
   engine::TestLoop loop;
   engine::CredentialStore::SetCurrent(nullptr);
   auto& store = engine::CredentialStore::Current();
@@ -42,6 +84,146 @@ TEST(CredentialStoreTest, TheDefaultStoreKeepsNothing) {
   loop.Step();
   EXPECT_FALSE(stored);
   EXPECT_EQ(found, std::nullopt);
+}
+
+// Every kind of call against a backend that answers at once, fails or throws.
+TEST(CredentialStoreTest, AWorkerStoreAnswersWhatItsBackendSaysOnTheMainThread) {
+  engine::TestLoop loop;
+  engine::CredentialBackend backend;
+  const auto mainThread = std::this_thread::get_id();
+  std::atomic<bool> ranOnMainThread{false};
+  backend.find = [&](const std::string& account) -> std::optional<std::string> {
+    if (std::this_thread::get_id() == mainThread) ranOnMainThread = true;
+    if (account == "throws") throw std::runtime_error("broken");
+    if (account == "an") return "s3cret";
+    return std::nullopt;
+  };
+  backend.store = [](const std::string& account, const std::string&) { return account == "an"; };
+  backend.remove = [](const std::string& account) { return account == "an"; };
+  auto store = engine::MakeWorkerCredentialStore(backend);
+
+  struct Case {
+    std::string account;
+    std::optional<std::string> found;
+    bool stored;
+  };
+  const std::vector<Case> cases = {{"an", "s3cret", true}, {"other", std::nullopt, false}, {"throws", std::nullopt, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.account);
+    int answers = 0;
+    std::optional<std::string> found = "unset";
+    bool stored = !c.stored, removed = !c.stored;
+    store->Find(c.account, [&](std::optional<std::string> s) {
+      EXPECT_EQ(std::this_thread::get_id(), mainThread);
+      found = s;
+      ++answers;
+    });
+    store->Store(c.account, "x", [&](bool ok) { stored = ok; ++answers; });
+    store->Remove(c.account, [&](bool ok) { removed = ok; ++answers; });
+    EXPECT_EQ(answers, 0);
+    ASSERT_TRUE(StepUntil(loop, [&] { return answers == 3; }, 3s));
+    EXPECT_EQ(found, c.found);
+    EXPECT_EQ(stored, c.stored);
+    EXPECT_EQ(removed, c.stored);
+  }
+  EXPECT_FALSE(ranOnMainThread);
+}
+
+// A backend that does not come back: nothing after five seconds, and its late answer is dropped.
+TEST(CredentialStoreTest, AnAnswerNotBackInFiveSecondsIsNothingAndTheLateOneIsDropped) {
+  engine::TestLoop loop;
+  std::promise<void> release;
+  std::shared_future<void> released = release.get_future().share();
+  auto returned = std::make_shared<std::atomic<bool>>(false);
+  engine::CredentialBackend backend;
+  backend.find = [released, returned](const std::string&) -> std::optional<std::string> {
+    released.wait();
+    *returned = true;
+    return "late";
+  };
+  auto store = engine::MakeWorkerCredentialStore(backend);
+  int answers = 0;
+  std::optional<std::string> found = "unset";
+  auto start = std::chrono::steady_clock::now();
+  store->Find("an", [&](std::optional<std::string> s) { found = s; ++answers; });
+  ASSERT_TRUE(StepUntil(loop, [&] { return answers > 0; }, 8s));
+  auto waited = std::chrono::steady_clock::now() - start;
+  EXPECT_GE(waited, 4900ms);
+  EXPECT_LE(waited, 6500ms);
+  EXPECT_EQ(found, std::nullopt);
+
+  release.set_value();
+  ASSERT_TRUE(StepUntil(loop, [&] { return returned->load(); }, 3s));
+  StepUntil(loop, [] { return false; }, 500ms);
+  EXPECT_EQ(answers, 1);
+  EXPECT_EQ(found, std::nullopt);
+}
+
+// A store let go with a call still out answers it as nothing, once.
+TEST(CredentialStoreTest, AStoreLetGoAnswersItsCallsStillOutAsNothing) {
+  engine::TestLoop loop;
+  std::promise<void> release;
+  std::shared_future<void> released = release.get_future().share();
+  auto returned = std::make_shared<std::atomic<bool>>(false);
+  engine::CredentialBackend backend;
+  backend.remove = [released, returned](const std::string&) {
+    released.wait();
+    *returned = true;
+    return true;
+  };
+  auto store = engine::MakeWorkerCredentialStore(backend);
+  int answers = 0;
+  bool removed = true;
+  store->Remove("an", [&](bool ok) { removed = ok; ++answers; });
+  store.reset();
+  release.set_value();
+  ASSERT_TRUE(StepUntil(loop, [&] { return returned->load(); }, 3s));
+  StepUntil(loop, [] { return false; }, 500ms);
+  EXPECT_EQ(answers, 1);
+  EXPECT_FALSE(removed);
+}
+
+// Without a session bus the probe says so in time, the client's store keeps nothing (one log line),
+// and the Secret Service store itself answers nothing in time.
+TEST(CredentialStoreTest, WithoutASecretServiceThereIsNoneInTime) {
+  NoSessionBus noBus;
+  engine::TestLoop loop;
+  engine::CapturedLog log("credential_no_bus");
+
+  auto start = std::chrono::steady_clock::now();
+  EXPECT_FALSE(engine::SecretServiceAnswers(2s));
+  EXPECT_LE(std::chrono::steady_clock::now() - start, 2500ms);
+
+  engine::CredentialStore::SetCurrent(nullptr);
+  start = std::chrono::steady_clock::now();
+  auto& current = engine::CredentialStore::Current();
+  EXPECT_LE(std::chrono::steady_clock::now() - start, 2500ms);
+  EXPECT_EQ(&engine::CredentialStore::Current(), &current);
+  bool stored = true;
+  current.Store("an", "s", [&](bool ok) { stored = ok; });
+  loop.Step();
+  EXPECT_FALSE(stored);
+  auto text = log.Text("Warning");
+  auto first = text.find("no Secret Service answers");
+  EXPECT_NE(first, std::string::npos) << text;
+  EXPECT_EQ(text.find("no Secret Service answers", first + 1), std::string::npos) << text;
+
+  auto secret = engine::MakeSecretServiceCredentialStore();
+  int answers = 0;
+  std::optional<std::string> found = "unset";
+  bool put = true, removed = true;
+  start = std::chrono::steady_clock::now();
+  secret->Find("an", [&](std::optional<std::string> s) { found = s; ++answers; });
+  secret->Store("an", "s3cret", [&](bool ok) { put = ok; ++answers; });
+  secret->Remove("an", [&](bool ok) { removed = ok; ++answers; });
+  ASSERT_TRUE(StepUntil(loop, [&] { return answers == 3; }, 8s));
+  EXPECT_LE(std::chrono::steady_clock::now() - start, 6s);
+  EXPECT_EQ(found, std::nullopt);
+  EXPECT_FALSE(put);
+  EXPECT_FALSE(removed);
+  EXPECT_EQ(text.find("s3cret"), std::string::npos);
+  EXPECT_EQ(log.Text("Warning").find("s3cret"), std::string::npos) << log.Text("Warning");
+  engine::CredentialStore::SetCurrent(nullptr);
 }
 
 }  // namespace
