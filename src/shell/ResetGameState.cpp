@@ -26,6 +26,7 @@
 #include "ui/login/KuaFuLoginManager.h"
 #include "ui/login/UICreateRole.h"
 #include "ui/login/SDKSession.h"
+#include "ui/login/PlatformUserLogin.h"
 #include "ui/screen/PlayZone.h"
 
 namespace game {
@@ -45,6 +46,7 @@ void ResetGameState() {
   KuaFuLoginManager::Reset();  // its session hooks stay: they read whatever session is current
   UICreateRole::Reset();
   SDKSession::Reset();
+  PlatformUserLogin::Reset();
   PlayZone::Reset();
   TimeManager::Reset();
   MyDateTime::Reset();

@@ -47,6 +47,7 @@
 #include "ui/login/KuaFuLoginManager.h"
 #include "ui/login/UICreateRole.h"
 #include "ui/login/SDKSession.h"
+#include "ui/login/PlatformUserLogin.h"
 #include "ui/screen/PlayZone.h"
 #include "world/Map.h"
 #include "world/objects/CharacterAnimationManager.h"
@@ -102,6 +103,8 @@ TEST(ResetGameStateTest, EveryHolderComesBackAsAtStart) {
                 UICreateRole::SelectedModeLX == 0 && UICreateRole::NamHayNu == 1;
        }},
       {"SDKSession", [] { SDKSession::AccessToken = "token"; }, [] { return SDKSession::AccessToken.empty(); }},
+      {"PlatformUserLogin", [] { PlatformUserLogin::ReportFinished = [](engine::WebRequest&) {}; },
+       [] { return !PlatformUserLogin::ReportFinished; }},
       {"PlayZone",
        [] {
          PlayZone::InWaitPingCount = 3;

@@ -8,6 +8,7 @@ Binds 127.0.0.1 port 0 and prints "PORT <n>" on standard output. Besides the fol
   /slow/<file>     sends the file in 8 parts with pauses
   GET /echo        answers the path as sent, query included
   POST /echo       answers "<content type>\n<body>"
+  POST /echo/<any> answers "<path>\n<content type>\n<body>"
   POST /reply/<f>  answers the folder's file f (404 when absent) and keeps the body as f.request
   other POSTs      answered as GETs of their path (files, /status/<code>, /hang)
 Exits by itself when its parent goes away, or after two minutes at most.
@@ -74,6 +75,9 @@ class Handler(http.server.SimpleHTTPRequestHandler):
         body = self.rfile.read(length)
         if self.path == "/echo":
             return self.send_body(200, (self.headers.get("Content-Type", "") + "\n").encode() + body)
+        if self.path.startswith("/echo/"):
+            head = self.path + "\n" + self.headers.get("Content-Type", "") + "\n"
+            return self.send_body(200, head.encode() + body)
         if self.path.startswith("/reply/"):
             name = os.path.join(self.directory, os.path.basename(self.path[len("/reply/"):]))
             with open(name + ".request.part", "wb") as f:
