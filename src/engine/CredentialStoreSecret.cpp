@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -118,7 +119,7 @@ class WorkerCredentialStore : public CredentialStore {
     pending->app = app;
     pending->answer = std::move(answer);
     deadlines_.Add(SteadyClock::now() + limit_, [pending] { Settle(pending, R{}); });
-    app->jobs().Schedule([pending, call = std::move(call)] {
+    InTurn(*app, [pending, call = std::move(call)] {
       try {
         Settle<R>(pending, call());
       } catch (const std::exception& e) {
@@ -128,6 +129,38 @@ class WorkerCredentialStore : public CredentialStore {
     });
   }
 
+  // The calls run one at a time, in the order made, on one worker at a time: a Find after a Store
+  // sees what was stored, and a backend that hangs holds one worker, not all of them.
+  struct Turns {
+    std::mutex mutex;
+    std::deque<std::function<void()>> waiting;
+    bool running = false;
+  };
+  void InTurn(Application& app, std::function<void()> call) {
+    {
+      std::lock_guard lock(turns_->mutex);
+      turns_->waiting.push_back(std::move(call));
+      if (turns_->running) return;
+      turns_->running = true;
+    }
+    app.jobs().Schedule([turns = turns_] {
+      while (true) {
+        std::function<void()> next;
+        {
+          std::lock_guard lock(turns->mutex);
+          if (turns->waiting.empty()) {
+            turns->running = false;
+            return;
+          }
+          next = std::move(turns->waiting.front());
+          turns->waiting.pop_front();
+        }
+        next();
+      }
+    });
+  }
+
+  std::shared_ptr<Turns> turns_ = std::make_shared<Turns>();
   std::shared_ptr<CredentialBackend> backend_;
   std::chrono::milliseconds limit_;
   Deadlines deadlines_;

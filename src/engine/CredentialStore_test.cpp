@@ -6,9 +6,12 @@
 #include <chrono>
 #include <cstdlib>
 #include <future>
+#include <map>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/TestLoop.h"
@@ -127,6 +130,43 @@ TEST(CredentialStoreTest, AWorkerStoreAnswersWhatItsBackendSaysOnTheMainThread) 
     EXPECT_EQ(removed, c.stored);
   }
   EXPECT_FALSE(ranOnMainThread);
+}
+
+// A slow Store then a Find: the Find sees what was stored, so the calls did not overlap.
+TEST(CredentialStoreTest, AWorkerStoreRunsItsCallsOneAtATimeInOrder) {
+  engine::TestLoop loop;
+  auto kept = std::make_shared<std::map<std::string, std::string>>();
+  auto inCall = std::make_shared<std::atomic<int>>(0);
+  auto overlapped = std::make_shared<std::atomic<bool>>(false);
+  auto enter = [inCall, overlapped] {
+    if (inCall->fetch_add(1) > 0) *overlapped = true;
+  };
+  engine::CredentialBackend backend;
+  backend.store = [=](const std::string& account, const std::string& secret) {
+    enter();
+    std::this_thread::sleep_for(50ms);
+    (*kept)[account] = secret;
+    --*inCall;
+    return true;
+  };
+  backend.find = [=](const std::string& account) -> std::optional<std::string> {
+    enter();
+    auto it = kept->find(account);
+    std::optional<std::string> found;
+    if (it != kept->end()) found = it->second;
+    --*inCall;
+    return found;
+  };
+  auto store = engine::MakeWorkerCredentialStore(backend);
+  std::vector<std::string> order;
+  std::optional<std::string> found;
+  store->Store("an", "v1", [&](bool) { order.push_back("store v1"); });
+  store->Find("an", [&](std::optional<std::string> s) { found = s; order.push_back("find"); });
+  store->Store("an", "v2", [&](bool) { order.push_back("store v2"); });
+  ASSERT_TRUE(StepUntil(loop, [&] { return order.size() == 3; }, 3s));
+  EXPECT_EQ(order, (std::vector<std::string>{"store v1", "find", "store v2"}));
+  EXPECT_EQ(found, "v1");
+  EXPECT_FALSE(overlapped->load());
 }
 
 // A backend that does not come back: nothing after five seconds, and its late answer is dropped.
