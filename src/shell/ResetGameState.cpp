@@ -24,9 +24,9 @@
 #include "shell/RBRolePreviewManager.h"
 #include "shell/Super.h"
 #include "ui/login/KuaFuLoginManager.h"
-#include "ui/login/UICreateRole.h"
-#include "ui/login/SDKSession.h"
 #include "ui/login/PlatformUserLogin.h"
+#include "ui/login/SDKSession.h"
+#include "ui/login/UICreateRole.h"
 #include "ui/screen/PlayZone.h"
 
 namespace game {

@@ -7,10 +7,12 @@
 #include "engine/WebRequest.h"
 #include "net/DataHelper.h"
 #include "net/TimeManager.h"
+#include "shell/GData.h"
 #include "shell/Global.h"
 #include "shell/MD5Helper.h"
 #include "shell/MainGame.h"
 #include "shell/RBDebug.h"
+#include "ui/login/XuanFuServerData.h"
 
 namespace game {
 
@@ -85,6 +87,12 @@ void PlatformUserLogin::RecordLoginServerIDs(const BuffServerInfo& server) {
   prefs.SetString(key, ordered);
   prefs.SetString(kSharedListKey, ordered);
   prefs.SetInt("NewLastServerInfoID", server.nserverid());
+}
+
+void PlatformUserLogin::RecordChosenServer() {
+  const GData* data = Global::Data.get();
+  if (!data || !data->ServerData || !data->ServerData->LastServer) return;
+  RecordLoginServerIDs(*data->ServerData->LastServer);
 }
 
 }  // namespace game

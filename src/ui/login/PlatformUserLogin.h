@@ -20,6 +20,8 @@ class PlatformUserLogin {
  public:
   // Records the server of an enter-game or create-role request; returns at once.
   static void RecordLoginServerIDs(const BuffServerInfo& server);
+  // The server picked in the server list (GData.ServerData.LastServer), when there is one.
+  static void RecordChosenServer();
   // The comma-separated list with the id moved or added to the front, five entries at most.
   static std::string GetOrderServerIDs(std::string_view list, std::int32_t id);
 

@@ -17,6 +17,7 @@
 #include "shell/RBFormValidation.h"
 #include "shell/Super.h"
 #include "ui/core/BindClick.h"
+#include "ui/login/PlatformUserLogin.h"
 #include "ui/login/showcase/CharacterShowcase.h"
 
 namespace game {
@@ -531,7 +532,10 @@ void UICreateRole::ButtonCreateRole_Clicked() {
 
   const int serverID = Global::Data ? Global::Data->GameServerID() : 1;
   Super::ShowNetWaiting("Đang khởi tạo nhân vật...");
-  if (GameInstance::Game) GameInstance::Game->CreateRole(NamHayNu, PhaiDaChon, Trim(text), serverID, kVillageID);
+  if (GameInstance::Game) {
+    GameInstance::Game->CreateRole(NamHayNu, PhaiDaChon, Trim(text), serverID, kVillageID);
+    PlatformUserLogin::RecordChosenServer();
+  }
 }
 
 }  // namespace game

@@ -16,6 +16,7 @@
 #include "shell/Super.h"
 #include "ui/core/CanvasManager.h"
 #include "ui/login/KuaFuLoginManager.h"
+#include "ui/login/PlatformUserLogin.h"
 #include "ui/login/UICreateRole.h"
 #include "ui/login/UISelectRole.h"
 
@@ -183,7 +184,9 @@ void UIRoleManager::PressEnter() {
 
 void UIRoleManager::EnterGame() {
   Super::ShowNetWaiting(kEnteringGame);
-  if (GameInstance::Game) GameInstance::Game->InitPlayGame();
+  if (!GameInstance::Game) return;
+  GameInstance::Game->InitPlayGame();
+  PlatformUserLogin::RecordChosenServer();
 }
 
 void UIRoleManager::ShowCreateRole() {

@@ -17,6 +17,7 @@
 #include "engine/Button.h"
 #include "engine/Image.h"
 #include "engine/Label.h"
+#include "engine/PlayerPrefs.h"
 #include "engine/SceneObject.h"
 #include "engine/Templates.h"
 #include "engine/TestLoop.h"
@@ -40,6 +41,7 @@
 #include "ui/core/UIToggleSprite.h"
 #include "ui/login/UICreateRole.h"
 #include "ui/login/UISelectRole.h"
+#include "ui/login/XuanFuServerData.h"
 #include "world/objects/CharacterPreview.h"
 
 namespace game {
@@ -257,7 +259,12 @@ TEST_F(RoleScreenTest, EnterNeedsAChoiceThenSendsTheRole) {
   RoleList(Record(12, "Bach") + "|" + Record(13, "Lan"));
   ASSERT_TRUE(Tap(0));
   sent.clear();
+  // The server picked in the server list is recorded as the account's latest.
+  Global::Data = std::make_unique<GData>();
+  Global::Data->ServerData = std::make_shared<XuanFuServerData>();
+  Global::Data->ServerData->LastServer.emplace().set_nserverid(7);
   list->UIButton_EnterGame->Click();
+  EXPECT_EQ(engine::PlayerPrefs::Shared().GetInt("NewLastServerInfoID"), 7);
   const Session& s = GameInstance::Game->CurrentSession;
   EXPECT_EQ(s.RoleID, 12);
   EXPECT_EQ(s.RoleName, "Bach");
