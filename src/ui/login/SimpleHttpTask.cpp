@@ -24,12 +24,13 @@ engine::Handle<SimpleHttpTask> SimpleHttpTask::Make(HttpInfo info) {
   return task;
 }
 
-engine::Handle<SimpleHttpTask> SimpleHttpTask::HttpPost(std::string url, std::optional<HttpInfo::Form> formData,
-                                                        std::optional<std::vector<std::uint8_t>> byteData,
-                                                        HttpInfo::Completion callback, float timeOut) {
+engine::Handle<SimpleHttpTask> SimpleHttpTask::Make(const char* type, std::string url,
+                                                    std::optional<HttpInfo::Form> formData,
+                                                    std::optional<std::vector<std::uint8_t>> byteData,
+                                                    HttpInfo::Completion callback, float timeOut) {
   HttpInfo info;
   info.URL = std::move(url);
-  info.Type = "POST";
+  info.Type = type;
   info.TimeOut = timeOut;
   info.FormData = std::move(formData);
   info.ByteData = std::move(byteData);
@@ -37,17 +38,16 @@ engine::Handle<SimpleHttpTask> SimpleHttpTask::HttpPost(std::string url, std::op
   return Make(std::move(info));
 }
 
+engine::Handle<SimpleHttpTask> SimpleHttpTask::HttpPost(std::string url, std::optional<HttpInfo::Form> formData,
+                                                        std::optional<std::vector<std::uint8_t>> byteData,
+                                                        HttpInfo::Completion callback, float timeOut) {
+  return Make("POST", std::move(url), std::move(formData), std::move(byteData), std::move(callback), timeOut);
+}
+
 engine::Handle<SimpleHttpTask> SimpleHttpTask::HttpGet(std::string url, std::optional<HttpInfo::Form> formData,
                                                        std::optional<std::vector<std::uint8_t>> byteData,
                                                        HttpInfo::Completion callback, float timeOut) {
-  HttpInfo info;
-  info.URL = std::move(url);
-  info.Type = "GET";
-  info.TimeOut = timeOut;
-  info.FormData = std::move(formData);
-  info.ByteData = std::move(byteData);
-  info.Callback = std::move(callback);
-  return Make(std::move(info));
+  return Make("GET", std::move(url), std::move(formData), std::move(byteData), std::move(callback), timeOut);
 }
 
 void SimpleHttpTask::Send() {

@@ -58,6 +58,9 @@ class SimpleHttpTask : public engine::Component {
 
  private:
   static engine::Handle<SimpleHttpTask> Make(HttpInfo info);
+  static engine::Handle<SimpleHttpTask> Make(const char* type, std::string url, std::optional<HttpInfo::Form> formData,
+                                             std::optional<std::vector<std::uint8_t>> byteData,
+                                             HttpInfo::Completion callback, float timeOut);
   void Send();
   void Completed(engine::WebRequest& request);
   void Finish(engine::WebRequest* request);
