@@ -14,9 +14,18 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/Application.h"
 #include "engine/Log.h"
 
 namespace engine {
+
+// An application whose persistent and built-in folders are "persistent" and "builtin" under dir.
+inline ApplicationConfig ConfigUnder(const std::filesystem::path& dir) {
+  ApplicationConfig c;
+  c.persistentDataPath = dir / "persistent";
+  c.builtInDataPath = dir / "builtin";
+  return c;
+}
 
 inline std::string ReadWholeFile(const std::filesystem::path& p) {
   std::ifstream in(p, std::ios::binary);

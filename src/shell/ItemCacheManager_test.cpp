@@ -5,6 +5,7 @@
 #include "data/ItemData.h"
 #include "data/Loader.h"
 #include "engine/Sprite.h"
+#include "engine/TestSupport.h"
 #include "engine/testdata/AssetTestSupport.h"
 #include "shell/RBResourceManager.h"
 #include "shell/ResetGameState.h"
@@ -14,12 +15,7 @@ namespace {
 
 using json = nlohmann::json;
 
-engine::ApplicationConfig Config(const std::filesystem::path& dir) {
-  engine::ApplicationConfig c;
-  c.persistentDataPath = dir / "persistent";
-  c.builtInDataPath = dir / "builtin";
-  return c;
-}
+const auto Config = engine::ConfigUnder;
 
 struct ItemCacheTest : ::testing::Test {
   ItemCacheTest() {

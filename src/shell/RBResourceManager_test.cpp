@@ -24,12 +24,7 @@ json Png(const std::string& name, int w, int h) {
   return {{"name", name}, {"png", {{"width", w}, {"height", h}, {"rgba", {200, 100, 50, 255}}}}};
 }
 
-engine::ApplicationConfig Config(const std::filesystem::path& dir) {
-  engine::ApplicationConfig c;
-  c.persistentDataPath = dir / "persistent";
-  c.builtInDataPath = dir / "builtin";
-  return c;
-}
+const auto Config = engine::ConfigUnder;
 
 struct ManagerTest : ::testing::Test {
   ManagerTest() {

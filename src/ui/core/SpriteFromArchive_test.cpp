@@ -6,6 +6,7 @@
 #include "engine/RectTransform.h"
 #include "engine/SceneObject.h"
 #include "engine/Sprite.h"
+#include "engine/TestSupport.h"
 #include "engine/testdata/AssetTestSupport.h"
 #include "shell/RBResourceManager.h"
 #include "shell/ResetGameState.h"
@@ -15,12 +16,7 @@ namespace {
 
 using json = nlohmann::json;
 
-engine::ApplicationConfig Config(const std::filesystem::path& dir) {
-  engine::ApplicationConfig c;
-  c.persistentDataPath = dir / "persistent";
-  c.builtInDataPath = dir / "builtin";
-  return c;
-}
+const auto Config = engine::ConfigUnder;
 
 json Sheet(const char* picture, int width) {
   return json::array(
