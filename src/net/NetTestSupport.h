@@ -2,6 +2,11 @@
 
 // Helpers for tests of the connection code.
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -36,6 +41,32 @@ inline std::vector<std::uint8_t> ServerPacket(std::uint16_t rawId, std::string_v
 inline const CommandInfo* ClientSentCommand(std::int16_t packetCmdId) {
   const CommandInfo* row = FindCommand(static_cast<std::uint16_t>(packetCmdId));
   return row && row->sent != SentKind::None ? row : nullptr;
+}
+
+// A TCP socket bound to 127.0.0.1 on a free port: listening with `backlog`, or, with 0, bound only
+// (it refuses connections while it is held); a receive buffer is set first when given. fd is -1
+// when any step failed.
+struct LoopbackSocket {
+  int fd = -1;
+  std::uint16_t port = 0;
+};
+inline LoopbackSocket BindLoopback(int backlog, int receiveBuffer = 0) {
+  LoopbackSocket s;
+  int fd = socket(AF_INET, SOCK_STREAM, 0);
+  if (fd < 0) return s;
+  if (receiveBuffer > 0) setsockopt(fd, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t length = sizeof address;
+  if (bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 || (backlog > 0 && listen(fd, backlog) != 0) ||
+      getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
+    close(fd);
+    return s;
+  }
+  s.fd = fd;
+  s.port = ntohs(address.sin_port);
+  return s;
 }
 
 }  // namespace game::testing

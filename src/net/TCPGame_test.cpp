@@ -373,17 +373,9 @@ TEST_F(TCPGameTest, QueuedEventsOfADroppedSessionDoNothing) {
 class SlowPeer {
  public:
   SlowPeer() {
-    listener_ = socket(AF_INET, SOCK_STREAM, 0);
-    int small = 4096;
-    setsockopt(listener_, SOL_SOCKET, SO_RCVBUF, &small, sizeof small);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof address;
-    bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    listen(listener_, 1);
-    getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length);
-    port_ = ntohs(address.sin_port);
+    testing::LoopbackSocket s = testing::BindLoopback(1, 4096);
+    listener_ = s.fd;
+    port_ = s.port;
     reader_ = std::thread([this] {
       int conn = accept(listener_, nullptr, nullptr);
       if (conn < 0) return;

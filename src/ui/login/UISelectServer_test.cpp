@@ -101,15 +101,9 @@ TEST(XuanFuServerDataTest, GroupsOfTenFromTheLastDownUnderTheRecommendedOne) {
 class LinePeer {
  public:
   explicit LinePeer(Bytes answer) : answer_(std::move(answer)) {
-    listener_ = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof address;
-    bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    listen(listener_, 4);
-    getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length);
-    port_ = ntohs(address.sin_port);
+    testing::LoopbackSocket s = testing::BindLoopback(4);
+    listener_ = s.fd;
+    port_ = s.port;
     thread_ = std::thread([this] { Serve(); });
   }
   ~LinePeer() {
@@ -181,15 +175,9 @@ class LinePeer {
 class HttpPeer {
  public:
   explicit HttpPeer(std::string body) : body_(std::move(body)) {
-    listener_ = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof address;
-    bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    listen(listener_, 1);
-    getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length);
-    port_ = ntohs(address.sin_port);
+    testing::LoopbackSocket s = testing::BindLoopback(1);
+    listener_ = s.fd;
+    port_ = s.port;
     thread_ = std::thread([this] { Serve(); });
   }
   ~HttpPeer() {
@@ -236,15 +224,9 @@ Bytes LineReply(std::string_view text) { return testing::ServerPacket(20, text);
 
 // A port where nothing listens (the kernel may hand it out again, but not at once).
 int ClosedPort() {
-  int fd = socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in address{};
-  address.sin_family = AF_INET;
-  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  socklen_t length = sizeof address;
-  bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
-  getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
-  close(fd);
-  return ntohs(address.sin_port);
+  testing::LoopbackSocket s = testing::BindLoopback(0);
+  close(s.fd);
+  return s.port;
 }
 
 constexpr const char* kLoading = "Đang tải thông tin Server...";
