@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
-# Builds the client and the download server's folder, starts the stand-in download server and web
-# service on free ports, and runs the client against them in the foreground: its message boxes and
-# windows are printed, "ok" or "cancel" typed on standard input answers a box.
+# Builds the client and the download server's folder, starts the stand-in download server, web
+# service and game server on free ports, and runs the client against them in the foreground: its
+# message boxes and windows are printed, and lines typed on standard input are played (README).
 #
 #   scripts/demo.sh [--keep] [key=value...]
 #
 # The client's persistent folder is <build>/demo-home/martial-client, made afresh on every run
 # (so the resources are downloaded again) unless --keep is given. Launch values go to the client
 # after debug=1. The download server's requests are logged in <build>/demo-home/requests.log, the
-# stand-ins' own errors in <build>/demo-home/standins.err.
+# web service's in web.log and the game server's in game.log beside it, the stand-ins' own errors
+# in standins.err.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
@@ -23,7 +24,7 @@ scripts/deps.sh
 build=${BUILD_DIR:-build/demo}
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithAsserts \
   -DCMAKE_CXX_COMPILER_LAUNCHER=ccache >/dev/null
-cmake --build "$build" -j"$(nproc)" --target client release_data
+cmake --build "$build" -j"$(nproc)" --target client release_data proto_py
 build=$(cd "$build" && pwd)
 
 home=$build/demo-home
@@ -53,7 +54,13 @@ port_of() {
 
 devserver=$root/tools/devserver
 lifetime=86400  # the stand-ins outlive any demo; the trap stops them
-/usr/bin/python3 -B "$devserver/webservice.py" --port-file "$home/web.port" --lifetime $lifetime \
+/usr/bin/python3 -B "$devserver/gameserver.py" --script "$devserver/scripts/with_roles.json" \
+  --proto-py "$build/proto_py" --log "$home/game.log" --port-file "$home/game.port" --lifetime $lifetime \
+  >/dev/null 2>>"$home/standins.err" &
+pids+=($!)
+game_port=$(port_of "$home/game.port" "${pids[-1]}")
+/usr/bin/python3 -B "$devserver/webservice.py" --proto-py "$build/proto_py" --settings "$root/data/settings.json" \
+  --game-port "$game_port" --log "$home/web.log" --port-file "$home/web.port" --lifetime $lifetime \
   >/dev/null 2>>"$home/standins.err" &
 pids+=($!)
 web_port=$(port_of "$home/web.port" "${pids[-1]}")
@@ -70,6 +77,7 @@ cat >"$persistent/settings.json" <<EOF
   "secondServerListUrl": "http://127.0.0.1:$web_port/ServerList2.aspx"
 }
 EOF
-echo "demo: download server on port $download_port, web service on port $web_port, folder $persistent" >&2
+echo "demo: download server on port $download_port, web service on port $web_port, game server on port $game_port," \
+  "folder $persistent" >&2
 
 XDG_DATA_HOME=$home "$build/src/app/client" debug=1 "$@"
