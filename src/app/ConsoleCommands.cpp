@@ -50,6 +50,17 @@ engine::SceneObject* ConsoleCommands::FindControl(const std::string& path) {
   return nullptr;
 }
 
+engine::SceneObject* ConsoleCommands::Settled(const std::string& path) {
+  engine::SceneObject* found = FindControl(path);
+  const std::int64_t frame = engine::Time::frameCount();
+  if (!found || found != seen_.get()) {
+    seen_ = found;
+    seenFrame_ = frame;
+    return nullptr;
+  }
+  return frame > seenFrame_ ? found : nullptr;
+}
+
 bool ConsoleCommands::Try(const std::string& line) {
   if (line == "ok" || line == "cancel") {
     bool ok = line == "ok";
@@ -71,7 +82,7 @@ bool ConsoleCommands::Try(const std::string& line) {
   std::string verb = line.substr(0, space);
   std::string rest = space == std::string::npos ? std::string() : line.substr(space + 1);
   if (verb == "click" && !rest.empty()) {
-    engine::SceneObject* control = FindControl(rest);
+    engine::SceneObject* control = Settled(rest);
     if (!control) return false;
     if (auto* button = control->GetComponent<engine::Button>()) return button->Click();
     if (auto* toggle = control->GetComponent<engine::Toggle>()) return toggle->Click();
@@ -80,7 +91,7 @@ bool ConsoleCommands::Try(const std::string& line) {
   if (verb == "type" && !rest.empty()) {
     auto gap = rest.find(' ');
     std::string path = rest.substr(0, gap);
-    engine::SceneObject* control = FindControl(path);
+    engine::SceneObject* control = Settled(path);
     auto* field = control ? control->GetComponent<engine::InputField>() : nullptr;
     if (!field || !field->isActiveAndEnabled()) return false;
     field->SetText(gap == std::string::npos ? std::string() : rest.substr(gap + 1));
@@ -115,6 +126,7 @@ void ConsoleCommands::Update() {
       }
     }
     waiting_ = false;
+    seen_ = nullptr;
     pending_.pop_front();
   }
 }

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <string>
 
 #include "engine/Component.h"
+#include "engine/Handle.h"
 
 namespace engine {
 class SceneObject;
@@ -19,8 +21,9 @@ namespace game {
 //   type PATH TEXT     puts TEXT (the rest of the line) into the input field at PATH;
 //   click PATH         presses the button or toggle at PATH.
 // PATH is a window's template name, or its object's name, then the '/'-joined names under it
-// ("LoginGame/UILoginGame/Button_Login"). Each command waits up to 30 s for what it needs; a
-// control that never comes stops the run through `stopped`, naming it.
+// ("LoginGame/UILoginGame/Button_Login"). A control is used once it has been there for a frame,
+// so that its window has started (and hidden what it hides) first. Each command waits up to 30 s
+// for what it needs; a control that never comes stops the run through `stopped`, naming it.
 class ConsoleCommands : public engine::Component {
  public:
   static constexpr std::chrono::seconds kWait{30};
@@ -37,9 +40,13 @@ class ConsoleCommands : public engine::Component {
  private:
   // True when the command is done (acted, or dropped with a hint).
   bool Try(const std::string& line);
+  // The control at PATH once it was also there in an earlier frame, else null.
+  engine::SceneObject* Settled(const std::string& path);
   std::deque<std::string> pending_;
   std::chrono::nanoseconds since_{0};
   bool waiting_ = false;
+  engine::Handle<engine::SceneObject> seen_;  // the current command's control, as last found
+  std::int64_t seenFrame_ = -1;
 };
 
 }  // namespace game
