@@ -19,6 +19,7 @@ import time
 import unittest
 from pathlib import Path
 
+HERE = Path(__file__).resolve().parent
 STEP = 60.0  # seconds the client may take for any one step of the walk
 LOGIN_WINDOW = "LoginGame/UILoginGame"
 
@@ -56,10 +57,21 @@ class StandIns:
         self.requests = folder / "requests.log"
         self.processes = []
 
-    def start_both(self, folder):
+    def start_both(self, folder, game_script=None):
+        """With a game script, also the game server, and the web service answering with its records."""
         devserver = place("CLIENT_DEVSERVER")
+        web_args = []
+        if game_script:
+            proto = str(place("CLIENT_PROTO_PY"))
+            self.game_log = folder / "game.log"
+            self.web_log = folder / "web.log"
+            game = self.start("the game server", folder / "game.port",
+                              [str(devserver / "gameserver.py"), "--script", str(devserver / "scripts" / game_script),
+                               "--proto-py", proto, "--log", str(self.game_log)])
+            web_args = ["--proto-py", proto, "--game-port", str(game), "--log", str(self.web_log),
+                        "--settings", str(Path(devserver).parents[1] / "data" / "settings.json")]
         web = self.start("the web service", folder / "web.port",
-                         [str(devserver / "webservice.py")])
+                         [str(devserver / "webservice.py"), *web_args])
         self.web_url = f"http://127.0.0.1:{web}/"
         download = self.start("the download server", folder / "download.port",
                               [str(devserver / "downloadserver.py"), str(place("CLIENT_RELEASE_DIR")),
@@ -163,6 +175,8 @@ class Client:
 
 
 class ClientTest(unittest.TestCase):
+    GAME_SCRIPT = None
+
     def setUp(self):
         folder = tempfile.TemporaryDirectory(prefix="client-e2e-")
         self.addCleanup(folder.cleanup)
@@ -172,7 +186,7 @@ class ClientTest(unittest.TestCase):
         self.persistent.mkdir(parents=True)
         self.standins = StandIns(self.folder)
         self.addCleanup(self.standins.stop)
-        self.standins.start_both(self.folder)
+        self.standins.start_both(self.folder, self.GAME_SCRIPT)
 
     def settings(self, **more):
         (self.persistent / "settings.json").write_text(json.dumps(self.standins.settings(**more)))
@@ -272,3 +286,28 @@ class WalkTest(ClientTest):
 
 if __name__ == "__main__":
     unittest.main()
+
+
+class LoginWalkTest(ClientTest):
+    GAME_SCRIPT = "with_roles.json"
+    PLAY = HERE / "login.play"
+
+    def test_a_play_file_logs_in_picks_a_server_and_a_role_and_reaches_the_map_loading_screen(self):
+        self.settings()
+        client = self.start()
+        client.send(self.PLAY.read_text(encoding="utf-8"))
+        deadline = time.monotonic() + 3 * STEP
+        while True:
+            event = client.next_event("the map-loading screen", max(0.0, deadline - time.monotonic()))
+            if event[0] == "window" and event[1] == "LoadingMap/UILoadingMap":
+                break
+        game = [json.loads(line) for line in self.standins.game_log.read_text(encoding="utf-8").splitlines()]
+        commands = [entry["cmd"] for entry in game if "cmd" in entry]
+        for cmd in (20, 100, 101, 104, 105):
+            self.assertIn(cmd, commands, client.transcript())
+        web = [json.loads(line)["request"] for line in self.standins.web_log.read_text(encoding="utf-8").splitlines()]
+        self.assertEqual(web[:3], ["login", "verify", "server_list"], client.transcript())
+        for secret in ("demo123",):
+            self.assertNotIn(secret, "\n".join(client.output))
+        client.stop(self)
+
