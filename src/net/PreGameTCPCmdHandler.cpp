@@ -21,6 +21,7 @@
 #include "autoplay/RBAutoAttackSetting.h"
 #include "shell/GData.h"
 #include "shell/Global.h"
+#include "shell/RaiseCallback.h"
 #include "shell/Super.h"
 #include "ui/login/KuaFuLoginManager.h"
 #include "world/GScene.h"
@@ -36,13 +37,6 @@ constexpr const char* kServerFull = "Máy chủ hiện tại đã đầy, không
 
 std::optional<int> FieldInt(const std::vector<std::string>& fields, std::size_t index) {
   return index < fields.size() ? DataHelper::ParseInteger<int>(fields[index]) : std::nullopt;
-}
-
-// A copy first: the callback may replace itself.
-template <class F, class... Args>
-void Raise(const F& callback, Args&&... args) {
-  F copy = callback;
-  if (copy) copy(std::forward<Args>(args)...);
 }
 
 void Notice(std::string_view text) {

@@ -13,6 +13,7 @@
 #include "net/TCPGameServerCmds.h"
 #include "shell/GData.h"
 #include "shell/Global.h"
+#include "shell/RaiseCallback.h"
 #include "shell/Super.h"
 #include "ui/core/CanvasManager.h"
 #include "ui/login/KuaFuLoginManager.h"
@@ -25,12 +26,6 @@ namespace game {
 namespace {
 
 constexpr const char* kEnteringGame = "Đang vào game...";
-
-template <class F, class... Args>
-void Raise(const F& callback, Args&&... args) {
-  F copy = callback;  // the handler may replace itself or close the screen
-  if (copy) copy(std::forward<Args>(args)...);
-}
 
 void CloseSession(bool showServerList) {
   if (PreGameTCPCmdHandler* pregame = PreGameTCPCmdHandler::Instance()) pregame->CloseSocket(showServerList);

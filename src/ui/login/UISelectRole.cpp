@@ -4,6 +4,7 @@
 #include "net/GameInstance.h"
 #include "net/PreGameTCPCmdHandler.h"
 #include "net/TCPGame.h"
+#include "shell/RaiseCallback.h"
 #include "shell/Super.h"
 #include "ui/core/BindClick.h"
 
@@ -12,12 +13,6 @@ namespace game {
 namespace {
 
 constexpr const char* kEnteringGame = "Đang vào game...";
-
-template <class F>
-void Raise(const F& callback) {
-  F copy = callback;  // the handler may replace itself or close the screen
-  if (copy) copy();
-}
 
 }  // namespace
 
