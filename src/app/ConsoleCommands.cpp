@@ -67,6 +67,8 @@ bool ConsoleCommands::Try(const std::string& line) {
     CanvasManager* canvas = CanvasManager::Instance();
     UI::MessageBox::UIMessageBox* box = canvas ? canvas->UIMessageBox.get() : nullptr;
     if (!box || !box->Visible()) return false;
+    // A box without buttons is a wait; the answer that replaces it is the one meant.
+    if (!box->ShowButtonOK && !box->ShowButtonCancel) return false;
     if (!(ok ? box->ShowButtonOK : box->ShowButtonCancel)) {
       std::fprintf(stderr, "client: the message box has no %s button\n", ok ? "OK" : "Cancel");
       return true;

@@ -16,8 +16,8 @@ class SceneObject;
 namespace game {
 
 // What is typed on standard input, played in order, one command at a time:
-//   ok | cancel        presses that button of the pre-game box, once one is shown (a shown box
-//                      without that button: a hint, and the command is dropped);
+//   ok | cancel        presses that button of the pre-game box, once one with buttons is shown
+//                      (a box with buttons but not that one: a hint, and the command is dropped);
 //   type PATH TEXT     puts TEXT (the rest of the line) into the input field at PATH;
 //   click PATH         presses the button or toggle at PATH.
 // PATH is a window's template name, or its object's name, then the '/'-joined names under it
