@@ -284,30 +284,125 @@ class WalkTest(ClientTest):
                          f"the second start downloaded again: {again}")
 
 
-if __name__ == "__main__":
-    unittest.main()
+class PlayWalk(ClientTest):
+    """Plays a file of typed lines against the three stand-ins up to the map-loading screen, then reads what
+    the web service and the game server logged, field by field."""
 
+    PLAY = None
+    SECRETS = ()
 
-class LoginWalkTest(ClientTest):
-    GAME_SCRIPT = "with_roles.json"
-    PLAY = HERE / "login.play"
-
-    def test_a_play_file_logs_in_picks_a_server_and_a_role_and_reaches_the_map_loading_screen(self):
+    def walk_to_the_map(self):
         self.settings()
         client = self.start()
-        client.send(self.PLAY.read_text(encoding="utf-8"))
+        client.send((HERE / self.PLAY).read_text(encoding="utf-8"))
         deadline = time.monotonic() + 3 * STEP
         while True:
             event = client.next_event("the map-loading screen", max(0.0, deadline - time.monotonic()))
             if event[0] == "window" and event[1] == "LoadingMap/UILoadingMap":
                 break
+        web = [json.loads(line) for line in self.standins.web_log.read_text(encoding="utf-8").splitlines()]
         game = [json.loads(line) for line in self.standins.game_log.read_text(encoding="utf-8").splitlines()]
-        commands = [entry["cmd"] for entry in game if "cmd" in entry]
-        for cmd in (20, 100, 101, 104, 105):
-            self.assertIn(cmd, commands, client.transcript())
-        web = [json.loads(line)["request"] for line in self.standins.web_log.read_text(encoding="utf-8").splitlines()]
-        self.assertEqual(web[:3], ["login", "verify", "server_list"], client.transcript())
-        for secret in ("demo123",):
-            self.assertNotIn(secret, "\n".join(client.output))
+        self.check_no_secret(client)
+        return client, web, game
+
+    def check_no_secret(self, client):
+        output = "\n".join(client.output)
+        stored = b"".join(p.read_bytes() for p in self.persistent.rglob("*") if p.is_file())
+        for secret in self.SECRETS:
+            self.assertNotIn(secret, output, "a password in the client's output")
+            self.assertNotIn(secret.encode(), stored, "a password in the client's folder")
+
+    def check_session_check(self, entry, account):
+        """The verification after a login: the digest recomputed by the stand-in from the settings' text and
+        the sent time; the answer gives the account's user id, which the game login then carries."""
+        self.assertEqual(entry["request"], "verify")
+        self.assertEqual(entry["content_type"], "application/octet-stream")
+        self.assertEqual((entry["strSID"], entry["strMD5"]), ("***", "***"))
+        self.assertTrue(entry["digest_ok"], entry)
+        self.assertEqual(entry["reply"]["strAccountName"], account)
+        self.assertEqual(entry["reply"]["lTime"], str(entry["lTime"]))
+        return entry["reply"]["strPlatformUserID"], entry["lTime"]
+
+    def check_login(self, entry, account, accepted):
+        self.assertEqual(entry["request"], "login")
+        self.assertEqual(entry["content_type"], "application/x-www-form-urlencoded")
+        self.assertEqual(entry["form"], {"UserName": account, "Password": "***", "LoginType": "0"})
+        self.assertEqual(entry["reply"]["ErrorCode"] if "ErrorCode" in entry["reply"] else 0, 0 if accepted else -1)
+
+    def check_server_list_and_report(self, server_list, report, user_id):
+        self.assertEqual(server_list["request"], "server_list")
+        self.assertEqual(server_list["form"], {"strUID": "-1"})
+        self.assertEqual(report["request"], "report")
+        self.assertEqual(report["content_type"], "application/x-www-form-urlencoded")  # the raw record, as sent
+        self.assertEqual((report["ServerId"], report["UserId"], report["Md5"]), (1, user_id, "***"))
+        self.assertTrue(report["digest_ok"], report)
+
+    def game_texts(self, game):
+        """The decoded texts of the last connection, by command; that connection is still open."""
+        last = max(entry["conn"] for entry in game)
+        entries = [entry for entry in game if entry["conn"] == last]
+        self.assertNotIn("closed", [entry.get("event") for entry in entries], "the game connection was closed")
+        texts = {}
+        for entry in game:
+            if "cmd" in entry:
+                texts.setdefault(entry["cmd"], entry["text"].split(":"))
+        return texts
+
+    def check_line_and_game_login(self, texts, user_id, account, sent_time):
+        version = texts[20][0]
+        self.assertEqual(texts[20][1:], [user_id, account, str(sent_time), "1", "***"])  # uid, n, t, cm, token
+        self.assertEqual(texts[100][:3], [user_id, account, "***"])
+        self.assertEqual(texts[100][4], version)
+        self.assertEqual(texts[101], [user_id, "1"])  # the chosen server's id
+
+
+class LoginWalkTest(PlayWalk):
+    GAME_SCRIPT = "with_roles.json"
+    PLAY = "login.play"
+    SECRETS = ("demo123", "sai-matkhau")
+
+    def test_a_wrong_password_then_a_login_a_server_and_a_role_reach_the_map_loading_screen(self):
+        client, web, game = self.walk_to_the_map()
+        self.assertEqual([e["request"] for e in web], ["login", "login", "verify", "server_list", "report"],
+                         client.transcript())
+        self.check_login(web[0], "demo", accepted=False)
+        self.check_login(web[1], "demo", accepted=True)
+        user_id, sent_time = self.check_session_check(web[2], "demo")
+        self.assertEqual(user_id, "1001")
+        self.check_server_list_and_report(web[3], web[4], user_id)
+        texts = self.game_texts(game)
+        self.check_line_and_game_login(texts, user_id, "demo", sent_time)
+        self.assertEqual(texts[104][:2], [user_id, "10001"])  # the first slot's role
+        self.assertEqual(texts[105][0], "10001")
+        self.assertNotIn(102, texts)
         client.stop(self)
 
+
+class RegisterWalkTest(PlayWalk):
+    GAME_SCRIPT = "without_roles.json"
+    PLAY = "register.play"
+    SECRETS = ("matkhau26",)
+
+    def test_a_new_account_registers_creates_a_role_and_reaches_the_map_loading_screen(self):
+        client, web, game = self.walk_to_the_map()
+        self.assertEqual([e["request"] for e in web], ["register", "login", "verify", "server_list", "report"],
+                         client.transcript())
+        self.assertEqual(web[0]["form"], {"UserName": "tanbinh26", "Password": "***",
+                                          "Email": "player@client.invalid", "PhoneNumber": "01234567891"})
+        self.assertEqual(web[0]["reply"].get("ErrorCode", 0), 0)
+        self.check_login(web[1], "tanbinh26", accepted=True)
+        user_id, sent_time = self.check_session_check(web[2], "tanbinh26")
+        self.assertEqual(user_id, "2001")  # the first registered id
+        self.check_server_list_and_report(web[3], web[4], user_id)
+        texts = self.game_texts(game)
+        self.check_line_and_game_login(texts, user_id, "tanbinh26", sent_time)
+        self.assertEqual(texts[-25536], [user_id, "tanbinh26"])  # 40000: the client's ids are 16-bit signed
+        self.assertEqual(texts[102][:2], [user_id, "tanbinh26"])
+        self.assertEqual(texts[102][4:6], ["NhanVatMoi", "1"])
+        self.assertEqual(texts[104][:2], [user_id, "20001"])  # the created role
+        self.assertEqual(texts[105][0], "20001")
+        client.stop(self)
+
+
+if __name__ == "__main__":
+    unittest.main()
