@@ -3,8 +3,10 @@
 # service and game server on free ports, and runs the client against them in the foreground: its
 # message boxes and windows are printed, and lines typed on standard input are played (README).
 #
-#   scripts/demo.sh [--keep] [key=value...]
+#   scripts/demo.sh [--keep] [--play FILE] [key=value...]
 #
+# --play FILE plays the file's lines first (tests/e2e/login.play walks up to the map-loading screen),
+# then what is typed.
 # The client's persistent folder is <build>/demo-home/martial-client, made afresh on every run
 # (so the resources are downloaded again) unless --keep is given. Launch values go to the client
 # after debug=1. The download server's requests are logged in <build>/demo-home/requests.log, the
@@ -15,10 +17,16 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
 
 keep=0
-if [[ ${1:-} == --keep ]]; then
-  keep=1
-  shift
-fi
+play=
+while [[ $# -gt 0 ]]; do
+  case $1 in
+    --keep) keep=1; shift ;;
+    --play)
+      [[ $# -ge 2 && -r $2 ]] || { echo "demo: --play needs a readable file" >&2; exit 2; }
+      play=$(cd "$(dirname "$2")" && pwd)/$(basename "$2"); shift 2 ;;
+    *) break ;;
+  esac
+done
 
 scripts/deps.sh
 build=${BUILD_DIR:-build/demo}
@@ -80,4 +88,8 @@ EOF
 echo "demo: download server on port $download_port, web service on port $web_port, game server on port $game_port," \
   "folder $persistent" >&2
 
-XDG_DATA_HOME=$home "$build/src/app/client" debug=1 "$@"
+if [[ -n $play ]]; then
+  cat "$play" - | XDG_DATA_HOME=$home "$build/src/app/client" debug=1 "$@"
+else
+  XDG_DATA_HOME=$home "$build/src/app/client" debug=1 "$@"
+fi
