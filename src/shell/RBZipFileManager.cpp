@@ -6,22 +6,12 @@
 
 #include "engine/Archive.h"
 #include "engine/Log.h"
+#include "shell/Utf8Text.h"
 
 namespace game {
 
-namespace {
-
-std::string_view Trim(std::string_view s) {
-  constexpr std::string_view kBlanks = " \t\r\n\f\v";
-  std::size_t first = s.find_first_not_of(kBlanks);
-  if (first == std::string_view::npos) return {};
-  return s.substr(first, s.find_last_not_of(kBlanks) - first + 1);
-}
-
-}  // namespace
-
 bool RBZipFileManager::UnZipFile(std::string_view archivePath, std::string_view folder) {
-  std::string path(Trim(archivePath));
+  std::string path(utf8::TrimWhiteSpace(archivePath));
   try {
     engine::Archive::OpenFile(path)->ExtractTo(std::filesystem::path(std::string(folder)));
     return true;

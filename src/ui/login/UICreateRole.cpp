@@ -16,6 +16,7 @@
 #include "shell/RBDebug.h"
 #include "shell/RBFormValidation.h"
 #include "shell/Super.h"
+#include "shell/Utf8Text.h"
 #include "ui/core/BindClick.h"
 #include "ui/login/PlatformUserLogin.h"
 #include "ui/login/showcase/CharacterShowcase.h"
@@ -91,13 +92,6 @@ engine::Label* MakeText(engine::SceneObject& parent, std::string name, float x, 
 // 16-bit text units, as the name limits count them.
 int Units(std::string_view text) {
   return icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<std::int32_t>(text.size()))).length();
-}
-
-std::string Trim(std::string_view text) {
-  constexpr std::string_view kBlanks = " \t\r\n\v\f";
-  const std::size_t first = text.find_first_not_of(kBlanks);
-  if (first == std::string_view::npos) return {};
-  return std::string(text.substr(first, text.find_last_not_of(kBlanks) - first + 1));
 }
 
 void SetActive(const engine::Handle<engine::SceneObject>& object, bool on) {
@@ -533,7 +527,7 @@ void UICreateRole::ButtonCreateRole_Clicked() {
   const int serverID = Global::Data ? Global::Data->GameServerID() : 1;
   Super::ShowNetWaiting("Đang khởi tạo nhân vật...");
   if (GameInstance::Game) {
-    GameInstance::Game->CreateRole(NamHayNu, PhaiDaChon, Trim(text), serverID, kVillageID);
+    GameInstance::Game->CreateRole(NamHayNu, PhaiDaChon, std::string(utf8::TrimWhiteSpace(text)), serverID, kVillageID);
     PlatformUserLogin::RecordChosenServer();
   }
 }
