@@ -22,6 +22,7 @@
 #include "ui/core/CanvasManager.h"
 #include "ui/core/MinimapCanvasManager.h"
 #include "ui/core/PopupTemplates.h"
+#include "ui/core/TemplateParts.h"
 
 namespace game {
 
@@ -37,10 +38,7 @@ constexpr int kMinimapCanvasOrder = 10;
 
 engine::SceneObject* AddRoot(engine::SceneObject& parent, const char* name) {
   engine::SceneObject* root = parent.scene().CreateObject(name, &parent);
-  auto* rect = root->AddComponent<engine::RectTransform>();
-  rect->anchorMin = {0, 0};
-  rect->anchorMax = {1, 1};
-  rect->sizeDelta = {0, 0};
+  TemplateParts::FillParent(*root);
   return root;
 }
 

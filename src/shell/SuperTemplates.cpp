@@ -19,6 +19,7 @@
 #include "shell/UILoadingGame.h"
 #include "shell/UILoadingMap.h"
 #include "ui/core/CanvasManager.h"
+#include "ui/core/TemplateParts.h"
 #include "ui/core/UIToggleSprite.h"
 #include "ui/login/UICreateRole.h"
 #include "ui/login/UILoginGame.h"
@@ -31,21 +32,12 @@ namespace game {
 
 namespace {
 
-void FillParent(engine::SceneObject& object) {
-  auto* rect = object.AddComponent<engine::RectTransform>();
-  rect->anchorMin = {0, 0};
-  rect->anchorMax = {1, 1};
-  rect->sizeDelta = {0, 0};
-}
+using Parts = TemplateParts;
 
-// A child of the window at a fixed place, measured from the window's lower-left corner.
+void FillParent(engine::SceneObject& object) { Parts::FillParent(object); }
+
 engine::SceneObject& Child(engine::SceneObject& window, const char* name, float x, float y, float width, float height) {
-  engine::SceneObject* child = window.scene().CreateObject(name, &window);
-  auto* rect = child->AddComponent<engine::RectTransform>();
-  rect->anchorMin = rect->anchorMax = rect->pivot = {0, 0};
-  rect->anchoredPosition = {x, y};
-  rect->sizeDelta = {width, height};
-  return *child;
+  return Parts::AtCorner(window, name, x, y, width, height);
 }
 
 engine::Label* Text(engine::SceneObject& window, const char* name, float x, float y, float width, int fontSize = 18) {

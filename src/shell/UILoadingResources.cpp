@@ -28,6 +28,7 @@
 #include "shell/RBZipFileManager.h"
 #include "shell/Super.h"
 #include "ui/core/CanvasManager.h"
+#include "ui/core/TemplateParts.h"
 
 namespace game {
 
@@ -343,11 +344,7 @@ namespace {
 
 template <class T>
 T* AddWidget(engine::SceneObject& root, const char* name, engine::Vector2 position, engine::Vector2 size) {
-  engine::SceneObject* object = root.scene().CreateObject(name, &root);
-  auto* rect = object->AddComponent<engine::RectTransform>();
-  rect->anchoredPosition = position;
-  rect->sizeDelta = size;
-  return object->AddComponent<T>();
+  return TemplateParts::AtCentre(root, name, position, size).AddComponent<T>();
 }
 
 engine::Slider* AddBar(engine::SceneObject& root, const char* name, engine::Vector2 position) {
@@ -358,10 +355,7 @@ engine::Slider* AddBar(engine::SceneObject& root, const char* name, engine::Vect
 }
 
 void BuildWindow(engine::SceneObject& root) {
-  auto* rect = root.AddComponent<engine::RectTransform>();
-  rect->anchorMin = {0, 0};
-  rect->anchorMax = {1, 1};
-  rect->sizeDelta = {0, 0};
+  TemplateParts::FillParent(root);
   auto* screen = root.AddComponent<UILoadingResources>();
   screen->UIText_Hint = AddWidget<engine::Label>(root, "UIText_Hint", {0, 120}, {900, 40});
   screen->UIText_DownloadInfo = AddWidget<engine::Label>(root, "UIText_DownloadInfo", {0, 70}, {900, 30});

@@ -13,6 +13,7 @@
 #include "engine/Templates.h"
 #include "ui/core/CanvasManager.h"
 #include "ui/core/MessageBox/UIMessageBox.h"
+#include "ui/core/TemplateParts.h"
 #include "ui/core/UIInputNumber.h"
 #include "ui/core/UIInputSecondPassword.h"
 #include "ui/core/UIInputString.h"
@@ -35,11 +36,7 @@ constexpr Vector2 kButtonSize{170, 48};
 
 // A child placed by its centre relative to its parent's centre.
 engine::SceneObject* Place(engine::SceneObject& parent, const char* name, Vector2 at, Vector2 size) {
-  engine::SceneObject* object = parent.scene().CreateObject(name, &parent);
-  auto* rect = object->AddComponent<engine::RectTransform>();
-  rect->anchoredPosition = at;
-  rect->sizeDelta = size;
-  return object;
+  return &TemplateParts::AtCentre(parent, name, at, size);
 }
 
 void Frame(engine::SceneObject& root, Vector2 size) {

@@ -18,6 +18,7 @@
 #include "shell/Super.h"
 #include "shell/Utf8Text.h"
 #include "ui/core/BindClick.h"
+#include "ui/core/TemplateParts.h"
 #include "ui/login/PlatformUserLogin.h"
 #include "ui/login/showcase/CharacterShowcase.h"
 
@@ -62,12 +63,7 @@ constexpr const char* kInputError = "Lỗi nhập liệu";
 
 engine::SceneObject& Child(engine::SceneObject& parent, std::string name, float x, float y, float width,
                            float height) {
-  engine::SceneObject* child = parent.scene().CreateObject(std::move(name), &parent);
-  auto* rect = child->AddComponent<engine::RectTransform>();
-  rect->anchorMin = rect->anchorMax = rect->pivot = {0, 0};
-  rect->anchoredPosition = {x, y};
-  rect->sizeDelta = {width, height};
-  return *child;
+  return TemplateParts::AtCorner(parent, std::move(name), x, y, width, height);
 }
 
 engine::Button* MakeButton(engine::SceneObject& parent, std::string name, float x, float y) {
@@ -134,10 +130,7 @@ std::string_view UICreateRole::RandomName(std::mt19937& generator) {
 
 UICreateRole* UICreateRole::BuildPanel(engine::SceneObject& parent) {
   engine::SceneObject& root = *parent.scene().CreateObject("UICreateRole", &parent);
-  auto* rect = root.AddComponent<engine::RectTransform>();
-  rect->anchorMin = {0, 0};
-  rect->anchorMax = {1, 1};
-  rect->sizeDelta = {0, 0};
+  TemplateParts::FillParent(root);
   auto* panel = root.AddComponent<UICreateRole>();
 
   panel->UIImage_FactionBG.Image = Child(root, "UIImage_FactionBG", 0, 0, 1280, 720).AddComponent<engine::Image>();
