@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "net/DataHelper.h"
+#include "net/NetTestSupport.h"
 #include "net/StandInServer.h"
 #include "net/TCPGameServerCmds.h"
 #include "net/proto/CodecRecords.pb.h"
@@ -321,26 +322,20 @@ TEST(TCPClientLoopbackTest, WritesQueuedBeforeDisconnectIncludingTheLogoutReachT
 
 TEST(TCPClientLoopbackTest, RefusedConnectGivesOneConnectFailAndNothingAfter) {
   // A port bound but not listening refuses connections, and stays ours for the test.
-  int holder = socket(AF_INET, SOCK_STREAM, 0);
-  ASSERT_GE(holder, 0);
-  sockaddr_in address{};
-  address.sin_family = AF_INET;
-  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  socklen_t length = sizeof address;
-  ASSERT_EQ(bind(holder, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-  ASSERT_EQ(getsockname(holder, reinterpret_cast<sockaddr*>(&address), &length), 0);
+  const testing::LoopbackSocket holder = testing::BindLoopback(0);
+  ASSERT_GE(holder.fd, 0);
 
   EventLog events;
   TCPClient client;
   events.Listen(client);
   client.connectTimeout = 2s;
-  ASSERT_TRUE(client.Connect("127.0.0.1", ntohs(address.sin_port)));
+  ASSERT_TRUE(client.Connect("127.0.0.1", holder.port));
   ASSERT_TRUE(events.WaitForCount(1));
   // The failed connect's time-out must not raise a second event.
   EXPECT_FALSE(events.WaitForCount(2, client.connectTimeout + 1s));
-  EXPECT_FALSE(client.Connect("127.0.0.1", ntohs(address.sin_port)));
+  EXPECT_FALSE(client.Connect("127.0.0.1", holder.port));
   client.Destroy();
-  close(holder);
+  close(holder.fd);
   auto seen = events.Snapshot();
   ASSERT_EQ(seen.size(), 1u) << Describe(seen);
   EXPECT_TRUE(Is(seen[0], NetSocketTypes::SOCKET_CONN, "Connect Fail"));
@@ -348,24 +343,15 @@ TEST(TCPClientLoopbackTest, RefusedConnectGivesOneConnectFailAndNothingAfter) {
 
 TEST(TCPClientLoopbackTest, ADestroyThatGivesUpWaitingLeavesTheLateCloseNothingOfItsOwn) {
   // A peer that never accepts and takes in 4 KiB: the writes below stay in flight.
-  int listener = socket(AF_INET, SOCK_STREAM, 0);
-  ASSERT_GE(listener, 0);
-  int small = 4096;
-  ASSERT_EQ(setsockopt(listener, SOL_SOCKET, SO_RCVBUF, &small, sizeof small), 0);
-  sockaddr_in address{};
-  address.sin_family = AF_INET;
-  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  socklen_t length = sizeof address;
-  ASSERT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-  ASSERT_EQ(listen(listener, 1), 0);
-  ASSERT_EQ(getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length), 0);
+  const testing::LoopbackSocket listener = testing::BindLoopback(1, 4096);
+  ASSERT_GE(listener.fd, 0);
 
   EventLog events;
   auto client = std::make_unique<TCPClient>();
   events.Listen(*client);
   client->connectTimeout = 60s;
   client->sendTimeout = 60s;
-  ASSERT_TRUE(client->Connect("127.0.0.1", ntohs(address.sin_port)));
+  ASSERT_TRUE(client->Connect("127.0.0.1", listener.port));
   ASSERT_TRUE(events.WaitForCount(1));
   ASSERT_TRUE(Is(events.Snapshot().front(), NetSocketTypes::SOCKET_CONN, "Success"));
   std::vector<std::uint8_t> filler(100000, 0x5a);
@@ -387,7 +373,7 @@ TEST(TCPClientLoopbackTest, ADestroyThatGivesUpWaitingLeavesTheLateCloseNothingO
   EXPECT_TRUE(held);
   release.set_value();  // the close finishes after Destroy has returned
   client.reset();       // joins
-  close(listener);
+  close(listener.fd);
 }
 
 }  // namespace
