@@ -1,15 +1,30 @@
 #pragma once
 
+#include <set>
+
 namespace game {
 
-// The automatic fight. Only the flag the world objects clear is here; the fight itself comes with
-// automatic play.
+// The automatic fight. Only the state the world objects and the scene touch is here; the fight
+// itself comes with automatic play.
 class RBAutoFightManager {
  public:
   // Waiting for a summoned companion; the leader's own path movement ends the wait.
   static inline bool IsCallingPet = false;
+  // Dropped items (auto ids) the fight no longer tries to pick up.
+  static inline std::set<int> IgnoredGoodsPacks;
+  static inline bool DoingAutoSell = false;
+  static inline bool IsAutoFighting = false;
 
-  static void Reset() { IsCallingPet = false; }
+  // Forgets the ignored dropped items (the scene is cleared).
+  static void Clear() { IgnoredGoodsPacks.clear(); }
+  static void StopAutoFight() { IsAutoFighting = false; }
+
+  static void Reset() {
+    IsCallingPet = false;
+    IgnoredGoodsPacks.clear();
+    DoingAutoSell = false;
+    IsAutoFighting = false;
+  }
 };
 
 }  // namespace game

@@ -18,6 +18,10 @@ class RBLeaderMovingManager {
   // Stops the leader at once, its path cleared; nothing without a leader.
   static void StopMoveImmediately();
 
+  // Placeholders until the leader's movement arrives (RBLeaderMovingManager_placeholder.cpp).
+  static void StopMove(bool stopSprite, bool tellServer);
+  static void StopChasingTarget();
+
   static void Reset() {
     LeaderMoveToPos = {};
     LastMoveTick = 0;

@@ -22,6 +22,7 @@ class Message;
 namespace game {
 
 class GoodsData;
+class RB_TCPHandler;
 class PetData;
 enum class TCPGameServerCmds : int;
 
@@ -151,6 +152,8 @@ class TCPGame : public std::enable_shared_from_this<TCPGame> {
   static std::int64_t ClientVersionCode();
 
  private:
+  friend class RB_TCPHandler;  // the game's own requests send through the session's senders
+
   // The text of command 100; none when a value holds ':'.
   std::optional<std::string> LoginText() const;
   // A queued event on the main thread; a received command that throws is logged with its context.

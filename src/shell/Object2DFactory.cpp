@@ -2,6 +2,8 @@
 
 #include "engine/Templates.h"
 #include "shell/ResourceLoader.h"
+#include "world/SelectTargetDeco.h"
+#include "world/combat/Effect.h"
 #include "world/objects/CharacterPreview.h"
 
 namespace game {
@@ -22,10 +24,23 @@ CharacterPreview* Object2DFactory::MakeRolePreview() {
   return preview;
 }
 
+SelectTargetDeco* Object2DFactory::MakeSelectTargetDeco() { return Make<SelectTargetDeco>("SelectTargetDeco"); }
+
+Effect* Object2DFactory::MakeEffect() { return Make<Effect>("Effect"); }
+
+namespace {
+template <class T>
+void RegisterWith(const std::string& name) {
+  std::string full = std::string(Object2DFactory::kTemplateFolder) + name;
+  if (!engine::Templates::Contains(full))
+    engine::Templates::Register(full, [](engine::SceneObject& root) { root.AddComponent<T>(); });
+}
+}  // namespace
+
 void Object2DFactory::RegisterTemplates() {
-  std::string rolePreview = std::string(kTemplateFolder) + "RolePreview";
-  if (!engine::Templates::Contains(rolePreview))
-    engine::Templates::Register(rolePreview, [](engine::SceneObject& root) { root.AddComponent<CharacterPreview>(); });
+  RegisterWith<CharacterPreview>("RolePreview");
+  RegisterWith<SelectTargetDeco>("SelectTargetDeco");
+  RegisterWith<Effect>("Effect");
 }
 
 }  // namespace game

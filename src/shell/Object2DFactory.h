@@ -10,6 +10,8 @@
 namespace game {
 
 class CharacterPreview;
+class Effect;
+class SelectTargetDeco;
 
 // Builds the few world objects that are not pooled (window previews, map decorations, debug
 // markers) from the object templates among the built-in resources.
@@ -39,6 +41,9 @@ class Object2DFactory {
   static void PlacePreview(engine::SceneObject& preview);
   // A character preview of the "RolePreview" template, placed apart from the others.
   static CharacterPreview* MakeRolePreview();
+  // The map's target ring and its click-move mark, from "SelectTargetDeco" and "Effect".
+  static SelectTargetDeco* MakeSelectTargetDeco();
+  static Effect* MakeEffect();
   // The object templates the factory makes without game data.
   static void RegisterTemplates();
 

@@ -80,6 +80,7 @@ std::string RBGlobal::DisplayTime(float seconds) {
 
 void RBGlobal::Reset() {
   LastDiffTimeToServer = 0;
+  IsClickOnTarget = false;
   DeviceInfo.clear();
 }
 

@@ -3,9 +3,11 @@
 #include <concepts>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "data/Enum.h"
 
@@ -15,7 +17,11 @@ struct Color;
 
 namespace game {
 
+class GoodsData;
+class GSprite;
 class IObject;
+class NPCTaskState;
+class RoleData;
 
 // The static helper every subsystem uses.
 class RBGlobal {
@@ -119,6 +125,28 @@ class RBGlobal {
   // Takes a world object out of the scene: stops a sprite's movement, unregisters it when asked,
   // then destroys it; nothing for no object (world).
   static void RemoveObject(const std::shared_ptr<IObject>& object, bool unregister);
+
+  // World objects of the scene (world).
+  // Set by a tap on a target; the scene clears it 0.1 s later, and until then a ground tap does
+  // not move the leader.
+  static inline bool IsClickOnTarget = false;
+  // Destroys every registered object, then empties the registry.
+  static void RemoveAllObjects();
+  // The first registered sprite with that role id; none when there is none.
+  static std::shared_ptr<GSprite> FindSpriteByID(std::int64_t roleID);
+  // The registered sprites whose monster view has that template id.
+  static std::vector<std::shared_ptr<GSprite>> FindSpritesByResID(int resID);
+  // The NPC nearest to the leader with that template id, or with that name; none without a leader.
+  static std::shared_ptr<GSprite> FindNearestNPCByResID(int resID);
+  static std::shared_ptr<GSprite> FindNearestNPCByName(std::string_view name);
+  // The role's worn items by equipment position.
+  static std::map<Enum::KE_EQUIP_POSITION, GoodsData> GetEquips(const RoleData& role);
+  // The elite, leader or boss mark of a monster type.
+  static void PlayMonsterSpecialEffect(GSprite& sprite, int monsterType);
+  // The leader's quest state entry for an NPC template; none without one.
+  static NPCTaskState* FindTaskByNPCResID(int npcResID);
+  static void ShowNPCTaskState(GSprite& sprite, int state);
+  static void HideNPCTaskState(GSprite& sprite);
 
   static void Reset();
 

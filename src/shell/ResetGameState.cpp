@@ -2,7 +2,9 @@
 
 #include "autoplay/RBAutoAttackSetting.h"
 #include "autoplay/RBAutoFightManager.h"
+#include "autoplay/RBAutoPetManager.h"
 #include "autoplay/RBLeaderMovingManager.h"
+#include "autoplay/RBStoryBoard_placeholder.h"
 #include "data/Loader.h"
 #include "net/GameInstance.h"
 #include "net/MyDateTime.h"
@@ -28,6 +30,7 @@
 #include "ui/login/SDKSession.h"
 #include "ui/login/UICreateRole.h"
 #include "ui/screen/PlayZone.h"
+#include "world/combat/SkillManager.h"
 
 namespace game {
 
@@ -72,6 +75,9 @@ void ResetGameState() {
   RBAutoAttackSetting::Reset();
   RBAutoFightManager::Reset();
   RBLeaderMovingManager::Reset();
+  RBAutoPetManager::Reset();
+  SkillManager::Reset();
+  StoryBoardCalls::Log.clear();
 }
 
 }  // namespace game

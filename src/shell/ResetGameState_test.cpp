@@ -10,6 +10,11 @@
 
 #include "autoplay/RBAutoAttackSetting.h"
 #include "autoplay/RBAutoFightManager.h"
+#include "autoplay/RBAutoPetManager.h"
+#include "autoplay/RBStoryBoard.h"
+#include "autoplay/RBStoryBoard_placeholder.h"
+#include "world/combat/SkillManager.h"
+#include "world/objects/GSprite.h"
 #include "autoplay/RBLeaderMovingManager.h"
 #include "data/ItemData.h"
 #include "data/Loader.h"
@@ -127,8 +132,11 @@ TEST(ResetGameStateTest, EveryHolderComesBackAsAtStart) {
        [] {
          RBGlobal::LastDiffTimeToServer = 7;
          RBGlobal::DeviceInfo = "dev";
+         RBGlobal::IsClickOnTarget = true;
        },
-       [] { return RBGlobal::LastDiffTimeToServer == 0 && RBGlobal::DeviceInfo.empty(); }},
+       [] {
+         return RBGlobal::LastDiffTimeToServer == 0 && RBGlobal::DeviceInfo.empty() && !RBGlobal::IsClickOnTarget;
+       }},
       {"SkillData.Prioritized", [&] { SetPrioritized(skill, 3); }, [&] { return Prioritized(skill) == 0; }},
       {"Global and GData",
        [&] {
@@ -213,8 +221,27 @@ TEST(ResetGameStateTest, EveryHolderComesBackAsAtStart) {
          return Loader::Items.empty() && Loader::ListMonsters.empty() && PropertyDefine::PropertiesByID.empty() &&
                 CharacterAnimationManager::Instance().ActionNames.empty();
        }},
-      {"RBAutoFightManager", [] { RBAutoFightManager::IsCallingPet = true; },
-       [] { return !RBAutoFightManager::IsCallingPet; }},
+      {"RBAutoFightManager",
+       [] {
+         RBAutoFightManager::IsCallingPet = true;
+         RBAutoFightManager::IgnoredGoodsPacks.insert(4);
+         RBAutoFightManager::DoingAutoSell = true;
+         RBAutoFightManager::IsAutoFighting = true;
+       },
+       [] {
+         return !RBAutoFightManager::IsCallingPet && RBAutoFightManager::IgnoredGoodsPacks.empty() &&
+                !RBAutoFightManager::DoingAutoSell && !RBAutoFightManager::IsAutoFighting;
+       }},
+      {"RBAutoPetManager", [] { RBAutoPetManager::NewInstance(); },
+       [] { return RBAutoPetManager::Instance() == nullptr; }},
+      {"SkillManager", [] { SkillManager::LastWaitingTarget = std::make_shared<GSprite>(); },
+       [] {
+         // Emptied, not merely expired: it shares no owner with an empty reference.
+         std::weak_ptr<GSprite> none;
+         return !SkillManager::LastWaitingTarget.owner_before(none) && !none.owner_before(SkillManager::LastWaitingTarget);
+       }},
+      {"StoryBoardCalls", [] { RBStoryBoard::RemoveAllStoryBoards(); },
+       [] { return StoryBoardCalls::Log.empty(); }},
       {"RBLeaderMovingManager",
        [] {
          RBLeaderMovingManager::LeaderMoveToPos = {3, 4};

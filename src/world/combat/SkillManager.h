@@ -1,0 +1,26 @@
+#pragma once
+
+#include <memory>
+
+namespace game {
+
+class GSprite;
+
+// The skill layer's targets. Only what the scene and the views set is here; casting comes with
+// the skills.
+class SkillManager {
+ public:
+  // The target the player picked.
+  static inline std::weak_ptr<GSprite> SelectedTarget;
+  // The target a skill waits to reach.
+  static inline std::weak_ptr<GSprite> LastWaitingTarget;
+
+  // Forgets the targets (the scene is cleared).
+  static void Refresh() {
+    SelectedTarget.reset();
+    LastWaitingTarget.reset();
+  }
+  static void Reset() { Refresh(); }
+};
+
+}  // namespace game
