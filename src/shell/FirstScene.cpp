@@ -23,6 +23,7 @@
 #include "ui/core/MinimapCanvasManager.h"
 #include "ui/core/PopupTemplates.h"
 #include "ui/core/TemplateParts.h"
+#include "world/GScene.h"
 
 namespace game {
 
@@ -89,7 +90,9 @@ const std::vector<ObjectRender>& FirstScene::Renders() {
 }
 
 std::vector<RBPoolManager::Model> FirstScene::ObjectPoolModels() {
-  return {{kSpriteRenderer, kSpriteRenderer, 50, true, -1}};
+  std::vector<RBPoolManager::Model> models = {{kSpriteRenderer, kSpriteRenderer, 50, true, -1}};
+  for (RBPoolManager::Model& view : GScene::ViewPoolModels()) models.push_back(std::move(view));
+  return models;
 }
 
 CanvasManager* FirstScene::BuildMainCanvas(engine::SceneObject& parent) {
@@ -122,6 +125,7 @@ void FirstScene::RegisterTemplates() {
   if (!engine::Templates::Contains(kTemplate)) engine::Templates::Register(kTemplate, BuildScene);
   Super::RegisterTemplates();
   Object2DFactory::RegisterTemplates();
+  GScene::RegisterViewTemplates();
   RegisterPopupTemplates();
 }
 

@@ -1,20 +1,289 @@
 #pragma once
 
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <limits>
 #include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Handle.h"
+#include "engine/Math.h"
+#include "shell/RBPoolManager.h"
+#include "net/proto/CompanionRecords.pb.h"
+#include "net/proto/RoleRecords.pb.h"
+#include "net/proto/WorldRecords.pb.h"
+#include "world/objects/GSpriteTypes.h"
+
+namespace engine {
+class SceneObject;
+}
 
 namespace game {
 
+class DispatcherTimer;
+class Effect;
+class GGoodsPack;
+class GMapData;
 class GSprite;
+class GTeleport;
+class IObject;
+class PathFinderFast;
+class SelectTargetDeco;
 
-// The world scene of the game screen. Only what the game session calls is here; the scene itself
-// comes with the world.
+// The world scene of the game screen: the leader's world object, the objects waiting to be shown,
+// the three session timers and the per-frame pacing. One per game screen (PlayZone keeps it and
+// Global::Data->GameScene reaches it); main thread only.
 class GScene {
  public:
-  // The leader's world object; none after clearing.
-  std::shared_ptr<GSprite> Leader;
+  // A monster waiting to be shown where the server placed it.
+  struct BurstMonsterItem {
+    std::shared_ptr<::game::MonsterData> MonsterData;
+    int X = 0;
+    int Y = 0;
+    int Direction = 0;
+  };
+  // Another player waiting to be shown.
+  struct OtherRoleItem {
+    std::shared_ptr<::game::RoleData> RoleData;
+    int X = 0;
+    int Y = 0;
+    int Direction = 0;
+    int CurrentAction = 0;
+  };
 
+  // Start of the id range of each kind the server numbers on its own.
+  static constexpr std::int64_t kNPCBaseID = 2130706432;          // 7F000000
+  static constexpr std::int64_t kGrowPointBaseID = 2134900736;    // 7F400000
+  static constexpr std::int64_t kDynamicAreaBaseID = 2134966272;  // 7F410000
+  static constexpr std::int64_t kGoodsPackBaseID = 2135031808;    // 7F420000
+  static constexpr std::int64_t kTeleportBaseID = 2135162880;     // 7F440000
+  static constexpr std::int64_t kPetBaseID = 2135293952;          // 7F460000
+  // A monotonic mark long before any.
+  static constexpr std::int64_t kNever = std::numeric_limits<std::int64_t>::min() / 4;
+
+  // Sets the values below, then creates and starts the timers.
+  GScene();
+  ~GScene();
+  GScene(const GScene&) = delete;
+  GScene& operator=(const GScene&) = delete;
+
+  // Lifecycle.
+  void Scene_Loaded();
+  // The leader's values arrive as real numbers and are truncated.
+  void LoadScene(int mapCode, float x, float y, float direction);
+  // Once a frame, after the game screen's own frame work.
+  void OnRenderScene();
+  // On the game screen's sequence host: waits the frames, then the seconds when above 0, then
+  // runs the action (if any). Without a game screen the action is dropped.
+  static void RunLater(std::function<void()> action, float skipForSeconds, int totalSkipFrames);
+  void ClearScene();
+  static void ServerPlayGame();
   // Clears the current session's playing flag; harmless without a session or a scene.
   static void ServerStopGame();
+  // The server's heartbeat answer: its clock minus the corrected clock becomes the server offset.
+  void ServerClientHeart(std::int64_t roleID, std::int64_t serverMilliseconds);
+  std::shared_ptr<GSprite> GetLeader() const { return Leader; }
+
+  // Timer ticks.
+  void SendClientHeart();
+  void LeaderMovingTick();
+  void PingTimeTick();
+
+  // Queueing: appended to the kind's list, nothing else.
+  void ToLoadMonster(std::shared_ptr<::game::MonsterData> monster, int x, int y, int direction);
+  void ToLoadOtherRole(std::shared_ptr<::game::RoleData> role, int x, int y, int direction, int action);
+  void ToLoadOtherRole1(std::shared_ptr<::game::RoleData> role, int x, int y, int direction, int action);
+  void ToLoadBot(std::shared_ptr<::game::RoleData> bot);
+  void ToLoadDynamicArea(std::shared_ptr<::game::DynamicArea> area);
+  void ToLoadGoodsPack(std::shared_ptr<NewGoodsPackData> pack);
+  void ToLoadGrowPoint(std::shared_ptr<GrowPointObject> point);
+  void ToLoadPet(std::shared_ptr<PetDataMini> pet);
+  void ToLoadStallBot(std::shared_ptr<StallBotData> bot);
+  void ToLoadTraderCarriage(std::shared_ptr<::game::TraderCarriageData> carriage);
+
+  // Server arrivals; failures are logged and the object is not made.
+  void ServerNewGrowPoint(std::shared_ptr<GrowPointObject> point);
+  void ServerNewDynamicArea(std::shared_ptr<::game::DynamicArea> area);
+  void ServerNewNPC(std::shared_ptr<NPCRole> npc);
+  void ServerNewPet(std::shared_ptr<PetDataMini> pet);
+  void ServerNewTraderCarriage(std::shared_ptr<::game::TraderCarriageData> carriage);
+  void ServerNewGoodsPack(std::shared_ptr<NewGoodsPackData> pack);
+  // Server removals.
+  void ServerDelGrowPoint(int mapCode, std::int64_t id);
+  void ServerDelDynamicArea(int mapCode, std::int64_t id);
+  void ServerDelNPC(int mapCode, std::int64_t id);
+  void ServerDelGoodsPack(int mapCode, std::int64_t id);
+  void ServerDelPet(std::int64_t id);
+  void ServerDelTraderCarriage(std::int64_t id);
+  void ServerDelGrowPoint1(std::int64_t id);
+  void ServerDelDynamicArea1(std::int64_t id);
+  void ServerDelNPC1(std::int64_t id);
+  void ServerDelGoodsPack1(std::int64_t id);
+
+  // Loading one waiting entry of a kind (the pacing calls these).
+  void AddListMonster(const BurstMonsterItem& item);
+  void AddListRole(const OtherRoleItem& item);
+  void AddListGrowPoint(const std::shared_ptr<GrowPointObject>& point);
+  void AddListGoodsPack(const std::shared_ptr<NewGoodsPackData>& pack);
+  void AddListDynamicArea(const std::shared_ptr<::game::DynamicArea>& area);
+  void AddListBot(const std::shared_ptr<::game::RoleData>& bot);
+  void AddListPet(const std::shared_ptr<PetDataMini>& pet);
+  void AddListStallBot(const std::shared_ptr<StallBotData>& bot);
+  void AddListTraderCarriage(const std::shared_ptr<::game::TraderCarriageData>& carriage);
+  std::shared_ptr<GSprite> LoadMonster(const BurstMonsterItem& item);
+  std::shared_ptr<GSprite> LoadRole(const OtherRoleItem& item);
+  std::shared_ptr<GSprite> LoadGrowPoint(const std::shared_ptr<GrowPointObject>& point);
+  std::shared_ptr<GGoodsPack> LoadGoodsPack(const std::shared_ptr<NewGoodsPackData>& pack);
+  std::shared_ptr<GSprite> LoadDynamicArea(const std::shared_ptr<::game::DynamicArea>& area);
+  std::shared_ptr<GSprite> LoadBot(const std::shared_ptr<::game::RoleData>& bot);
+  std::shared_ptr<GSprite> LoadPet(const std::shared_ptr<PetDataMini>& pet);
+  std::shared_ptr<GSprite> LoadStallBot(const std::shared_ptr<StallBotData>& bot);
+  std::shared_ptr<GSprite> LoadTraderCarriage(const std::shared_ptr<::game::TraderCarriageData>& carriage);
+  void AddNewNPC(const std::shared_ptr<NPCRole>& npc);
+  std::shared_ptr<GSprite> AddNewNPCEx(const std::shared_ptr<NPCRole>& npc);
+  void LoadLeader(int x, int y, int direction);
+  // LoadLeader keeping the old leader's place in the registry, not started, its costume pieces
+  // hidden by the flags given.
+  void LoadLeaderTest(int x, int y, int direction, int hideGarment, int hideOuthat, int hideWind, int hideTrangSuc);
+
+  // Removals; the map forms tell whether the map matched.
+  bool DelBot(int mapCode, std::int64_t id);
+  bool DelDynamicAreas(int mapCode, std::int64_t id);
+  bool DelGoodsPack(int mapCode, std::int64_t id);
+  bool DelGrowPoints(int mapCode, std::int64_t id);
+  bool DelNpc(int mapCode, std::int64_t id);
+  bool DelPet(std::int64_t id);
+  bool DelTraderCarriage(std::int64_t id);
+  bool DelStallBot(std::int64_t id);
+  void DelBot1(std::int64_t id);
+  void DelDynamicAreas1(std::int64_t id);
+  void DelGrowPoints1(std::int64_t id);
+  void DelNpc1(std::int64_t id);
+  void ServerRoleLeave(std::int64_t roleID);
+  void ServerRoleLeave1(std::int64_t roleID);
+
+  // Lookups.
+  std::shared_ptr<GSprite> FindSprite(std::int64_t roleID) const;
+  std::shared_ptr<GSprite> FindSprite(std::string_view name) const;
+  std::shared_ptr<IObject> FindName(std::string_view name) const;
+  std::vector<std::shared_ptr<GGoodsPack>> FindGoodsPacks(const std::function<bool(const GGoodsPack&)>& filter) const;
+  std::shared_ptr<GGoodsPack> FindNearestGoodsPack(const std::function<bool(const GGoodsPack&)>& filter) const;
+
+  // The life bar of a sprite's view, and the leader's mana bar (drawn by the head-up display).
+  void RefreshSpriteLife(GSprite& sprite);
+  void RefreshLeaderMagic();
+
+  // The pooled views of the world objects: their templates and the pool's models.
+  static void RegisterViewTemplates();
+  static std::vector<RBPoolManager::Model> ViewPoolModels();
+
+  // Registration under the object's kind and BaseID.
+  void Add(const std::shared_ptr<IObject>& object);
+  void Remove(const IObject& object);
+
+  // Updates of known objects.
+  void ServerLinearMove(std::int64_t roleID, int fromX, int fromY, int toX, int toY, const std::string& pathString,
+                        int action);
+  void ServerStopMove(std::int64_t roleID, int x, int y, int moveSpeed, int direction);
+  void ServerChangePos(std::int64_t roleID, int x, int y, int direction);
+  void ServerPetChangePos(std::int64_t petID, int x, int y);
+  void ServerRealive(std::int64_t roleID, int x, int y, int direction, int series, std::int64_t hp, int mp,
+                     int stamina);
+  void ServerRealiveTest(std::int64_t roleID, int x, int y, int direction, int hideGarment, int hideOuthat,
+                         int hideWind, int hideTrangSuc);
+  void ServerRealife(std::int64_t roleID, int x, int y, int direction, std::int64_t hp, int mp, int stamina);
+  void ServerUpdateRoleData(std::int64_t roleID, std::int64_t maxHP, int maxMP, int maxStamina, std::int64_t hp,
+                            int mp, int stamina);
+  void ServerChangeCode(std::int64_t roleID);
+  void ChangeBodyCode(GSprite& sprite);
+  void ChangeBodyCodeDoi(GSprite& sprite, std::int64_t roleID, int hideGarment, int hideOuthat, int hideWind,
+                         int hideTrangSuc);
+  void ServerChangePKMode(std::int64_t roleID, int pkMode, int camp);
+  void ServerChangePKValue(std::int64_t roleID, int pkValue);
+  void ServerChangeStallName(std::int64_t roleID, const std::string& stallName);
+  void ServerLoadAlready(std::int64_t roleID, int x, int y, int toX, int toY, int direction, int action,
+                         const std::string& pathString, int camp);
+  void ServerUpdateNPCTaskState(int npcResID, int taskState);
+  void UpdateNPCTaskState(GSprite& sprite, int taskState);
+
+  // The scene's own values.
+  int TimeSyncCounter = 0;
+  // Monotonic seconds of the previous ping tick; none before the first.
+  std::optional<double> LastProcessTicks;
+  // Wall-clock milliseconds of the previous ping tick; none before the first.
+  std::optional<std::int64_t> LastDateTimeTicks;
+  // Monotonic milliseconds of the last heartbeat sent.
+  std::int64_t LastClientHearTicks = kNever;
+  int MapCode = -1;
+  bool EnableChangMap = false;
+  std::shared_ptr<GSprite> Leader;
+  std::unique_ptr<DispatcherTimer> LeaderMovingTimer;
+  std::unique_ptr<DispatcherTimer> PingTimer;
+  std::unique_ptr<DispatcherTimer> ClientHeartTimer;
+  bool isMarkClick = false;
+  // Monotonic milliseconds of the leader's last coordinate change on a loaded map.
+  std::int64_t LastEventTicks = kNever;
+
+  // Used by the world input.
+  int JoyStickCheckDirectionChangePeriodMilis = 200;
+  int JoyStickChangePosEveryMilis = 1000;
+  int JoyStickChangeDirEveryMilis = 200;
+  int ClickCheckPeriodMilis = 100;
+  engine::Vector2 LastClickPosition{};
+  engine::Vector2 LastJoyPosition{};
+  int LastJoyStickDir = -1;
+  int LastTeleportKey = -1;
+
+  // Waiting lists, oldest first.
+  std::deque<BurstMonsterItem> waitToBeAddedMonster;
+  std::deque<OtherRoleItem> waitToBeAddedRole;
+  std::deque<std::shared_ptr<GrowPointObject>> waitToBeAddedGrowPoint;
+  std::deque<std::shared_ptr<NewGoodsPackData>> waitToBeAddedGoodsPack;
+  std::deque<std::shared_ptr<::game::DynamicArea>> waitToBeAddedDynamicArea;
+  std::deque<std::shared_ptr<::game::RoleData>> waitToBeAddedBot;
+  std::deque<std::shared_ptr<PetDataMini>> waitToBeAddedPets;
+  std::deque<std::shared_ptr<StallBotData>> waitToBeAddedStallBot;
+  std::deque<std::shared_ptr<::game::TraderCarriageData>> waitToBeAddedCarriages;
+
+ private:
+  void OnFrameEvents();
+  // Keeps a sprite's grid cell current while a map is loaded.
+  void UpdateGridCell(GSprite& sprite) const;
+  void UpdateLeaderEvent(GSprite* sprite);
+  // The common steps of a sprite kind: made, loaded, started, given a view from the pool.
+  std::shared_ptr<GSprite> MakeSprite(GSpriteTypes type, int baseID, std::string name, bool trackCell);
+  engine::SceneObject* TakeView(std::string_view poolName, const std::string& name, GSprite& sprite, int x, int y);
+  void ApplyBuffs(GSprite& sprite, const google::protobuf::RepeatedPtrField<BufferData>& buffs);
+  void BuildLeader(int x, int y, int direction, const int* hideFlags, bool destroyOld, bool start);
+  // The leader when the id is the leader's, else the registered sprite.
+  std::shared_ptr<GSprite> ObjectOf(std::int64_t roleID) const;
+  bool IsLeaderID(std::int64_t roleID) const;
+  // The sprites' event handlers reach the scene through it while it lives.
+  std::shared_ptr<GScene*> self_ = std::make_shared<GScene*>(this);
+
+ public:
+  // Map data and paths.
+  // (Placeholders until the map data arrives: see GSceneMap_placeholder.cpp.)
+  bool LoadMapData();
+  std::vector<engine::Vector2> FindPath(GSprite* sprite, engine::Vector2& start, engine::Vector2& target);
+  std::shared_ptr<GMapData> CurrentMapData;
+  std::vector<std::shared_ptr<GTeleport>> TeleportList;
+  std::unique_ptr<PathFinderFast> PathFinder;
+  engine::SceneObject* Root2DScene = nullptr;
+
+  // World input.
+  // (Placeholders until the world input arrives: see GSceneInput_placeholder.cpp.)
+  void UpdateJoyStickDirection();
+  void UpdateSelectedObject();
+  void RemoveSelectTarget();
+  void RemoveClickMovePos();
+  bool IsSpriteSelected(const GSprite* sprite) const;
+  engine::Handle<::game::SelectTargetDeco> SelectTargetDeco;
+  engine::Handle<Effect> ClickMoveDeco;
 };
 
 }  // namespace game

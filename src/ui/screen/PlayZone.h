@@ -1,25 +1,34 @@
 #pragma once
 
 #include <atomic>
+#include <memory>
 
 #include "engine/Handle.h"
 #include "shell/NXBehaviour.h"
 
 namespace game {
 
-// The game screen controller. The shell reaches it to close the game connection on quit and, on
-// each later map change, to load the new map.
+class GScene;
+
+// The game screen controller. It makes the world scene when the game screen starts, hands it every
+// frame and forwards map loading to it; the shell reaches it to close the game connection on quit.
+// Its sequences host the scene's delayed actions.
 class PlayZone : public NXBehaviour {
  public:
   static PlayZone* Instance() { return instance_.get(); }
   void CloseSocket();
-  // Logs the request: the world scene is not loaded here.
+  // Logs the request and loads the map and the leader into the scene.
   void LoadScene(int mapCode, float x, float y, float direction);
 
+  // Milliseconds without an answer after which the ping check gives up.
+  static constexpr int PING_TIMEOUT = 20000;
   // Pings sent and not yet answered; every received command and an accepted login reset it.
   static inline std::atomic<int> InWaitPingCount{0};
   // Set by an accepted login and by the ping reply.
   static inline std::atomic<bool> IsSpeedCheck{false};
+
+  // The world scene of this game screen; also Global::Data->GameScene.
+  std::shared_ptr<GScene> scene;
 
   static void Reset() {
     InWaitPingCount = 0;
@@ -27,7 +36,8 @@ class PlayZone : public NXBehaviour {
   }
 
  protected:
-  void Awake() override { instance_ = this; }
+  void Awake() override;
+  void Update() override;
 
  private:
   static inline engine::Handle<PlayZone> instance_;

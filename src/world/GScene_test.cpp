@@ -1,0 +1,377 @@
+// The world scene's life and its objects in and out, under a manual frame clock.
+#include "world/GScene.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "autoplay/RBStoryBoard_placeholder.h"
+#include "data/ItemData.h"
+#include "data/Loader.h"
+#include "world/GGoodsPack.h"
+#include "world/Item.h"
+#include "world/SceneTestSupport.h"
+
+namespace game {
+namespace {
+
+using namespace game::testing;
+
+TEST(GSceneTest, TheGameScreenKeepsTheSceneThatTheGlobalStateReaches) {
+  SceneWorld w;
+  ASSERT_TRUE(w.zone->scene);
+  EXPECT_EQ(Global::Data->GameScene, w.zone->scene);
+  GScene& s = w.scene();
+  EXPECT_EQ(s.MapCode, -1);
+  EXPECT_FALSE(s.EnableChangMap);
+  EXPECT_EQ(s.JoyStickCheckDirectionChangePeriodMilis, 200);
+  EXPECT_EQ(s.JoyStickChangePosEveryMilis, 1000);
+  EXPECT_EQ(s.ClickCheckPeriodMilis, 100);
+  EXPECT_EQ(s.LastJoyStickDir, -1);
+  EXPECT_EQ(s.LastTeleportKey, -1);
+  EXPECT_EQ(s.ClientHeartTimer->Name(), "ClientHeartTimer");
+  EXPECT_EQ(s.ClientHeartTimer->Interval(), 10s);
+  EXPECT_EQ(s.LeaderMovingTimer->Interval(), 800ms);
+  EXPECT_EQ(s.PingTimer->Interval(), 2000ms);
+
+  // The game screen's own map request loads the map, the leader at truncated values, and lets the
+  // companion behaviour run again.
+  w.zone->LoadScene(5, 100.9f, 200.2f, 2.7f);
+  EXPECT_EQ(s.MapCode, 5);
+  EXPECT_TRUE(s.EnableChangMap);
+  ASSERT_TRUE(s.GetLeader());
+  EXPECT_EQ(s.GetLeader()->PosX(), 100);
+  EXPECT_EQ(s.GetLeader()->PosY(), 200);
+  EXPECT_EQ(s.GetLeader()->Direction(), Enum::Direction::LEFT);
+  EXPECT_EQ(Global::Data->Leader(), s.GetLeader());
+  auto* view = dynamic_cast<Character*>(s.GetLeader()->ComponentCharacter());
+  ASSERT_NE(view, nullptr);
+  EXPECT_EQ(view->Settings.NameColor, "#2effb2");
+  EXPECT_TRUE(view->Settings.ShowMPBar);
+  EXPECT_EQ(w.Ids(GSpriteTypes::Leader), std::vector<int>{1});
+}
+
+TEST(GSceneTest, TwelveWaitingMonstersShowOneEveryFifthFrameBesideTheOtherKinds) {
+  SceneWorld w;
+  w.LoadMap();
+  GScene& s = w.scene();
+  for (int i = 0; i < 12; ++i) s.ToLoadMonster(w.Monster(100 + i), 10 * i, 20, 0);
+  s.ToLoadOtherRole(w.Other(7), 5, 5, 0, 1);
+  for (int id : {3, 4}) {
+    auto gp = std::make_shared<GrowPointObject>();
+    gp->set_id(id);
+    s.ToLoadGrowPoint(gp);
+  }
+  auto carriage = std::make_shared<TraderCarriageData>();
+  carriage->set_roleid(60);
+  carriage->set_hp(10);
+  Global::Data->TraderCarriages[60] = carriage;
+  s.ToLoadTraderCarriage(carriage);
+  auto stall = std::make_shared<StallBotData>();
+  stall->set_roleid(70);
+  stall->set_ownername("Chủ");
+  Global::Data->StallBots[70] = stall;
+  s.ToLoadStallBot(stall);
+
+  struct Shown {
+    std::int64_t frame;
+    std::size_t monsters, others, growPoints, carriages, stallBots;
+  };
+  std::vector<Shown> frames;
+  std::vector<int> order;
+  for (int f = 0; f < 70; ++f) {
+    w.Step();
+    std::vector<int> ids = w.Ids(GSpriteTypes::Monster);
+    for (int id : ids) {
+      if (std::find(order.begin(), order.end(), id) == order.end()) order.push_back(id);
+    }
+    frames.push_back({engine::Time::frameCount(), ids.size(), w.Ids(GSpriteTypes::Other).size(),
+                      w.Ids(GSpriteTypes::GrowPoint).size(), w.Ids(GSpriteTypes::TraderCarriage).size(),
+                      w.Ids(GSpriteTypes::StallBot).size()});
+  }
+  std::vector<int> arrival;
+  for (int i = 0; i < 12; ++i) arrival.push_back(100 + i);
+  EXPECT_EQ(order, arrival);
+  std::size_t before = 0;
+  int firstLoad = -1;
+  for (std::size_t i = 0; i < frames.size(); ++i) {
+    const Shown& f = frames[i];
+    if (f.monsters != before) {
+      EXPECT_EQ(f.frame % 5, 0) << "frame " << f.frame;
+      EXPECT_EQ(f.monsters, before + 1) << "frame " << f.frame;
+      if (firstLoad < 0) firstLoad = static_cast<int>(i);
+    }
+    before = f.monsters;
+  }
+  ASSERT_GE(firstLoad, 0);
+  // The other kinds advance in the same frame as the first monster, each on its own.
+  EXPECT_EQ(frames[firstLoad].others, 1u);
+  EXPECT_EQ(frames[firstLoad].growPoints, 1u);
+  EXPECT_EQ(frames[firstLoad].carriages, 1u);
+  EXPECT_EQ(frames[firstLoad].stallBots, 1u);
+  EXPECT_EQ(frames[firstLoad + 5].growPoints, 2u);
+  EXPECT_EQ(frames.back().monsters, 12u);
+  // Stall bots are shown too, under their own kind, with the trust label.
+  auto bot = s.FindSprite(std::int64_t{70});
+  ASSERT_TRUE(bot);
+  EXPECT_EQ(bot->SpriteType(), GSpriteTypes::StallBot);
+  EXPECT_EQ(bot->RoleName(), "<color=#c458ee>Ủy thác</color> - Chủ");
+  // Each shown monster, player, carriage and stall bot asked for its current movement, monsters
+  // in arrival order.
+  std::vector<std::string> asked;
+  for (const Sent& x : w.SentOf(CMD_SPR_LOADALREADY)) asked.push_back(x.payload);
+  ASSERT_EQ(asked.size(), 15u);
+  EXPECT_EQ(asked[0], "1:100");
+  EXPECT_NE(std::find(asked.begin(), asked.end(), "1:111"), asked.end());
+  EXPECT_NE(std::find(asked.begin(), asked.end(), "1:70"), asked.end());
+}
+
+TEST(GSceneTest, AMonsterThatLeavesBeforeItsTurnIsNeverShownAndAsksNothing) {
+  SceneWorld w;
+  w.LoadMap();
+  GScene& s = w.scene();
+  s.ToLoadMonster(w.Monster(41), 0, 0, 0);
+  s.ToLoadMonster(w.Monster(42), 0, 0, 0);
+  // The removal handler drops its record, then the scene is told.
+  Global::Data->SystemMonsters.erase(41);
+  s.ServerRoleLeave(41);
+  w.Step(15);
+  EXPECT_EQ(w.Ids(GSpriteTypes::Monster), std::vector<int>{42});
+  std::vector<Sent> asked = w.SentOf(CMD_SPR_LOADALREADY);
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_EQ(asked[0].payload, "1:42");
+}
+
+TEST(GSceneTest, ARepeatedMonsterReplacesTheFirstAndARepeatedNPCIsDropped) {
+  SceneWorld w;
+  w.LoadMap();
+  GScene& s = w.scene();
+  s.ToLoadMonster(w.Monster(9, 10), 10, 10, 0);
+  w.Step(5);
+  std::shared_ptr<GSprite> first = s.FindSprite(std::int64_t{9});
+  ASSERT_TRUE(first);
+  s.ToLoadMonster(w.Monster(9, 10), 300, 400, 0);
+  w.Step(5);
+  std::shared_ptr<GSprite> second = s.FindSprite(std::int64_t{9});
+  ASSERT_TRUE(second);
+  EXPECT_NE(second, first);
+  EXPECT_EQ(first->Role2D(), nullptr) << "the first object's view went back to the pool";
+  EXPECT_EQ(w.Ids(GSpriteTypes::Monster), std::vector<int>{9});
+  EXPECT_EQ(second->PosX(), 300);
+  // A dynamic NPC monster: yellow name on the minimap, no health bar.
+  auto* view = dynamic_cast<Monster*>(second->ComponentMonster());
+  ASSERT_NE(view, nullptr);
+  EXPECT_FALSE(view->Settings.ShowHPBar);
+  EXPECT_TRUE(view->Settings.ShowMinimapName);
+  EXPECT_EQ(view->Settings.MinimapNameColor, "#f5ff2e");
+
+  s.ServerNewNPC(w.NPC(3, 300, "Lão"));
+  std::shared_ptr<GSprite> npc = s.FindSprite(std::int64_t{2130706432 + 3});
+  ASSERT_TRUE(npc);
+  s.ServerNewNPC(w.NPC(3, 300, "Lão"));
+  EXPECT_EQ(s.FindSprite(std::int64_t{2130706432 + 3}), npc);
+  EXPECT_EQ(w.Ids(GSpriteTypes::NPC), std::vector<int>{2130706432 + 3});
+  EXPECT_EQ(npc->Name(), "Role_2130706435");
+
+  // A grow point in another map stays.
+  auto gp = std::make_shared<GrowPointObject>();
+  gp->set_id(8);
+  s.ToLoadGrowPoint(gp);
+  w.Step(5);
+  EXPECT_FALSE(s.DelGrowPoints(6, 8));
+  EXPECT_EQ(w.Ids(GSpriteTypes::GrowPoint).size(), 1u);
+  EXPECT_TRUE(s.DelGrowPoints(5, 8));
+  EXPECT_TRUE(w.Ids(GSpriteTypes::GrowPoint).empty());
+}
+
+TEST(GSceneTest, IdentityOffsetsOutsideTheIntRangeAreRefusedAndLogged) {
+  SceneWorld w;
+  w.LoadMap();
+  GScene& s = w.scene();
+  for (int id : {5, 0x00C00000}) {
+    auto gp = std::make_shared<GrowPointObject>();
+    gp->set_id(id);
+    s.ToLoadGrowPoint(gp);
+  }
+  w.Step(10);
+  // 0x7F400000 + 0x00C00000 is 2^31: in 32 bits it would wrap to the smallest int.
+  EXPECT_EQ(w.Ids(GSpriteTypes::GrowPoint), std::vector<int>{0x7F400005});
+  EXPECT_NE(w.log.Text("Error").find("GrowPoint id 12582912 is out of range"), std::string::npos)
+      << w.log.Text("Error");
+}
+
+TEST(GSceneTest, FindNearestNPCByNameGivesTheNearestOfThatName) {
+  SceneWorld w;
+  w.LoadMap();  // the leader at (100, 200)
+  GScene& s = w.scene();
+  s.ServerNewNPC(w.NPC(1, 300, "Lão", 1000, 1000));
+  s.ServerNewNPC(w.NPC(2, 301, "Lão", 120, 200));
+  s.ServerNewNPC(w.NPC(3, 302, "Bà", 100, 200));
+  std::shared_ptr<GSprite> found = RBGlobal::FindNearestNPCByName("Lão");
+  ASSERT_TRUE(found);
+  EXPECT_EQ(found->BaseID(), 2130706432 + 2);
+  EXPECT_EQ(RBGlobal::FindNearestNPCByName("Ông"), nullptr);
+  ASSERT_TRUE(RBGlobal::FindNearestNPCByResID(300));
+  EXPECT_EQ(RBGlobal::FindNearestNPCByResID(300)->BaseID(), 2130706432 + 1);
+}
+
+TEST(GSceneTest, HeartbeatSendsOnTheFirstTickThenOnlyAMinuteLater) {
+  SceneWorld w;
+  std::vector<int> sentAt;
+  for (int s = 10; s <= 130; s += 10) {
+    w.Advance(10s);
+    if (w.SentOf(CMD_SPR_CLIENTHEART).size() > sentAt.size()) sentAt.push_back(s);
+  }
+  EXPECT_EQ(sentAt, (std::vector<int>{10, 70, 130}));
+  // Not while the session is not playing.
+  w.game->CurrentSession.PlayGame = false;
+  w.Advance(70s);
+  EXPECT_EQ(w.SentOf(CMD_SPR_CLIENTHEART).size(), 3u);
+}
+
+TEST(GSceneTest, PingTicksReportSpeedCountUnansweredPingsAndSyncOnTheSixtieth) {
+  SceneWorld w;
+  w.Advance(2s);
+  w.Advance(2s);
+  // A change of the system clock shows in the wall-clock span only.
+  w.loop.clock().SetWall(w.loop.clock().WallUtc() + 5s);
+  w.Advance(2s);
+  std::vector<Sent> checks = w.SentOf(CMD_SPR_CHECK);
+  ASSERT_EQ(checks.size(), 3u);
+  EXPECT_EQ(checks[0].payload, "0:0");
+  EXPECT_EQ(checks[1].payload, "2000:2000");
+  EXPECT_EQ(checks[2].payload, "2000:7000");
+  EXPECT_EQ(PlayZone::InWaitPingCount, 3);
+
+  // Answered pings: the clock is synchronised on the 60th tick, not the 59th.
+  for (int tick = 4; tick <= 59; ++tick) {
+    PlayZone::InWaitPingCount = 0;
+    w.Advance(2s);
+  }
+  EXPECT_TRUE(w.SentOf(CMD_SYNC_TIME_BY_CLIENT).empty());
+  PlayZone::InWaitPingCount = 0;
+  w.Advance(2s);
+  EXPECT_EQ(w.SentOf(CMD_SYNC_TIME_BY_CLIENT).size(), 1u);
+  EXPECT_EQ(w.scene().TimeSyncCounter, 0);
+
+  // While the session closes the connection itself no ping is counted.
+  w.game->ActiveDisconnect(true);
+  PlayZone::InWaitPingCount = 0;
+  w.Advance(2s);
+  EXPECT_EQ(PlayZone::InWaitPingCount, 0);
+
+  // Ten unanswered pings are 20 s, the limit; the eleventh gives up.
+  w.game->ActiveDisconnect(false);
+  int failed = 0;
+  w.game->SocketFailed.Subscribe([&failed](TCPGame&, SocketConnectEventArgs&) { ++failed; });
+  for (int i = 0; i < 10; ++i) w.Advance(2s);
+  EXPECT_EQ(failed, 0);
+  EXPECT_EQ(PlayZone::InWaitPingCount, 10);
+  w.Advance(2s);
+  EXPECT_EQ(failed, 1);
+  EXPECT_NE(w.log.Text("Log").find("GameInstance.Game.PingTimeOut()"), std::string::npos);
+}
+
+TEST(GSceneTest, ClearSceneUnloadsEverythingButTheCarriagesAndStallBotRecords) {
+  SceneWorld w;
+  w.LoadMap();
+  GScene& s = w.scene();
+  w.Advance(800ms);
+  EXPECT_EQ(w.SentOf(CMD_SPR_POSITION).size(), 1u) << "the position is reported while a map is loaded";
+  s.ToLoadMonster(w.Monster(5), 0, 0, 0);
+  w.Step(5);
+  s.ToLoadMonster(w.Monster(6), 0, 0, 0);
+  s.ToLoadOtherRole(w.Other(7), 0, 0, 0, 1);
+  auto carriage = std::make_shared<TraderCarriageData>();
+  carriage->set_roleid(60);
+  Global::Data->TraderCarriages[60] = carriage;
+  s.ToLoadTraderCarriage(carriage);
+  auto stall = std::make_shared<StallBotData>();
+  stall->set_roleid(70);
+  Global::Data->StallBots[70] = stall;
+  s.ToLoadStallBot(stall);
+  ASSERT_FALSE(w.registry->GetObjects().empty());
+
+  s.ClearScene();
+  EXPECT_EQ(s.MapCode, -1);
+  EXPECT_EQ(s.GetLeader(), nullptr);
+  EXPECT_FALSE(s.EnableChangMap);
+  EXPECT_EQ(s.CurrentMapData, nullptr);
+  EXPECT_TRUE(w.registry->GetObjects().empty());
+  EXPECT_TRUE(s.waitToBeAddedMonster.empty());
+  EXPECT_TRUE(s.waitToBeAddedRole.empty());
+  EXPECT_TRUE(s.waitToBeAddedStallBot.empty());
+  EXPECT_EQ(s.waitToBeAddedCarriages.size(), 1u);
+  EXPECT_TRUE(Global::Data->SystemMonsters.empty());
+  EXPECT_TRUE(Global::Data->OtherRoles.empty());
+  EXPECT_TRUE(Global::Data->OtherRolesByName.empty());
+  EXPECT_EQ(Global::Data->TraderCarriages.size(), 1u);
+  EXPECT_EQ(Global::Data->StallBots.size(), 1u);
+  ASSERT_FALSE(StoryBoardCalls::Log.empty());
+  EXPECT_EQ(StoryBoardCalls::Log.back().Name, "RemoveAllStoryBoards");
+
+  // Cleared: no position report, and the server's heartbeat answer moves no clock.
+  w.Advance(800ms);
+  EXPECT_EQ(w.SentOf(CMD_SPR_POSITION).size(), 1u);
+  s.ServerClientHeart(1, 123456789);
+  EXPECT_EQ(RBGlobal::LastDiffTimeToServer, 0);
+  // Loaded again, the answer sets the offset against the corrected clock.
+  w.LoadMap();
+  std::int64_t server = MyDateTime::NowTicks() / 10000 + 4321;
+  s.ServerClientHeart(1, server);
+  EXPECT_EQ(RBGlobal::LastDiffTimeToServer, 4321);
+  EXPECT_EQ(RBGlobal::GetServerTime(), server);
+}
+
+TEST(GSceneTest, ATargetTapIsReleasedATenthOfASecondLater) {
+  SceneWorld w;
+  RBGlobal::IsClickOnTarget = true;
+  w.Step();
+  EXPECT_TRUE(w.scene().isMarkClick);
+  w.Step();
+  EXPECT_TRUE(RBGlobal::IsClickOnTarget) << "0.05 s";
+  w.Step(2);
+  EXPECT_FALSE(RBGlobal::IsClickOnTarget);
+  EXPECT_FALSE(w.scene().isMarkClick);
+}
+
+TEST(GSceneTest, DroppedItemsOfKnownGoodsLieOnTheMapOnce) {
+  SceneWorld w;
+  Loader::Items.Set(77, ItemData{});
+  w.LoadMap();
+  GScene& s = w.scene();
+  auto pack = [](int autoID, int goodsID, int x) {
+    auto p = std::make_shared<NewGoodsPackData>();
+    p->set_autoid(autoID);
+    p->set_goodsid(goodsID);
+    p->set_posx(x);
+    p->set_htmlcolor("#ffcc00");
+    return p;
+  };
+  s.ServerNewGoodsPack(pack(1, 77, 900));
+  s.ServerNewGoodsPack(pack(2, 78, 0));  // not in the catalogue
+  s.ServerNewGoodsPack(pack(3, 77, 120));
+  s.ToLoadGoodsPack(pack(1, 77, 50));  // the same pack again
+  EXPECT_EQ(s.waitToBeAddedGoodsPack.size(), 3u);
+  w.Step(20);
+  EXPECT_EQ(w.Ids(GSpriteTypes::GoodsPack), (std::vector<int>{0x7F420001, 0x7F420003}));
+  std::shared_ptr<GGoodsPack> nearest = s.FindNearestGoodsPack(nullptr);
+  ASSERT_TRUE(nearest);
+  EXPECT_EQ(nearest->AutoID, 3);
+  EXPECT_EQ(s.FindGoodsPacks([](const GGoodsPack& p) { return p.PosX() > 500; }).front()->PosX(), 900)
+      << "the repeat did not move the first";
+  Item* view = nearest->View();
+  ASSERT_NE(view, nullptr);
+  EXPECT_EQ(view->Data.goodsid(), 77);
+  EXPECT_EQ(view->NameColor, "#ffcc00");
+  EXPECT_EQ(view->DropAnimations, 1);
+  EXPECT_FLOAT_EQ(view->gameObject().transform().localScale.x, 0.7f);
+  EXPECT_TRUE(s.DelGoodsPack(5, 3));
+  EXPECT_EQ(w.Ids(GSpriteTypes::GoodsPack), std::vector<int>{0x7F420001});
+  EXPECT_FALSE(view->gameObject().activeSelf()) << "its view went back to the pool";
+}
+
+}  // namespace
+}  // namespace game
