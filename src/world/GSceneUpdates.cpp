@@ -1,0 +1,444 @@
+// The server's changes to objects the scene already knows: moves, stops, revivals, life values,
+// appearance, PK and stall names, the state of a freshly shown object and NPC quest marks.
+
+#include <cmath>
+
+#include <fmt/format.h>
+
+#include "autoplay/RBLeaderMovingManager.h"
+#include "autoplay/RBStoryBoard.h"
+#include "shell/GData.h"
+#include "shell/Global.h"
+#include "shell/RBDebug.h"
+#include "shell/RBGlobal.h"
+#include "world/GScene.h"
+#include "world/combat/SkillManager.h"
+#include "world/objects/Character.h"
+#include "world/objects/GSprite.h"
+#include "world/objects/Monster.h"
+
+namespace game {
+
+namespace {
+
+using Enum::KE_EQUIP_POSITION;
+using Enum::KE_NPC_DOING;
+
+template <class F>
+void Guarded(F&& body) {
+  try {
+    body();
+  } catch (...) {
+    RBDebug::LogException(std::current_exception());
+  }
+}
+
+double Distance(const GSprite& sprite, int x, int y) {
+  return std::hypot(static_cast<double>(sprite.PosX()) - x, static_cast<double>(sprite.PosY()) - y);
+}
+
+template <class Map>
+auto Entry(Map& map, std::int64_t id) -> typename Map::mapped_type {
+  auto it = map.find(id);
+  return it == map.end() ? nullptr : it->second;
+}
+
+Character* CharacterOf(GSprite& sprite) { return dynamic_cast<Character*>(sprite.ComponentCharacter()); }
+
+Enum::Direction Facing(int direction) { return static_cast<Enum::Direction>(direction); }
+
+// The worn item's id at a position, -1 for none.
+int WornID(const std::map<KE_EQUIP_POSITION, GoodsData>& worn, KE_EQUIP_POSITION position) {
+  auto it = worn.find(position);
+  return it == worn.end() ? -1 : it->second.goodsid();
+}
+
+// Weapon, armour, head, mantle and horse, in that order.
+void ApplyBody(Character& view, const RoleData& role, const std::map<KE_EQUIP_POSITION, GoodsData>& worn) {
+  auto weapon = worn.find(KE_EQUIP_POSITION::emEQUIPPOS_WEAPON);
+  view.Data.set_weaponenhancelevel(weapon == worn.end() ? 0 : weapon->second.forge_level());
+  view.Data.set_weaponseries(weapon == worn.end() ? 0 : weapon->second.series());
+  view.ChangeWeapon(WornID(worn, KE_EQUIP_POSITION::emEQUIPPOS_WEAPON));
+  view.ChangeArmor(WornID(worn, KE_EQUIP_POSITION::emEQUIPPOS_BODY));
+  view.ChangeHelm(WornID(worn, KE_EQUIP_POSITION::emEQUIPPOS_HEAD));
+  view.ChangeMantle(WornID(worn, KE_EQUIP_POSITION::emEQUIPPOS_MANTLE));
+  view.Data.set_isriding(role.isriding());
+  view.ChangeHorse(WornID(worn, KE_EQUIP_POSITION::emEQUIPPOS_HORSE));
+}
+
+std::string PathText(const std::vector<engine::Vector2>& path) {
+  std::string text;
+  for (const engine::Vector2& p : path) {
+    if (!text.empty()) text += '|';
+    text += fmt::format("{0}_{1}", static_cast<int>(p.x), static_cast<int>(p.y));
+  }
+  return text;
+}
+
+}  // namespace
+
+bool GScene::IsLeaderID(std::int64_t roleID) const {
+  std::shared_ptr<RoleData> role = GData::RoleData();
+  return role && role->roleid() == roleID;
+}
+
+std::shared_ptr<GSprite> GScene::ObjectOf(std::int64_t roleID) const {
+  if (IsLeaderID(roleID)) return Leader;
+  return RBGlobal::FindSpriteByID(roleID);
+}
+
+// Movement.
+
+void GScene::ServerLinearMove(std::int64_t roleID, int fromX, int fromY, int toX, int toY,
+                              const std::string& pathString, int action) {
+  Guarded([&] {
+    std::shared_ptr<GSprite> sprite = ObjectOf(roleID);
+    if (!sprite || sprite->IsDeath) return;
+    if (Distance(*sprite, fromX, fromY) >= 500) sprite->SetCoordinate({fromX, fromY});
+    sprite->StopMove(true);
+    auto doing = static_cast<KE_NPC_DOING>(action);
+    if (pathString.empty()) {
+      RBStoryBoard::Add(sprite, engine::Vector2{static_cast<float>(fromX), static_cast<float>(fromY)},
+                        engine::Vector2{static_cast<float>(toX), static_cast<float>(toY)}, nullptr, doing);
+    } else {
+      RBStoryBoard::Add(sprite, pathString, nullptr, doing, true);
+    }
+  });
+}
+
+void GScene::ServerStopMove(std::int64_t roleID, int x, int y, int moveSpeed, int direction) {
+  if (!EnableChangMap) return;
+  Guarded([&] {
+    std::shared_ptr<GSprite> sprite = RBGlobal::FindSpriteByID(roleID);
+    if (!sprite) return;
+    if (IsLeaderID(roleID)) {
+      GData::RoleData()->set_movespeed(moveSpeed);
+    } else if (auto role = Entry(Global::Data->OtherRoles, roleID)) {
+      role->set_movespeed(moveSpeed);
+    } else if (auto monster = Entry(Global::Data->SystemMonsters, roleID)) {
+      monster->set_movespeed(moveSpeed);
+    } else if (auto carriage = Entry(Global::Data->TraderCarriages, roleID)) {
+      carriage->set_movespeed(moveSpeed);
+    }
+    sprite->StopMove(true);
+    bool walks = sprite->RoleData || sprite->TraderCarriageData;
+    if (walks && Distance(*sprite, x, y) > 20) {
+      sprite->DoRun();
+      std::weak_ptr<GSprite> weak = sprite;
+      RBStoryBoard::Add(
+          sprite, sprite->PositionInVector2(), engine::Vector2{static_cast<float>(x), static_cast<float>(y)},
+          [weak, direction] {
+            if (auto s = weak.lock()) s->SetDirection(Facing(direction));
+          },
+          KE_NPC_DOING::do_run);
+      return;
+    }
+    if (walks) {
+      sprite->SetCoordinate({x, y});
+      sprite->SetDirection(Facing(direction));
+    }
+    sprite->DoStand(-1.0, nullptr);
+  });
+}
+
+void GScene::ServerChangePos(std::int64_t roleID, int x, int y, int direction) {
+  std::shared_ptr<GSprite> sprite = ObjectOf(roleID);
+  if (!sprite) return;
+  if (sprite->FlyingSequence.Running()) sprite->FlyingSequence.Stop();
+  sprite->FlyingSequence = {};
+  sprite->StopMove(true);
+  if (sprite == Leader) {
+    RBLeaderMovingManager::StopChasingTarget();
+    SkillManager::LastWaitingTarget.reset();
+  }
+  sprite->SetCoordinate({x, y});
+  sprite->SetDirection(Facing(direction));
+}
+
+void GScene::ServerPetChangePos(std::int64_t petID, int x, int y) {
+  Guarded([&] {
+    std::shared_ptr<GSprite> pet = RBGlobal::FindSpriteByID(petID);
+    if (!pet) return;
+    if (Distance(*pet, x, y) >= 700) pet->SetCoordinate({x, y});
+    pet->StopMove(true);
+    engine::Vector2 start = pet->PositionInVector2();
+    engine::Vector2 target{static_cast<float>(x), static_cast<float>(y)};
+    std::vector<engine::Vector2> path = FindPath(pet.get(), start, target);
+    if (!path.empty()) RBStoryBoard::AddOrUpdate(pet, PathText(path), nullptr, KE_NPC_DOING::do_run, true);
+  });
+}
+
+// Revival and life values.
+
+void GScene::ServerRealive(std::int64_t roleID, int x, int y, int direction, int series, std::int64_t hp, int mp,
+                           int stamina) {
+  if (!EnableChangMap) return;
+  Guarded([&] {
+    std::shared_ptr<GSprite> sprite = ObjectOf(roleID);
+    if (sprite) sprite->StopMove(true);
+    if (IsLeaderID(roleID)) {
+      std::shared_ptr<RoleData> role = GData::RoleData();
+      role->set_currenthp(hp);
+      role->set_currentmp(mp);
+      role->set_currentstamina(stamina);
+      LoadLeader(x, y, direction);
+    } else if (auto role = Entry(Global::Data->OtherRoles, roleID)) {
+      role->set_currenthp(hp);
+      ToLoadOtherRole(role, x, y, direction, static_cast<int>(KE_NPC_DOING::do_stand));
+      if (sprite) sprite->DoRevive();
+    } else if (auto monster = Entry(Global::Data->SystemMonsters, roleID)) {
+      monster->set_hp(hp);
+      monster->set_elemental(series);
+      ToLoadMonster(monster, x, y, direction);
+    }
+  });
+}
+
+void GScene::ServerRealiveTest(std::int64_t roleID, int x, int y, int direction, int hideGarment, int hideOuthat,
+                               int hideWind, int hideTrangSuc) {
+  Guarded([&] {
+    if (IsLeaderID(roleID)) LoadLeaderTest(x, y, direction, hideGarment, hideOuthat, hideWind, hideTrangSuc);
+  });
+}
+
+void GScene::ServerRealife(std::int64_t roleID, int, int, int, std::int64_t hp, int mp, int stamina) {
+  if (!EnableChangMap) return;
+  Guarded([&] {
+    if (IsLeaderID(roleID)) {
+      std::shared_ptr<RoleData> role = GData::RoleData();
+      role->set_currenthp(hp);
+      role->set_currentmp(mp);
+      role->set_currentstamina(stamina);
+      if (Leader && Leader->HP() > 0) {
+        RefreshSpriteLife(*Leader);
+        RefreshLeaderMagic();
+      }
+      return;
+    }
+    std::shared_ptr<GSprite> sprite = FindSprite(roleID);
+    // The records are shared with the sprite: read the life before it is overwritten.
+    std::int64_t before = sprite ? sprite->HP() : 0;
+    if (auto role = Entry(Global::Data->OtherRoles, roleID)) {
+      role->set_currenthp(hp);
+    } else if (auto monster = Entry(Global::Data->SystemMonsters, roleID)) {
+      monster->set_hp(hp);
+    }
+    if (sprite && !sprite->IsDeath && sprite->HP() > 0 && before != hp) RefreshSpriteLife(*sprite);
+  });
+}
+
+void GScene::ServerUpdateRoleData(std::int64_t roleID, std::int64_t maxHP, int maxMP, int maxStamina,
+                                  std::int64_t hp, int mp, int stamina) {
+  if (!EnableChangMap) return;
+  Guarded([&] {
+    if (IsLeaderID(roleID)) {
+      std::shared_ptr<RoleData> role = GData::RoleData();
+      role->set_maxhp(maxHP);
+      role->set_maxmp(maxMP);
+      role->set_maxstamina(maxStamina);
+      role->set_currenthp(hp);
+      role->set_currentmp(mp);
+      role->set_currentstamina(stamina);
+      if (Leader) {
+        RefreshSpriteLife(*Leader);
+        RefreshLeaderMagic();
+      }
+      return;
+    }
+    if (auto role = Entry(Global::Data->OtherRoles, roleID)) {
+      role->set_maxhp(maxHP);
+      role->set_currenthp(hp);
+    } else if (auto monster = Entry(Global::Data->SystemMonsters, roleID)) {
+      monster->set_maxhp(maxHP);
+      monster->set_hp(hp);
+    } else if (auto bot = Entry(Global::Data->Bots, roleID)) {
+      bot->set_maxhp(maxHP);
+      bot->set_currenthp(hp);
+    } else if (auto pet = Entry(Global::Data->SystemPets, roleID)) {
+      pet->set_maxhp(maxHP);
+      pet->set_hp(hp);
+    }
+    std::shared_ptr<GSprite> sprite = FindSprite(roleID);
+    if (sprite && !sprite->IsDeath) RefreshSpriteLife(*sprite);
+  });
+}
+
+// Appearance.
+
+void GScene::ServerChangeCode(std::int64_t roleID) {
+  if (!EnableChangMap) return;
+  Guarded([&] {
+    if (std::shared_ptr<GSprite> sprite = FindSprite(roleID)) ChangeBodyCode(*sprite);
+  });
+}
+
+namespace {
+
+std::shared_ptr<RoleData> RoleOf(const GSprite& sprite) {
+  if (sprite.SpriteType() == GSpriteTypes::Leader) return GData::RoleData();
+  return Global::Data ? Entry(Global::Data->OtherRoles, sprite.RoleID) : nullptr;
+}
+
+}  // namespace
+
+void GScene::ChangeBodyCode(GSprite& sprite) {
+  if (sprite.SpriteType() == GSpriteTypes::Leader) {
+    RBLeaderMovingManager::StopMove(true, true);
+    RBLeaderMovingManager::StopChasingTarget();
+  }
+  std::shared_ptr<RoleData> role = RoleOf(sprite);
+  Character* view = CharacterOf(sprite);
+  if (!role || !view) return;
+  std::map<KE_EQUIP_POSITION, GoodsData> worn = RBGlobal::GetEquips(*role);
+  ApplyBody(*view, *role, worn);
+  view->ChangeGarment(WornID(worn, KE_EQUIP_POSITION::emEQUIPPOS_NGOAIAO));
+  view->ChangeWind(WornID(worn, KE_EQUIP_POSITION::emEQUIPPOS_WIND));
+  view->ChangeOuthat(WornID(worn, KE_EQUIP_POSITION::emEQUIPPOS_NGOAINON));
+  view->ChangeTrangSuc(WornID(worn, KE_EQUIP_POSITION::emEQUIPPOS_TRANGSUC));
+  // The skill bar's icons are refreshed here once the bottom bar exists.
+}
+
+void GScene::ChangeBodyCodeDoi(GSprite& sprite, std::int64_t, int hideGarment, int hideOuthat, int hideWind,
+                               int hideTrangSuc) {
+  std::shared_ptr<RoleData> role = RoleOf(sprite);
+  Character* view = CharacterOf(sprite);
+  if (!role || !view) return;
+  std::map<KE_EQUIP_POSITION, GoodsData> worn = RBGlobal::GetEquips(*role);
+  ApplyBody(*view, *role, worn);
+  auto piece = [&worn](KE_EQUIP_POSITION position, int hide) { return hide >= 1 ? -1 : WornID(worn, position); };
+  view->ChangeTrangSuc(piece(KE_EQUIP_POSITION::emEQUIPPOS_TRANGSUC, hideTrangSuc));
+  view->ChangeGarment(piece(KE_EQUIP_POSITION::emEQUIPPOS_NGOAIAO, hideGarment));
+  view->ChangeWind(piece(KE_EQUIP_POSITION::emEQUIPPOS_WIND, hideWind));
+  view->ChangeOuthat(piece(KE_EQUIP_POSITION::emEQUIPPOS_NGOAINON, hideOuthat));
+}
+
+// PK, camp and stall.
+
+void GScene::ServerChangePKMode(std::int64_t roleID, int pkMode, int camp) {
+  if (!EnableChangMap) return;
+  Guarded([&] {
+    if (IsLeaderID(roleID)) {
+      std::shared_ptr<RoleData> role = GData::RoleData();
+      role->set_pkmode(pkMode);
+      role->set_camp(camp);
+    } else if (auto role = Entry(Global::Data->OtherRoles, roleID)) {
+      role->set_pkmode(pkMode);
+      role->set_camp(camp);
+    } else if (auto monster = Entry(Global::Data->SystemMonsters, roleID)) {
+      monster->set_camp(camp);
+    } else if (auto bot = Entry(Global::Data->Bots, roleID)) {
+      bot->set_camp(camp);
+    }
+  });
+}
+
+void GScene::ServerChangePKValue(std::int64_t roleID, int pkValue) {
+  if (!EnableChangMap) return;
+  Guarded([&] {
+    if (IsLeaderID(roleID)) {
+      GData::RoleData()->set_pkvalue(pkValue);
+    } else if (auto role = Entry(Global::Data->OtherRoles, roleID)) {
+      role->set_pkvalue(pkValue);
+    }
+  });
+}
+
+void GScene::ServerChangeStallName(std::int64_t roleID, const std::string& stallName) {
+  if (!EnableChangMap) return;
+  Guarded([&] {
+    std::shared_ptr<GSprite> sprite;
+    if (IsLeaderID(roleID)) {
+      GData::RoleData()->set_stallname(stallName);
+      sprite = Leader;
+    } else if (auto role = Entry(Global::Data->OtherRoles, roleID)) {
+      role->set_stallname(stallName);
+      sprite = FindSprite(roleID);
+    }
+    if (!sprite) return;
+    sprite->StopMove(true);
+    Character* view = CharacterOf(*sprite);
+    if (!stallName.empty()) {
+      if (view) view->ShowMyselfShopName(stallName);
+      sprite->DoSit();
+    } else {
+      if (view) view->HideMyselfShopName();
+      sprite->DoStand(-1.0, nullptr);
+    }
+  });
+}
+
+// A freshly shown object.
+
+void GScene::ServerLoadAlready(std::int64_t roleID, int x, int y, int toX, int toY, int direction, int action,
+                               const std::string& pathString, int camp) {
+  if (!EnableChangMap || !Leader) return;
+  Guarded([&] {
+    std::shared_ptr<GSprite> sprite = FindSprite(roleID);
+    if (!sprite) return;
+    sprite->SetDirection(Facing(direction));
+    if (Character* view = CharacterOf(*sprite)) {
+      if (auto role = Entry(Global::Data->OtherRoles, roleID)) {
+        if (!role->stallname().empty()) {
+          sprite->SetCoordinate({x, y});
+          view->ShowMyselfShopName(role->stallname());
+          sprite->DoSit();
+          return;
+        }
+        role->set_camp(camp);
+      } else if (auto stall = Entry(Global::Data->StallBots, roleID)) {
+        sprite->SetCoordinate({x, y});
+        sprite->DoSit();
+        view->ShowMyselfShopName(stall->stallname());
+        return;
+      }
+    }
+    auto doing = static_cast<KE_NPC_DOING>(action);
+    if (doing == KE_NPC_DOING::do_stand) {
+      sprite->DoStand(-1.0, nullptr);
+    } else if (doing == KE_NPC_DOING::do_sit) {
+      sprite->DoSit();
+    } else if (doing == KE_NPC_DOING::do_death) {
+      sprite->DoDeath();
+    }
+    bool moving = doing == KE_NPC_DOING::do_walk || doing == KE_NPC_DOING::do_run;
+    auto gait = [&] { doing == KE_NPC_DOING::do_walk ? sprite->DoWalk() : sprite->DoRun(); };
+    if (!pathString.empty() && moving) {
+      gait();
+      ServerLinearMove(roleID, x, y, -1, -1, pathString, action);
+      return;
+    }
+    if (toX == -1 || toY == -1 || (x == toX && y == toY)) {
+      sprite->SetCoordinate({x, y});
+    } else if (moving) {
+      gait();
+      ServerLinearMove(roleID, x, y, toX, toY, "", action);
+    } else {
+      sprite->SetCoordinate({x, y});
+    }
+  });
+}
+
+// NPC quest marks.
+
+void GScene::ServerUpdateNPCTaskState(int npcResID, int taskState) {
+  if (!EnableChangMap) return;
+  Guarded([&] {
+    NPCTaskState* task = RBGlobal::FindTaskByNPCResID(npcResID);
+    if (!task) return;
+    task->set_taskstate(taskState);
+    for (const std::shared_ptr<GSprite>& sprite : RBGlobal::FindSpritesByResID(npcResID)) {
+      UpdateNPCTaskState(*sprite, task->taskstate());
+    }
+  });
+}
+
+void GScene::UpdateNPCTaskState(GSprite& sprite, int taskState) {
+  if (taskState >= 1 && taskState <= 6) {
+    RBGlobal::ShowNPCTaskState(sprite, taskState);
+  } else if (taskState == 0) {
+    RBGlobal::HideNPCTaskState(sprite);
+  }
+  if (auto* view = dynamic_cast<Monster*>(sprite.ComponentMonster())) view->UpdateMinimapNPCTaskState(taskState);
+}
+
+}  // namespace game
