@@ -5,7 +5,10 @@
 
 namespace game {
 
-bool GScene::LoadMapData() { return true; }
+bool GScene::LoadMapData() {
+  CurrentMapData = std::make_shared<GMapData>();
+  return true;
+}
 std::vector<engine::Vector2> GScene::FindPath(GSprite*, engine::Vector2&, engine::Vector2& target) { return {target}; }
 
 }  // namespace game

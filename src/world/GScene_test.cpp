@@ -41,6 +41,7 @@ TEST(GSceneTest, TheGameScreenKeepsTheSceneThatTheGlobalStateReaches) {
   w.zone->LoadScene(5, 100.9f, 200.2f, 2.7f);
   EXPECT_EQ(s.MapCode, 5);
   EXPECT_TRUE(s.EnableChangMap);
+  EXPECT_NE(s.CurrentMapData, nullptr);
   ASSERT_TRUE(s.GetLeader());
   EXPECT_EQ(s.GetLeader()->PosX(), 100);
   EXPECT_EQ(s.GetLeader()->PosY(), 200);
@@ -113,6 +114,14 @@ TEST(GSceneTest, TwelveWaitingMonstersShowOneEveryFifthFrameBesideTheOtherKinds)
   EXPECT_EQ(frames[firstLoad].stallBots, 1u);
   EXPECT_EQ(frames[firstLoad + 5].growPoints, 2u);
   EXPECT_EQ(frames.back().monsters, 12u);
+  // Monsters keep their grid cell current on the loaded map (cells of 20).
+  std::shared_ptr<GSprite> eleventh = s.FindSprite(std::int64_t{110});
+  ASSERT_TRUE(eleventh);
+  EXPECT_EQ(eleventh->_OldGridX, 5);
+  EXPECT_EQ(eleventh->_OldGridY, 1);
+  eleventh->SetCoordinate({65, 39});
+  EXPECT_EQ(eleventh->_OldGridX, 3);
+  EXPECT_EQ(eleventh->_OldGridY, 1);
   // Stall bots are shown too, under their own kind, with the trust label.
   auto bot = s.FindSprite(std::int64_t{70});
   ASSERT_TRUE(bot);
