@@ -265,8 +265,8 @@ class GScene {
   // The sprites' event handlers reach the scene through it while it lives.
   std::shared_ptr<GScene*> self_ = std::make_shared<GScene*>(this);
 
- public:
   // Map data and paths.
+ public:
   // (Placeholders until the map data arrives: see GSceneMap_placeholder.cpp.)
   bool LoadMapData();
   std::vector<engine::Vector2> FindPath(GSprite* sprite, engine::Vector2& start, engine::Vector2& target);
@@ -276,6 +276,7 @@ class GScene {
   engine::SceneObject* Root2DScene = nullptr;
 
   // World input.
+ public:
   // (Placeholders until the world input arrives: see GSceneInput_placeholder.cpp.)
   void UpdateJoyStickDirection();
   void UpdateSelectedObject();

@@ -12,6 +12,7 @@
 #include "data/Loader.h"
 #include "world/GGoodsPack.h"
 #include "world/Item.h"
+#include "autoplay/RBAutoPetManager.h"
 #include "world/SceneTestSupport.h"
 
 namespace game {
@@ -76,9 +77,18 @@ TEST(GSceneTest, TwelveWaitingMonstersShowOneEveryFifthFrameBesideTheOtherKinds)
   Global::Data->StallBots[70] = stall;
   s.ToLoadStallBot(stall);
 
+  auto bot = std::make_shared<RoleData>();
+  bot->set_roleid(80);
+  bot->set_currenthp(1);
+  Global::Data->Bots[80] = bot;
+  s.ToLoadBot(bot);
+  auto area = std::make_shared<DynamicArea>();
+  area->set_id(2);
+  s.ToLoadDynamicArea(area);
+
   struct Shown {
     std::int64_t frame;
-    std::size_t monsters, others, growPoints, carriages, stallBots;
+    std::size_t monsters, others, growPoints, carriages, stallBots, bots, areas;
   };
   std::vector<Shown> frames;
   std::vector<int> order;
@@ -90,7 +100,8 @@ TEST(GSceneTest, TwelveWaitingMonstersShowOneEveryFifthFrameBesideTheOtherKinds)
     }
     frames.push_back({engine::Time::frameCount(), ids.size(), w.Ids(GSpriteTypes::Other).size(),
                       w.Ids(GSpriteTypes::GrowPoint).size(), w.Ids(GSpriteTypes::TraderCarriage).size(),
-                      w.Ids(GSpriteTypes::StallBot).size()});
+                      w.Ids(GSpriteTypes::StallBot).size(), w.Ids(GSpriteTypes::Bot).size(),
+                      w.Ids(GSpriteTypes::DynamicArea).size()});
   }
   std::vector<int> arrival;
   for (int i = 0; i < 12; ++i) arrival.push_back(100 + i);
@@ -112,6 +123,9 @@ TEST(GSceneTest, TwelveWaitingMonstersShowOneEveryFifthFrameBesideTheOtherKinds)
   EXPECT_EQ(frames[firstLoad].growPoints, 1u);
   EXPECT_EQ(frames[firstLoad].carriages, 1u);
   EXPECT_EQ(frames[firstLoad].stallBots, 1u);
+  EXPECT_EQ(frames[firstLoad].bots, 1u);
+  EXPECT_EQ(frames[firstLoad].areas, 1u);
+  EXPECT_EQ(w.Ids(GSpriteTypes::DynamicArea), std::vector<int>{0x7F410002});
   EXPECT_EQ(frames[firstLoad + 5].growPoints, 2u);
   EXPECT_EQ(frames.back().monsters, 12u);
   // Monsters keep their grid cell current on the loaded map (cells of 20).
@@ -123,15 +137,15 @@ TEST(GSceneTest, TwelveWaitingMonstersShowOneEveryFifthFrameBesideTheOtherKinds)
   EXPECT_EQ(eleventh->_OldGridX, 3);
   EXPECT_EQ(eleventh->_OldGridY, 1);
   // Stall bots are shown too, under their own kind, with the trust label.
-  auto bot = s.FindSprite(std::int64_t{70});
-  ASSERT_TRUE(bot);
-  EXPECT_EQ(bot->SpriteType(), GSpriteTypes::StallBot);
-  EXPECT_EQ(bot->RoleName(), "<color=#c458ee>Ủy thác</color> - Chủ");
+  auto stallBot = s.FindSprite(std::int64_t{70});
+  ASSERT_TRUE(stallBot);
+  EXPECT_EQ(stallBot->SpriteType(), GSpriteTypes::StallBot);
+  EXPECT_EQ(stallBot->RoleName(), "<color=#c458ee>Ủy thác</color> - Chủ");
   // Each shown monster, player, carriage and stall bot asked for its current movement, monsters
   // in arrival order.
   std::vector<std::string> asked;
   for (const Sent& x : w.SentOf(CMD_SPR_LOADALREADY)) asked.push_back(x.payload);
-  ASSERT_EQ(asked.size(), 15u);
+  ASSERT_EQ(asked.size(), 16u);
   EXPECT_EQ(asked[0], "1:100");
   EXPECT_NE(std::find(asked.begin(), asked.end(), "1:111"), asked.end());
   EXPECT_NE(std::find(asked.begin(), asked.end(), "1:70"), asked.end());
@@ -344,6 +358,36 @@ TEST(GSceneTest, ATargetTapIsReleasedATenthOfASecondLater) {
   w.Step(2);
   EXPECT_FALSE(RBGlobal::IsClickOnTarget);
   EXPECT_FALSE(w.scene().isMarkClick);
+}
+
+TEST(GSceneTest, TheLeadersOwnCompanionIsLinkedUntilItLeavesAliveAndDeadOnesStay) {
+  SceneWorld w;
+  w.role->set_currentpetid(4);
+  w.LoadMap();
+  GScene& s = w.scene();
+  auto pet = [&](int id, std::int64_t hp) {
+    auto p = std::make_shared<PetDataMini>();
+    p->set_id(id);
+    p->set_hp(hp);
+    Global::Data->SystemPets[id] = p;
+    s.ServerNewPet(p);
+  };
+  pet(0x7F460004, 10);
+  pet(0x7F460009, 10);
+  w.Step(10);
+  ASSERT_NE(RBAutoPetManager::Instance(), nullptr);
+  std::shared_ptr<GSprite> own = RBAutoPetManager::Instance()->Pet.lock();
+  ASSERT_TRUE(own);
+  EXPECT_EQ(own->BaseID(), 0x7F460004);
+  EXPECT_TRUE(RBAutoPetManager::Instance()->Running);
+  EXPECT_NE(w.log.Text("Log").find("Load Pet: 2135293956"), std::string::npos);
+
+  Global::Data->SystemPets[0x7F460009]->set_hp(0);
+  EXPECT_FALSE(s.DelPet(0x7F460009)) << "a dead companion goes with its death display";
+  EXPECT_TRUE(s.FindSprite(std::int64_t{0x7F460009}));
+  EXPECT_TRUE(s.DelPet(0x7F460004));
+  EXPECT_FALSE(s.FindSprite(std::int64_t{0x7F460004}));
+  EXPECT_TRUE(RBAutoPetManager::Instance()->Pet.expired());
 }
 
 TEST(GSceneTest, DroppedItemsOfKnownGoodsLieOnTheMapOnce) {
