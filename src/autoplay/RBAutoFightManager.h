@@ -13,16 +13,20 @@ class RBAutoFightManager {
   // Dropped items (auto ids) the fight no longer tries to pick up.
   static inline std::set<int> IgnoredGoodsPacks;
   static inline bool DoingAutoSell = false;
+  static inline bool DoingAutoFireCamp = false;
   static inline bool IsAutoFighting = false;
 
   // Forgets the ignored dropped items (the scene is cleared).
   static void Clear() { IgnoredGoodsPacks.clear(); }
   static void StopAutoFight() { IsAutoFighting = false; }
+  static void StopAutoFireCamp() { DoingAutoFireCamp = false; }
+  static void StopAutoSell() { DoingAutoSell = false; }
 
   static void Reset() {
     IsCallingPet = false;
     IgnoredGoodsPacks.clear();
     DoingAutoSell = false;
+    DoingAutoFireCamp = false;
     IsAutoFighting = false;
   }
 };

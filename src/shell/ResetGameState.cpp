@@ -1,5 +1,7 @@
 #include "shell/ResetGameState.h"
 
+#include "autoplay/AutoPathManager.h"
+#include "autoplay/AutoQuest.h"
 #include "autoplay/RBAutoAttackSetting.h"
 #include "autoplay/RBAutoFightManager.h"
 #include "autoplay/RBAutoPetManager.h"
@@ -76,6 +78,8 @@ void ResetGameState() {
   RBAutoFightManager::Reset();
   RBLeaderMovingManager::Reset();
   RBAutoPetManager::Reset();
+  AutoPathManager::Reset();
+  AutoQuest::Reset();
   SkillManager::Reset();
   StoryBoardCalls::Log.clear();
 }

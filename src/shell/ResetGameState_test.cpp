@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "autoplay/RBAutoAttackSetting.h"
+#include "autoplay/AutoPathManager.h"
+#include "autoplay/AutoQuest.h"
 #include "autoplay/RBAutoFightManager.h"
 #include "autoplay/RBAutoPetManager.h"
 #include "autoplay/RBStoryBoard.h"
@@ -226,12 +228,18 @@ TEST(ResetGameStateTest, EveryHolderComesBackAsAtStart) {
          RBAutoFightManager::IsCallingPet = true;
          RBAutoFightManager::IgnoredGoodsPacks.insert(4);
          RBAutoFightManager::DoingAutoSell = true;
+         RBAutoFightManager::DoingAutoFireCamp = true;
          RBAutoFightManager::IsAutoFighting = true;
        },
        [] {
          return !RBAutoFightManager::IsCallingPet && RBAutoFightManager::IgnoredGoodsPacks.empty() &&
-                !RBAutoFightManager::DoingAutoSell && !RBAutoFightManager::IsAutoFighting;
+                !RBAutoFightManager::DoingAutoSell && !RBAutoFightManager::DoingAutoFireCamp &&
+                !RBAutoFightManager::IsAutoFighting;
        }},
+      {"AutoPathManager", [] { AutoPathManager::Instance()->IsAutoPathing = true; },
+       [] { return !AutoPathManager::Instance()->IsAutoPathing; }},
+      {"AutoQuest", [] { AutoQuest::Instance()->IsAutoQuesting = true; },
+       [] { return !AutoQuest::Instance()->IsAutoQuesting; }},
       {"RBAutoPetManager", [] { RBAutoPetManager::NewInstance(); },
        [] { return RBAutoPetManager::Instance() == nullptr; }},
       {"SkillManager", [] { SkillManager::LastWaitingTarget = std::make_shared<GSprite>(); },
