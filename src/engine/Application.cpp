@@ -2,6 +2,7 @@
 
 #include <thread>
 
+#include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/WebRequest.h"
@@ -16,6 +17,7 @@ static_assert(std::atomic<bool>::is_always_lock_free);
 
 Application::Application(ApplicationConfig config) : config_(std::move(config)) {
   Time::ResetGameTime();
+  Input::Reset();
   gSignalQuit = false;
   LogSink::Instance().SetPersistentFolder(config_.persistentDataPath);
   PlayerPrefs::Shared().Open(config_.persistentDataPath.empty() ? std::filesystem::path{}
@@ -45,6 +47,7 @@ void Application::Tick(float dt) {
   // A plain read first: the exchange is a locked instruction, paid every frame otherwise.
   if (gSignalQuit.load(std::memory_order_relaxed) && gSignalQuit.exchange(false)) quitRequested_ = true;
   Time::AdvanceFrame(dt);
+  Input::BeginFrame();
   completionQueue_.Drain();
   scene_->RunFrame();
   inTick_ = false;

@@ -28,7 +28,8 @@ struct ApplicationConfig {
 };
 
 // The frame loop. One frame (Tick):
-//   1. game time advances by dt (Time::deltaTime, Time::time, Time::frameCount);
+//   1. game time advances by dt (Time::deltaTime, Time::time, Time::frameCount), and the pointer
+//      input fed since the last frame becomes this frame's (Input);
 //   2. the completion queue is drained until it is observed empty;
 //   3. the scene runs its frame (Start, Update with sequences, LateUpdate, deferred destruction);
 //   4. a quit asked for during the frame raises `quitting`, once.

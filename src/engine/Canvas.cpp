@@ -59,6 +59,34 @@ void Canvas::DrawTree(const SceneObject& object, const Rect& outer, const std::s
     DrawTree(child->gameObject(), rect, path + "/" + child->gameObject().name(), false, items);
 }
 
+bool Canvas::HitTree(const SceneObject& object, const Rect& outer, bool top, Vector2 point) {
+  if (!object.activeInHierarchy() || object.destroyed()) return false;
+  if (!top && object.GetComponent<Canvas>()) return false;
+  const auto* own = object.GetComponent<RectTransform>();
+  Rect rect = top && IsScreen(object) ? RectTransform::ReferenceRect() : own ? own->PlaceIn(outer) : outer;
+  bool inside = point.x >= rect.x && point.x < rect.x + rect.width && point.y >= rect.y && point.y < rect.y + rect.height;
+  if (inside) {
+    for (const Graphic* g : object.GetComponents<Graphic>()) {
+      if (g->isActiveAndEnabled()) return true;
+    }
+  }
+  for (const Transform* child : object.transform().children()) {
+    if (HitTree(child->gameObject(), rect, false, point)) return true;
+  }
+  return false;
+}
+
+bool Canvas::HitsWidget(const Scene& scene, Vector2 point) {
+  for (const Canvas* c : Live()) {
+    if (&c->scene() != &scene || !c->isActiveAndEnabled() || c->gameObject().destroyed()) continue;
+    const SceneObject& object = c->gameObject();
+    const Transform* parent = object.transform().parent();
+    Rect outer = parent ? RectTransform::ScreenRectOf(parent->gameObject()) : RectTransform::ReferenceRect();
+    if (HitTree(object, outer, true, point)) return true;
+  }
+  return false;
+}
+
 void Canvas::AppendDrawItems(const Scene& scene, std::vector<DrawItem>& items) {
   std::vector<const Canvas*> canvases;
   for (const Canvas* c : Live()) {

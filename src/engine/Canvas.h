@@ -26,6 +26,9 @@ class Canvas : public Component {
 
   // Whether the object carries a canvas with no canvas above it.
   static bool IsScreen(const SceneObject& object);
+  // Whether a point of the reference screen lies in the rect of an active graphic under an active
+  // canvas of the scene: what a pointer there would land on instead of the world.
+  static bool HitsWidget(const Scene& scene, Vector2 point);
 
  private:
   friend class DrawList;
@@ -33,6 +36,7 @@ class Canvas : public Component {
   static void AppendDrawItems(const Scene& scene, std::vector<DrawItem>& items);
   void DrawTree(const SceneObject& object, const Rect& outer, const std::string& path, bool top,
                 std::vector<DrawItem>& items) const;
+  static bool HitTree(const SceneObject& object, const Rect& outer, bool top, Vector2 point);
 };
 
 }  // namespace engine

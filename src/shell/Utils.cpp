@@ -2,6 +2,9 @@
 
 #include "shell/Utf8Text.h"
 
+#include "engine/Application.h"
+#include "engine/Input.h"
+
 #include <unicode/regex.h>
 #include <unicode/unistr.h>
 
@@ -89,6 +92,11 @@ std::string Utils::StringReplaceFirst(std::string_view text, std::string_view se
   result.reserve(text.size() - search.size() + replacement.size());
   result.append(text.substr(0, at)).append(replacement).append(text.substr(at + search.size()));
   return result;
+}
+
+bool Utils::IsClickOnGUI() {
+  engine::Application* app = engine::Application::Current();
+  return app && engine::Input::IsPointerOverUI(app->scene(), engine::Input::pointerPosition());
 }
 
 }  // namespace game

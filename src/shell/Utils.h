@@ -58,6 +58,10 @@ class Utils {
     return best;
   }
 
+  // Whether the pointer is over a window or widget of the running scene's canvases; a tap there
+  // is not a tap on the world. False without a running application.
+  static bool IsClickOnGUI();
+
   // File helpers. Paths are relative to the persistent data folder; one that is empty, absolute
   // or has a ".." part is refused with a log line and nothing is written. A file is replaced
   // atomically (written beside it, then renamed), so a failed save leaves the old one whole.

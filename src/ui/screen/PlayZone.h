@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/Handle.h"
+#include "engine/JoyStick.h"
 #include "shell/NXBehaviour.h"
 
 namespace game {
@@ -22,6 +23,9 @@ class PlayZone : public NXBehaviour {
 
   // Milliseconds without an answer after which the ping check gives up.
   static constexpr int PING_TIMEOUT = 20000;
+  // The on-screen joystick the scene samples every frame; none: the joystick does nothing.
+  engine::Handle<engine::JoyStick> JoyStick;
+
   // Pings sent and not yet answered; every received command and an accepted login reset it.
   static inline std::atomic<int> InWaitPingCount{0};
   // Set by an accepted login and by the ping reply.
