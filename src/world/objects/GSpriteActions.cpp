@@ -98,7 +98,8 @@ bool GSprite::CanPositiveMove() const {
 }
 
 bool GSprite::IsReadyToMove() const {
-  return CanPositiveMove() && (IsWalkOrRun(doingAction.get()) || (doingAction && doingAction->IsCompleted()));
+  // An idle stand counts as completed, else a standing sprite could never be sent walking.
+  return CanPositiveMove() && (IsWalkOrRun(doingAction.get()) || IsCurrentActionCompleted());
 }
 
 bool GSprite::IsCurrentActionCompleted() const {

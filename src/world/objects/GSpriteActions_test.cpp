@@ -243,6 +243,23 @@ TEST(GSpriteActionsTest, AbilityChecksFollowTheirBlockingStates) {
   EXPECT_FALSE(npc->IsDeath) << "and not dying for it";
 }
 
+TEST(GSpriteActionsTest, ReadyToMoveWhileStandingOrMovingNotDuringATimedAction) {
+  SpriteWorld world;
+  auto sprite = world.Make(GSpriteTypes::Monster, 1);
+  world.Step();
+  EXPECT_TRUE(sprite->IsReadyToMove()) << "the queue's own endless stand";
+  sprite->DoNormalAttack(true, false);
+  world.Step();
+  EXPECT_FALSE(sprite->IsReadyToMove()) << "attacking";
+  world.Steps(20);
+  EXPECT_TRUE(sprite->IsReadyToMove()) << "the attack over";
+  sprite->DoRun();
+  world.Step();
+  EXPECT_TRUE(sprite->IsReadyToMove()) << "running";
+  sprite->AddSeriesState(KE_STATE::emSTATE_FIXED, 1.0f);
+  EXPECT_FALSE(sprite->IsReadyToMove()) << "held";
+}
+
 // Speed 16 is 240 map units a second; frames of 0.125 s.
 TEST(GSpriteActionsTest, APathMovesStepByStepTurnsToEachWaypointAndRunsDoneOnce) {
   SpriteWorld world;
