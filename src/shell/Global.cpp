@@ -98,6 +98,7 @@ void Global::Reset() {
   CurrentListData.reset();
   Data.reset();
   CurrentMap.Reset();
+  CurrentMapData.reset();
   RoleDataBackUp.reset();
   g_bReconnRoleManager = false;
 }

@@ -12,12 +12,18 @@
 #include "engine/Handle.h"
 #include "engine/SceneObject.h"
 
+namespace pugi {
+class xml_node;
+}
+
 namespace game {
 
 class GData;
+class GTeleport;
 class LineData;
 class Map;
 class RoleData;
+struct GMapData;
 
 // Process-wide access points and small helpers every subsystem reads.
 class Global {
@@ -39,6 +45,8 @@ class Global {
   static std::unique_ptr<GData> Data;
   // The world scene's map view; none before the first map-loading screen made one.
   static inline engine::Handle<Map> CurrentMap;
+  // The loaded map's data, the scene's own; none between maps.
+  static inline std::shared_ptr<GMapData> CurrentMapData;
   // The role record kept across a reconnection; none when nothing is kept.
   static std::optional<RoleData> RoleDataBackUp;
   static inline bool g_bReconnRoleManager = false;
@@ -66,6 +74,9 @@ class Global {
     return std::string(name);
   }
   static int SafeConvertToInt32(std::string_view text);
+  // A gate of the map's teleport list, not started; none for Code -1. A missing or malformed
+  // attribute throws GameDataError naming it (world).
+  static std::shared_ptr<GTeleport> GetTeleport(const pugi::xml_node& element);
 
   // Keeps the role record across a reconnection.
   static void CopyRoleData(const RoleData& role);

@@ -56,6 +56,7 @@
 #include "ui/login/SDKSession.h"
 #include "ui/login/PlatformUserLogin.h"
 #include "ui/screen/PlayZone.h"
+#include "world/GMapData.h"
 #include "world/Map.h"
 #include "world/objects/CharacterAnimationManager.h"
 
@@ -155,13 +156,15 @@ TEST(ResetGameStateTest, EveryHolderComesBackAsAtStart) {
          Global::Data = std::make_unique<GData>();
          Global::RoleDataBackUp.emplace();
          Global::g_bReconnRoleManager = true;
+         Global::CurrentMapData = std::make_shared<GMapData>();
        },
        [] {
          return !Global::ObjectPreviewCameraTemplate && !Global::RadarMapCamera && !Global::MainCamera &&
                 !Global::MainCanvas && !Global::MinimapCanvas &&
                 !Global::RenderPipeline2D && Global::RootParams.empty() && Global::LineDataList.empty() &&
                 !Global::CurrentListData &&
-                !Global::Data && !Global::RoleDataBackUp && !Global::g_bReconnRoleManager;
+                !Global::Data && !Global::RoleDataBackUp && !Global::g_bReconnRoleManager &&
+                !Global::CurrentMapData;
        }},
       {"MainGame",
        [] {
