@@ -10,9 +10,11 @@
 #include <vector>
 
 #include "data/Enum.h"
+#include "shell/Point.h"
 
 namespace engine {
 struct Color;
+struct Vector2;
 }
 
 namespace game {
@@ -22,6 +24,7 @@ class GSprite;
 class IObject;
 class NPCTaskState;
 class RoleData;
+struct GMapData;
 
 // The static helper every subsystem uses.
 class RBGlobal {
@@ -147,6 +150,30 @@ class RBGlobal {
   static NPCTaskState* FindTaskByNPCResID(int npcResID);
   static void ShowNPCTaskState(GSprite& sprite, int state);
   static void HideNPCTaskState(GSprite& sprite);
+  // The geometry of the current map (Global::CurrentMapData; world). World positions turn into
+  // cells floored, so a negative position is off the grid; a cell off the grid is blocked and in
+  // no region.
+  // Both cells in one region; false without map data.
+  static bool HasPath(const engine::Vector2& from, const engine::Vector2& to);
+  // (x / cell width, y / cell height), and back.
+  static engine::Vector2 WorldPositionToGridPosition(float x, float y);
+  static engine::Vector2 GridPositionToWorldPosition(float x, float y);
+  // The corner of the farthest walkable cell of the straight line, or `from` when there is none,
+  // no map data, or both in one cell.
+  static engine::Vector2 FindLinearNoObsPoint(const engine::Vector2& from, const engine::Vector2& to);
+  // The straight cell line from a to b (both ends), cut before its first cell the grid's CanMove
+  // rejects; true when nothing was cut.
+  static bool Bresenham(std::vector<Point>& list, Point a, Point b, const GMapData& grid);
+  // The leading cells of the list up to the first one CanMove rejects.
+  static std::vector<Point> GetLinearPath(const std::vector<Point>& cells, const GMapData& grid);
+  // The cell itself when walkable, else the first walkable cell of the rings around it (corners
+  // first); the cell itself when a ring lies wholly outside the walkable rectangle or there is no
+  // map data.
+  static Point GetRandomNoObsPointAroundPos(Point cell);
+  static Enum::Direction Dir16ToDir8(int direction16);
+  static Enum::Direction16 Dir8ToDir16(int direction);
+  // The picture drawn for a facing when the right-facing ones mirror the left; -1 for no facing.
+  static int GetAutoFlipDirection(int direction);
 
   static void Reset();
 

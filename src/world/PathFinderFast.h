@@ -1,0 +1,106 @@
+#pragma once
+
+#include <cstdint>
+#include <mutex>
+#include <optional>
+#include <vector>
+
+#include "shell/Point.h"
+
+namespace game {
+
+struct GMapData;
+
+// The estimate of the remaining cost; the scene uses only the Manhattan one.
+enum class HeuristicFormula : std::int32_t { Manhattan = 1 };
+
+// One cell of a found path.
+struct PathFinderNode {
+  int F = 0;
+  int G = 0;
+  int H = 0;
+  int PX = 0;
+  int PY = 0;
+  int X = 0;
+  int Y = 0;
+};
+
+// The search record of one location, reused across searches.
+struct PathFinderNodeFast {
+  int F = 0;
+  int G = 0;
+  std::uint16_t PX = 0;
+  std::uint16_t PY = 0;
+  std::uint8_t Status = 0;
+};
+
+// A binary heap of locations ordered by the F of their search records, read when compared (an
+// improved location is pushed again; its older entry stays where it was).
+class PriorityQueueB {
+ public:
+  explicit PriorityQueueB(const std::vector<PathFinderNodeFast>& nodes) : nodes_(nodes) {}
+
+  // Moves up while strictly smaller than its parent.
+  void Push(int location);
+  // The root; the last entry moves to the root and down, to the left child when strictly smaller,
+  // then to the right child when strictly smaller than the one chosen.
+  int Pop();
+  void Clear() { heap_.clear(); }
+  std::size_t Count() const { return heap_.size(); }
+
+ private:
+  int F(std::size_t i) const { return nodes_[static_cast<std::size_t>(heap_[i])].F; }
+
+  const std::vector<PathFinderNodeFast>& nodes_;
+  std::vector<int> heap_;
+};
+
+// A* over a map's obstruction grid: eight steps, each costing the byte of the cell entered, a
+// step allowed wherever the map's CanMove allows its target cell. Location of cell (x, y):
+// y * width + x. The finder keeps its own search records.
+class PathFinderFast {
+ public:
+  // The map must outlive the finder.
+  explicit PathFinderFast(const GMapData& map);
+
+  HeuristicFormula mFormula = HeuristicFormula::Manhattan;
+  bool mDiagonals = true;
+  int mHEstimate = 2;
+  bool mReopenCloseNodes = true;
+  int mSearchLimit = 2000;
+
+  // The path from start to end (start first), compacted; none when there is none.
+  std::optional<std::vector<PathFinderNode>> FindPath(Point start, Point end);
+  // Cells closed by the last search.
+  int CloseNodeCounter() const { return mCloseNodeCounter; }
+  // The last path found as searched, one step per cell, start first.
+  const std::vector<PathFinderNode>& RawPath() const { return mRaw; }
+
+  // Whether the straight line between the centres of a and b meets a cell the map rejects. The
+  // line's other coordinate is kept as a fraction over twice the walked length, so a sample on a
+  // cell border is known exactly.
+  static bool hasBarrier(const GMapData& map, Point a, Point b);
+
+ private:
+  static constexpr std::uint8_t mOpenNodeValue = 1;
+  static constexpr std::uint8_t mCloseNodeValue = 2;
+  static constexpr int mDirection[8][2] = {{0, -1}, {1, 0}, {0, 1}, {-1, 0}, {1, -1}, {1, 1}, {-1, 1}, {-1, -1}};
+
+  int Location(int x, int y) const { return y * mGridX + x; }
+  // Reverses the path to run from start to end, drops collinear cells, then cells a straight
+  // line can skip.
+  void Floyd(std::vector<PathFinderNode>& path) const;
+
+  const GMapData& mMap;
+  int mGridX = 0;
+  int mGridY = 0;
+  std::vector<PathFinderNodeFast> mCalcGrid;
+  PriorityQueueB mOpen{mCalcGrid};
+  std::vector<PathFinderNode> mClose;
+  std::vector<PathFinderNode> mRaw;
+  bool mFound = false;
+  int mCloseNodeCounter = 0;
+  std::mutex mLock;
+};
+
+}  // namespace game
