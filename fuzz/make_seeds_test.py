@@ -65,17 +65,20 @@ class SeedCorpus(unittest.TestCase):
 
     def test_the_archive_seeds_are_the_packed_sample_archives_whole(self):
         packed = []
+        scrambled = 0
         for folder, _, files in os.walk(os.path.join(SAMPLE, "Data")):
             for name in files:
                 if name.endswith(".rpk"):
                     with open(os.path.join(folder, name), "rb") as f:
                         packed.append(f.read())
+                    # The configuration and the map archives are stored scrambled.
+                    scrambled += name == "Config.rpk" or os.path.basename(folder) == "MapConfig"
         self.assertGreaterEqual(len(packed), 2)
         seeded = sorted(seed[1:] for seed in self.seeds["archive"].values())
         self.assertEqual(seeded, sorted(packed))
-        # The scrambled configuration is marked so; the plain archives are not.
+        # The scrambled archives are marked so; the plain archives are not.
         marks = sorted(seed[0] for seed in self.seeds["archive"].values())
-        self.assertEqual(marks, [0] * (len(packed) - 1) + [1])
+        self.assertEqual(marks, [0] * (len(packed) - scrambled) + [1] * scrambled)
 
     def test_the_picture_sound_and_sheet_seeds_hold_the_sample_entries_whole(self):
         entries = {".png": [], ".wav": [], ".sheet.xml": []}

@@ -15,6 +15,7 @@
 
 #include "ActionTables.h"
 #include "BitmapFont.h"
+#include "GridMap.h"
 #include "ScaleConfig.h"
 #include "engine/Archive.h"
 #include "engine/AtomicFile.h"
@@ -225,6 +226,8 @@ constexpr const char* kUsage = R"(usage: pack [--key HEX | --plain] [--settings 
   table KIND SOURCE.json OUT   a binary action or sound table of the configuration archive from its
                                readable source; KIND is actions, character-sounds, monster-sounds
                                or bullet-sounds
+  map FOLDER ARCHIVE           a map archive, scrambled: the folder's lists and rules as they are,
+                               and its one NAME.map grid as NAME.xml, Obs.txt and Blur.txt
   scale CONFIG TABLES OUT      a configuration folder of a full game's size made from the sample's
                                (its Config folder and the sources of its binary tables), to pack
 The key is the settings file's "resourceKey" (default: the client's data/settings.json) unless
@@ -323,6 +326,10 @@ int Main(int argc, char** argv) {
         std::optional<ActionTable> kind = ActionTableNamed(rest[0]);
         if (!kind) throw std::invalid_argument("usage");
         WriteActionTable(*kind, rest[1], rest[2]);
+      } else if (command == "map") {
+        need(2, 2);
+        if (!plain) useKey();
+        PackMap(rest[0], rest[1], !plain);
       } else if (command == "scale") {
         need(3, 3);
         WriteScaledConfig(rest[0], rest[1], rest[2]);
