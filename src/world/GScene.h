@@ -12,26 +12,32 @@
 
 #include "engine/Handle.h"
 #include "engine/Math.h"
-#include "shell/RBPoolManager.h"
 #include "net/proto/CompanionRecords.pb.h"
 #include "net/proto/RoleRecords.pb.h"
 #include "net/proto/WorldRecords.pb.h"
+#include "shell/Point.h"
+#include "shell/RBPoolManager.h"
+#include "world/PathFinderFast.h"
 #include "world/objects/GSpriteTypes.h"
 
 namespace engine {
+class Archive;
 class SceneObject;
-}
+}  // namespace engine
 
 namespace game {
 
 class DispatcherTimer;
 class Effect;
 class GGoodsPack;
-class GMapData;
+struct GMapData;
 class GSprite;
 class GTeleport;
 class IObject;
 class PathFinderFast;
+namespace Config {
+struct Map;
+}
 class SelectTargetDeco;
 
 // The world scene of the game screen: the leader's world object, the objects waiting to be shown,
@@ -267,13 +273,42 @@ class GScene {
 
   // Map data and paths.
  public:
-  // (Placeholders until the map data arrives: see GSceneMap_placeholder.cpp.)
+  // Loads the map of MapCode: its record, its archive's rules, grids and lists, and its gates.
+  // True when loaded; otherwise the error is logged naming map, entry and attribute, and the scene
+  // keeps no map data and EnableChangMap is false.
   bool LoadMapData();
-  std::vector<engine::Vector2> FindPath(GSprite* sprite, engine::Vector2& start, engine::Vector2& target);
+  // The loaded map's data (also Global::CurrentMapData); none between maps.
   std::shared_ptr<GMapData> CurrentMapData;
+  // The map's one walkability test of a cell; false without map data.
+  bool CanMove(int x, int y) const;
+  bool CanMoveByWorldPos(const engine::Vector2& p) const;
+  // The map's gates, registered and started.
   std::vector<std::shared_ptr<GTeleport>> TeleportList;
+  // Made on the first search of a map.
   std::unique_ptr<PathFinderFast> PathFinder;
+  // The world points of a walk from start to target, both corrected in place: a blocked start
+  // moves to the nearest walkable cell, a blocked target to the farthest walkable cell of the
+  // straight line from the mover's cell. Empty when there is no walk. Points between the ends
+  // are cell corners.
+  std::vector<engine::Vector2> FindPath(const GSprite* mover, engine::Vector2& start, engine::Vector2& target);
+  // The cells of the searched path, smoothed; empty when there is none.
+  std::vector<PointF> FindPathUsingAStar(Point start, Point end);
+  // The farthest walkable cell of the straight line from the mover's cell toward the target;
+  // none when that line has under two walkable cells or there is no mover or map.
+  std::optional<Point> FindLinearNoObsMaxPoint(const GSprite* mover, Point target) const;
+  // The parent of the world objects, found or made by LoadMapData.
   engine::SceneObject* Root2DScene = nullptr;
+
+ private:
+  // The steps of LoadMapData; each throws GameDataError naming the entry and attribute.
+  std::shared_ptr<engine::Archive> LoadMapBundle(const Config::Map& record) const;
+  void LoadMapSetting(const engine::Archive& bundle, const Config::Map& record, GMapData& map) const;
+  void LoadObstruction(const engine::Archive& bundle, const Config::Map& record, GMapData& map) const;
+  void LoadTeleportList(const engine::Archive& bundle, const Config::Map& record, GMapData& map);
+  void LoadMinimapMonsterList(const engine::Archive& bundle, const Config::Map& record, GMapData& map) const;
+  void LoadMinimapNPCList(const engine::Archive& bundle, const Config::Map& record, GMapData& map) const;
+  void LoadMinimapGrowPointList(const engine::Archive& bundle, const Config::Map& record, GMapData& map) const;
+  void LoadMinimapZone(const engine::Archive& bundle, const Config::Map& record, GMapData& map) const;
 
   // World input.
  public:

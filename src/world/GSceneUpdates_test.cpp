@@ -108,7 +108,7 @@ TEST(GSceneUpdatesTest, MovesAndStopsFollowTheirDistanceThresholds) {
   StoryBoardCalls::Log.clear();
   s.ServerPetChangePos(9, 419, 560);
   ASSERT_EQ(StoryBoardCalls::Log.size(), 1u);
-  EXPECT_EQ(StoryBoardCalls::Log[0].PathString, "419_560");
+  EXPECT_EQ(StoryBoardCalls::Log[0].PathString, "420_560|419_560");  // from where it stands
   EXPECT_TRUE(StoryBoardCalls::Log[0].SkipFirst);
 }
 

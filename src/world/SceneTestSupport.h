@@ -16,6 +16,7 @@
 #include "engine/Templates.h"
 #include "engine/TestLoop.h"
 #include "engine/TestSupport.h"
+#include "data/Loader.h"
 #include "net/GameInstance.h"
 #include "net/MyDateTime.h"
 #include "net/NetTestSupport.h"
@@ -30,13 +31,19 @@
 #include "shell/RBGlobal.h"
 #include "shell/RBObjectPoolManager.h"
 #include "shell/RBObjectsManager.h"
+#include "shell/RBResourceCrypto.h"
 #include "shell/RBTimerManager.h"
 #include "shell/ResetGameState.h"
+#include "shell/SampleDataTestSupport.h"
 #include "ui/screen/PlayZone.h"
 #include "world/GScene.h"
 #include "world/objects/Character.h"
 #include "world/objects/GSprite.h"
 #include "world/objects/Monster.h"
+
+#ifndef CLIENT_SAMPLE_DATA
+#error "CLIENT_SAMPLE_DATA (the packed sample data) comes from data/CMakeLists.txt"
+#endif
 
 namespace game::testing {
 
@@ -61,7 +68,7 @@ struct SceneWorld {
     }
   } restart;
   engine::ScopedTimeZone utc{"UTC0"};
-  engine::TestLoop loop;
+  engine::TestLoop loop{SampleData()};
   engine::CapturedLog log{"gscene"};
   RBObjectsManager* registry = nullptr;
   RBObjectPoolManager* pool = nullptr;
@@ -70,8 +77,25 @@ struct SceneWorld {
   std::shared_ptr<RoleData> role = std::make_shared<RoleData>();
   std::vector<Sent> sent;
 
+  static engine::ApplicationConfig SampleData() {
+    engine::ApplicationConfig c;
+    c.builtInDataPath = CLIENT_SAMPLE_DATA;
+    return c;
+  }
+  // The sample's maps, and Nam Phong's again as map 5, the map the tests load.
+  static void LoadSampleMaps() {
+    RBResourceCrypto::SetKey(testsupport::SampleResourceKey());
+    pugi::xml_document doc;
+    doc.load_file((testsupport::Repository() / "data/sample/Config/Assets/Config/MapConfig.xml").c_str());
+    pugi::xml_node maps = doc.document_element();
+    if (pugi::xml_node namPhong = maps.find_child_by_attribute("Map", "ID", "21"))
+      maps.append_copy(namPhong).attribute("ID").set_value(5);
+    Loader::LoadMapConfig(maps);
+  }
+
   SceneWorld() {
     ResetGameState();
+    LoadSampleMaps();
     RBDebug::EnableDebug = true;
     MyDateTime::Init();
     Global::Data = std::make_unique<GData>();

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "data/Enum.h"
+#include "engine/Handle.h"
+#include "world/objects/IObject.h"
+
+namespace engine {
+class SceneObject;
+}
+
+namespace game {
+
+// A gate of the map: made from the map's teleport list, registered under kind Teleport, it takes
+// the leader to another map. Its view comes with the map view.
+class GTeleport : public IObject {
+ public:
+  static constexpr const char* kDefaultResID = "passerby164";
+
+  // IObject.
+  int BaseID() const override { return _BaseID; }
+  void SetBaseID(int id) override { _BaseID = id; }
+  const std::string& Name() const override { return _Name; }
+  void SetName(std::string name) override { _Name = std::move(name); }
+  bool InitStatus() const override { return _InitStatus; }
+  engine::SceneObject* Role2D() const override { return _Role2D.get(); }
+  void SetRole2D(engine::SceneObject* object) override { _Role2D = object; }
+  void SetCoordinate(Point p) override {
+    _PosX = p.X;
+    _PosY = p.Y;
+  }
+  Point Coordinate() const override { return {_PosX, _PosY}; }
+  int PosX() const override { return _PosX; }
+  void SetPosX(int x) override { _PosX = x; }
+  int PosY() const override { return _PosY; }
+  void SetPosY(int y) override { _PosY = y; }
+  // Once: marks it started and registers it (RBObjectsManager).
+  void Start() override;
+  // Unregisters it and drops its scene object.
+  void Destroy() override;
+  // A gate does nothing per frame.
+  void OnFrameRender() override {}
+  GSpriteTypes SpriteType() const override { return _SpriteType; }
+  void SetSpriteType(GSpriteTypes type) override { _SpriteType = type; }
+  Enum::KE_NPC_DOING CurrentAction() const override { return _CurrentAction; }
+  Enum::Direction Direction() const override { return _Direction; }
+  void SetDirection(Enum::Direction direction) override { _Direction = direction; }
+
+  int MoveSpeed = 0;
+  std::string ResID = kDefaultResID;
+  // Shown over the gate.
+  std::string Tip;
+  // The gate's number on its map.
+  std::uint8_t Key = 0;
+  // The destination map and point.
+  int To = 0;
+  int ToX = 0;
+  int ToY = 0;
+  Enum::MapType ToType = Enum::MapType::City;
+  // The level the destination asks for.
+  int ToLevel = 0;
+  // Trigger distance in world units.
+  int Radius = 0;
+
+ private:
+  int _BaseID = 0;
+  std::string _Name;
+  bool _InitStatus = false;
+  engine::Handle<engine::SceneObject> _Role2D;
+  int _PosX = 0;
+  int _PosY = 0;
+  GSpriteTypes _SpriteType = GSpriteTypes::Teleport;
+  Enum::KE_NPC_DOING _CurrentAction = Enum::KE_NPC_DOING::do_none;
+  Enum::Direction _Direction = Enum::Direction::DOWN;
+  bool _Started = false;
+};
+
+}  // namespace game
