@@ -94,11 +94,11 @@ bool GScene::LoadMapData() {
   Global::CurrentMapData.reset();
 
   // 1. The parent of the world objects.
-  if (!Root2DScene) {
-    if (engine::Application* app = engine::Application::Current()) {
-      Root2DScene = app->scene().Find(kRootName);
-      if (!Root2DScene) Root2DScene = app->scene().CreateObject(kRootName);
-    }
+  // Looked up each time: a root of an earlier scene may be gone.
+  Root2DScene = nullptr;
+  if (engine::Application* app = engine::Application::Current()) {
+    Root2DScene = app->scene().Find(kRootName);
+    if (!Root2DScene) Root2DScene = app->scene().CreateObject(kRootName);
   }
   // 2. The target ring, hidden.
   SelectTargetDeco = Object2DFactory::MakeSelectTargetDeco();
