@@ -40,6 +40,12 @@ def show(value, unit):
     return f"{value:.{digits}f} {unit}"
 
 
+def figure(value):
+    # Ratios near 1 keep three places; counts and large figures fewer.
+    digits = 0 if abs(value) >= 100 else 1 if abs(value) >= 10 else 3
+    return f"{value:.{digits}f}"
+
+
 def main(argv):
     if len(argv) < 2:
         print(__doc__.strip(), file=sys.stderr)
@@ -61,7 +67,7 @@ def main(argv):
         t, unit, counters = found[name]
         if not counters or name.partition("/")[0].endswith(SUFFIX) or baseline_name(name) in found:
             continue
-        figures = ", ".join(f"{key} = {value:.1f}" for key, value in sorted(counters.items()))
+        figures = ", ".join(f"{key} = {figure(value)}" for key, value in sorted(counters.items()))
         print(f"{name}: {show(t, unit)}; {figures}")
         lines += 1
     if lines == 0:
