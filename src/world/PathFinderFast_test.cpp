@@ -82,6 +82,17 @@ PathProperties CheckPaths(const std::shared_ptr<GMapData>& map, const std::vecto
   return seen;
 }
 
+// The reference of the smoothing property: insides count, borders and corners do not.
+TEST(PathFinderFastTest, TheCrossingReferenceSeesInsidesOnly) {
+  EXPECT_TRUE(CrossesInside({0, 0}, {2, 1}, {1, 1}));
+  EXPECT_TRUE(CrossesInside({0, 0}, {2, 1}, {1, 0}));
+  EXPECT_FALSE(CrossesInside({0, 0}, {2, 1}, {0, 1}));
+  EXPECT_FALSE(CrossesInside({0, 0}, {1, 1}, {1, 0})) << "a corner";
+  EXPECT_FALSE(CrossesInside({0, 0}, {4, 0}, {2, 1})) << "a row beside";
+  EXPECT_TRUE(CrossesInside({0, 3}, {0, 0}, {0, 1}));
+  EXPECT_FALSE(CrossesInside({0, 0}, {23, 7}, {11, 4})) << "through its corner (12, 4) only";
+}
+
 TEST(PathFinderFastTest, OnSeededRandomGridsAPathExistsExactlyWhenTheReferenceFindsOne) {
   struct Case {
     int w, h;
