@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "GridMap.h"
 #include "Pack.h"
 #include "data/Loader.h"
 #include "engine/AtomicFile.h"
@@ -244,6 +245,37 @@ TEST_F(LoadMapDataTest, ASampleMapLoadsItsGridsListsAndGates) {
   ASSERT_TRUE(village.LoadMapData());
   EXPECT_FALSE(village.CurrentMapData->GrowPointList);
   EXPECT_FALSE(village.CurrentMapData->GrowPointListByID);
+}
+
+TEST_F(LoadMapDataTest, TheBenchmarkGridPackedAsAMapLoadsAsPackedAndWalksWhereTheReferenceDoes) {
+  // BacSon's lists with the benchmark grid for its obstruction.
+  const fs::path folder = dir / "bench";
+  fs::copy(testsupport::Repository() / "data/sample/MapConfig/BacSon", folder, fs::copy_options::recursive);
+  const fs::path grid = testsupport::Repository() / "data/grids/random512-10-0.map";
+  fs::copy_file(grid, folder / "obstruction.map", fs::copy_options::overwrite_existing);
+  fs::create_directories(dir / "Data/MapConfig");
+  pack::PackMap(folder, dir / "Data/MapConfig/BacSon.rpk", true);
+
+  GScene scene;
+  scene.MapCode = 1;
+  ASSERT_TRUE(scene.LoadMapData());
+  const GMapData& map = *scene.CurrentMapData;
+  const GMapData packed = pack::MapDataOf(pack::ReadGridMap(grid));
+  EXPECT_EQ(map.MapWidth, 10240);
+  EXPECT_EQ(map.OriginGridSizeYNum, 512);
+  for (int x = 0; x < 512; ++x)
+    for (int y = 0; y < 512; ++y) {
+      ASSERT_EQ(map.Obstructions.Get(x, y), packed.Obstructions.Get(x, y)) << x << "," << y;
+      ASSERT_EQ(map.BlurPositions.Get(x, y), packed.BlurPositions.Get(x, y)) << x << "," << y;
+    }
+  // A few walks across the map, each found exactly when the reference finds one.
+  const Point ends[][2] = {{{10, 10}, {500, 500}}, {{3, 480}, {470, 20}}, {{250, 5}, {250, 505}}};
+  for (const auto& e : ends) {
+    if (!map.CanMove(e[0]) || !map.CanMove(e[1])) continue;
+    const bool reachable = testsupport::StepsTo(testsupport::StepsFrom(map, e[0]), map, e[1]) >= 0;
+    V s{e[0].X * 20.f + 10, e[0].Y * 20.f + 10}, t{e[1].X * 20.f + 10, e[1].Y * 20.f + 10};
+    EXPECT_EQ(!scene.FindPath(nullptr, s, t).empty(), reachable) << e[0].X << "," << e[0].Y;
+  }
 }
 
 TEST_F(LoadMapDataTest, ListsFollowTheirRulesAndGatesWithoutADestinationAreLeftOut) {
