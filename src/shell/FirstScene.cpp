@@ -14,6 +14,7 @@
 #include "shell/RBObjectPoolManager.h"
 #include "shell/RBTimerManager.h"
 #include "shell/RBResourceManager.h"
+#include "ui/core/RBUIResourceManager.h"
 #include "shell/RBUIElementPoolManager.h"
 #include "shell/Object2DFactory.h"
 #include "shell/ResourceLoader.h"
@@ -61,6 +62,7 @@ void BuildScene(engine::SceneObject& root) {
   game->MainCanvas = FirstScene::BuildMainCanvas(root)->gameObject().GetComponent<engine::Canvas>();
   game->MinimapCanvas = FirstScene::BuildMinimapCanvas(root)->gameObject().GetComponent<engine::Canvas>();
   scene.CreateObject("RBResourceManager", &root)->AddComponent<RBResourceManager>();
+  scene.CreateObject("RBUIResourceManager", &root)->AddComponent<RBUIResourceManager>();
   scene.CreateObject("RBDownloadManager", &root)->AddComponent<RBDownloadManager>();
 
   engine::SceneObject* preload = scene.CreateObject("PreloadObjects", &root);

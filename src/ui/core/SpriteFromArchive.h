@@ -6,23 +6,38 @@
 
 namespace game {
 
-// The picture of the image on its object, taken from a cached UI sprite archive.
+// The picture of the image on its object (an engine::Image on a UI rect, else a SpriteRenderer),
+// taken from a UI sprite archive through RBUIResourceManager. It holds at most one archive
+// reference, given back when it loads another archive or is disabled.
 class SpriteFromArchive : public NXBehaviour {
  public:
-  std::string BundleDir;   // the archive
+  std::string BundleDir;   // the archive, relative to the image root ("Icon/EquipIcon1.rpk")
   std::string AtlasName;   // the sheet inside it
   std::string SpriteName;  // the picture on the sheet
-  bool PixelPerfect = false;  // the picture's own size
+  bool PixelPerfect = false;  // the picture's own size, times Scale
+  bool PixelPerfectOnPlay = false;  // copied into PixelPerfect whenever the image is enabled
+  float Scale = 1.0f;
 
-  // Loads or reloads the named picture; the archive used before is released. Without the picture
-  // the image is left without one.
-  void Load();
+  // Loads or reloads the named picture, releasing the archive held before. Nothing happens while a
+  // name is empty. False when there is no picture to show (the image is then left empty, with an
+  // error line naming the file or key).
+  bool Load();
+
+  // The archive key of a directory for this image: "Resources/UI/<dir>" on a UI rect,
+  // "Resources/<dir>" on a world object.
+  std::string BundleKey(const std::string& dir) const;
+  const std::string& lastBundleDir() const { return lastBundleDir_; }
 
  protected:
-  void OnDestroy() override;
+  void OnEnable() override;
+  void OnDisable() override;
 
  private:
-  std::string loadedBundle_;
+  void Release();
+  std::string lastBundleDir_;
 };
+
+// Tooltip and role-info windows call it by the older name.
+using SpriteFromAssetBundle = SpriteFromArchive;
 
 }  // namespace game
