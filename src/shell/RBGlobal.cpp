@@ -1,6 +1,8 @@
 #include "shell/RBGlobal.h"
 
+#include <climits>
 #include <cmath>
+#include <cstdint>
 
 #include <fmt/format.h>
 
@@ -71,11 +73,184 @@ std::string RBGlobal::ToPrettySize(std::int64_t bytes, int decimals) {
   return fmt::format("{}B", round(static_cast<double>(bytes)));
 }
 
+std::int32_t RBGlobal::ClampSeconds(float seconds) {
+  if (std::isnan(seconds)) return 0;
+  if (seconds >= 2147483647.0f) return INT32_MAX;
+  if (seconds <= -2147483648.0f) return INT32_MIN;
+  return static_cast<std::int32_t>(seconds);
+}
+
 std::string RBGlobal::DisplayTime(float seconds) {
-  auto t = static_cast<std::int64_t>(seconds);
+  std::int64_t t = ClampSeconds(seconds);
+  if (t < 0) return "-" + DisplayTime(static_cast<float>(-t));
   if (t >= 86400) return fmt::format("{} ngày", t / 86400);
   if (t < 3600) return fmt::format("{}:{:02}", t / 60, t % 60);
   return fmt::format("{} giờ", t / 3600);
+}
+
+namespace {
+
+// |value| without overflow, and whether it was negative.
+std::uint64_t Magnitude(std::int64_t value, bool& negative) {
+  negative = value < 0;
+  return negative ? static_cast<std::uint64_t>(-(value + 1)) + 1 : static_cast<std::uint64_t>(value);
+}
+
+std::string Grouped(std::uint64_t value) {
+  std::string digits = std::to_string(value);
+  std::string out;
+  for (std::size_t i = 0; i < digits.size(); ++i) {
+    if (i > 0 && (digits.size() - i) % 3 == 0) out.push_back('.');
+    out.push_back(digits[i]);
+  }
+  return out;
+}
+
+std::string FullTime(std::int64_t t, bool fullNames, bool withDays) {
+  std::string out;
+  auto add = [&](std::string part) {
+    if (!out.empty()) out += fullNames ? " " : ":";
+    out += part;
+  };
+  if (withDays && t >= 86400) {
+    add(fmt::format("{} ngày", t / 86400));
+    t %= 86400;
+  }
+  if (t >= 3600) {
+    add(fullNames ? fmt::format("{} giờ", t / 3600) : std::to_string(t / 3600));
+    t %= 3600;
+  }
+  if (t >= 60) {
+    add(fullNames ? fmt::format("{} phút", t / 60) : std::to_string(t / 60));
+    t %= 60;
+  }
+  if (t > 0) add(fullNames ? fmt::format("{} giây", t) : std::to_string(t));
+  if (out.empty()) return fullNames ? "0 giây" : "00:00";
+  return out;
+}
+
+std::string SignedTime(float seconds, bool fullNames, bool withDays) {
+  std::int64_t t = RBGlobal::ClampSeconds(seconds);
+  return t < 0 ? "-" + FullTime(-t, fullNames, withDays) : FullTime(t, fullNames, withDays);
+}
+
+template <class Real>
+std::string RealAttribute(Real value) {
+  if (std::isnan(value)) return "+0";
+  return value >= 0 ? fmt::format("+{}", value) : fmt::format("-{}", -value);
+}
+
+}  // namespace
+
+std::string RBGlobal::GetDisplayMoney(std::int64_t amount) {
+  bool negative = false;
+  const std::uint64_t m = Magnitude(amount, negative);
+  const std::uint64_t w = m / 100000000, v = m / 10000 % 10000, u = m % 10000;
+  std::string out;
+  if (w > 0) out += fmt::format("{} Ức ", w);
+  if (v > 0) out += fmt::format("{} Vạn ", v);
+  if (u > 0) out += fmt::format("{}", u);
+  if (out.empty()) return "0";
+  if (out.back() == ' ') out.pop_back();
+  return negative ? "-" + out : out;
+}
+
+std::string RBGlobal::GetDisplayNumber(std::optional<std::int64_t> number) {
+  if (!number) return {};
+  bool negative = false;
+  const std::uint64_t m = Magnitude(*number, negative);
+  return (negative ? "-" : "") + Grouped(m);
+}
+
+std::string RBGlobal::GetDisplayNumber(std::optional<float> number) {
+  if (!number) return {};
+  double value = std::isnan(*number) ? 0.0 : static_cast<double>(*number);
+  const bool negative = value < 0;
+  value = std::fabs(value);
+  const double whole = std::trunc(value);
+  const auto wholePart = whole >= 9.2e18 ? static_cast<std::uint64_t>(INT64_MAX) : static_cast<std::uint64_t>(whole);
+  const auto hundredths = static_cast<int>((value - whole) * 100);
+  return fmt::format("{}{},{:02}", negative ? "-" : "", Grouped(wholePart), hundredths);
+}
+
+std::string RBGlobal::GetMoneyName(MoneyType type) {
+  switch (type) {
+    case MoneyType::BacKhoa: return "Bạc khóa";
+    case MoneyType::Bac: return "Bạc";
+    case MoneyType::Dong: return "Đồng";
+    case MoneyType::DongKhoa: return "Đòng khóa";
+  }
+  return "Unknow";
+}
+
+const std::map<MoneyType, std::string>& RBGlobal::MoneySpriteName() {
+  static const std::map<MoneyType, std::string> names = {{MoneyType::Bac, "Icon_Bac"},
+                                                         {MoneyType::BacKhoa, "Icon_BacKhoa"},
+                                                         {MoneyType::Dong, "Icon_Gold"},
+                                                         {MoneyType::DongKhoa, "Icon_GoldKhoa"}};
+  return names;
+}
+
+void RBGlobal::GetMoneyDisplayImage(MoneyType type, std::string& bundleDir, std::string& atlasName,
+                                    std::string& spriteName) {
+  auto it = MoneySpriteName().find(type);
+  if (it == MoneySpriteName().end()) {
+    bundleDir.clear();
+    atlasName.clear();
+    spriteName.clear();
+    return;
+  }
+  bundleDir = MoneyIconBundleDir;
+  atlasName = MoneyIconAtlasName;
+  spriteName = it->second;
+}
+
+std::string RBGlobal::DisplayFullDateAndTime(float seconds, bool fullNames) {
+  return SignedTime(seconds, fullNames, true);
+}
+
+std::string RBGlobal::DisplayTimeHourMinuteSecondOnly(float seconds, bool fullNames) {
+  return SignedTime(seconds, fullNames, false);
+}
+
+std::string RBGlobal::DisplayDateOnly(float seconds) {
+  std::int64_t t = ClampSeconds(seconds);
+  return t < 0 ? fmt::format("-{} ngày", -t / 86400) : fmt::format("{} ngày", t / 86400);
+}
+
+std::string RBGlobal::SexToString(int sex) {
+  if (sex == 0) return "Nam";
+  if (sex == 1) return "Nữ";
+  return "Không rõ";
+}
+
+std::string RBGlobal::AttributeToString(std::int64_t value) {
+  bool negative = false;
+  const std::uint64_t m = Magnitude(value, negative);
+  return fmt::format("{}{}", negative ? "-" : "+", m);
+}
+std::string RBGlobal::AttributeToString(std::int32_t value) { return AttributeToString(std::int64_t{value}); }
+std::string RBGlobal::AttributeToString(std::int16_t value) { return AttributeToString(std::int64_t{value}); }
+std::string RBGlobal::AttributeToString(std::uint8_t value) { return fmt::format("+{}", value); }
+std::string RBGlobal::AttributeToString(float value) { return RealAttribute(value); }
+std::string RBGlobal::AttributeToString(double value) { return RealAttribute(value); }
+
+std::string RBGlobal::GetGuildRankName(std::int32_t rank) {
+  if (rank <= 0) return "Bang chúng";
+  switch (rank) {
+    case 1: return "Bang chủ";
+    case 2: return "Phó bang chủ";
+    case 3: return "Trưởng lão";
+    case 4: return "Tinh anh";
+    default: return "Không rõ";
+  }
+}
+
+std::string RBGlobal::GetFamilyRankName(std::int32_t rank) {
+  if (rank <= 0) return "Thành viên";
+  if (rank == 1) return "Tộc trưởng";
+  if (rank == 2) return "Tộc phó";
+  return "Không rõ";
 }
 
 void RBGlobal::Reset() {

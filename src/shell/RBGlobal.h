@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,6 +26,9 @@ class IObject;
 class NPCTaskState;
 class RoleData;
 struct GMapData;
+
+// The kinds of money a role holds.
+enum class MoneyType : std::int32_t { BacKhoa = 0, Bac = 1, Dong = 2, DongKhoa = 3 };
 
 // The static helper every subsystem uses.
 class RBGlobal {
@@ -56,6 +60,39 @@ class RBGlobal {
   // Seconds, truncated, as "{0} ngày" from a day, "{0} giờ" from an hour, else minutes and two-digit
   // seconds "{0}:{1}".
   static std::string DisplayTime(float seconds);
+
+  // The display formatters. Integers are worked in 64 bits; a negative value is "-" and the text of
+  // its magnitude, the most negative included. Float seconds are clamped into 32 bits before they
+  // are truncated, NaN counting as 0.
+  static std::int32_t ClampSeconds(float seconds);
+  // "{0} Ức {1} Vạn {2}" with the zero parts left out; "0" for nothing.
+  static std::string GetDisplayMoney(std::int64_t amount);
+  // Digits grouped by three with "."; empty for no number.
+  static std::string GetDisplayNumber(std::optional<std::int64_t> number);
+  // The grouped whole part, ",", then the hundredths as two digits.
+  static std::string GetDisplayNumber(std::optional<float> number);
+  static std::string GetMoneyName(MoneyType type);
+  static constexpr const char* MoneyIconBundleDir = "MainGame/Bag.rpk";
+  static constexpr const char* MoneyIconAtlasName = "Bag";
+  static const std::map<MoneyType, std::string>& MoneySpriteName();
+  // Three empty texts for a kind without an icon.
+  static void GetMoneyDisplayImage(MoneyType type, std::string& bundleDir, std::string& atlasName,
+                                   std::string& spriteName);
+  // Days, hours, minutes and seconds without the zero parts: named and joined by spaces ("0 giây"
+  // for none), or bare and joined by ":" ("00:00" for none); the day part is always named.
+  static std::string DisplayFullDateAndTime(float seconds, bool fullNames);
+  static std::string DisplayTimeHourMinuteSecondOnly(float seconds, bool fullNames);
+  static std::string DisplayDateOnly(float seconds);
+  static std::string SexToString(int sex);
+  // "+{0}" from 0 up, else "-" and the magnitude; the 8-bit form is always "+{0}".
+  static std::string AttributeToString(std::int32_t value);
+  static std::string AttributeToString(std::int16_t value);
+  static std::string AttributeToString(std::uint8_t value);
+  static std::string AttributeToString(std::int64_t value);
+  static std::string AttributeToString(float value);
+  static std::string AttributeToString(double value);
+  static std::string GetGuildRankName(std::int32_t rank);
+  static std::string GetFamilyRankName(std::int32_t rank);
 
   // The popups of the main canvas, each on its on-top layer. Without a main canvas or a window's
   // template, an error line and nothing else.
@@ -115,6 +152,7 @@ class RBGlobal {
   static void HideLoadingFrame();
   static void AddSystemMessage(std::string_view text);
   static void AddNotification(std::string_view text);
+
 
   // A move speed as world units per second (world/combat).
   static int MoveSpeedToPixel(int moveSpeed);

@@ -1,5 +1,9 @@
 #include "shell/RBGlobal.h"
 
+#include <cstdint>
+#include <limits>
+#include <optional>
+
 #include <gtest/gtest.h>
 
 #include "engine/TestLoop.h"
@@ -27,6 +31,69 @@ TEST(RBGlobalTest, ShortDurations) {
                {3599, "59:59"},    {3600, "1 giờ"},     {86399, "23 giờ"},    {86400, "1 ngày"},
                {172800.5f, "2 ngày"}};
   for (const auto& c : cases) EXPECT_EQ(RBGlobal::DisplayTime(c.seconds), c.text) << c.seconds;
+}
+
+TEST(RBGlobalTest, DisplayFormatters) {
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  struct Case {
+    std::string text;
+    const char* expected;
+  } cases[] = {
+      {RBGlobal::GetDisplayMoney(0), "0"},
+      {RBGlobal::GetDisplayMoney(9999), "9999"},
+      {RBGlobal::GetDisplayMoney(10000), "1 Vạn"},
+      {RBGlobal::GetDisplayMoney(123456789), "1 Ức 2345 Vạn 6789"},
+      {RBGlobal::GetDisplayMoney(100000005), "1 Ức 5"},
+      {RBGlobal::GetDisplayMoney(100010000), "1 Ức 1 Vạn"},
+      {RBGlobal::GetDisplayMoney(5000000000), "50 Ức"},
+      {RBGlobal::GetDisplayMoney(-10000), "-1 Vạn"},
+      {RBGlobal::GetDisplayMoney(INT64_MAX), "92233720368 Ức 5477 Vạn 5807"},
+      {RBGlobal::GetDisplayMoney(INT64_MIN), "-92233720368 Ức 5477 Vạn 5808"},
+      {RBGlobal::GetDisplayNumber(std::optional<std::int64_t>(1234567)), "1.234.567"},
+      {RBGlobal::GetDisplayNumber(std::optional<std::int64_t>(123)), "123"},
+      {RBGlobal::GetDisplayNumber(std::optional<std::int64_t>(1000)), "1.000"},
+      {RBGlobal::GetDisplayNumber(std::optional<std::int64_t>(-1000)), "-1.000"},
+      {RBGlobal::GetDisplayNumber(std::optional<std::int64_t>(INT64_MIN)), "-9.223.372.036.854.775.808"},
+      {RBGlobal::GetDisplayNumber(std::optional<std::int64_t>()), ""},
+      {RBGlobal::GetDisplayNumber(std::optional<float>(1234.5f)), "1.234,50"},
+      {RBGlobal::GetDisplayNumber(std::optional<float>(2.0625f)), "2,06"},
+      {RBGlobal::GetDisplayNumber(std::optional<float>(-0.5f)), "-0,50"},
+      {RBGlobal::GetMoneyName(MoneyType::DongKhoa), "Đòng khóa"},
+      {RBGlobal::GetMoneyName(static_cast<MoneyType>(7)), "Unknow"},
+      {RBGlobal::DisplayTime(nan), "0:00"},
+      {RBGlobal::DisplayTime(1e30f), "24855 ngày"},
+      {RBGlobal::DisplayTime(-65), "-1:05"},
+      {RBGlobal::DisplayFullDateAndTime(90061, true), "1 ngày 1 giờ 1 phút 1 giây"},
+      {RBGlobal::DisplayFullDateAndTime(3600, true), "1 giờ"},
+      {RBGlobal::DisplayFullDateAndTime(0, true), "0 giây"},
+      {RBGlobal::DisplayFullDateAndTime(3605, false), "1:5"},
+      {RBGlobal::DisplayFullDateAndTime(90061, false), "1 ngày:1:1:1"},
+      {RBGlobal::DisplayFullDateAndTime(0, false), "00:00"},
+      {RBGlobal::DisplayTimeHourMinuteSecondOnly(90061, true), "25 giờ 1 phút 1 giây"},
+      {RBGlobal::DisplayDateOnly(172799), "1 ngày"},
+      {RBGlobal::AttributeToString(-5), "-5"},
+      {RBGlobal::AttributeToString(0), "+0"},
+      {RBGlobal::AttributeToString(INT32_MIN), "-2147483648"},
+      {RBGlobal::AttributeToString(INT64_MIN), "-9223372036854775808"},
+      {RBGlobal::AttributeToString(std::int16_t{-32768}), "-32768"},
+      {RBGlobal::AttributeToString(std::uint8_t{255}), "+255"},
+      {RBGlobal::AttributeToString(-1.5f), "-1.5"},
+      {RBGlobal::AttributeToString(2.0), "+2"},
+      {RBGlobal::SexToString(1), "Nữ"},
+      {RBGlobal::SexToString(2), "Không rõ"},
+      {RBGlobal::GetGuildRankName(-3), "Bang chúng"},
+      {RBGlobal::GetGuildRankName(4), "Tinh anh"},
+      {RBGlobal::GetGuildRankName(5), "Không rõ"},
+      {RBGlobal::GetFamilyRankName(2), "Tộc phó"},
+      {RBGlobal::GetFamilyRankName(3), "Không rõ"},
+  };
+  for (std::size_t i = 0; i < std::size(cases); ++i) EXPECT_EQ(cases[i].text, cases[i].expected) << "row " << i;
+
+  std::string bundle = "x", atlas = "x", sprite = "x";
+  RBGlobal::GetMoneyDisplayImage(MoneyType::Dong, bundle, atlas, sprite);
+  EXPECT_EQ(bundle + "|" + atlas + "|" + sprite, "MainGame/Bag.rpk|Bag|Icon_Gold");
+  RBGlobal::GetMoneyDisplayImage(static_cast<MoneyType>(9), bundle, atlas, sprite);
+  EXPECT_EQ(bundle + atlas + sprite, "");
 }
 
 TEST(RBGlobalTest, LocalMillisecondsSinceYearOneAndTheServerTime) {
