@@ -14,6 +14,7 @@
 #include "ui/core/CanvasManager.h"
 #include "ui/core/MessageBox/UIMessageBox.h"
 #include "ui/core/TemplateParts.h"
+#include "ui/core/UIFadeOutText.h"
 #include "ui/core/UIInputNumber.h"
 #include "ui/core/UIInputSecondPassword.h"
 #include "ui/core/UIInputString.h"
@@ -131,6 +132,19 @@ void BuildReviveFrame(engine::SceneObject& root) {
   frame->UIButton_BackToCity = AddButton(root, "ButtonBackToCity", "Về thành", {195, -110});
 }
 
+// One line of the notification tip: shown for two seconds, then faded over one.
+constexpr const char* UINotificationTip_kLine = "MainGame/UINotificationTip/Line";
+
+void BuildNotificationLine(engine::SceneObject& root) {
+  root.AddComponent<engine::RectTransform>()->sizeDelta = {600, 28};
+  auto* label = root.AddComponent<engine::Label>();
+  label->fontSize = 18;
+  auto* line = root.AddComponent<UIFadeOutText>();
+  line->UIText = label;
+  line->_DelayTime = 2.0f;
+  line->_FadeDuration = 1.0f;
+}
+
 void Register(const char* name, void (*build)(engine::SceneObject&)) {
   std::string path = std::string(CanvasManager::kTemplateFolder) + name;
   if (!engine::Templates::Contains(path)) engine::Templates::Register(std::move(path), build);
@@ -165,7 +179,10 @@ void BuildCanvasResidents(CanvasManager& canvas) {
   tipRect->anchoredPosition = {0, 160};
   tipRect->sizeDelta = {600, 4 * 28};
   tip->AddComponent<engine::VerticalLayoutGroup>();
+  const std::string line = std::string(CanvasManager::kTemplateFolder) + UINotificationTip_kLine;
+  if (!engine::Templates::Contains(line)) engine::Templates::Register(line, BuildNotificationLine);
   canvas.UINotificationTip = tip->AddComponent<UINotificationTip>();
+  canvas.UINotificationTip->LineTemplate = line;
 
   engine::SceneObject* loading = scene.CreateObject("UILoadingProgress", &root);
   loading->SetActive(false);

@@ -45,7 +45,7 @@ struct PopupTest : ::testing::Test {
   // The notification tip's lines.
   std::vector<std::string> Notifications() const {
     std::vector<std::string> texts;
-    for (const auto& line : canvas->UINotificationTip->listContents()) texts.push_back(line->text());
+    for (const auto& line : canvas->UINotificationTip->listContents()) texts.push_back(line->UIText->text());
     return texts;
   }
 
