@@ -15,6 +15,7 @@
 #include "shell/RBTimerManager.h"
 #include "shell/RBResourceManager.h"
 #include "ui/core/RBUIResourceManager.h"
+#include "ui/core/WidgetTemplates.h"
 #include "shell/RBUIElementPoolManager.h"
 #include "shell/Object2DFactory.h"
 #include "shell/ResourceLoader.h"
@@ -129,6 +130,7 @@ void FirstScene::RegisterTemplates() {
   Object2DFactory::RegisterTemplates();
   GScene::RegisterViewTemplates();
   RegisterPopupTemplates();
+  RegisterWidgetTemplates();
 }
 
 engine::SceneObject* FirstScene::Load() {

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "data/Enum.h"
@@ -153,6 +154,11 @@ class RBGlobal {
   static void AddSystemMessage(std::string_view text);
   static void AddNotification(std::string_view text);
 
+  // The item tooltip on the dynamic layer: the template's icon and name, with the caller's buttons
+  // (caption, action); an open tooltip is refilled. Nothing for no item or an unknown template.
+  using ToolTipButton = std::pair<std::string, Action>;
+  static void ShowItemInfo(const std::shared_ptr<GoodsData>& goods, std::vector<ToolTipButton> buttons = {});
+  static void CloseItemInfo();
 
   // A move speed as world units per second (world/combat).
   static int MoveSpeedToPixel(int moveSpeed);
