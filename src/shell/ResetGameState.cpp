@@ -27,6 +27,10 @@
 #include "shell/RBResourceCrypto.h"
 #include "shell/RBRolePreviewManager.h"
 #include "shell/Super.h"
+#include "ui/core/RBUIResourceManager.h"
+#include "ui/core/UIBottomTextManager.h"
+#include "ui/core/UIHintItemManager.h"
+#include "ui/core/UISuperToolTip.h"
 #include "ui/login/KuaFuLoginManager.h"
 #include "ui/login/PlatformUserLogin.h"
 #include "ui/login/SDKSession.h"
@@ -82,6 +86,10 @@ void ResetGameState() {
   AutoQuest::Reset();
   SkillManager::Reset();
   StoryBoardCalls::Log.clear();
+  RBUIResourceManager::Reset();
+  UIHintItemManager::Reset();
+  UIBottomTextManager::Reset();
+  UISuperToolTip::Reset();
 }
 
 }  // namespace game

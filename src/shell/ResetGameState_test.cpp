@@ -25,6 +25,10 @@
 #include "engine/Canvas.h"
 #include "engine/TestLoop.h"
 #include "net/GameInstance.h"
+#include "ui/core/RBUIResourceManager.h"
+#include "ui/core/UIBottomTextManager.h"
+#include "ui/core/UIHintItemManager.h"
+#include "ui/core/UISuperToolTip.h"
 #include "net/MyDateTime.h"
 #include "net/PreGameTCPCmdHandler.h"
 #include "net/ProtocolRecords.h"
@@ -261,6 +265,18 @@ TEST(ResetGameStateTest, EveryHolderComesBackAsAtStart) {
        [] {
          return RBLeaderMovingManager::LeaderMoveToPos.x == 0 && RBLeaderMovingManager::LeaderMoveToPos.y == 0 &&
                 RBLeaderMovingManager::LastMoveTick == 0;
+       }},
+      {"shared widgets' single instances",
+       [&] {
+         engine::SceneObject* o = loop.scene().CreateObject("widgets");
+         o->AddComponent<RBUIResourceManager>();
+         o->AddComponent<UIHintItemManager>();
+         o->AddComponent<UIBottomTextManager>();
+         UISuperToolTip::Current = o->AddComponent<UISuperToolTip>();
+       },
+       [] {
+         return !RBUIResourceManager::Instance() && !UIHintItemManager::Instance() &&
+                !UIBottomTextManager::Instance() && !UISuperToolTip::Current;
        }},
       {"RBAutoAttackSetting",
        [] {
