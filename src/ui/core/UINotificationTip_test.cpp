@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/TestSupport.h"
 #include "shell/RBGlobal.h"
 #include "ui/core/PopupTestSupport.h"
 
@@ -47,6 +48,14 @@ TEST_F(PopupTest, AFadedLineLeavesTheListSoNoOtherGoesEarly) {
   EXPECT_EQ(Notifications(), (Lines{"y", "z", "", "w"}));
   loop.Step();
   EXPECT_EQ(canvas->UINotificationTip->gameObject().transform().childCount(), 4u);
+}
+
+TEST_F(PopupTest, AMissingLineTemplateIsAnErrorNamingItAndNoLine) {
+  engine::CapturedLog log("tip");
+  canvas->UINotificationTip->LineTemplate = "Talvor/Templates/UINew/MainGame/NoSuchLine";
+  RBGlobal::AddNotification("x");
+  EXPECT_TRUE(Notifications().empty());
+  EXPECT_NE(log.Text("Error").find("MainGame/NoSuchLine"), std::string::npos);
 }
 
 }  // namespace
