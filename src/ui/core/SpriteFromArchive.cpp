@@ -16,15 +16,24 @@ std::string SpriteFromArchive::BundleKey(const std::string& dir) const {
 
 void SpriteFromArchive::Release() {
   if (lastBundleDir_.empty()) return;
-  if (RBUIResourceManager* cache = RBUIResourceManager::Instance()) cache->UnloadBundle(BundleKey(lastBundleDir_));
+  if (RBUIResourceManager* cache = RBUIResourceManager::Instance()) cache->UnloadBundle(lastBundleKey_);
   lastBundleDir_.clear();
+  lastBundleKey_.clear();
+  shownAtlas_.clear();
+  shownSprite_.clear();
 }
 
 bool SpriteFromArchive::Load() {
   if (BundleDir.empty() || AtlasName.empty() || SpriteName.empty()) return false;
-  Release();
   auto* image = gameObject().GetComponent<engine::Image>();
   auto* renderer = image ? nullptr : gameObject().GetComponent<engine::SpriteRenderer>();
+  // The same picture again: the reference held already stands for the release and the new load.
+  if (lastBundleDir_ == BundleDir && shownAtlas_ == AtlasName && shownSprite_ == SpriteName &&
+      ((image && image->sprite) || (renderer && renderer->sprite))) {
+    if (PixelPerfect) ApplyPixelSize(image ? image->sprite.get() : renderer->sprite.get(), image, renderer);
+    return true;
+  }
+  Release();
   if (image) image->sprite = {};
   if (renderer) renderer->sprite = {};
   RBUIResourceManager* cache = RBUIResourceManager::Instance();
@@ -36,20 +45,31 @@ bool SpriteFromArchive::Load() {
   // Only an archive that was given is held: a failed open has nothing to give back later.
   if (!cache->LoadBundle(key)) return false;
   lastBundleDir_ = BundleDir;
+  lastBundleKey_ = key;
   std::shared_ptr<engine::Sprite> sprite = cache->GetSprite(key, AtlasName, SpriteName);
   if (!sprite) return false;
-  const engine::Vector2 pixels{static_cast<float>(sprite->rect().width) * Scale,
-                               static_cast<float>(sprite->rect().height) * Scale};
+  shownAtlas_ = AtlasName;
+  shownSprite_ = SpriteName;
   if (image) {
     image->sprite = engine::AssetHandle<engine::Sprite>(sprite);
-    if (PixelPerfect)
-      if (auto* rect = gameObject().GetComponent<engine::RectTransform>()) rect->sizeDelta = pixels;
   } else if (renderer) {
     renderer->sprite = engine::AssetHandle<engine::Sprite>(sprite);
     renderer->drawMode = engine::SpriteDrawMode::Sliced;
-    if (PixelPerfect) renderer->size = pixels;
   }
+  if (PixelPerfect) ApplyPixelSize(sprite.get(), image, renderer);
   return true;
+}
+
+void SpriteFromArchive::ApplyPixelSize(const engine::Sprite* sprite, engine::Image* image,
+                                       engine::SpriteRenderer* renderer) {
+  if (!sprite) return;
+  const engine::Vector2 pixels{static_cast<float>(sprite->rect().width) * Scale,
+                               static_cast<float>(sprite->rect().height) * Scale};
+  if (image) {
+    if (auto* rect = gameObject().GetComponent<engine::RectTransform>()) rect->sizeDelta = pixels;
+  } else if (renderer) {
+    renderer->size = pixels;
+  }
 }
 
 void SpriteFromArchive::OnEnable() {

@@ -4,6 +4,12 @@
 
 #include "shell/NXBehaviour.h"
 
+namespace engine {
+class Image;
+class Sprite;
+class SpriteRenderer;
+}  // namespace engine
+
 namespace game {
 
 // The picture of the image on its object (an engine::Image on a UI rect, else a SpriteRenderer),
@@ -34,7 +40,13 @@ class SpriteFromArchive : public NXBehaviour {
 
  private:
   void Release();
+  void ApplyPixelSize(const engine::Sprite* sprite, engine::Image* image, engine::SpriteRenderer* renderer);
   std::string lastBundleDir_;
+  // The key it was taken under: the object may lose its rect before the release (destruction).
+  std::string lastBundleKey_;
+  // What the image shows now, so that loading the same picture again costs nothing.
+  std::string shownAtlas_;
+  std::string shownSprite_;
 };
 
 // Tooltip and role-info windows call it by the older name.

@@ -6,6 +6,7 @@
 
 #include "engine/Image.h"
 #include "engine/RectTransform.h"
+#include "engine/Scene.h"
 #include "engine/SceneObject.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteRenderer.h"
@@ -97,6 +98,10 @@ TEST_F(SpriteCache, CountsImagesDecodesOnceAndKeepsTheCountOnReload) {
   EXPECT_EQ(Count("Icon/a.rpk"), 1) << "the archive used before is released";
   EXPECT_EQ(Count("Icon/b.rpk"), 1);
   EXPECT_TRUE(Shown(second));
+
+  engine::Destroy(&second->gameObject());
+  loop.Step();
+  EXPECT_EQ(Count("Icon/a.rpk"), 0) << "destroyed with its object, whatever goes first";
 }
 
 TEST_F(SpriteCache, AtlasIsMatchedInLowerCaseAndSpriteExactly) {
