@@ -14,6 +14,8 @@
 #include "ui/core/CanvasManager.h"
 #include "ui/core/MessageBox/UIMessageBox.h"
 #include "ui/core/TemplateParts.h"
+#include "ui/core/SpriteFromArchive.h"
+#include "ui/core/UIAnimatedSprite.h"
 #include "ui/core/UIFadeOutText.h"
 #include "ui/core/UIInputNumber.h"
 #include "ui/core/UIInputSecondPassword.h"
@@ -189,6 +191,16 @@ void BuildCanvasResidents(CanvasManager& canvas) {
   Frame(*loading, {360, 160});
   auto* frame = loading->AddComponent<UILoadingProgress>();
   frame->UIText_Hint = AddLabel(*loading, "Hint", {0, -50}, {340, 40});
+  engine::SceneObject* busy = Place(*loading, "Busy", {0, 20}, {64, 64});
+  busy->AddComponent<engine::Image>();
+  busy->AddComponent<SpriteFromArchive>();
+  auto* spinner = busy->AddComponent<UIAnimatedSprite>();
+  spinner->BundleDir = "MainGame/Loading.rpk";
+  spinner->AtlasName = "Loading";
+  spinner->_Duration = 0.8f;
+  spinner->_AutoPlay = true;
+  spinner->_SpriteNames = {"loading_0", "loading_1", "loading_2", "loading_3"};
+  frame->UIAnimatedSprite_Busy = spinner;
   canvas.UILoadingProgress = frame;
 
   engine::SceneObject* boxObject = scene.CreateObject("UIMessageBox", &root);

@@ -1,6 +1,7 @@
 #include "ui/core/UILoadingProgress.h"
 
 #include "engine/SceneObject.h"
+#include "ui/core/UIAnimatedSprite.h"
 
 namespace game {
 
@@ -9,8 +10,18 @@ void UILoadingProgress::SetHint(std::string hint) {
   if (UIText_Hint) UIText_Hint->SetText(hint_);
 }
 
-void UILoadingProgress::Show() { gameObject().SetActive(true); }
+void UILoadingProgress::Start() {
+  if (UIAnimatedSprite_Busy) UIAnimatedSprite_Busy->_AutoPlay = true;
+}
 
-void UILoadingProgress::Hide() { gameObject().SetActive(false); }
+void UILoadingProgress::Show() {
+  gameObject().SetActive(true);
+  if (UIAnimatedSprite_Busy) UIAnimatedSprite_Busy->Play();
+}
+
+void UILoadingProgress::Hide() {
+  if (UIAnimatedSprite_Busy) UIAnimatedSprite_Busy->Stop();
+  gameObject().SetActive(false);
+}
 
 }  // namespace game
