@@ -27,6 +27,7 @@ class IObject;
 class NPCTaskState;
 class RoleData;
 struct GMapData;
+class UIListItemBox;
 
 // The kinds of money a role holds.
 enum class MoneyType : std::int32_t { BacKhoa = 0, Bac = 1, Dong = 2, DongKhoa = 3 };
@@ -159,6 +160,20 @@ class RBGlobal {
   using ToolTipButton = std::pair<std::string, Action>;
   static void ShowItemInfo(const std::shared_ptr<GoodsData>& goods, std::vector<ToolTipButton> buttons = {});
   static void CloseItemInfo();
+
+  // The item list popup on the dynamic layer, returned for the caller; null without a canvas or
+  // template. A missing description is "Danh sách vật phẩm".
+  using ItemAction = std::function<void(const std::shared_ptr<GoodsData>&)>;
+  using ItemList = std::vector<std::shared_ptr<GoodsData>>;
+  static UIListItemBox* ShowItemListBox(std::string_view description, ItemList items, ItemAction itemClick,
+                                        Action close);
+  static UIListItemBox* ShowItemListBox(ItemList items);
+  static UIListItemBox* ShowItemListBox(ItemList items, ItemAction itemClick);
+  static UIListItemBox* ShowItemListBox(ItemList items, ItemAction itemClick, Action close);
+  static UIListItemBox* ShowItemListBox(std::string_view description, ItemList items);
+  static UIListItemBox* ShowItemListBox(std::string_view description, ItemList items, ItemAction itemClick);
+  // Asks the game screen's companion chooser; until the game screen has one, an error line.
+  static void ShowSelectPet(std::function<void(std::int32_t)> selected);
 
   // A move speed as world units per second (world/combat).
   static int MoveSpeedToPixel(int moveSpeed);

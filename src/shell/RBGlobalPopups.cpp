@@ -6,6 +6,7 @@
 #include "ui/core/CanvasManager.h"
 #include "ui/core/UIInputNumber.h"
 #include "ui/core/UIInputString.h"
+#include "ui/core/UIListItemBox.h"
 #include "ui/core/UILoadingProgress.h"
 #include "ui/core/UIMessageBox.h"
 #include "ui/core/UINotificationTip.h"
@@ -160,6 +161,44 @@ void RBGlobal::AddSystemMessage(std::string_view text) {
 
 void RBGlobal::AddNotification(std::string_view text) {
   if (auto* tip = Resident(&CanvasManager::UINotificationTip, "AddNotification")) tip->AddText(std::string(text));
+}
+
+UIListItemBox* RBGlobal::ShowItemListBox(std::string_view description, ItemList items, ItemAction itemClick,
+                                         Action close) {
+  CanvasManager* canvas = MainCanvas("ShowItemListBox");
+  if (!canvas) return nullptr;
+  auto* box = CanvasManager::LoadUITemplate<UIListItemBox>(UIListItemBox::kTemplate);
+  if (!box) return nullptr;
+  canvas->AddUI(box);
+  box->SetDescription(std::string(description));
+  box->Items = std::move(items);
+  box->ItemClick = std::move(itemClick);
+  box->Close = std::move(close);
+  return box;
+}
+
+UIListItemBox* RBGlobal::ShowItemListBox(ItemList items) {
+  return ShowItemListBox(UIListItemBox::kDefaultDescription, std::move(items), nullptr, nullptr);
+}
+
+UIListItemBox* RBGlobal::ShowItemListBox(ItemList items, ItemAction itemClick) {
+  return ShowItemListBox(UIListItemBox::kDefaultDescription, std::move(items), std::move(itemClick), nullptr);
+}
+
+UIListItemBox* RBGlobal::ShowItemListBox(ItemList items, ItemAction itemClick, Action close) {
+  return ShowItemListBox(UIListItemBox::kDefaultDescription, std::move(items), std::move(itemClick), std::move(close));
+}
+
+UIListItemBox* RBGlobal::ShowItemListBox(std::string_view description, ItemList items) {
+  return ShowItemListBox(description, std::move(items), nullptr, nullptr);
+}
+
+UIListItemBox* RBGlobal::ShowItemListBox(std::string_view description, ItemList items, ItemAction itemClick) {
+  return ShowItemListBox(description, std::move(items), std::move(itemClick), nullptr);
+}
+
+void RBGlobal::ShowSelectPet(std::function<void(std::int32_t)>) {
+  engine::Log::Error("RBGlobal.ShowSelectPet: the game screen has no companion chooser yet");
 }
 
 }  // namespace game

@@ -18,6 +18,7 @@
 #include "ui/core/UIEquipStarIcon.h"
 #include "ui/core/UIHintItemText.h"
 #include "ui/core/UIItemBox.h"
+#include "ui/core/UIListItemBox.h"
 #include "ui/core/UISuperToolTip.h"
 #include "ui/core/UISuperToolTip_Component.h"
 
@@ -146,6 +147,20 @@ void BuildHintItemText(engine::SceneObject& root) {
   hint->_ScaleTo = 1.2f;
 }
 
+void BuildListItemBox(engine::SceneObject& root) {
+  root.AddComponent<engine::RectTransform>()->sizeDelta = {560, 420};
+  root.AddComponent<engine::Image>()->color = kPanel;
+  auto* box = root.AddComponent<UIListItemBox>();
+  box->UIText_Description = Text(root, "Description", {0, 175}, {520, 40}, 20);
+  engine::SceneObject& list = Part(root, "Items", {0, 0}, {520, 280});
+  list.AddComponent<engine::GridLayoutGroup>();
+  box->UIList_Items = &list;
+  box->ItemTemplate = Full(UIItemBox::kTemplate);
+  engine::SceneObject& close = Part(root, "ButtonClose", {250, 180}, {36, 36});
+  close.AddComponent<engine::Image>();
+  box->UIButton_Close = close.AddComponent<engine::Button>();
+}
+
 void Register(const char* name, void (*build)(engine::SceneObject&)) {
   std::string path = Full(name);
   if (!engine::Templates::Contains(path)) engine::Templates::Register(std::move(path), build);
@@ -189,6 +204,7 @@ void RegisterWidgetTemplates() {
   Register("MainGame/UISuperToolTip/Button", BuildFunctionButton);
   Register(UISuperToolTip::kTemplate, BuildSuperToolTip);
   Register(UIHintItemText::kTemplate, BuildHintItemText);
+  Register(UIListItemBox::kTemplate, BuildListItemBox);
 }
 
 }  // namespace game
