@@ -203,7 +203,7 @@ void UIItemBox::DoRefresh() {
     SetQuantity(_Data->gcount());
   }
 
-  _Duration = RemainingSeconds(_Data->endtime(), RBGlobal::GetServerTime());
+  _Duration = _Data->endtime().empty() ? -1 : RemainingSeconds(_Data->endtime(), RBGlobal::GetServerTime());
   RedrawDuration();
 
   const bool bound = _Data->binding() == 1;
