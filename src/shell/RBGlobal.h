@@ -172,6 +172,9 @@ class RBGlobal {
   static UIListItemBox* ShowItemListBox(ItemList items, ItemAction itemClick, Action close);
   static UIListItemBox* ShowItemListBox(std::string_view description, ItemList items);
   static UIListItemBox* ShowItemListBox(std::string_view description, ItemList items, ItemAction itemClick);
+  // The item input box on the dynamic layer; its Close destroys it.
+  static void ShowInputItems(std::string_view title, std::string_view description, std::string_view hint,
+                             std::function<bool(const GoodsData&)> filter, std::function<void(const ItemList&)> ok);
   // Asks the game screen's companion chooser; until the game screen has one, an error line.
   static void ShowSelectPet(std::function<void(std::int32_t)> selected);
 

@@ -2,9 +2,11 @@
 #include <string>
 
 #include "engine/Log.h"
+#include "engine/Scene.h"
 #include "shell/RBGlobal.h"
 #include "ui/core/CanvasManager.h"
 #include "ui/core/UIInputNumber.h"
+#include "ui/core/UIInputItems.h"
 #include "ui/core/UIInputString.h"
 #include "ui/core/UIListItemBox.h"
 #include "ui/core/UILoadingProgress.h"
@@ -195,6 +197,24 @@ UIListItemBox* RBGlobal::ShowItemListBox(std::string_view description, ItemList 
 
 UIListItemBox* RBGlobal::ShowItemListBox(std::string_view description, ItemList items, ItemAction itemClick) {
   return ShowItemListBox(description, std::move(items), std::move(itemClick), nullptr);
+}
+
+void RBGlobal::ShowInputItems(std::string_view title, std::string_view description, std::string_view hint,
+                              std::function<bool(const GoodsData&)> filter, std::function<void(const ItemList&)> ok) {
+  CanvasManager* canvas = MainCanvas("ShowInputItems");
+  if (!canvas) return;
+  auto* box = CanvasManager::LoadUITemplate<UIInputItems>(UIInputItems::kTemplate);
+  if (!box) return;
+  canvas->AddUI(box);
+  box->SetTitle(std::string(title));
+  box->SetDescription(std::string(description));
+  box->SetOtherDetail(std::string(hint));
+  box->Predicate = std::move(filter);
+  box->OK = std::move(ok);
+  engine::Handle<UIInputItems> held(box);
+  box->Close = [held] {
+    if (held) engine::Destroy(&held->gameObject());
+  };
 }
 
 void RBGlobal::ShowSelectPet(std::function<void(std::int32_t)>) {

@@ -17,6 +17,7 @@
 #include "ui/core/UIButtonSprite.h"
 #include "ui/core/UIEquipStarIcon.h"
 #include "ui/core/UIHintItemText.h"
+#include "ui/core/UIInputItems.h"
 #include "ui/core/UIItemBox.h"
 #include "ui/core/UIListItemBox.h"
 #include "ui/core/UISuperToolTip.h"
@@ -161,6 +162,30 @@ void BuildListItemBox(engine::SceneObject& root) {
   box->UIButton_Close = close.AddComponent<engine::Button>();
 }
 
+// The input boxes: texts, fifteen material slots in a grid, close and OK; the equipment form has
+// its equipment slot's frame above the grid.
+template <class Box>
+void BuildInputBox(engine::SceneObject& root) {
+  root.AddComponent<engine::RectTransform>()->sizeDelta = {620, 560};
+  root.AddComponent<engine::Image>()->color = kPanel;
+  auto* box = root.AddComponent<Box>();
+  box->UIText_Title = Text(root, "Title", {0, 250}, {580, 36}, 24);
+  box->UIText_Description = Text(root, "Description", {0, 210}, {580, 36}, 18);
+  box->UIText_OtherDetail = Text(root, "OtherDetail", {0, -200}, {580, 30}, 16);
+  if constexpr (std::is_same_v<Box, UIInputEquipAndMaterials>) box->UIFrame_Equip = &Part(root, "Equip", {0, 140}, kSlotSize);
+  engine::SceneObject& list = Part(root, "Materials", {0, -20}, {580, 260});
+  list.AddComponent<engine::GridLayoutGroup>();
+  box->UIList_Materials = &list;
+  box->ItemTemplate = Full(UIItemBox::kTemplate);
+  engine::SceneObject& close = Part(root, "ButtonClose", {290, 260}, {36, 36});
+  close.AddComponent<engine::Image>();
+  box->UIButton_Close = close.AddComponent<engine::Button>();
+  engine::SceneObject& ok = Part(root, "ButtonOK", {0, -245}, {170, 48});
+  ok.AddComponent<engine::Image>()->color = {0.32f, 0.26f, 0.16f, 1};
+  box->UIButton_OK = ok.AddComponent<engine::Button>();
+  Text(ok, "Text", {0, 0}, {170, 48}, 20)->SetText("Đồng ý");
+}
+
 void Register(const char* name, void (*build)(engine::SceneObject&)) {
   std::string path = Full(name);
   if (!engine::Templates::Contains(path)) engine::Templates::Register(std::move(path), build);
@@ -205,6 +230,8 @@ void RegisterWidgetTemplates() {
   Register(UISuperToolTip::kTemplate, BuildSuperToolTip);
   Register(UIHintItemText::kTemplate, BuildHintItemText);
   Register(UIListItemBox::kTemplate, BuildListItemBox);
+  Register(UIInputItems::kTemplate, BuildInputBox<UIInputItems>);
+  Register(UIInputEquipAndMaterials::kTemplate, BuildInputBox<UIInputEquipAndMaterials>);
 }
 
 }  // namespace game
