@@ -173,25 +173,25 @@ std::string RBGlobal::GetDisplayNumber(std::optional<float> number) {
   return fmt::format("{}{},{:02}", negative ? "-" : "", Grouped(wholePart), hundredths);
 }
 
-std::string RBGlobal::GetMoneyName(MoneyType type) {
+std::string RBGlobal::GetMoneyName(Enum::MoneyType type) {
   switch (type) {
-    case MoneyType::BacKhoa: return "Bạc khóa";
-    case MoneyType::Bac: return "Bạc";
-    case MoneyType::Dong: return "Đồng";
-    case MoneyType::DongKhoa: return "Đòng khóa";
+    case Enum::MoneyType::BacKhoa: return "Bạc khóa";
+    case Enum::MoneyType::Bac: return "Bạc";
+    case Enum::MoneyType::Dong: return "Đồng";
+    case Enum::MoneyType::DongKhoa: return "Đòng khóa";
   }
   return "Unknow";
 }
 
-const std::map<MoneyType, std::string>& RBGlobal::MoneySpriteName() {
-  static const std::map<MoneyType, std::string> names = {{MoneyType::Bac, "Icon_Bac"},
-                                                         {MoneyType::BacKhoa, "Icon_BacKhoa"},
-                                                         {MoneyType::Dong, "Icon_Gold"},
-                                                         {MoneyType::DongKhoa, "Icon_GoldKhoa"}};
+const std::map<Enum::MoneyType, std::string>& RBGlobal::MoneySpriteName() {
+  static const std::map<Enum::MoneyType, std::string> names = {{Enum::MoneyType::Bac, "Icon_Bac"},
+                                                         {Enum::MoneyType::BacKhoa, "Icon_BacKhoa"},
+                                                         {Enum::MoneyType::Dong, "Icon_Gold"},
+                                                         {Enum::MoneyType::DongKhoa, "Icon_GoldKhoa"}};
   return names;
 }
 
-void RBGlobal::GetMoneyDisplayImage(MoneyType type, std::string& bundleDir, std::string& atlasName,
+void RBGlobal::GetMoneyDisplayImage(Enum::MoneyType type, std::string& bundleDir, std::string& atlasName,
                                     std::string& spriteName) {
   auto it = MoneySpriteName().find(type);
   if (it == MoneySpriteName().end()) {

@@ -29,9 +29,6 @@ class RoleData;
 struct GMapData;
 class UIListItemBox;
 
-// The kinds of money a role holds.
-enum class MoneyType : std::int32_t { BacKhoa = 0, Bac = 1, Dong = 2, DongKhoa = 3 };
-
 // The static helper every subsystem uses.
 class RBGlobal {
  public:
@@ -73,12 +70,12 @@ class RBGlobal {
   static std::string GetDisplayNumber(std::optional<std::int64_t> number);
   // The grouped whole part, ",", then the hundredths as two digits.
   static std::string GetDisplayNumber(std::optional<float> number);
-  static std::string GetMoneyName(MoneyType type);
+  static std::string GetMoneyName(Enum::MoneyType type);
   static constexpr const char* MoneyIconBundleDir = "MainGame/Bag.rpk";
   static constexpr const char* MoneyIconAtlasName = "Bag";
-  static const std::map<MoneyType, std::string>& MoneySpriteName();
+  static const std::map<Enum::MoneyType, std::string>& MoneySpriteName();
   // Three empty texts for a kind without an icon.
-  static void GetMoneyDisplayImage(MoneyType type, std::string& bundleDir, std::string& atlasName,
+  static void GetMoneyDisplayImage(Enum::MoneyType type, std::string& bundleDir, std::string& atlasName,
                                    std::string& spriteName);
   // Days, hours, minutes and seconds without the zero parts: named and joined by spaces ("0 giây"
   // for none), or bare and joined by ":" ("00:00" for none); the day part is always named.

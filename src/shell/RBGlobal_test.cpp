@@ -58,8 +58,8 @@ TEST(RBGlobalTest, DisplayFormatters) {
       {RBGlobal::GetDisplayNumber(std::optional<float>(1234.5f)), "1.234,50"},
       {RBGlobal::GetDisplayNumber(std::optional<float>(2.0625f)), "2,06"},
       {RBGlobal::GetDisplayNumber(std::optional<float>(-0.5f)), "-0,50"},
-      {RBGlobal::GetMoneyName(MoneyType::DongKhoa), "Đòng khóa"},
-      {RBGlobal::GetMoneyName(static_cast<MoneyType>(7)), "Unknow"},
+      {RBGlobal::GetMoneyName(Enum::MoneyType::DongKhoa), "Đòng khóa"},
+      {RBGlobal::GetMoneyName(static_cast<Enum::MoneyType>(7)), "Unknow"},
       {RBGlobal::DisplayTime(nan), "0:00"},
       {RBGlobal::DisplayTime(1e30f), "24855 ngày"},
       {RBGlobal::DisplayTime(-65), "-1:05"},
@@ -90,9 +90,9 @@ TEST(RBGlobalTest, DisplayFormatters) {
   for (std::size_t i = 0; i < std::size(cases); ++i) EXPECT_EQ(cases[i].text, cases[i].expected) << "row " << i;
 
   std::string bundle = "x", atlas = "x", sprite = "x";
-  RBGlobal::GetMoneyDisplayImage(MoneyType::Dong, bundle, atlas, sprite);
+  RBGlobal::GetMoneyDisplayImage(Enum::MoneyType::Dong, bundle, atlas, sprite);
   EXPECT_EQ(bundle + "|" + atlas + "|" + sprite, "MainGame/Bag.rpk|Bag|Icon_Gold");
-  RBGlobal::GetMoneyDisplayImage(static_cast<MoneyType>(9), bundle, atlas, sprite);
+  RBGlobal::GetMoneyDisplayImage(static_cast<Enum::MoneyType>(9), bundle, atlas, sprite);
   EXPECT_EQ(bundle + atlas + sprite, "");
 }
 
