@@ -1,14 +1,182 @@
 #include "autoplay/RBLeaderMovingManager.h"
 
+#include <cmath>
+#include <utility>
+
+#include "autoplay/RBStoryBoard.h"
+#include "engine/Sequence.h"
+#include "net/GameInstance.h"
+#include "net/TCPGame.h"
 #include "shell/GData.h"
 #include "shell/Global.h"
+#include "shell/RBGlobal.h"
+#include "shell/RBTimerManager.h"
+#include "world/GScene.h"
+#include "world/RBMath.h"
 #include "world/objects/GSprite.h"
 
 namespace game {
 
-void RBLeaderMovingManager::StopMoveImmediately() {
-  std::shared_ptr<GSprite> leader = Global::Data ? Global::Data->Leader() : nullptr;
-  if (leader) leader->StopMove(true);
+using Enum::KE_NPC_DOING;
+
+namespace {
+
+constexpr float kGridSize = 20;
+constexpr const char* kUnreachable = "Vị trí đích không thể đến được!";
+
+GSprite::SequenceHandle gChase;
+
+std::shared_ptr<GScene> Scene() { return Global::Data ? Global::Data->GameScene : nullptr; }
+std::shared_ptr<GSprite> TheLeader() { return Global::Data ? Global::Data->Leader() : nullptr; }
+Point Truncated(engine::Vector2 v) { return Point(static_cast<int>(v.x), static_cast<int>(v.y)); }
+
+// The leader to move with its start position, off a blocked cell first; none when it cannot move now.
+std::shared_ptr<GSprite> Prepare(GScene& scene, engine::Vector2& start) {
+  std::shared_ptr<GSprite> leader = TheLeader();
+  if (!leader || leader->CurrentAction() == KE_NPC_DOING::do_jump) return nullptr;
+  // Closing the game screen's progress bar waits for the game screen.
+  if (!scene.CanMoveByWorldPos(leader->PositionInVector2())) {
+    Point cell(static_cast<int>(leader->PosX() / kGridSize), static_cast<int>(leader->PosY() / kGridSize));
+    Point free = RBGlobal::GetRandomNoObsPointAroundPos(cell);
+    leader->SetCoordinate(Point(static_cast<int>(free.X * kGridSize), static_cast<int>(free.Y * kGridSize)));
+  }
+  start = leader->PositionInVector2();
+  return leader;
+}
+
+// Gait, report and storyboard, shared by both kinds of move.
+void Walk(const std::shared_ptr<GSprite>& leader, engine::Vector2 start, engine::Vector2 destination,
+          const std::vector<engine::Vector2>& route) {
+  std::string text = RBLeaderMovingManager::PathText(route);
+  std::int32_t max = leader->StaminaMax();
+  std::int32_t percent = max == 0 ? 0 : static_cast<std::int32_t>(std::int64_t{leader->Stamina()} * 100 / max);
+  if (percent <= 5) {
+    leader->DoWalk();
+  } else {
+    leader->DoRun();
+  }
+  if (GameInstance::Game) GameInstance::Game->RBLeaderMoveTo(Truncated(start), Truncated(destination), text);
+  if (RBStoryBoard* board = RBStoryBoard::Instance())
+    board->AddOrUpdate(leader, text, &RBLeaderMovingManager::MoveDone, KE_NPC_DOING::do_run, true);
+}
+
+engine::Sequence Chase(std::weak_ptr<GSprite> weakLeader, std::weak_ptr<GSprite> weakTarget, float distance,
+                       std::function<void()> done) {
+  for (;;) {
+    {
+      std::shared_ptr<GSprite> leader = weakLeader.lock();
+      std::shared_ptr<GSprite> target = weakTarget.lock();
+      // A leader or target gone ends the chase: there is nothing left to walk to.
+      if (!leader || !target) {
+        gChase = {};
+        co_return;
+      }
+      engine::Vector2 from = leader->PositionInVector2();
+      engine::Vector2 to = target->PositionInVector2();
+      engine::Vector2 v{to.x - from.x, to.y - from.y};
+      if (std::sqrt(v.x * v.x + v.y * v.y) <= distance) {
+        // Forgotten before the action runs, so that an action starting another chase keeps it.
+        gChase = {};
+        if (done) done();
+        co_return;
+      }
+      float speed = static_cast<float>(RBGlobal::MoveSpeedToPixel(leader->MoveSpeed()));
+      if (leader->CurrentAction() == KE_NPC_DOING::do_walk) speed /= 2;
+      RBLeaderMovingManager::AutoFindRoad(Truncated(RBMath::FindPointInVectorWithDistance(from, v, 0.2f * speed)));
+    }
+    co_await engine::WaitForSeconds{0.2f};
+  }
+}
+
+}  // namespace
+
+std::string RBLeaderMovingManager::PathText(const std::vector<engine::Vector2>& points) {
+  std::string text;
+  for (const engine::Vector2& p : points) {
+    if (!text.empty()) text += '|';
+    text += std::to_string(static_cast<int>(p.x)) + "_" + std::to_string(static_cast<int>(p.y));
+  }
+  return text;
+}
+
+void RBLeaderMovingManager::AutoFindRoad(Point target, std::function<void()> done) {
+  std::shared_ptr<GScene> scene = Scene();
+  if (!scene) return;
+  engine::Vector2 start;
+  std::shared_ptr<GSprite> leader = Prepare(*scene, start);
+  if (!leader) return;
+  engine::Vector2 destination{static_cast<float>(target.X), static_cast<float>(target.Y)};
+  std::vector<engine::Vector2> route;
+  if (RBGlobal::HasPath(start, destination)) route = scene->FindPath(leader.get(), start, destination);
+  if (route.empty()) {
+    // The automatic fight's stuck counter waits for the automatic fight.
+    RBGlobal::AddNotification(kUnreachable);
+    return;
+  }
+  Walk(leader, start, destination, route);
+  LeaderMoveToPos = destination;
+  Done = std::move(done);
+}
+
+void RBLeaderMovingManager::MoveByDirVector(engine::Vector2 direction, float distance) {
+  if (direction.x * direction.x + direction.y * direction.y < 1e-10f) return;
+  std::shared_ptr<GScene> scene = Scene();
+  if (!scene) return;
+  engine::Vector2 start;
+  std::shared_ptr<GSprite> leader = Prepare(*scene, start);
+  if (!leader) return;
+  engine::Vector2 destination = RBMath::FindPointInVectorWithDistance(start, direction, distance);
+  if (!RBGlobal::HasPath(start, destination)) {
+    destination = RBGlobal::FindLinearNoObsPoint(start, destination);
+    if (!RBGlobal::HasPath(start, destination)) {
+      RBGlobal::AddNotification(kUnreachable);
+      return;
+    }
+  }
+  std::vector<engine::Vector2> route = scene->FindPath(leader.get(), start, destination);
+  if (route.empty()) return;
+  Walk(leader, start, destination, route);
+  LeaderMoveToPos = LeaderPositiveMoveToPos = destination;
+}
+
+void RBLeaderMovingManager::MoveDone() {
+  if (std::function<void()> done = std::exchange(Done, nullptr)) done();
+  LeaderMoveToPos = {};
+  // Hiding the game screen's path-finding text waits for the game screen.
+  if (std::shared_ptr<GScene> scene = Scene()) scene->RemoveClickMovePos();
+}
+
+void RBLeaderMovingManager::StopMove(bool stopSprite, bool tellServer) {
+  std::shared_ptr<GSprite> leader = TheLeader();
+  if (!leader || !leader->IsMoving) return;
+  LeaderMoveToPos = LeaderPositiveMoveToPos = {};
+  if (stopSprite) leader->StopMove(true);
+  if (std::shared_ptr<GScene> scene = Scene()) scene->RemoveClickMovePos();
+  if (tellServer && GameInstance::Game) GameInstance::Game->SpriteStopMove();
+}
+
+void RBLeaderMovingManager::ChaseTarget(const std::shared_ptr<GSprite>& target, float distance,
+                                        std::function<void()> done) {
+  StopChasingTarget();
+  RBTimerManager* host = RBTimerManager::Instance();
+  if (!host) return;
+  engine::SequenceId id = host->StartSequence(Chase(TheLeader(), target, distance, std::move(done)));
+  // The first step may have ended the chase already.
+  if (host->sequences().Running(id)) gChase = {engine::Handle<engine::Component>(host), id};
+}
+
+void RBLeaderMovingManager::StopChasingTarget() {
+  GSprite::SequenceHandle chase = std::exchange(gChase, {});
+  chase.Stop();
+}
+
+bool RBLeaderMovingManager::IsChasing() { return gChase.Running(); }
+
+void RBLeaderMovingManager::Reset() {
+  Done = nullptr;
+  LeaderMoveToPos = LeaderPositiveMoveToPos = {};
+  LastMoveTick = 0;
+  StopChasingTarget();
 }
 
 }  // namespace game

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "data/Enum.h"
+#include "engine/Math.h"
 #include "shell/Point.h"
 
 namespace engine {

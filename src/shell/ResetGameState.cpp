@@ -6,7 +6,7 @@
 #include "autoplay/RBAutoFightManager.h"
 #include "autoplay/RBAutoPetManager.h"
 #include "autoplay/RBLeaderMovingManager.h"
-#include "autoplay/RBStoryBoard_placeholder.h"
+#include "engine/Input.h"
 #include "data/Loader.h"
 #include "net/GameInstance.h"
 #include "net/MyDateTime.h"
@@ -85,11 +85,11 @@ void ResetGameState() {
   AutoPathManager::Reset();
   AutoQuest::Reset();
   SkillManager::Reset();
-  StoryBoardCalls::Log.clear();
   RBUIResourceManager::Reset();
   UIHintItemManager::Reset();
   UIBottomTextManager::Reset();
   UISuperToolTip::Reset();
+  engine::Input::Reset();
 }
 
 }  // namespace game

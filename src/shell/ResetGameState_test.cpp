@@ -13,11 +13,10 @@
 #include "autoplay/AutoQuest.h"
 #include "autoplay/RBAutoFightManager.h"
 #include "autoplay/RBAutoPetManager.h"
-#include "autoplay/RBStoryBoard.h"
-#include "autoplay/RBStoryBoard_placeholder.h"
 #include "world/combat/SkillManager.h"
 #include "world/objects/GSprite.h"
 #include "autoplay/RBLeaderMovingManager.h"
+#include "engine/Input.h"
 #include "data/ItemData.h"
 #include "data/Loader.h"
 #include "data/PropertyDefine.h"
@@ -249,22 +248,28 @@ TEST(ResetGameStateTest, EveryHolderComesBackAsAtStart) {
        [] { return !AutoQuest::Instance()->IsAutoQuesting; }},
       {"RBAutoPetManager", [] { RBAutoPetManager::NewInstance(); },
        [] { return RBAutoPetManager::Instance() == nullptr; }},
-      {"SkillManager", [] { SkillManager::LastWaitingTarget = std::make_shared<GSprite>(); },
+      {"SkillManager",
        [] {
+         SkillManager::LastWaitingTarget = std::make_shared<GSprite>();
+         SkillManager::IsWaitingToUseSkill = true;
+       },
+       [] {
+         if (SkillManager::IsWaitingToUseSkill) return false;
          // Emptied, not merely expired: it shares no owner with an empty reference.
          std::weak_ptr<GSprite> none;
          return !SkillManager::LastWaitingTarget.owner_before(none) && !none.owner_before(SkillManager::LastWaitingTarget);
        }},
-      {"StoryBoardCalls", [] { RBStoryBoard::RemoveAllStoryBoards(); },
-       [] { return StoryBoardCalls::Log.empty(); }},
       {"RBLeaderMovingManager",
        [] {
          RBLeaderMovingManager::LeaderMoveToPos = {3, 4};
+         RBLeaderMovingManager::LeaderPositiveMoveToPos = {5, 6};
          RBLeaderMovingManager::LastMoveTick = 9;
+         RBLeaderMovingManager::Done = [] {};
        },
        [] {
-         return RBLeaderMovingManager::LeaderMoveToPos.x == 0 && RBLeaderMovingManager::LeaderMoveToPos.y == 0 &&
-                RBLeaderMovingManager::LastMoveTick == 0;
+         return RBLeaderMovingManager::LeaderMoveToPos == engine::Vector2{} &&
+                RBLeaderMovingManager::LeaderPositiveMoveToPos == engine::Vector2{} &&
+                RBLeaderMovingManager::LastMoveTick == 0 && !RBLeaderMovingManager::Done;
        }},
       {"shared widgets' single instances",
        [&] {
@@ -278,6 +283,13 @@ TEST(ResetGameStateTest, EveryHolderComesBackAsAtStart) {
          return !RBUIResourceManager::Instance() && !UIHintItemManager::Instance() &&
                 !UIBottomTextManager::Instance() && !UISuperToolTip::Current;
        }},
+      {"Input",
+       [] {
+         engine::Input::PointerDown({4, 5});
+         engine::Input::BeginFrame();
+       },
+       [] { return !engine::Input::GetPointerDown() && !engine::Input::GetPointer() &&
+                   engine::Input::pointerPosition() == engine::Vector2{}; }},
       {"RBAutoAttackSetting",
        [] {
          RoleData role;

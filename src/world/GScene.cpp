@@ -168,7 +168,7 @@ void GScene::ClearScene() {
   if (RBAutoPetManager* pets = RBAutoPetManager::Instance()) pets->Clear();
   SkillManager::Refresh();
   Leader = nullptr;
-  RBStoryBoard::RemoveAllStoryBoards();
+  if (RBStoryBoard* board = RBStoryBoard::Instance()) board->RemoveAllStoryBoards();
   if (Global::Data) {
     Global::Data->OtherRoles.clear();
     Global::Data->OtherRolesByName.clear();

@@ -312,14 +312,47 @@ class GScene {
 
   // World input.
  public:
-  // (Placeholders until the world input arrives: see GSceneInput_placeholder.cpp.)
-  void UpdateJoyStickDirection();
-  void UpdateSelectedObject();
-  void RemoveSelectTarget();
-  void RemoveClickMovePos();
-  bool IsSpriteSelected(const GSprite* sprite) const;
+  // Global::GetMyTimer milliseconds (the monotonic clock) of the last joystick step and ground
+  // tap; the first of each is never throttled.
+  std::int64_t LastJoyStickTick = kNever;
+  std::int64_t LastClickTick = kNever;
+  // The ring under the selected object and the mark at the tapped ground, made per map.
   engine::Handle<::game::SelectTargetDeco> SelectTargetDeco;
   engine::Handle<Effect> ClickMoveDeco;
+
+  // Clicks on world objects, reported by their views.
+  void NPCClick(const std::shared_ptr<GSprite>& sprite);
+  void GrowPointClick(const std::shared_ptr<GSprite>& sprite, std::function<void()> callback);
+  void DropItemClick(const std::shared_ptr<GGoodsPack>& goodsPack);
+  void PlayerShopClick(const std::shared_ptr<GSprite>& sprite);
+  void OtherRoleClick(const std::shared_ptr<GSprite>& sprite);
+  void MonsterClick(const std::shared_ptr<GSprite>& sprite);
+  void PetClick(const std::shared_ptr<GSprite>& sprite);
+
+  void SetSelectTarget(const std::shared_ptr<GSprite>& sprite);
+  void RemoveSelectTarget();
+  bool IsSpriteSelected(const std::shared_ptr<GSprite>& sprite) const;
+
+  // Every frame: a ground tap, handled 0.1 s later by HandleClickMove.
+  void UpdateSelectedObject();
+  void HandleClickMove(engine::Vector2 screenPosition);
+  void SetClickMovePos(engine::Vector2 p);
+  void RemoveClickMovePos();
+  engine::Vector2 GetClickMovePos() const;
+  // Every frame: the on-screen joystick.
+  void UpdateJoyStickDirection();
+
+ private:
+  // The guards the four walk-up clicks share; true when the click goes on, the leader stopped.
+  bool PrepareWalkUp(const std::shared_ptr<GSprite>& leader);
+  // True when the target is within reach and the leader can act; farther, the leader walks up
+  // and `again` runs on arrival.
+  bool WalkUpTo(const std::shared_ptr<GSprite>& leader, engine::Vector2 target, bool notify,
+                std::function<void()> again);
+  void OpenPlayerShop(const std::shared_ptr<GSprite>& sprite);
+  // The leader cannot be steered now: jumping, dead or without life.
+  static bool Incapable(const GSprite& leader);
+  void SelectAndShowFace(const std::shared_ptr<GSprite>& sprite);
 };
 
 }  // namespace game

@@ -3,7 +3,6 @@
 
 #include <cmath>
 
-#include <fmt/format.h>
 
 #include "autoplay/RBLeaderMovingManager.h"
 #include "autoplay/RBStoryBoard.h"
@@ -66,15 +65,6 @@ void ApplyBody(Character& view, const RoleData& role, const std::map<KE_EQUIP_PO
   view.ChangeHorse(WornID(worn, KE_EQUIP_POSITION::emEQUIPPOS_HORSE));
 }
 
-std::string PathText(const std::vector<engine::Vector2>& path) {
-  std::string text;
-  for (const engine::Vector2& p : path) {
-    if (!text.empty()) text += '|';
-    text += fmt::format("{0}_{1}", static_cast<int>(p.x), static_cast<int>(p.y));
-  }
-  return text;
-}
-
 }  // namespace
 
 bool GScene::IsLeaderID(std::int64_t roleID) const {
@@ -97,11 +87,13 @@ void GScene::ServerLinearMove(std::int64_t roleID, int fromX, int fromY, int toX
     if (Distance(*sprite, fromX, fromY) >= 500) sprite->SetCoordinate({fromX, fromY});
     sprite->StopMove(true);
     auto doing = static_cast<KE_NPC_DOING>(action);
+    RBStoryBoard* board = RBStoryBoard::Instance();
+    if (!board) return;
     if (pathString.empty()) {
-      RBStoryBoard::Add(sprite, engine::Vector2{static_cast<float>(fromX), static_cast<float>(fromY)},
-                        engine::Vector2{static_cast<float>(toX), static_cast<float>(toY)}, nullptr, doing);
+      board->Add(sprite, engine::Vector2{static_cast<float>(fromX), static_cast<float>(fromY)},
+                 engine::Vector2{static_cast<float>(toX), static_cast<float>(toY)}, nullptr, doing);
     } else {
-      RBStoryBoard::Add(sprite, pathString, nullptr, doing, true);
+      board->Add(sprite, pathString, nullptr, doing, true);
     }
   });
 }
@@ -125,12 +117,14 @@ void GScene::ServerStopMove(std::int64_t roleID, int x, int y, int moveSpeed, in
     if (walks && Distance(*sprite, x, y) > 20) {
       sprite->DoRun();
       std::weak_ptr<GSprite> weak = sprite;
-      RBStoryBoard::Add(
-          sprite, sprite->PositionInVector2(), engine::Vector2{static_cast<float>(x), static_cast<float>(y)},
-          [weak, direction] {
-            if (auto s = weak.lock()) s->SetDirection(Facing(direction));
-          },
-          KE_NPC_DOING::do_run);
+      if (RBStoryBoard* board = RBStoryBoard::Instance()) {
+        board->Add(
+            sprite, sprite->PositionInVector2(), engine::Vector2{static_cast<float>(x), static_cast<float>(y)},
+            [weak, direction] {
+              if (auto s = weak.lock()) s->SetDirection(Facing(direction));
+            },
+            KE_NPC_DOING::do_run);
+      }
       return;
     }
     if (walks) {
@@ -164,7 +158,9 @@ void GScene::ServerPetChangePos(std::int64_t petID, int x, int y) {
     engine::Vector2 start = pet->PositionInVector2();
     engine::Vector2 target{static_cast<float>(x), static_cast<float>(y)};
     std::vector<engine::Vector2> path = FindPath(pet.get(), start, target);
-    if (!path.empty()) RBStoryBoard::AddOrUpdate(pet, PathText(path), nullptr, KE_NPC_DOING::do_run, true);
+    RBStoryBoard* board = RBStoryBoard::Instance();
+    if (!path.empty() && board)
+      board->AddOrUpdate(pet, RBLeaderMovingManager::PathText(path), nullptr, KE_NPC_DOING::do_run, true);
   });
 }
 

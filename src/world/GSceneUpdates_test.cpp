@@ -7,13 +7,19 @@
 #include <string>
 #include <vector>
 
-#include "autoplay/RBStoryBoard_placeholder.h"
 #include "world/SceneTestSupport.h"
 
 namespace game {
 namespace {
 
 using namespace game::testing;
+
+// "x_y" of the last point of the walk a sprite is on; "" when it is not walking.
+std::string WalkEnd(const GSprite& sprite) {
+  if (!sprite.IsMoving || sprite.MovePaths.empty()) return "";
+  engine::Vector2 p = sprite.MovePaths.back();
+  return std::to_string(static_cast<int>(p.x)) + "_" + std::to_string(static_cast<int>(p.y));
+}
 
 TEST(GSceneUpdatesTest, MovesAndStopsFollowTheirDistanceThresholds) {
   SceneWorld w;
@@ -37,7 +43,7 @@ TEST(GSceneUpdatesTest, MovesAndStopsFollowTheirDistanceThresholds) {
     std::function<void()> run;
     GSprite* sprite;
     int x, y;              // where it stands afterwards
-    const char* call;      // the storyboard's last call, or "" for none
+    const char* to;        // "x_y" of the end of the walk the storyboard started, or "" for none
   };
   const std::vector<Case> cases = {
       {"linear move from 499 px away: not placed first",
@@ -45,13 +51,13 @@ TEST(GSceneUpdatesTest, MovesAndStopsFollowTheirDistanceThresholds) {
          player->SetCoordinate({0, 0});
          s.ServerLinearMove(7, 299, 400, 600, 600, "", 3);
        },
-       player.get(), 0, 0, "AddPoints"},
+       player.get(), 0, 0, "600_600"},
       {"linear move from 500 px away: placed first",
        [&] {
          player->SetCoordinate({0, 0});
          s.ServerLinearMove(7, 300, 400, 600, 600, "1_2|3_4", 3);
        },
-       player.get(), 300, 400, "AddPath"},
+       player.get(), 300, 400, "3_4"},
       {"stop 20 px away: placed and standing",
        [&] {
          player->SetCoordinate({100, 100});
@@ -63,7 +69,7 @@ TEST(GSceneUpdatesTest, MovesAndStopsFollowTheirDistanceThresholds) {
          player->SetCoordinate({100, 100});
          s.ServerStopMove(7, 112, 117, 9, 4);
        },
-       player.get(), 100, 100, "AddPoints"},
+       player.get(), 100, 100, "112_117"},
       {"a monster's stop never moves it",
        [&] {
          monster->SetCoordinate({100, 100});
@@ -75,41 +81,38 @@ TEST(GSceneUpdatesTest, MovesAndStopsFollowTheirDistanceThresholds) {
          companion->SetCoordinate({0, 0});
          s.ServerPetChangePos(9, 419, 560);
        },
-       companion.get(), 0, 0, "AddOrUpdate"},
+       companion.get(), 0, 0, "419_560"},
       {"companion 700 px away jumps",
        [&] {
          companion->SetCoordinate({0, 0});
          s.ServerPetChangePos(9, 420, 560);
        },
-       companion.get(), 420, 560, "AddOrUpdate"},
+       companion.get(), 420, 560, "420_560"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    StoryBoardCalls::Log.clear();
     c.run();
     EXPECT_EQ(c.sprite->PosX(), c.x);
     EXPECT_EQ(c.sprite->PosY(), c.y);
-    EXPECT_EQ(StoryBoardCalls::Log.empty() ? "" : StoryBoardCalls::Log.back().Name, std::string(c.call));
+    EXPECT_EQ(WalkEnd(*c.sprite), std::string(c.to));
   }
   EXPECT_EQ(Global::Data->OtherRoles[7]->movespeed(), 9);
   EXPECT_EQ(Global::Data->SystemMonsters[8]->movespeed(), 3);
 
   // The path form skips its first point; the run there turns the player on arrival.
-  StoryBoardCalls::Log.clear();
   player->SetCoordinate({100, 100});
   s.ServerStopMove(7, 300, 300, 9, static_cast<int>(Enum::Direction::UP));
-  ASSERT_EQ(StoryBoardCalls::Log.size(), 1u);
-  const StoryBoardCalls::Call& run = StoryBoardCalls::Log[0];
-  EXPECT_EQ(run.Action, Enum::KE_NPC_DOING::do_run);
-  EXPECT_EQ(run.To.x, 300);
-  ASSERT_TRUE(run.Done);
-  run.Done();
+  EXPECT_EQ(WalkEnd(*player), "300_300");
+  w.Step();
+  EXPECT_EQ(player->CurrentAction(), Enum::KE_NPC_DOING::do_run);
+  for (int i = 0; i < 400 && player->IsMoving; ++i) w.Step();
+  EXPECT_EQ(player->Coordinate(), Point(300, 300));
   EXPECT_EQ(player->Direction(), Enum::Direction::UP);
-  StoryBoardCalls::Log.clear();
+  companion->StopMove(true);
   s.ServerPetChangePos(9, 419, 560);
-  ASSERT_EQ(StoryBoardCalls::Log.size(), 1u);
-  EXPECT_EQ(StoryBoardCalls::Log[0].PathString, "420_560|419_560");  // from where it stands
-  EXPECT_TRUE(StoryBoardCalls::Log[0].SkipFirst);
+  // From where it stands ("420_560|419_560"), that first point skipped.
+  EXPECT_EQ(companion->MovePaths, (std::deque<engine::Vector2>{{419, 560}}));
+  EXPECT_TRUE(companion->IsMoving);
 }
 
 TEST(GSceneUpdatesTest, LifeRefreshesWhenTheNewValueDiffersFromTheOldOne) {
@@ -227,10 +230,11 @@ TEST(GSceneUpdatesTest, RevivalsRebuildTheLeaderAndQueueMonstersAndFreshObjectsT
   Global::Data->StallBots[70] = stall;
   s.ToLoadStallBot(stall);
   w.Step(5);
-  StoryBoardCalls::Log.clear();
+  std::shared_ptr<GSprite> player = s.FindSprite(std::int64_t{7});
+  ASSERT_TRUE(player);
   s.ServerLoadAlready(7, 10, 20, -1, -1, 2, 3, "10_20|30_40", 4);
-  ASSERT_EQ(StoryBoardCalls::Log.size(), 1u);
-  EXPECT_EQ(StoryBoardCalls::Log[0].Name, "AddPath");
+  // The path form: from where the player stands, the path's first point skipped.
+  EXPECT_EQ(player->MovePaths, (std::deque<engine::Vector2>{{0, 0}, {30, 40}}));
   EXPECT_EQ(Global::Data->OtherRoles[7]->camp(), 4);
   s.ServerLoadAlready(70, 15, 25, -1, -1, 0, 1, "", 0);
   std::shared_ptr<GSprite> bot = s.FindSprite(std::int64_t{70});

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "autoplay/RBStoryBoard_placeholder.h"
 #include "data/ItemData.h"
 #include "data/Loader.h"
 #include "world/GGoodsPack.h"
@@ -303,6 +302,12 @@ TEST(GSceneTest, ClearSceneUnloadsEverythingButTheCarriagesAndStallBotRecords) {
   GScene& s = w.scene();
   w.Advance(800ms);
   EXPECT_EQ(w.SentOf(CMD_SPR_POSITION).size(), 1u) << "the position is reported while a map is loaded";
+  // A walker outside the registry: only the storyboard's own stop halts it.
+  auto walker = std::make_shared<GSprite>();
+  walker->RoleData = std::make_shared<RoleData>();
+  walker->RoleData->set_movespeed(10);
+  walker->SetCoordinate({10, 10});
+  walker->StartMove({{10, 10}, {500, 10}}, Enum::KE_NPC_DOING::do_run, nullptr);
   s.ToLoadMonster(w.Monster(5), 0, 0, 0);
   w.Step(5);
   s.ToLoadMonster(w.Monster(6), 0, 0, 0);
@@ -316,6 +321,8 @@ TEST(GSceneTest, ClearSceneUnloadsEverythingButTheCarriagesAndStallBotRecords) {
   Global::Data->StallBots[70] = stall;
   s.ToLoadStallBot(stall);
   ASSERT_FALSE(w.registry->GetObjects().empty());
+  Point walked = walker->Coordinate();
+  ASSERT_GT(walked.X, 10) << "it walks";
 
   s.ClearScene();
   EXPECT_EQ(s.MapCode, -1);
@@ -332,8 +339,8 @@ TEST(GSceneTest, ClearSceneUnloadsEverythingButTheCarriagesAndStallBotRecords) {
   EXPECT_TRUE(Global::Data->OtherRolesByName.empty());
   EXPECT_EQ(Global::Data->TraderCarriages.size(), 1u);
   EXPECT_EQ(Global::Data->StallBots.size(), 1u);
-  ASSERT_FALSE(StoryBoardCalls::Log.empty());
-  EXPECT_EQ(StoryBoardCalls::Log.back().Name, "RemoveAllStoryBoards");
+  w.Step(2);
+  EXPECT_EQ(walker->Coordinate(), walked) << "the storyboard's walks stop with the scene";
 
   // Cleared: no position report, and the server's heartbeat answer moves no clock.
   w.Advance(800ms);

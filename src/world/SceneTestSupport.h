@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "autoplay/RBStoryBoard.h"
-#include "autoplay/RBStoryBoard_placeholder.h"
 #include "engine/Clock.h"
 #include "engine/Templates.h"
 #include "engine/TestLoop.h"

@@ -14,6 +14,8 @@ class Effect : public NXBehaviour {
   std::optional<StateEffectXML> Data;
   int Refreshes = 0;
   int Plays = 0;
+  // 1 opaque; the click mark shows through (0.5) under a cover.
+  float Transparency = 1;
 
   void RefreshAction() { ++Refreshes; }
   void Play() { ++Plays; }

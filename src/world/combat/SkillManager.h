@@ -14,13 +14,18 @@ class SkillManager {
   static inline std::weak_ptr<GSprite> SelectedTarget;
   // The target a skill waits to reach.
   static inline std::weak_ptr<GSprite> LastWaitingTarget;
+  // A skill is being started: the leader takes no clicks or steering until it is.
+  static inline bool IsWaitingToUseSkill = false;
 
   // Forgets the targets (the scene is cleared).
   static void Refresh() {
     SelectedTarget.reset();
     LastWaitingTarget.reset();
   }
-  static void Reset() { Refresh(); }
+  static void Reset() {
+    Refresh();
+    IsWaitingToUseSkill = false;
+  }
 };
 
 }  // namespace game
