@@ -1,16 +1,21 @@
 #include "app/ConsoleCommands.h"
 
+#include <charconv>
 #include <cstdio>
+#include <optional>
 
 #include "engine/Button.h"
 #include "engine/Clock.h"
+#include "engine/Input.h"
 #include "engine/InputField.h"
+#include "engine/JoyStick.h"
 #include "engine/SceneObject.h"
 #include "engine/Toggle.h"
 #include "engine/Transform.h"
 #include "ui/core/CanvasManager.h"
 #include "ui/core/MessageBox/UIMessageBox.h"
 #include "ui/core/UITemplateName.h"
+#include "ui/screen/PlayZone.h"
 
 namespace game {
 
@@ -22,6 +27,17 @@ void Hint(const char* text) {
 }
 
 bool Usable(const engine::SceneObject* o) { return o && o->activeInHierarchy() && !o->destroyed(); }
+
+// "X Y" as two numbers, or nothing.
+std::optional<engine::Vector2> PointOf(const std::string& text) {
+  engine::Vector2 p;
+  const char* end = text.data() + text.size();
+  auto [afterX, ex] = std::from_chars(text.data(), end, p.x);
+  if (ex != std::errc() || afterX == end || *afterX != ' ') return std::nullopt;
+  auto [afterY, ey] = std::from_chars(afterX + 1, end, p.y);
+  if (ey != std::errc() || afterY != end) return std::nullopt;
+  return p;
+}
 
 }  // namespace
 
@@ -100,7 +116,29 @@ bool ConsoleCommands::Try(const std::string& line) {
     field->EndEdit();
     return true;
   }
-  Hint("type ok or cancel to answer the message box, or: type PATH TEXT, click PATH");
+  if (verb == "tap") {
+    if (std::optional<engine::Vector2> p = PointOf(rest)) {
+      // Pressed and released before the next frame, which sees both.
+      engine::Input::PointerDown(*p);
+      engine::Input::PointerUp();
+      return true;
+    }
+  }
+  if (verb == "stick") {
+    std::optional<engine::Vector2> p = PointOf(rest);
+    if (p || rest == "off") {
+      PlayZone* zone = PlayZone::Instance();
+      engine::JoyStick* stick = zone ? zone->JoyStick.get() : nullptr;
+      if (!stick) return false;
+      if (p) {
+        stick->Hold(*p);
+      } else {
+        stick->Release();
+      }
+      return true;
+    }
+  }
+  Hint("type ok or cancel to answer the message box, or: type PATH TEXT, click PATH, tap X Y, stick X Y, stick off");
   return true;
 }
 

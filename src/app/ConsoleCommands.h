@@ -19,7 +19,9 @@ namespace game {
 //   ok | cancel        presses that button of the pre-game box, once one with buttons is shown
 //                      (a box with buttons but not that one: a hint, and the command is dropped);
 //   type PATH TEXT     puts TEXT (the rest of the line) into the input field at PATH;
-//   click PATH         presses the button or toggle at PATH.
+//   click PATH         presses the button or toggle at PATH;
+//   tap X Y            presses and releases the pointer at screen pixel (X, Y) (from the bottom left);
+//   stick X Y          holds the game screen's joystick deflected by (X, Y); stick off lets it go.
 // PATH is a window's template name, or its object's name, then the '/'-joined names under it
 // ("LoginGame/UILoginGame/Button_Login"). A control is used once it has been there for a frame,
 // so that its window has started (and hidden what it hides) first. Each command waits up to 30 s
