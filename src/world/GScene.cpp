@@ -18,6 +18,8 @@
 #include "shell/RBDebug.h"
 #include "shell/RBGlobal.h"
 #include "shell/RBRolePreviewManager.h"
+#include "ui/core/UIBottomTextManager.h"
+#include "ui/core/UIHintItemManager.h"
 #include "ui/screen/PlayZone.h"
 #include "world/GMapData.h"
 #include "world/GTeleport.h"
@@ -190,7 +192,8 @@ void GScene::ClearScene() {
   waitToBeAddedPets.clear();
   // The stall bots wait for the next map as well; their records stay in StallBots.
   waitToBeAddedStallBot.clear();
-  // The item hint and bottom text queues are emptied here once the head-up display has them.
+  UIHintItemManager::Clear();
+  UIBottomTextManager::Clear();
   if (RBRolePreviewManager* previews = RBRolePreviewManager::Instance()) previews->RemoveAllInstances();
   if (!RBAutoFightManager::DoingAutoSell) RBAutoFightManager::StopAutoFight();
   if (CurrentMapData) CurrentMapData->Dispose();

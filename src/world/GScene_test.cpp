@@ -12,6 +12,7 @@
 #include "world/GGoodsPack.h"
 #include "world/Item.h"
 #include "autoplay/RBAutoPetManager.h"
+#include "ui/core/UIHintItemManager.h"
 #include "world/SceneTestSupport.h"
 
 namespace game {
@@ -321,6 +322,8 @@ TEST(GSceneTest, ClearSceneUnloadsEverythingButTheCarriagesAndStallBotRecords) {
   Global::Data->StallBots[70] = stall;
   s.ToLoadStallBot(stall);
   ASSERT_FALSE(w.registry->GetObjects().empty());
+  auto* hints = w.loop.scene().CreateObject("UIHintItemManager")->AddComponent<UIHintItemManager>();
+  hints->elements.push_back(std::make_shared<HintItem>());
   Point walked = walker->Coordinate();
   ASSERT_GT(walked.X, 10) << "it walks";
 
@@ -334,6 +337,7 @@ TEST(GSceneTest, ClearSceneUnloadsEverythingButTheCarriagesAndStallBotRecords) {
   EXPECT_TRUE(s.waitToBeAddedRole.empty());
   EXPECT_TRUE(s.waitToBeAddedStallBot.empty());
   EXPECT_EQ(s.waitToBeAddedCarriages.size(), 1u);
+  EXPECT_TRUE(hints->elements.empty()) << "the item hints wait for no other map";
   EXPECT_TRUE(Global::Data->SystemMonsters.empty());
   EXPECT_TRUE(Global::Data->OtherRoles.empty());
   EXPECT_TRUE(Global::Data->OtherRolesByName.empty());
