@@ -35,6 +35,16 @@ class RBDebug {
     if (EnableDebug) LogError(Format(format, std::forward<A0>(a0), std::forward<A>(rest)...));
   }
 
+  // Runs the body; whatever it throws is logged and goes no further (the work done stays).
+  template <class F>
+  static void Guarded(F&& body) {
+    try {
+      std::forward<F>(body)();
+    } catch (...) {
+      LogException(std::current_exception());
+    }
+  }
+
   static void Reset() { EnableDebug = false; }
 
  private:

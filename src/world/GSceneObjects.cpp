@@ -41,15 +41,6 @@ namespace {
 
 using Enum::KE_EQUIP_POSITION;
 
-template <class F>
-void Guarded(F&& body) {
-  try {
-    body();
-  } catch (...) {
-    RBDebug::LogException(std::current_exception());
-  }
-}
-
 // The server's id moved into its kind's range; one that leaves the 32-bit range is refused.
 std::optional<int> OffsetID(std::int64_t id, std::int64_t offset, std::string_view kind) {
   std::int64_t value = id + offset;
@@ -218,37 +209,37 @@ void GScene::ToLoadTraderCarriage(std::shared_ptr<::game::TraderCarriageData> ca
 // Server arrivals.
 
 void GScene::ServerNewGrowPoint(std::shared_ptr<GrowPointObject> point) {
-  Guarded([&] {
+  RBDebug::Guarded([&] {
     if (Leader && point) ToLoadGrowPoint(std::move(point));
   });
 }
 
 void GScene::ServerNewDynamicArea(std::shared_ptr<::game::DynamicArea> area) {
-  Guarded([&] {
+  RBDebug::Guarded([&] {
     if (Leader && area) ToLoadDynamicArea(std::move(area));
   });
 }
 
 void GScene::ServerNewNPC(std::shared_ptr<NPCRole> npc) {
-  Guarded([&] {
+  RBDebug::Guarded([&] {
     if (Leader && npc) AddNewNPC(npc);
   });
 }
 
 void GScene::ServerNewPet(std::shared_ptr<PetDataMini> pet) {
-  Guarded([&] {
+  RBDebug::Guarded([&] {
     if (Leader && EnableChangMap && pet) ToLoadPet(std::move(pet));
   });
 }
 
 void GScene::ServerNewTraderCarriage(std::shared_ptr<::game::TraderCarriageData> carriage) {
-  Guarded([&] {
+  RBDebug::Guarded([&] {
     if (Leader && EnableChangMap && carriage) ToLoadTraderCarriage(std::move(carriage));
   });
 }
 
 void GScene::ServerNewGoodsPack(std::shared_ptr<NewGoodsPackData> pack) {
-  Guarded([&] {
+  RBDebug::Guarded([&] {
     if (!Leader || !EnableChangMap || !pack) return;
     // An item the catalogue does not know is not shown.
     if (Loader::Items.Contains(pack->goodsid())) ToLoadGoodsPack(std::move(pack));
@@ -258,57 +249,57 @@ void GScene::ServerNewGoodsPack(std::shared_ptr<NewGoodsPackData> pack) {
 // Server removals.
 
 void GScene::ServerDelGrowPoint(int mapCode, std::int64_t id) {
-  Guarded([&] {
+  RBDebug::Guarded([&] {
     if (Leader) DelGrowPoints(mapCode, id);
   });
 }
 
 void GScene::ServerDelDynamicArea(int mapCode, std::int64_t id) {
-  Guarded([&] {
+  RBDebug::Guarded([&] {
     if (Leader) DelDynamicAreas(mapCode, id);
   });
 }
 
 void GScene::ServerDelNPC(int mapCode, std::int64_t id) {
-  Guarded([&] {
+  RBDebug::Guarded([&] {
     if (Leader) DelNpc(mapCode, id);
   });
 }
 
 void GScene::ServerDelGoodsPack(int mapCode, std::int64_t id) {
-  Guarded([&] {
+  RBDebug::Guarded([&] {
     if (EnableChangMap) DelGoodsPack(mapCode, id);
   });
 }
 
 void GScene::ServerDelPet(std::int64_t id) {
-  Guarded([&] { DelPet(id); });
+  RBDebug::Guarded([&] { DelPet(id); });
 }
 
 void GScene::ServerDelTraderCarriage(std::int64_t id) {
-  Guarded([&] { DelTraderCarriage(id); });
+  RBDebug::Guarded([&] { DelTraderCarriage(id); });
 }
 
 void GScene::ServerDelGrowPoint1(std::int64_t id) {
-  Guarded([&] {
+  RBDebug::Guarded([&] {
     if (Leader && EnableChangMap) DelGrowPoints1(id);
   });
 }
 
 void GScene::ServerDelDynamicArea1(std::int64_t id) {
-  Guarded([&] {
+  RBDebug::Guarded([&] {
     if (Leader && EnableChangMap) DelDynamicAreas1(id);
   });
 }
 
 void GScene::ServerDelNPC1(std::int64_t id) {
-  Guarded([&] {
+  RBDebug::Guarded([&] {
     if (Leader && EnableChangMap) DelNpc1(id);
   });
 }
 
 void GScene::ServerDelGoodsPack1(std::int64_t id) {
-  Guarded([&] {
+  RBDebug::Guarded([&] {
     if (!Leader || !EnableChangMap) return;
     std::optional<int> baseID = OffsetID(id, kGoodsPackBaseID, "GoodsPack");
     EraseWaiting(waitToBeAddedGoodsPack, [id](const auto& p) { return p->autoid() == id; });
@@ -857,7 +848,7 @@ bool GScene::DelStallBot(std::int64_t id) {
 }
 
 void GScene::ServerRoleLeave(std::int64_t roleID) {
-  Guarded([&] {
+  RBDebug::Guarded([&] {
     std::shared_ptr<GSprite> role = FindSprite(roleID);
     std::string name;
     if (Global::Data) {

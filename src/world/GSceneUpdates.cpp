@@ -23,15 +23,6 @@ namespace {
 using Enum::KE_EQUIP_POSITION;
 using Enum::KE_NPC_DOING;
 
-template <class F>
-void Guarded(F&& body) {
-  try {
-    body();
-  } catch (...) {
-    RBDebug::LogException(std::current_exception());
-  }
-}
-
 double Distance(const GSprite& sprite, int x, int y) {
   return std::hypot(static_cast<double>(sprite.PosX()) - x, static_cast<double>(sprite.PosY()) - y);
 }
@@ -81,7 +72,7 @@ std::shared_ptr<GSprite> GScene::ObjectOf(std::int64_t roleID) const {
 
 void GScene::ServerLinearMove(std::int64_t roleID, int fromX, int fromY, int toX, int toY,
                               const std::string& pathString, int action) {
-  Guarded([&] {
+  RBDebug::Guarded([&] {
     std::shared_ptr<GSprite> sprite = ObjectOf(roleID);
     if (!sprite || sprite->IsDeath) return;
     if (Distance(*sprite, fromX, fromY) >= 500) sprite->SetCoordinate({fromX, fromY});
@@ -100,7 +91,7 @@ void GScene::ServerLinearMove(std::int64_t roleID, int fromX, int fromY, int toX
 
 void GScene::ServerStopMove(std::int64_t roleID, int x, int y, int moveSpeed, int direction) {
   if (!EnableChangMap) return;
-  Guarded([&] {
+  RBDebug::Guarded([&] {
     std::shared_ptr<GSprite> sprite = RBGlobal::FindSpriteByID(roleID);
     if (!sprite) return;
     if (IsLeaderID(roleID)) {
@@ -150,7 +141,7 @@ void GScene::ServerChangePos(std::int64_t roleID, int x, int y, int direction) {
 }
 
 void GScene::ServerPetChangePos(std::int64_t petID, int x, int y) {
-  Guarded([&] {
+  RBDebug::Guarded([&] {
     std::shared_ptr<GSprite> pet = RBGlobal::FindSpriteByID(petID);
     if (!pet) return;
     if (Distance(*pet, x, y) >= 700) pet->SetCoordinate({x, y});
@@ -169,7 +160,7 @@ void GScene::ServerPetChangePos(std::int64_t petID, int x, int y) {
 void GScene::ServerRealive(std::int64_t roleID, int x, int y, int direction, int series, std::int64_t hp, int mp,
                            int stamina) {
   if (!EnableChangMap) return;
-  Guarded([&] {
+  RBDebug::Guarded([&] {
     std::shared_ptr<GSprite> sprite = ObjectOf(roleID);
     if (sprite) sprite->StopMove(true);
     if (IsLeaderID(roleID)) {
@@ -192,14 +183,14 @@ void GScene::ServerRealive(std::int64_t roleID, int x, int y, int direction, int
 
 void GScene::ServerRealiveTest(std::int64_t roleID, int x, int y, int direction, int hideGarment, int hideOuthat,
                                int hideWind, int hideTrangSuc) {
-  Guarded([&] {
+  RBDebug::Guarded([&] {
     if (IsLeaderID(roleID)) LoadLeaderTest(x, y, direction, hideGarment, hideOuthat, hideWind, hideTrangSuc);
   });
 }
 
 void GScene::ServerRealife(std::int64_t roleID, int, int, int, std::int64_t hp, int mp, int stamina) {
   if (!EnableChangMap) return;
-  Guarded([&] {
+  RBDebug::Guarded([&] {
     if (IsLeaderID(roleID)) {
       std::shared_ptr<RoleData> role = GData::RoleData();
       role->set_currenthp(hp);
@@ -226,7 +217,7 @@ void GScene::ServerRealife(std::int64_t roleID, int, int, int, std::int64_t hp, 
 void GScene::ServerUpdateRoleData(std::int64_t roleID, std::int64_t maxHP, int maxMP, int maxStamina,
                                   std::int64_t hp, int mp, int stamina) {
   if (!EnableChangMap) return;
-  Guarded([&] {
+  RBDebug::Guarded([&] {
     if (IsLeaderID(roleID)) {
       std::shared_ptr<RoleData> role = GData::RoleData();
       role->set_maxhp(maxHP);
@@ -263,7 +254,7 @@ void GScene::ServerUpdateRoleData(std::int64_t roleID, std::int64_t maxHP, int m
 
 void GScene::ServerChangeCode(std::int64_t roleID) {
   if (!EnableChangMap) return;
-  Guarded([&] {
+  RBDebug::Guarded([&] {
     if (std::shared_ptr<GSprite> sprite = FindSprite(roleID)) ChangeBodyCode(*sprite);
   });
 }
@@ -312,7 +303,7 @@ void GScene::ChangeBodyCodeDoi(GSprite& sprite, std::int64_t, int hideGarment, i
 
 void GScene::ServerChangePKMode(std::int64_t roleID, int pkMode, int camp) {
   if (!EnableChangMap) return;
-  Guarded([&] {
+  RBDebug::Guarded([&] {
     if (IsLeaderID(roleID)) {
       std::shared_ptr<RoleData> role = GData::RoleData();
       role->set_pkmode(pkMode);
@@ -330,7 +321,7 @@ void GScene::ServerChangePKMode(std::int64_t roleID, int pkMode, int camp) {
 
 void GScene::ServerChangePKValue(std::int64_t roleID, int pkValue) {
   if (!EnableChangMap) return;
-  Guarded([&] {
+  RBDebug::Guarded([&] {
     if (IsLeaderID(roleID)) {
       GData::RoleData()->set_pkvalue(pkValue);
     } else if (auto role = Entry(Global::Data->OtherRoles, roleID)) {
@@ -341,7 +332,7 @@ void GScene::ServerChangePKValue(std::int64_t roleID, int pkValue) {
 
 void GScene::ServerChangeStallName(std::int64_t roleID, const std::string& stallName) {
   if (!EnableChangMap) return;
-  Guarded([&] {
+  RBDebug::Guarded([&] {
     std::shared_ptr<GSprite> sprite;
     if (IsLeaderID(roleID)) {
       GData::RoleData()->set_stallname(stallName);
@@ -368,7 +359,7 @@ void GScene::ServerChangeStallName(std::int64_t roleID, const std::string& stall
 void GScene::ServerLoadAlready(std::int64_t roleID, int x, int y, int toX, int toY, int direction, int action,
                                const std::string& pathString, int camp) {
   if (!EnableChangMap || !Leader) return;
-  Guarded([&] {
+  RBDebug::Guarded([&] {
     std::shared_ptr<GSprite> sprite = FindSprite(roleID);
     if (!sprite) return;
     sprite->SetDirection(Facing(direction));
@@ -418,7 +409,7 @@ void GScene::ServerLoadAlready(std::int64_t roleID, int x, int y, int toX, int t
 
 void GScene::ServerUpdateNPCTaskState(int npcResID, int taskState) {
   if (!EnableChangMap) return;
-  Guarded([&] {
+  RBDebug::Guarded([&] {
     NPCTaskState* task = RBGlobal::FindTaskByNPCResID(npcResID);
     if (!task) return;
     task->set_taskstate(taskState);

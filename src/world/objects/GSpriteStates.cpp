@@ -33,12 +33,7 @@ const StateTints& Tints() {
 }
 
 void RunCaught(const std::function<void()>& action) {
-  if (!action) return;
-  try {
-    action();
-  } catch (...) {
-    RBDebug::LogException(std::current_exception());
-  }
+  if (action) RBDebug::Guarded(action);
 }
 
 Enum::Direction Towards(const GSprite& from, const GSprite& to) {
