@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <string>
+
 #include "autoplay/RBStoryBoard.h"
 #include "world/InputTestSupport.h"
 
@@ -118,6 +121,28 @@ TEST_F(LeaderMovingTest, AJoyStickStepGoesItsDistanceAndKeepsDone) {
   EXPECT_EQ(sentMoves, (std::vector<std::string>{"130,140 100_100|130_140"}));
   EXPECT_EQ(RBLeaderMovingManager::LeaderPositiveMoveToPos, (engine::Vector2{130, 140}));
   EXPECT_EQ(RBLeaderMovingManager::LeaderMoveToPos, (engine::Vector2{130, 140}));
+}
+
+TEST_F(LeaderMovingTest, AJoyStickStepIntoAnotherRegionStopsAtTheLastFreePointOfItsLine) {
+  SetColumns(8, 8, 0, 2);                  // a wall
+  SetColumns(9, kMapCellsX - 1, 1, 4);     // and another region behind it
+  RBLeaderMovingManager::MoveByDirVector({1, 0}, 200);
+  EXPECT_EQ(sentMoves, (std::vector<std::string>{"140,100 100_100|140_100"}));
+  EXPECT_EQ(RBLeaderMovingManager::LeaderPositiveMoveToPos, (engine::Vector2{140, 100}));
+  EXPECT_TRUE(Notifications().empty());
+}
+
+TEST_F(LeaderMovingTest, ALeaderOnABlockedCellStepsOffItBeforeWalking) {
+  SetCell(5, 5, 0, 2);  // under the leader at (100, 100)
+  RBLeaderMovingManager::AutoFindRoad(Point(300, 100));
+  const Point moved = leader->Coordinate();
+  EXPECT_NE(moved, Point(100, 100));
+  EXPECT_LE(std::abs(moved.X - 100), 20);
+  EXPECT_LE(std::abs(moved.Y - 100), 20);
+  EXPECT_TRUE(scene->CanMoveByWorldPos(leader->PositionInVector2()));
+  ASSERT_EQ(sentMoves.size(), 1u);
+  EXPECT_EQ(sentMoves[0].rfind("300,100 " + std::to_string(moved.X) + "_" + std::to_string(moved.Y) + "|", 0), 0u)
+      << sentMoves[0];
 }
 
 TEST_F(LeaderMovingTest, AChaseEndsWithinItsDistance) {
