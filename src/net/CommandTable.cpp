@@ -9,7 +9,7 @@ namespace game {
 namespace {
 
 constexpr CommandInfo kTable[] = {
-#define CMD(name, id, received, sent) {id, #name, PayloadKind::received, SentKind::sent},
+#define CMD(name, id, received, sent, handled) {id, #name, PayloadKind::received, SentKind::sent, HandledBy::handled},
 #include "net/TCPGameServerCmds.def"
 #undef CMD
 };

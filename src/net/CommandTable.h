@@ -17,12 +17,25 @@ enum class PayloadKind {
 // How a sent payload is made.
 enum class SentKind { None, Utf8Text, AsciiText, Protobuf, CipheredText };
 
+// Who consumes a received command on the main thread.
+enum class HandledBy {
+  None,              // never received
+  Router,            // the game screen's command router
+  PreGame,           // the pre-game session
+  RouterAndPreGame,  // both, each while its screen listens
+  Session,           // the login reply inside the game session
+  LineLogin,         // the login-line reply
+};
+
 struct CommandInfo {
   int id;
   const char* name;
   PayloadKind received;
   SentKind sent;
+  HandledBy handledBy;
 };
+
+constexpr bool RoutedByGameScreen(HandledBy h) { return h == HandledBy::Router || h == HandledBy::RouterAndPreGame; }
 
 // Every command the client sends or handles, sorted by id.
 std::span<const CommandInfo> CommandTable();

@@ -6,7 +6,7 @@
 namespace game {
 
 enum class TCPGameServerCmds : int {
-#define CMD(name, id, received, sent) name = id,
+#define CMD(name, id, received, sent, handled) name = id,
 #include "net/TCPGameServerCmds.def"
 #undef CMD
 };
