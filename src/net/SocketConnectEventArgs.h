@@ -31,6 +31,8 @@ struct SocketConnectEventArgs {
   int CmdID = -1;
   std::vector<std::string> fields;
   std::vector<std::uint8_t> bytesData;
+  // When the first dispatch made a received command: the monotonic clock, in milliseconds.
+  std::int64_t ArrivalMillis = 0;
 };
 
 // Where the first dispatch sends what it makes: the connection (its TCPClient).

@@ -1,5 +1,8 @@
 #include "net/TCPCmdHandler.h"
 
+#include <chrono>
+
+#include "engine/Clock.h"
 #include "engine/Log.h"
 #include "net/CommandTable.h"
 #include "net/DataHelper.h"
@@ -14,6 +17,8 @@ SocketConnectEventArgs Command(SocketEventTarget& client, int cmdId) {
   e.Error = "Success";
   e.NetSocketType = NetSocketTypes::SOCKT_CMD;
   e.CmdID = cmdId;
+  // Stamped here, on the socket thread, so a ping's measure leaves out the wait for the main thread.
+  e.ArrivalMillis = std::chrono::duration_cast<std::chrono::milliseconds>(engine::Time::Monotonic()).count();
   return e;
 }
 

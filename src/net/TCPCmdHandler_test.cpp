@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <set>
 #include <string>
 
+#include "engine/Clock.h"
 #include "engine/Log.h"
 #include "net/CommandTable.h"
 #include "net/NetTestSupport.h"
@@ -79,6 +81,28 @@ TEST(CommandTableTest, SortedUniqueAndEveryIdDispatchedByItsKind) {
   engine::Log::SetEcho(true);
 }
 
+TEST(CommandTableTest, HandledByNamesEachReceivedCommandsConsumer) {
+  struct Row {
+    TCPGameServerCmds cmd;
+    HandledBy by;
+  } rows[] = {{CMD_SPR_CLIENTHEART, HandledBy::RouterAndPreGame}, {CMD_INIT_GAME, HandledBy::RouterAndPreGame},
+              {CMD_SYNC_TIME, HandledBy::RouterAndPreGame},       {CMD_SPR_PUSH_VERSION, HandledBy::RouterAndPreGame},
+              {CMD_SPR_LEAVE, HandledBy::Router},                 {CMD_NEW_OBJECTS, HandledBy::Router},
+              {CMD_RB_INVITETOTEAM, HandledBy::Router},           {CMD_ROLE_LIST, HandledBy::PreGame},
+              {CMD_LOGIN_ON, HandledBy::Session},                 {CMD_LOGIN_ON2, HandledBy::LineLogin},
+              {CMD_LOG_OUT, HandledBy::None},                     {CMD_NTF_CMD_BASE_ID, HandledBy::None}};
+  for (const auto& r : rows) EXPECT_EQ(FindCommand(CmdId(r.cmd))->handledBy, r.by) << CmdId(r.cmd);
+  // A consumer only for what is received, and every received command has one except the
+  // connection's own.
+  for (const auto& c : CommandTable()) {
+    bool received = c.received != PayloadKind::None && c.received != PayloadKind::Session;
+    EXPECT_EQ(c.handledBy != HandledBy::None, received) << c.name;
+    if (RoutedByGameScreen(c.handledBy)) {
+      EXPECT_TRUE(c.received == PayloadKind::Text || c.received == PayloadKind::Bytes) << c.name;
+    }
+  }
+}
+
 TEST(TCPCmdHandlerTest, FieldsLinesAndEmptyPayloads) {
   engine::Log::SetEcho(false);
   RecordingTarget t;
@@ -97,6 +121,19 @@ TEST(TCPCmdHandlerTest, FieldsLinesAndEmptyPayloads) {
   EXPECT_EQ(t.events[3].fields, (std::vector<std::string>{"0", "ok"}));
   EXPECT_EQ(t.events[4].fields, (std::vector<std::string>{"\xEF\xBF\xBD", "b"}));
   engine::Log::SetEcho(true);
+}
+
+TEST(TCPCmdHandlerTest, EachCommandCarriesItsArrivalOnTheMonotonicClock) {
+  engine::ManualClock clock;
+  engine::ScopedClock installed(clock);
+  clock.Advance(std::chrono::microseconds(1234567));
+  RecordingTarget t;
+  TCPCmdHandler::ProcessServerCmd(t, CmdId(CMD_SPR_CHECK), Bytes("1:2"));
+  clock.Advance(std::chrono::milliseconds(40));
+  TCPCmdHandler::ProcessServerCmd(t, CmdId(CMD_NEW_OBJECTS), Bytes("x"));
+  ASSERT_EQ(t.events.size(), 2u);
+  EXPECT_EQ(t.events[0].ArrivalMillis, 1234);
+  EXPECT_EQ(t.events[1].ArrivalMillis, 1274);
 }
 
 }  // namespace
