@@ -31,6 +31,7 @@
 #include "ui/core/UIBottomTextManager.h"
 #include "ui/core/UIHintItemManager.h"
 #include "ui/core/UISuperToolTip.h"
+#include "ui/hud/UIRolePart_PingInfo.h"
 #include "ui/login/KuaFuLoginManager.h"
 #include "ui/login/PlatformUserLogin.h"
 #include "ui/login/SDKSession.h"
@@ -57,6 +58,7 @@ void ResetGameState() {
   SDKSession::Reset();
   PlatformUserLogin::Reset();
   PlayZone::Reset();
+  UIRolePart_PingInfo::Reset();
   TimeManager::Reset();
   MyDateTime::Reset();
   RBGlobal::Reset();

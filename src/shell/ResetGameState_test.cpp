@@ -58,6 +58,7 @@
 #include "ui/login/UICreateRole.h"
 #include "ui/login/SDKSession.h"
 #include "ui/login/PlatformUserLogin.h"
+#include "ui/hud/UIRolePart_PingInfo.h"
 #include "ui/screen/PlayZone.h"
 #include "world/GMapData.h"
 #include "world/Map.h"
@@ -122,6 +123,8 @@ TEST(ResetGameStateTest, EveryHolderComesBackAsAtStart) {
          PlayZone::IsSpeedCheck = true;
        },
        [] { return PlayZone::InWaitPingCount == 0 && !PlayZone::IsSpeedCheck; }},
+      {"UIRolePart_PingInfo", [] { UIRolePart_PingInfo::LastReceivePingTick = 77; },
+       [] { return UIRolePart_PingInfo::LastReceivePingTick == 0; }},
       {"TimeManager", [] { TimeManager::LocalTimeSubServerTime = 42; },
        [] { return TimeManager::LocalTimeSubServerTime == 0; }},
       {"MyDateTime",

@@ -2,14 +2,19 @@
 
 #include <atomic>
 #include <memory>
+#include <optional>
 
 #include "engine/Handle.h"
 #include "engine/JoyStick.h"
+#include "net/SocketConnectEventArgs.h"
 #include "shell/NXBehaviour.h"
 
 namespace game {
 
+class CommandRegistry;
 class GScene;
+class TCPGame;
+enum class TCPGameServerCmds : int;
 
 // The game screen controller. It makes the world scene when the game screen starts, hands it every
 // frame and forwards map loading to it; the shell reaches it to close the game connection on quit.
@@ -33,6 +38,19 @@ class PlayZone : public NXBehaviour {
 
   // The world scene of this game screen; also Global::Data->GameScene.
   std::shared_ptr<GScene> scene;
+
+  // The command cases this screen routes to; none: the game's own (tests give their own).
+  const CommandRegistry* Commands = nullptr;
+
+  // The game session's command event, already on the main thread: routes the command at once.
+  void GameSocketCommand(TCPGame& sender, const SocketConnectEventArgs& e);
+  // Never throws: a failing case is logged and the next command runs.
+  void ProcessNetCommandByUI(const SocketConnectEventArgs& e);
+  // Resets the unanswered pings, then runs the command's case; an id without one is ignored.
+  void ProcessNetCommand(const SocketConnectEventArgs& e);
+  // The guard of a case: false, with the error line "AssertException: <number>[, Socket: <name>]",
+  // when the condition fails.
+  bool AssertNetworkException(bool condition, int number, std::optional<TCPGameServerCmds> command = std::nullopt);
 
   static void Reset() {
     InWaitPingCount = 0;
