@@ -246,6 +246,32 @@ TEST(ProtocolRecordsTest, RecordsMatchBytesWorkedOutFromTheirTables) {
        },
        "0A 0C 10 02 20 01 20 02 42 01 68 48 97 23"  // 1 ListServerData [{2 nServerID, 4 listMapOnline x2, 8 strURL, 9 port}]
        "1A 02 10 03"},                               // 3 LastServerLogin {2 nServerID 3}
+      {"AddNewObjects",
+       [] {
+         auto r = std::make_unique<AddNewObjects>();
+         r->add_monsters()->set_roleid(5);
+         r->add_players()->set_roleid(6);
+         r->add_pets()->set_roleid(1);
+         r->add_decobots()->set_horseid(7);
+         r->add_npcs()->set_npcid(2);
+         r->add_carriages()->set_roleid(3);
+         return r;
+       },
+       "0A 02 58 05"      // 1 Monsters [{11 RoleID 5}]
+       "12 02 10 06"      // 2 Players [{2 RoleID 6}]
+       "1A 02 60 01"      // 3 Pets [{12 RoleID 1}]
+       "32 03 88 01 07"   // 6 DecoBots [{17 HorseID 7}]
+       "42 02 28 02"      // 8 NPCs [{5 NPCID 2}]
+       "5A 02 30 03"},    // 11 Carriages [{6 RoleID 3}]
+      {"RemoveObjects",
+       [] {
+         auto r = std::make_unique<RemoveObjects>();
+         r->add_monsters(9);
+         r->add_traps(4);
+         r->add_carriages(300);
+         return r;
+       },
+       "08 09 48 04 58 AC 02"},  // 1 Monsters 9, 9 Traps 4, 11 Carriages 300
       {"ClientServerListDataEx",
        [] {
          auto r = std::make_unique<ClientServerListDataEx>();

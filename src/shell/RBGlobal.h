@@ -22,11 +22,13 @@ struct Vector2;
 
 namespace game {
 
+class DecoBotData;
 class GoodsData;
 class GSprite;
 class IObject;
 class NPCTaskState;
 class RoleData;
+class RoleDataMini;
 struct GMapData;
 class UIListItemBox;
 
@@ -204,6 +206,11 @@ class RBGlobal {
   static std::shared_ptr<GSprite> FindNearestNPCByName(std::string_view name);
   // The role's worn items by equipment position.
   static std::map<Enum::KE_EQUIP_POSITION, GoodsData> GetEquips(const RoleData& role);
+  // A full role from another player's or a decoration bot's compact record, its worn items listed
+  // at their positions (only those whose template exists); none for no record or one without
+  // its role id.
+  static std::shared_ptr<RoleData> RoleDataMiniToRoleData(const RoleDataMini* mini);
+  static std::shared_ptr<RoleData> DecoBotDataToRoleData(const DecoBotData* bot);
   // The elite, leader or boss mark of a monster type.
   static void PlayMonsterSpecialEffect(GSprite& sprite, int monsterType);
   // The leader's quest state entry for an NPC template; none without one.

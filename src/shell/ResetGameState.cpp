@@ -5,6 +5,7 @@
 #include "autoplay/RBAutoAttackSetting.h"
 #include "autoplay/RBAutoFightManager.h"
 #include "autoplay/RBAutoPetManager.h"
+#include "net/handlers/RB_TCPHandler.h"
 #include "autoplay/RBLeaderMovingManager.h"
 #include "engine/Input.h"
 #include "data/Loader.h"
@@ -84,6 +85,7 @@ void ResetGameState() {
   RBAutoFightManager::Reset();
   RBLeaderMovingManager::Reset();
   RBAutoPetManager::Reset();
+  RB_TCPHandler::ResetStreams();
   AutoPathManager::Reset();
   AutoQuest::Reset();
   SkillManager::Reset();

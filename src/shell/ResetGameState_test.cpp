@@ -13,6 +13,7 @@
 #include "autoplay/AutoQuest.h"
 #include "autoplay/RBAutoFightManager.h"
 #include "autoplay/RBAutoPetManager.h"
+#include "net/handlers/RB_TCPHandler.h"
 #include "world/combat/SkillManager.h"
 #include "world/objects/GSprite.h"
 #include "autoplay/RBLeaderMovingManager.h"
@@ -251,6 +252,12 @@ TEST(ResetGameStateTest, EveryHolderComesBackAsAtStart) {
        [] { return !AutoQuest::Instance()->IsAutoQuesting; }},
       {"RBAutoPetManager", [] { RBAutoPetManager::NewInstance(); },
        [] { return RBAutoPetManager::Instance() == nullptr; }},
+      {"RB_TCPHandler streams",
+       [] {
+         static engine::Sequence stream;
+         stream = RB_TCPHandler::ReceiveRemoveObjects(RemoveObjects());
+       },
+       [] { return RB_TCPHandler::RunningStreams() == 0; }},
       {"SkillManager",
        [] {
          SkillManager::LastWaitingTarget = std::make_shared<GSprite>();

@@ -1,17 +1,45 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <string_view>
+
+#include "engine/Sequence.h"
+#include "net/proto/WorldRecords.pb.h"
 
 namespace game {
 
 // The game's own requests of the world scene, sent on the current game session; nothing without
-// one.
+// one. And the streams that hand the server's object batches to the scene.
 class RB_TCPHandler {
  public:
   // The NPC the leader talks to, by its server id.
   static void NPCClick(std::int64_t npcID);
   // The grow point the leader gathers from, by its server id.
   static void GrowPointClick(std::int64_t id);
+
+  // Kinds of world object as the batches' removal lists name them; players, companions and
+  // monsters share the roles' id space and leave alike.
+  enum class ObjectKind { Role, GoodsPack, GrowPoint, DynamicArea, StallBot, DecoBot, NPC, Trap, Carriage };
+  static std::string_view KindName(ObjectKind kind);
+
+  // One entry a frame to the scene reached through Global::Data, in the order players, companions,
+  // monsters, piles, grow points, areas, stall bots, decoration bots, NPCs, traps, carriages.
+  // Entries that give nothing cost no frame. A failing entry is logged with its kind and id and
+  // the batch goes on. Start it on the game screen's sequence host: it ends with that host.
+  static engine::Sequence ReceiveNewObjects(AddNewObjects batch);
+  static engine::Sequence ReceiveRemoveObjects(RemoveObjects batch);
+
+  // The latest word wins over streams still running: a removal strikes the object from what
+  // earlier add streams have not handed over yet, an add strikes it from earlier pending removals.
+  // The streams call these for their own entries; single add and removal commands call them too.
+  static void ObjectAdded(ObjectKind kind, std::int64_t id);
+  static void ObjectRemoved(ObjectKind kind, std::int64_t id);
+
+  // How many streams are still running.
+  static std::size_t RunningStreams();
+  // Forgets the running streams' bookkeeping (game state reset).
+  static void ResetStreams();
 };
 
 }  // namespace game
