@@ -101,7 +101,11 @@ bool CommandRegistry::DecodeList(std::span<const std::uint8_t> bytes,
 
 const CommandRegistry& CommandRegistry::Game() {
   // Each area of cases adds its registrations here.
-  static const CommandRegistry game;
+  static const CommandRegistry game = [] {
+    CommandRegistry r;
+    RegisterObjectStreamHandlers(r);
+    return r;
+  }();
   return game;
 }
 

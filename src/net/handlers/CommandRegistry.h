@@ -134,4 +134,7 @@ class CommandRegistry {
   std::map<int, Case> cases_;
 };
 
+// The cases of each area, added to the game's registry.
+void RegisterObjectStreamHandlers(CommandRegistry& registry);
+
 }  // namespace game

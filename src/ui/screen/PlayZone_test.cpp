@@ -12,6 +12,7 @@
 #include "net/TCPCmdHandler.h"
 #include "net/handlers/CommandRegistry.h"
 #include "net/proto/CompanionRecords.pb.h"
+#include "net/proto/WorldRecords.pb.h"
 #include "ui/hud/UIRolePart_PingInfo.h"
 #include "world/SceneTestSupport.h"
 
@@ -156,6 +157,28 @@ TEST(PlayZoneRouterTest, APingReplyKeepsItsArrivalTimeWhateverWaitFollows) {
   r.w.loop.clock().Advance(std::chrono::milliseconds(100));
   r.Receive(CMD_SPR_LEAVE, "1:2");
   EXPECT_EQ(UIRolePart_PingInfo::LastReceivePingTick, arrived);
+}
+
+TEST(PlayZoneRouterTest, ObjectBatchesStartAtOnceAndGoOnFrameByFrameOnTheGamesOwnCases) {
+  Routed r;
+  r.w.zone->Commands = nullptr;  // the game's own registry
+  r.w.LoadMap();
+  AddNewObjects arriving;
+  for (int id : {1, 2}) {
+    NPCRole* npc = arriving.add_npcs();
+    npc->set_npcid(id);
+    npc->set_resid(1);
+    npc->set_posx(100);
+    npc->set_posy(100);
+  }
+  r.Receive(CMD_NEW_OBJECTS, arriving.SerializeAsString());
+  EXPECT_EQ(r.w.Ids(GSpriteTypes::NPC).size(), 1u) << "the first entry in the frame it arrives";
+  r.w.Step();
+  EXPECT_EQ(r.w.Ids(GSpriteTypes::NPC).size(), 2u);
+  RemoveObjects leaving;
+  leaving.add_npcs(1);
+  r.Receive(CMD_REMOVE_OBJECTS, leaving.SerializeAsString());
+  EXPECT_EQ(r.w.Ids(GSpriteTypes::NPC), (std::vector<int>{static_cast<int>(GScene::kNPCBaseID + 2)}));
 }
 
 }  // namespace
