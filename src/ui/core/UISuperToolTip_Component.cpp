@@ -2,10 +2,12 @@
 
 #include <climits>
 #include <cmath>
+#include <optional>
 
 #include <unicode/normalizer2.h>
 #include <unicode/unistr.h>
 
+#include "data/ActionSets.h"
 #include "engine/LayoutGroup.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
@@ -53,12 +55,12 @@ void UISuperToolTip_Component::SetTitle(std::string title) {
 
 void UISuperToolTip_Component::SetTitleColor(const std::string& color) {
   if (!UIText_Title || color.size() < 7 || color[0] != '#') return;
-  auto channel = [&](std::size_t at) { return static_cast<float>(std::stoi(color.substr(at, 2), nullptr, 16)) / 255; };
-  try {
-    UIText_Title->color = {channel(1), channel(3), channel(5), color.size() >= 9 ? channel(7) : 1.0f};
-  } catch (const std::exception&) {
+  std::optional<RgbaColor> parsed = ParseHtmlColor(color);
+  if (!parsed) {
     engine::Log::Error("tooltip title colour '" + color + "' is not #rrggbb");
+    return;
   }
+  UIText_Title->color = {parsed->r, parsed->g, parsed->b, parsed->a};
 }
 
 void UISuperToolTip_Component::SetShortDesc(std::string text) {
