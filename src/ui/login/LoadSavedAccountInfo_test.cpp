@@ -17,13 +17,6 @@
 namespace game {
 namespace {
 
-engine::ApplicationConfig Folders(const engine::TempFolder& folder) {
-  engine::ApplicationConfig config;
-  config.persistentDataPath = folder / "data";
-  config.builtInDataPath = folder / "builtin";
-  return config;
-}
-
 // Answers nothing, ever.
 struct SilentStore : engine::CredentialStore {
   void Find(const std::string&, Found) override {}
@@ -35,7 +28,7 @@ struct LoadSavedAccountInfoTest : ::testing::Test {
   LoadSavedAccountInfoTest() {
     RBResourceCrypto::SetKey(std::string(256, 'A'));
     engine::CredentialStore::SetCurrent(engine::MakeMemoryCredentialStore());
-    std::filesystem::create_directories(folder / "data");
+    std::filesystem::create_directories(folder / "persistent");
     saved.Done = [this](const std::string& account, const std::string& password) {
       done = true;
       offered = {account, password};
@@ -47,7 +40,7 @@ struct LoadSavedAccountInfoTest : ::testing::Test {
     ResetGameState();
   }
 
-  std::filesystem::path File() const { return folder / "data" / LoadSavedAccountInfo::kFileName; }
+  std::filesystem::path File() const { return folder / "persistent" / LoadSavedAccountInfo::kFileName; }
   // The file's text as it would be read: un-scrambled.
   std::string Plain() {
     auto bytes = engine::testsupport::ReadBytes(File());
@@ -73,7 +66,7 @@ struct LoadSavedAccountInfoTest : ::testing::Test {
   }
 
   engine::TempFolder folder;
-  engine::TestLoop loop{Folders(folder)};
+  engine::TestLoop loop{engine::ConfigUnder(folder.path())};
   engine::Component* host = loop.scene().CreateObject("host")->AddComponent<engine::Component>();
   LoadSavedAccountInfo saved;
   bool done = false, failed = false;

@@ -35,13 +35,6 @@
 namespace game {
 namespace {
 
-engine::ApplicationConfig Folders(const engine::TempFolder& folder) {
-  engine::ApplicationConfig config;
-  config.persistentDataPath = folder / "data";
-  config.builtInDataPath = folder / "builtin";
-  return config;
-}
-
 using UI::MessageBox::UIMessageBox;
 
 constexpr const char* kWaitText = "Đang kiểm tra thông tin tài khoản, xin đợi giây lát...";
@@ -123,9 +116,9 @@ struct UILoginGameTest : ::testing::Test {
   UIMessageBox& box() { return *canvas->UIMessageBox; }
 
   engine::TempFolder folder;
-  bool made = std::filesystem::create_directories(folder / "web") && std::filesystem::create_directories(folder / "data");
+  bool made = std::filesystem::create_directories(folder / "web") && std::filesystem::create_directories(folder / "persistent");
   engine::testsupport::WebServer server{folder / "web"};
-  engine::TestLoop loop{Folders(folder)};
+  engine::TestLoop loop{engine::ConfigUnder(folder.path())};
   engine::SceneObject* root = loop.scene().CreateObject("Scene");
   CanvasManager* canvas = FirstScene::BuildMainCanvas(*root);
   int successes = 0;
@@ -318,7 +311,7 @@ TEST_F(UILoginGameTest, TheRememberedAccountIsOfferedAndTheSwitchDecidesWhatIsKe
     UILoginGame* window = Open();
     ASSERT_TRUE(engine::testsupport::StepUntil(loop, [&] { return window->Input_LoginPassword->text() == "pw-1"; }));
     EXPECT_EQ(window->Input_LoginUserName->text(), "demo");
-    EXPECT_FALSE(std::filesystem::exists(folder / "data" / "SavedData.dat")) << "offered once";
+    EXPECT_FALSE(std::filesystem::exists(folder / "persistent" / "SavedData.dat")) << "offered once";
 
     ASSERT_NE(window->UIToggle_SaveAccountInfo, nullptr);
     EXPECT_TRUE(window->SaveAccountInfo) << "the switch starts on";
@@ -327,7 +320,7 @@ TEST_F(UILoginGameTest, TheRememberedAccountIsOfferedAndTheSwitchDecidesWhatIsKe
     ASSERT_TRUE(Pump());
     EXPECT_EQ(successes, 1);
     loop.Step(0.001f);
-    EXPECT_EQ(std::filesystem::exists(folder / "data" / "SavedData.dat"), c.fileAfter);
+    EXPECT_EQ(std::filesystem::exists(folder / "persistent" / "SavedData.dat"), c.fileAfter);
     std::optional<std::optional<std::string>> stored;
     engine::CredentialStore::Current().Find("demo", [&](std::optional<std::string> s) { stored = s; });
     loop.Step(0.001f);
