@@ -1,7 +1,5 @@
 #include "world/objects/Character.h"
 
-#include "shell/RBObjectPoolManager.h"
-
 namespace game {
 
 void Character::ShowMyselfShopName(const std::string& name) {
@@ -19,12 +17,7 @@ void Character::Destroy() { PoolTearDown(); }
 
 void Character::PoolTearDown() {
   RefObject.reset();
-  RBObjectPoolManager* pool = RBObjectPoolManager::Instance();
-  if (pool && pool->listUnavailableSpawns.Contains(&gameObject())) {
-    pool->ReturnToPool(&gameObject());
-  } else {
-    SpriteView::Destroy();
-  }
+  ReturnToPoolOrDestroy();
 }
 
 }  // namespace game

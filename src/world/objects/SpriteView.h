@@ -51,6 +51,10 @@ class SpriteView : public NXBehaviour {
 
   // The view's own tear-down; without one, its scene object is destroyed.
   virtual void Destroy();
+
+ protected:
+  // A view taken from the object pool goes back to it; any other is destroyed.
+  void ReturnToPoolOrDestroy();
 };
 
 }  // namespace game
