@@ -27,12 +27,40 @@ enum class HandledBy {
   LineLogin,         // the login-line reply
 };
 
+// Which area of the router's cases a routed command belongs to; None for every other row.
+enum class CommandArea {
+  None,
+  Inline,              // entering, clock, single objects, bag, money, tasks, chat, friends, mail, welfare
+  ObjectStreams,       // the object batches
+  TradeAndStall,
+  Team,
+  Guild,               // guild and colony
+  Family,
+  Companions,
+  Enhancement,         // equipment enhancement, inlay, refine, crystal stones
+  RoleAppearance,      // role attributes and appearance
+  NameAndTitles,       // name, titles, repute, mount, ranks
+  Notices,
+  Dialogs,
+  ServerWindows,       // server-opened windows and input
+  OtherPlayers,
+  DuelAndRevive,       // duel, free fight, revive
+  Gathering,           // gathering and crafting
+  Wheels,              // wheels and lucky games
+  RankingsAndBattles,  // rankings, battles, escort, captcha
+  SectChange,
+  CombatMessages,
+  SkillResults,
+};
+const char* AreaName(CommandArea area);
+
 struct CommandInfo {
   int id;
   const char* name;
   PayloadKind received;
   SentKind sent;
   HandledBy handledBy;
+  CommandArea area;
 };
 
 constexpr bool RoutedByGameScreen(HandledBy h) { return h == HandledBy::Router || h == HandledBy::RouterAndPreGame; }

@@ -6,7 +6,7 @@
 namespace game {
 
 enum class TCPGameServerCmds : int {
-#define CMD(name, id, received, sent, handled) name = id,
+#define CMD(name, id, received, sent, handled, area) name = id,
 #include "net/TCPGameServerCmds.def"
 #undef CMD
 };
