@@ -104,6 +104,16 @@ const CommandRegistry& CommandRegistry::Game() {
   static const CommandRegistry game = [] {
     CommandRegistry r;
     RegisterObjectStreamHandlers(r);
+    RegisterSessionHandlers(r);
+    RegisterMapChangeHandlers(r);
+    RegisterWorldObjectHandlers(r);
+    RegisterGoodsHandlers(r);
+    RegisterTaskHandlers(r);
+    RegisterChatHandlers(r);
+    RegisterFriendHandlers(r);
+    RegisterMailHandlers(r);
+    RegisterWelfareHandlers(r);
+    RegisterEventHandlers(r);
     return r;
   }();
   return game;

@@ -136,5 +136,15 @@ class CommandRegistry {
 
 // The cases of each area, added to the game's registry.
 void RegisterObjectStreamHandlers(CommandRegistry& registry);
+void RegisterSessionHandlers(CommandRegistry& registry);
+void RegisterMapChangeHandlers(CommandRegistry& registry);
+void RegisterWorldObjectHandlers(CommandRegistry& registry);
+void RegisterGoodsHandlers(CommandRegistry& registry);
+void RegisterTaskHandlers(CommandRegistry& registry);
+void RegisterChatHandlers(CommandRegistry& registry);
+void RegisterFriendHandlers(CommandRegistry& registry);
+void RegisterMailHandlers(CommandRegistry& registry);
+void RegisterWelfareHandlers(CommandRegistry& registry);
+void RegisterEventHandlers(CommandRegistry& registry);
 
 }  // namespace game

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <set>
 #include <string>
 
 #include "net/CommandTable.h"
@@ -91,15 +93,22 @@ TEST(CommandRegistryTest, TheGamesCasesSitOnRouterRowsOfTheirKind) {
     EXPECT_TRUE(RoutedByGameScreen(info->handledBy)) << info->name;
     EXPECT_TRUE(SuitsItsRow(c, info->received)) << info->name;
   }
-  int routed = 0, waiting = 0;
+  // Every routed row of the areas built so far has its case; the others wait for their area and
+  // are ignored meanwhile as ids without a case.
+  const std::set<CommandArea> built = {CommandArea::ObjectStreams};
+  int routed = 0;
+  std::map<std::string, int> waiting;
   for (const auto& info : CommandTable()) {
     if (!RoutedByGameScreen(info.handledBy)) continue;
     ++routed;
-    if (!game.Find(info.id)) ++waiting;
+    if (built.contains(info.area)) {
+      EXPECT_NE(game.Find(info.id), nullptr) << info.id << " " << info.name << " has no case";
+    } else if (!game.Find(info.id)) {
+      ++waiting[AreaName(info.area)];
+    }
   }
   EXPECT_EQ(routed, 253);
-  // Router rows whose case is not built yet: ignored as ids without a case.
-  RecordProperty("router_rows_without_a_case", waiting);
+  for (const auto& [area, count] : waiting) RecordProperty("waiting_" + area, count);
 }
 
 }  // namespace

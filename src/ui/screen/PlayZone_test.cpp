@@ -11,6 +11,7 @@
 #include "net/NetTestSupport.h"
 #include "net/TCPCmdHandler.h"
 #include "net/handlers/CommandRegistry.h"
+#include "net/handlers/ReplayTestSupport.h"
 #include "net/proto/CompanionRecords.pb.h"
 #include "net/proto/WorldRecords.pb.h"
 #include "ui/hud/UIRolePart_PingInfo.h"
@@ -22,28 +23,10 @@ namespace {
 using namespace game::testing;
 using enum TCPGameServerCmds;
 
-// The game screen bound to the session's command event as the game screen binds it, routing to a
-// registry of the test's own.
-struct Routed {
-  SceneWorld w;
+// The game screen routing to a registry of the test's own.
+struct Routed : Replay {
   CommandRegistry cases;
-  RecordingTarget socket;
-
-  Routed() {
-    w.zone->Commands = &cases;
-    w.game->SocketCommand.Subscribe([zone = engine::Handle<PlayZone>(w.zone)](TCPGame& g, SocketConnectEventArgs& e) {
-      if (zone) zone->GameSocketCommand(g, e);
-    });
-  }
-  // What the first dispatch makes of a packet, on the session's event.
-  void Receive(TCPGameServerCmds cmd, std::string_view payload) {
-    socket.events.clear();
-    TCPCmdHandler::ProcessServerCmd(
-        socket, CmdId(cmd), std::span(reinterpret_cast<const std::uint8_t*>(payload.data()), payload.size()));
-    ASSERT_EQ(socket.events.size(), 1u);
-    Deliver(socket.events[0]);
-  }
-  void Deliver(SocketConnectEventArgs e) { w.game->SocketCommand.Invoke(*w.game, e); }
+  Routed() { w.zone->Commands = &cases; }
 };
 
 std::string Entry(const PetDataMini& p) {
