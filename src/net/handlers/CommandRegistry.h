@@ -80,6 +80,8 @@ class CommandRegistry {
     std::function<void(PlayZone&, int, std::span<const std::uint8_t>)> bytes;
     // Records and lists: decodes, then runs; false, and nothing run, when the payload does not decode.
     std::function<bool(PlayZone&, std::span<const std::uint8_t>)> decoded;
+    // Records whose loss the player is told of: runs when the payload does not decode.
+    std::function<void(PlayZone&)> undecodable;
     std::function<void(PlayZone&)> nothing;
   };
 
@@ -87,9 +89,12 @@ class CommandRegistry {
   void OnBytes(TCPGameServerCmds cmd, std::function<void(PlayZone&, int, std::span<const std::uint8_t>)> handler);
   void OnNothing(TCPGameServerCmds cmd, std::function<void(PlayZone&)> handler);
 
+  // `undecodable`, when given, runs instead of the handler for a payload that does not decode.
   template <class T>
-  void OnRecord(TCPGameServerCmds cmd, std::function<void(PlayZone&, T&)> handler) {
+  void OnRecord(TCPGameServerCmds cmd, std::function<void(PlayZone&, T&)> handler,
+                std::function<void(PlayZone&)> undecodable = nullptr) {
     Case c;
+    c.undecodable = std::move(undecodable);
     c.shape = PayloadShape::Record;
     c.decoded = [handler = std::move(handler)](PlayZone& zone, std::span<const std::uint8_t> bytes) {
       std::optional<T> record;

@@ -77,10 +77,10 @@ void PlayZone::ProcessNetCommand(const SocketConnectEventArgs& e) {
       return;
     case PayloadShape::Record:
     case PayloadShape::List: {
-      if (!AssertNetworkException(c->decoded(*this, e.bytesData), e.CmdID)) {
-        throw CommandInputError("its record does not decode");
-      }
-      return;
+      if (c->decoded(*this, e.bytesData)) return;
+      if (c->undecodable) c->undecodable(*this);
+      AssertNetworkException(false, e.CmdID);
+      throw CommandInputError("its record does not decode");
     }
     case PayloadShape::Nothing:
       c->nothing(*this);

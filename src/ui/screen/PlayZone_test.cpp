@@ -87,6 +87,10 @@ TEST(PlayZoneRouterTest, UnreadableInputStopsOnlyItsCommand) {
     left.push_back(id + owner);
   });
   r.cases.OnRecord<PetDataMini>(CMD_RB_NEW_PET, [&](PlayZone&, PetDataMini& p) { pets.push_back(p.name()); });
+  int told = 0;
+  r.cases.OnRecord<PetDataMini>(
+      CMD_SPR_ASKFRIEND, [&](PlayZone&, PetDataMini& p) { pets.push_back(p.name()); },
+      [&](PlayZone&) { ++told; });
   r.cases.OnList<PetDataMini>(CMD_SPR_GETFRIENDS, [&](PlayZone&, std::vector<PetDataMini>& list) {
     pets.push_back("list of " + std::to_string(list.size()));
     for (const auto& p : list) pets.push_back(p.name());
@@ -104,6 +108,7 @@ TEST(PlayZoneRouterTest, UnreadableInputStopsOnlyItsCommand) {
              {CMD_RB_DEL_PET, "12", "Command 65 CMD_RB_DEL_PET dropped: field 1 is missing"},
              {CMD_RB_NEW_PET, "\x0A\x7F", "Command 64 CMD_RB_NEW_PET dropped: its record does not decode"},
              {CMD_RB_NEW_PET, "", "Command 64 CMD_RB_NEW_PET dropped: its record does not decode"},
+             {CMD_SPR_ASKFRIEND, "\x0A\x7F", "Command 146 CMD_SPR_ASKFRIEND dropped: its record does not decode"},
              {CMD_SPR_GETFRIENDS, Entry(a) + "\x0A\x05", "Command 142 CMD_SPR_GETFRIENDS dropped"}};
   for (const auto& c : bad) {
     r.Receive(c.cmd, c.payload);
@@ -114,6 +119,7 @@ TEST(PlayZoneRouterTest, UnreadableInputStopsOnlyItsCommand) {
   EXPECT_EQ(log.Text("Error").find("12ab"), std::string::npos) << "never the payload";
   EXPECT_TRUE(left.empty());
   EXPECT_TRUE(pets.empty()) << "nothing of a list that does not decode";
+  EXPECT_EQ(told, 1) << "a record whose loss is told";
 
   // The next commands run.
   r.Receive(CMD_RB_DEL_PET, "12:30");
