@@ -1,8 +1,159 @@
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "net/TCPGameServerCmds.h"
 #include "net/handlers/CommandRegistry.h"
+#include "net/proto/DialogRecords.pb.h"
+#include "net/proto/WelfareRecords.pb.h"
+#include "shell/RBGlobal.h"
 
 namespace game {
+namespace {
 
-// The cases of the welfare rewards.
-void RegisterWelfareHandlers(CommandRegistry&) {}
+using enum TCPGameServerCmds;
+
+// The numbers of a "," separated field.
+std::vector<std::int32_t> NumberList(const std::string& text) {
+  std::vector<std::int32_t> numbers;
+  std::size_t from = 0;
+  while (true) {
+    const std::size_t comma = text.find(',', from);
+    const std::string part = text.substr(from, comma == std::string::npos ? std::string::npos : comma - from);
+    auto n = DataHelper::ParseInteger<std::int32_t>(part);
+    if (!n) throw CommandInputError("a list entry is not a number");
+    numbers.push_back(*n);
+    if (comma == std::string::npos) return numbers;
+    from = comma + 1;
+  }
+}
+
+// A tab's data: the loading frame goes in both paths; the stamped record refreshes the tab of the
+// open welfare window, so without the window it is dropped. A loss is told and the window hidden.
+template <class T>
+void OnTabData(CommandRegistry& registry, TCPGameServerCmds cmd) {
+  registry.OnRecord<T>(
+      cmd, [](PlayZone&, T&) { RBGlobal::HideLoadingFrame(); },
+      [](PlayZone&) {
+        RBGlobal::HideLoadingFrame();
+        RBGlobal::AddNotification("Có lỗi khi tải dữ liệu, hãy thông báo với hỗ trợ!");
+      });
+}
+
+// Fields: result, a number, award index, a second number, a pair "a,b". The wheel of the open tab
+// is all it drives, so without the window only the fields are checked.
+void RollAward(PlayZone&, const FieldView& fields) {
+  fields.Number(0);
+  fields.Number(1);
+  fields.Number(2);
+  fields.Number(3);
+  if (NumberList(fields.Text(4)).size() != 2) throw CommandInputError("field 4 is not a pair");
+}
+
+void TotalLoginAward(PlayZone&, const FieldView& fields) {
+  switch (fields.Number(0)) {
+    case -3:
+      RBGlobal::AddNotification("Có lỗi khi nhận thưởng!");
+      break;
+    case -2:
+      RBGlobal::AddNotification("Bạn đã nhận thưởng mốc này rồi!");
+      break;
+    default:
+      break;
+  }
+}
+
+void LevelUpGiftAward(PlayZone&, const FieldView& fields) {
+  switch (fields.Number(0)) {
+    case -103:
+      RBGlobal::AddNotification("Bạn đã nhận quà ở mốc này rồi, không thể nhận thêm.");
+      break;
+    case -101:
+      RBGlobal::AddNotification("Cấp độ của bạn chưa đủ để nhận quà phúc lợi này.");
+      break;
+    default:
+      break;
+  }
+}
+
+const char* RechargeAwardMessage(int kind, int result) {
+  if (kind == 1) {
+    switch (result) {
+      case -1:
+        return "Bạn đã nhận thưởng ở mốc này rồi!";
+      case -10:
+      case -30:
+        return "Bạn chưa nạp thẻ!";
+      case -20:
+        return "Túi của bạn đã đầy, không thể nhận thưởng!";
+      default:
+        return nullptr;
+    }
+  }
+  switch (result) {
+    case -1:
+      return "Phúc lợi không tồn tại!";
+    case -10:
+      return "Bạn đã nhận thưởng gói phúc lợi này rồi!";
+    case -20:
+      return "Túi đồ của bạn đã đầy, không thể nhận thưởng!";
+    case -5:
+      return kind == 27 ? "Hôm nay bạn chưa nạp đủ số lượng để nhận quà phúc lợi này!" : nullptr;
+    case -30:
+      if (kind == 38) return "Bạn chưa nạp đủ số lượng để nhận quà phúc lợi này!";
+      if (kind == 39) return "Bạn chưa tiêu đủ số lượng để nhận quà phúc lợi này!";
+      return nullptr;
+    default:
+      return nullptr;
+  }
+}
+
+// Fields: result, activity kind, award data. Any result without a message updates the kind's tab
+// of the open window with the award data, which is checked here.
+void RechargeAward(PlayZone&, const FieldView& fields) {
+  const int result = fields.Number(0);
+  const int kind = fields.Number(1);
+  if (kind != 1 && kind != 27 && kind != 38 && kind != 39) return;
+  if (const char* message = RechargeAwardMessage(kind, result)) {
+    RBGlobal::AddNotification(message);
+  } else if (kind == 1) {
+    fields.Number(2);
+  } else {
+    NumberList(fields.Text(2));
+  }
+}
+
+// Field 1 is the result; 0 and results above 8 refresh today's entry of the open month-card tab.
+void MonthCardAward(PlayZone&, const FieldView& fields) {
+  static constexpr const char* kMessages[] = {
+      "Không có thẻ tháng, không thể nhận thưởng!", "Đã quá hạn nhận thưởng!",
+      "Đã nhận quà ngày hôm nay rồi!",              "Chưa đén thời gian nhận quà này!",
+      "Túi đồ không đủ khoảng trống!",              "Lỗi tham số!",
+      "Thiết lập hệ thống bị lỗi!",                 "Thiết lập hệ thống bị lỗi!"};
+  const int result = fields.Number(1);
+  if (result >= 1 && result <= 8) RBGlobal::AddNotification(kMessages[result - 1]);
+}
+
+}  // namespace
+
+// The cases of the welfare rewards. The welfare window, its tabs and the top function buttons are
+// drawn elsewhere; until they are open these cases tell the player and keep nothing.
+void RegisterWelfareHandlers(CommandRegistry& registry) {
+  OnTabData<EveryDayOnLineEvent>(registry, CMD_SPR_UPDATEEVERYDAYONLINEAWARDGIFTINFO);
+  OnTabData<SevenDaysLogin>(registry, CMD_SPR_UPDATEEVERYDAYSERIESLOGININFO);
+  OnTabData<TotalDayLoginSeries>(registry, CMD_SPR_QUERYTOTALLOGININFO);
+  OnTabData<LevelUpGiftConfig>(registry, CMD_SPR_QUERYUPLEVELGIFTINFO);
+  OnTabData<RechageAcitivty>(registry, CMD_SPR_QUERY_REPAYACTIVEINFO);
+  registry.OnRecord<YueKaData>(
+      CMD_SPR_GET_YUEKA_DATA, [](PlayZone&, YueKaData&) { RBGlobal::HideLoadingFrame(); },
+      [](PlayZone&) { RBGlobal::HideLoadingFrame(); });
+  registry.OnFields(CMD_SPR_GETEVERYDAYONLINEAWARDGIFT, FieldRule::Exactly(5), RollAward);
+  registry.OnFields(CMD_SPR_GETEVERYDAYSERIESLOGINAWARDGIFT, FieldRule::Exactly(5), RollAward);
+  registry.OnFields(CMD_SPR_GETTOTALLOGINAWARD, FieldRule::Exactly(3), TotalLoginAward);
+  registry.OnFields(CMD_SPR_GETUPLEVELGIFTAWARD, {}, LevelUpGiftAward);
+  registry.OnFields(CMD_SPR_GET_REPAYACTIVEAWARD, FieldRule::Exactly(3), RechargeAward);
+  registry.OnFields(CMD_SPR_GET_YUEKA_AWARD, {}, MonthCardAward);
+  registry.OnRecord<ActivityIconStateData>(CMD_SPR_REFRESH_ICON_STATE, [](PlayZone&, ActivityIconStateData&) {});
+}
 
 }  // namespace game
