@@ -242,8 +242,7 @@ void PreGameTCPCmdHandler::GameSocketCommand(TCPGame& game, SocketConnectEventAr
       OnRoleRecord(game, e);
       return;
     case CMD_SYNC_TIME:
-      TimeManager::OnTimeSynchronization(e.fields);  // logs and keeps the offset on a bad reply
-      if (e.fields.size() < 3) return;
+      if (!TimeManager::OnSyncTimeReply(e.fields)) return;
       Raise(SynsTimeEnterGame);
       Super::HideMessageBox();
       return;

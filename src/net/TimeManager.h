@@ -7,7 +7,7 @@
 namespace game {
 
 // The server's clock as the client sees it: MyDateTime minus the offset measured by the clock
-// synchronisation (commands 105 and 831). RBGlobal::LastDiffTimeToServer is a separate offset,
+// synchronisation (commands 105, 831 and 832). RBGlobal::LastDiffTimeToServer is a separate offset,
 // set by the in-game heartbeat; nothing here reads or writes it.
 class TimeManager {
  public:
@@ -24,6 +24,18 @@ class TimeManager {
   // unchanged, when the reply is short, a tick field is not a 64-bit integer, or a tick count lies
   // outside the calendar (where the offset could overflow). Never throws.
   static bool OnTimeSynchronization(const std::vector<std::string>& fields);
+  // OnTimeSynchronization for a reply the receiver goes on with whatever its ticks: false only when
+  // the reply lacks its tick fields (the receiver stops there); refused ticks leave the offset.
+  static bool OnSyncTimeReply(const std::vector<std::string>& fields);
+
+  // A sample the client asked for: as OnTimeSynchronization, then field 4, when present, is the
+  // largest round trip in ticks accepted (kMaxRoundTrip without it). A sample whose round trip is
+  // not below the limit is ignored (false, no log line); checks and log lines as above.
+  static constexpr std::int64_t kMaxRoundTrip = 6000000;  // 0.6 s
+  static bool OnTimeSynchronizationByClient(const std::vector<std::string>& fields);
+  // A sample the server sent on its own: field 2 must be a 64-bit integer (not used), field 3 the
+  // server's ticks; the offset becomes now minus them, with no round-trip correction.
+  static bool OnTimeSynchronizationByServer(const std::vector<std::string>& fields);
 
   static void Reset() { LocalTimeSubServerTime = 0; }
 };

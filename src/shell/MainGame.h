@@ -67,6 +67,9 @@ class MainGame : public NXBehaviour {
   void ReadUpdateListFileComplete(const ::game::UpdateFiles& local, const ::game::UpdateFiles& toDownload);
   void ReadUpdateListFileFaild(const std::string& failure);
 
+  // Asks the application to end; nothing without one.
+  static void QuitApplication();
+
   static void Reset();
 
  protected:
@@ -79,7 +82,6 @@ class MainGame : public NXBehaviour {
   void UpdateRenderQuality();
   void DoQueueMainActions();
   void OnQuit();
-  static void QuitApplication();
   void FatalBox(const char* text);
 
   std::shared_ptr<engine::ActionQueue> waitToBeProcess = std::make_shared<engine::ActionQueue>();

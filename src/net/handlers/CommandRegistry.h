@@ -32,6 +32,8 @@ class FieldView {
  public:
   explicit FieldView(const std::vector<std::string>& fields) : fields_(fields) {}
   std::size_t size() const { return fields_.size(); }
+  // For readers that check the fields themselves.
+  const std::vector<std::string>& All() const { return fields_; }
   // CommandInputError when the field is missing.
   const std::string& Text(std::size_t i) const;
   // CommandInputError when the field is missing or not a number of the type.

@@ -24,11 +24,17 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/Handle.h"
 #include "net/NetTestSupport.h"
 #include "net/TCPCmdHandler.h"
 #include "net/handlers/CommandRegistry.h"
+#include "shell/FirstScene.h"
+#include "ui/core/CanvasManager.h"
+#include "ui/core/PopupTemplates.h"
+#include "ui/core/PopupTestSupport.h"
+#include "ui/core/UIMessageBox.h"
 #include "world/SceneTestSupport.h"
 
 namespace game::testing {
@@ -46,10 +52,12 @@ inline std::string RecordBytes(const std::string& type, const std::string& field
 }
 
 // A game screen bound to the session's command event as the game screen binds it; the game's own
-// cases unless a test gives its registry.
+// cases unless a test gives its registry. WithCanvas adds the main canvas and its popups, for the
+// cases that show boxes and notifications.
 struct Replay {
   SceneWorld w;
   RecordingTarget socket;
+  CanvasManager* canvas = nullptr;
 
   explicit Replay(const CommandRegistry* cases = nullptr) {
     w.zone->Commands = cases;
@@ -57,6 +65,14 @@ struct Replay {
       if (zone) zone->GameSocketCommand(g, e);
     });
   }
+
+  Replay& WithCanvas() {
+    RegisterPopupTemplates();
+    canvas = FirstScene::BuildMainCanvas(*w.loop.scene().CreateObject("Scene"));
+    return *this;
+  }
+  std::vector<std::string> Notifications() const { return NotificationsOf(*canvas); }
+  std::vector<UIMessageBox*> Boxes() const { return OnTopOf<UIMessageBox>(*canvas); }
 
   // What the first dispatch makes of a packet, handed on by the session.
   void Receive(int cmd, std::string_view payload) {
