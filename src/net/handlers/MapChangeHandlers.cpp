@@ -1,8 +1,62 @@
+#include <memory>
+#include <utility>
+
+#include "net/TCPGameServerCmds.h"
 #include "net/handlers/CommandRegistry.h"
+#include "net/proto/LoginStateRecords.pb.h"
+#include "net/proto/WorldRecords.pb.h"
+#include "shell/RBGlobal.h"
+#include "ui/login/KuaFuLoginManager.h"
 
 namespace game {
 
+namespace {
+
+using enum TCPGameServerCmds;
+
+void OnMapChange(PlayZone&, SCMapChange& change) {
+  switch (change.errorcode()) {
+    case -1:
+      return;  // the game screen converts the map
+    case 0:
+      RBGlobal::AddNotification("Bản đồ hiện tại không hợp lệ.");
+      return;
+    case 1:
+      RBGlobal::AddNotification("Đường đi phía trước không thông.");
+      return;
+    case 2:
+      RBGlobal::AddNotification("Cấp độ không đủ.");
+      return;
+    case 3:
+      RBGlobal::AddNotification("Dữ liệu cổng dịch chuyển không tồn tại.");
+      return;
+    case 4:
+      RBGlobal::AddNotification("Không thể tiến nhập bản đồ phía trước.");
+      return;
+    default:
+      RBGlobal::AddNotification("Không thể tiến nhập bản đồ phía trước, lỗi chưa rõ!");
+      return;
+  }
+}
+
+}  // namespace
+
 // The cases of map change and the cross-server switch.
-void RegisterMapChangeHandlers(CommandRegistry&) {}
+void RegisterMapChangeHandlers(CommandRegistry& registry) {
+  registry.OnRecord<SCMapChange>(CMD_SPR_MAPCHANGE, OnMapChange, [](PlayZone&) {
+    RBGlobal::AddNotification("Không thể chuyển bản đồ do dữ liệu truyền về bị lỗi!");
+  });
+  registry.OnFields(CMD_SPR_NOTIFYCHGMAP, FieldRule::Exactly(6), [](PlayZone&, const FieldView& f) {
+    for (std::size_t i = 0; i < 6; ++i) f.Number(i);  // the game screen converts the map with them
+  });
+  registry.OnRecord<KuaFuServerLoginData>(CMD_SPR_KF_SWITCH_SERVER, [](PlayZone&, KuaFuServerLoginData& login) {
+    if (login.roleid() >= 1) {
+      KuaFuLoginManager::ChangeToKuaFuServer(std::make_shared<KuaFuServerLoginData>(std::move(login)));
+    } else {
+      KuaFuLoginManager::ChangeToOriginalServer();
+    }
+    // The game screen then reloads the game.
+  });
+}
 
 }  // namespace game
