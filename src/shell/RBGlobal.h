@@ -29,6 +29,7 @@ class IObject;
 class NPCTaskState;
 class RoleData;
 class RoleDataMini;
+class TaskData;
 struct GMapData;
 class UIListItemBox;
 
@@ -215,6 +216,8 @@ class RBGlobal {
   static void PlayMonsterSpecialEffect(GSprite& sprite, int monsterType);
   // The leader's quest state entry for an NPC template; none without one.
   static NPCTaskState* FindTaskByNPCResID(int npcResID);
+  // The leader's running quest with that database id; none without one.
+  static TaskData* GetTaskData(int dbID);
   static void ShowNPCTaskState(GSprite& sprite, int state);
   static void HideNPCTaskState(GSprite& sprite);
   // The geometry of the current map (Global::CurrentMapData; world). World positions turn into

@@ -239,6 +239,15 @@ NPCTaskState* RBGlobal::FindTaskByNPCResID(int npcResID) {
   return nullptr;
 }
 
+TaskData* RBGlobal::GetTaskData(int dbID) {
+  std::shared_ptr<RoleData> role = GData::RoleData();
+  if (!role) return nullptr;
+  for (TaskData& task : *role->mutable_taskdatalist()) {
+    if (task.dbid() == dbID) return &task;
+  }
+  return nullptr;
+}
+
 void RBGlobal::ShowNPCTaskState(GSprite& sprite, int state) {
   if (auto* view = dynamic_cast<Monster*>(sprite.ComponentMonster())) view->TaskState = state;
 }
