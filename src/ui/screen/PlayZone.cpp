@@ -10,6 +10,8 @@
 #include "shell/GData.h"
 #include "shell/Global.h"
 #include "shell/RBDebug.h"
+#include "ui/core/CanvasManager.h"
+#include "ui/core/UISystemNotification.h"
 #include "ui/hud/UIRolePart_PingInfo.h"
 #include "world/GScene.h"
 
@@ -94,6 +96,13 @@ bool PlayZone::AssertNetworkException(bool condition, int number, std::optional<
   if (command) line += fmt::format(", Socket: {0}", CommandName(CmdId(*command)));
   RBDebug::LogError(line);
   return false;
+}
+
+void PlayZone::AddSystemNotification(const std::string& text) {
+  if (!systemNotification_) {
+    if (CanvasManager* canvas = CanvasManager::Instance()) systemNotification_ = canvas->UISystemNotification;
+  }
+  if (UISystemNotification* banner = systemNotification_.get()) banner->AddMessage(text);
 }
 
 }  // namespace game

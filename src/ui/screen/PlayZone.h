@@ -3,6 +3,7 @@
 #include <atomic>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "engine/Handle.h"
 #include "engine/JoyStick.h"
@@ -14,6 +15,7 @@ namespace game {
 class CommandRegistry;
 class GScene;
 class TCPGame;
+class UISystemNotification;
 enum class TCPGameServerCmds : int;
 
 // The game screen controller. It makes the world scene when the game screen starts, hands it every
@@ -52,6 +54,10 @@ class PlayZone : public NXBehaviour {
   // when the condition fails.
   bool AssertNetworkException(bool condition, int number, std::optional<TCPGameServerCmds> command = std::nullopt);
 
+  // Queues a text on the main canvas's system-notification banner, kept from the first use;
+  // nothing without a main canvas.
+  void AddSystemNotification(const std::string& text);
+
   static void Reset() {
     InWaitPingCount = 0;
     IsSpeedCheck = false;
@@ -63,6 +69,7 @@ class PlayZone : public NXBehaviour {
 
  private:
   static inline engine::Handle<PlayZone> instance_;
+  engine::Handle<UISystemNotification> systemNotification_;
 };
 
 }  // namespace game
