@@ -36,6 +36,16 @@ class RB_TCPHandler {
   static void ObjectAdded(ObjectKind kind, std::int64_t id);
   static void ObjectRemoved(ObjectKind kind, std::int64_t id);
 
+  // Entries of a batch's lists that single commands run too. NewPet refuses the leader's own
+  // companion with an id below the companion base (std::out_of_range) before storing anything.
+  static void NewPet(const PetDataMini& pet);
+  static void NewMonster(const MonsterData& monster);
+  static void NewTraderCarriage(const TraderCarriageData& carriage);
+  static void DelTraderCarriage(std::int64_t id);
+  // A companion leaving: the companion behaviour lets go of it and its record is dropped, so a
+  // scene entry still waiting never loads.
+  static void ForgetPet(std::int64_t id);
+
   // How many streams are still running.
   static std::size_t RunningStreams();
   // Forgets the running streams' bookkeeping (game state reset).

@@ -92,29 +92,6 @@ bool AddPlayer(const RoleDataMini& entry) {
   return true;
 }
 
-bool AddPet(const PetDataMini& entry) {
-  auto pet = std::make_shared<PetDataMini>(entry);
-  Data().SystemPets[pet->id()] = pet;
-  Scene().ServerNewPet(pet);
-  std::shared_ptr<RoleData> leader = GData::RoleData();
-  if (leader && pet->roleid() == leader->roleid()) {
-    // 64-bit: an id below the base must not wrap into a valid companion id.
-    std::int64_t petID = static_cast<std::int64_t>(pet->id()) - GScene::kPetBaseID;
-    if (petID < 0) throw std::out_of_range("own companion id below the companion base");
-    leader->set_currentpetid(static_cast<std::int32_t>(petID));
-    Data().LastPetID = static_cast<int>(petID);
-  }
-  // The companion window's health refresh waits for that window.
-  return true;
-}
-
-bool AddMonster(const MonsterData& entry) {
-  auto monster = std::make_shared<MonsterData>(entry);
-  Data().SystemMonsters[monster->roleid()] = monster;
-  if (monster->hp() > 0) Scene().ToLoadMonster(monster, monster->posx(), monster->posy(), monster->direction());
-  return true;
-}
-
 bool AddDecoBot(const DecoBotData& entry) {
   std::shared_ptr<RoleData> bot = RBGlobal::DecoBotDataToRoleData(&entry);
   if (!bot) return false;
@@ -135,10 +112,18 @@ engine::Sequence AddStream(std::shared_ptr<const AddNewObjects> batch, std::shar
     if (hand(Kind::Role, e.roleid(), [&] { return AddPlayer(e); })) co_await engine::NextFrame{};
   }
   for (const PetDataMini& e : batch->pets()) {
-    if (hand(Kind::Role, e.id(), [&] { return AddPet(e); })) co_await engine::NextFrame{};
+    if (hand(Kind::Role, e.id(), [&] {
+          RB_TCPHandler::NewPet(e);
+          return true;
+        }))
+      co_await engine::NextFrame{};
   }
   for (const MonsterData& e : batch->monsters()) {
-    if (hand(Kind::Role, e.roleid(), [&] { return AddMonster(e); })) co_await engine::NextFrame{};
+    if (hand(Kind::Role, e.roleid(), [&] {
+          RB_TCPHandler::NewMonster(e);
+          return true;
+        }))
+      co_await engine::NextFrame{};
   }
   for (const NewGoodsPackData& e : batch->goodspacks()) {
     if (hand(Kind::GoodsPack, e.autoid(), [&] {
@@ -186,9 +171,7 @@ engine::Sequence AddStream(std::shared_ptr<const AddNewObjects> batch, std::shar
   }
   for (const TraderCarriageData& e : batch->carriages()) {
     if (hand(Kind::Carriage, e.roleid(), [&] {
-          auto carriage = std::make_shared<TraderCarriageData>(e);
-          Data().TraderCarriages[carriage->roleid()] = carriage;
-          Scene().ServerNewTraderCarriage(carriage);
+          RB_TCPHandler::NewTraderCarriage(e);
           return true;
         }))
       co_await engine::NextFrame{};
@@ -198,11 +181,7 @@ engine::Sequence AddStream(std::shared_ptr<const AddNewObjects> batch, std::shar
 // A companion or monster leaves with its record, so a scene entry still waiting never loads.
 void RemovePet(std::int64_t id) {
   GScene& scene = Scene();
-  if (RBAutoPetManager* pets = RBAutoPetManager::Instance()) {
-    std::shared_ptr<GSprite> own = pets->Pet.lock();
-    if (own && own == scene.FindSprite(id)) pets->Pet.reset();
-  }
-  Data().SystemPets.erase(id);
+  RB_TCPHandler::ForgetPet(id);
   scene.ServerRoleLeave1(id);
 }
 
@@ -229,11 +208,7 @@ engine::Sequence RemoveStream(std::shared_ptr<const RemoveObjects> batch, std::s
       {batch->npcs(), Kind::NPC, [](std::int64_t id) { Scene().ServerDelNPC1(id); }},
       // The trap's bullet goes with the bullets' removal, which comes with the bullets.
       {batch->traps(), Kind::Trap, [](std::int64_t) {}},
-      {batch->carriages(), Kind::Carriage,
-       [](std::int64_t id) {
-         Data().TraderCarriages.erase(id);
-         Scene().ServerDelTraderCarriage(id);
-       }},
+      {batch->carriages(), Kind::Carriage, RB_TCPHandler::DelTraderCarriage},
   };
   for (const List& list : lists) {
     for (std::int32_t id : list.ids) {
@@ -249,6 +224,53 @@ engine::Sequence RemoveStream(std::shared_ptr<const RemoveObjects> batch, std::s
 }
 
 }  // namespace
+
+void RB_TCPHandler::NewPet(const PetDataMini& entry) {
+  GScene& scene = Scene();
+  GData& data = Data();
+  std::shared_ptr<RoleData> leader = GData::RoleData();
+  const bool own = leader && entry.roleid() == leader->roleid();
+  // 64-bit: an id below the base must not wrap into a valid companion id.
+  const std::int64_t petID = static_cast<std::int64_t>(entry.id()) - GScene::kPetBaseID;
+  if (own && petID < 0) throw std::out_of_range("own companion id below the companion base");
+  auto pet = std::make_shared<PetDataMini>(entry);
+  data.SystemPets[pet->id()] = pet;
+  scene.ServerNewPet(pet);
+  if (own) {
+    leader->set_currentpetid(static_cast<std::int32_t>(petID));
+    data.LastPetID = static_cast<int>(petID);
+  }
+  // The companion window's health refresh waits for that window.
+}
+
+void RB_TCPHandler::NewMonster(const MonsterData& entry) {
+  GScene& scene = Scene();
+  auto monster = std::make_shared<MonsterData>(entry);
+  Data().SystemMonsters[monster->roleid()] = monster;
+  if (monster->hp() > 0) scene.ToLoadMonster(monster, monster->posx(), monster->posy(), monster->direction());
+}
+
+void RB_TCPHandler::NewTraderCarriage(const TraderCarriageData& entry) {
+  GScene& scene = Scene();
+  auto carriage = std::make_shared<TraderCarriageData>(entry);
+  Data().TraderCarriages[carriage->roleid()] = carriage;
+  scene.ServerNewTraderCarriage(carriage);
+}
+
+void RB_TCPHandler::DelTraderCarriage(std::int64_t id) {
+  GScene& scene = Scene();
+  Data().TraderCarriages.erase(id);
+  scene.ServerDelTraderCarriage(id);
+}
+
+void RB_TCPHandler::ForgetPet(std::int64_t id) {
+  GScene& scene = Scene();
+  if (RBAutoPetManager* pets = RBAutoPetManager::Instance()) {
+    std::shared_ptr<GSprite> own = pets->Pet.lock();
+    if (own && own == scene.FindSprite(id)) pets->Pet.reset();
+  }
+  Data().SystemPets.erase(id);
+}
 
 std::string_view RB_TCPHandler::KindName(ObjectKind kind) {
   switch (kind) {
