@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <set>
 
 namespace game {
@@ -15,12 +16,21 @@ class RBAutoFightManager {
   static inline bool DoingAutoSell = false;
   static inline bool DoingAutoFireCamp = false;
   static inline bool IsAutoFighting = false;
+  // The attacker a running fight turns on; the turn itself comes with automatic play.
+  static inline std::int64_t TrigerAttackID = -1;
+  static inline bool IsTriger = false;
 
   // Forgets the ignored dropped items (the scene is cleared).
   static void Clear() { IgnoredGoodsPacks.clear(); }
   static void StopAutoFight() { IsAutoFighting = false; }
   static void StopAutoFireCamp() { DoingAutoFireCamp = false; }
   static void StopAutoSell() { DoingAutoSell = false; }
+  // Revenge on the attacker that hurt the leader, while the fight runs.
+  static void ForceTaget(std::int64_t roleID) {
+    if (!IsAutoFighting) return;
+    TrigerAttackID = roleID;
+    IsTriger = true;
+  }
 
   static void Reset() {
     IsCallingPet = false;
@@ -28,6 +38,8 @@ class RBAutoFightManager {
     DoingAutoSell = false;
     DoingAutoFireCamp = false;
     IsAutoFighting = false;
+    TrigerAttackID = -1;
+    IsTriger = false;
   }
 };
 

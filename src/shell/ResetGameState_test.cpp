@@ -240,11 +240,13 @@ TEST(ResetGameStateTest, EveryHolderComesBackAsAtStart) {
          RBAutoFightManager::DoingAutoSell = true;
          RBAutoFightManager::DoingAutoFireCamp = true;
          RBAutoFightManager::IsAutoFighting = true;
+         RBAutoFightManager::ForceTaget(9);
        },
        [] {
          return !RBAutoFightManager::IsCallingPet && RBAutoFightManager::IgnoredGoodsPacks.empty() &&
                 !RBAutoFightManager::DoingAutoSell && !RBAutoFightManager::DoingAutoFireCamp &&
-                !RBAutoFightManager::IsAutoFighting;
+                !RBAutoFightManager::IsAutoFighting && RBAutoFightManager::TrigerAttackID == -1 &&
+                !RBAutoFightManager::IsTriger;
        }},
       {"AutoPathManager", [] { AutoPathManager::Instance()->IsAutoPathing = true; },
        [] { return !AutoPathManager::Instance()->IsAutoPathing; }},
