@@ -1,8 +1,335 @@
+#include "net/handlers/GoodsHandlers.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "net/TCPGameServerCmds.h"
 #include "net/handlers/CommandRegistry.h"
+#include "net/proto/CodecRecords.pb.h"
+#include "net/proto/RoleRecords.pb.h"
+#include "net/proto/TradeRecords.pb.h"
+#include "net/proto/WelfareRecords.pb.h"
+#include "shell/GData.h"
+#include "shell/Global.h"
+#include "shell/RBGlobal.h"
+#include "shell/RBResourceChecker.h"
 
 namespace game {
 
-// The cases of the bag, the portable bag, money and experience.
-void RegisterGoodsHandlers(CommandRegistry&) {}
+namespace {
+
+using enum TCPGameServerCmds;
+
+// Item sites: 1 is the portable bag, every other site the bag.
+constexpr int kPortableSite = 1;
+
+std::shared_ptr<RoleData> LeaderIf(std::int64_t roleID) {
+  std::shared_ptr<RoleData> role = GData::RoleData();
+  return role && role->roleid() == roleID ? role : nullptr;
+}
+
+template <class List>
+auto FindItem(List& list, std::int32_t id) {
+  return std::find_if(list.begin(), list.end(), [id](const GoodsData& g) { return g.id() == id; });
+}
+
+// The leader's bag item a case changes; one the bag does not hold ends the case.
+GoodsData& BagItem(RoleData& role, std::int32_t id) {
+  auto& bag = *role.mutable_goodsdatalist();
+  auto it = FindItem(bag, id);
+  if (it == bag.end()) throw CommandInputError("its item is not in the bag");
+  return *it;
+}
+
+// Takes the item out of the list, or copies the change into it.
+template <class List>
+void ApplyMod(List& list, decltype(std::declval<List&>().begin()) it, const SCModGoods& mod) {
+  if (mod.count() < 1) {
+    it->set_gcount(0);
+    list.erase(it);
+    return;
+  }
+  it->set_using_(mod.isusing());
+  it->set_gcount(mod.count());
+  it->set_site(mod.site());
+  it->set_bagindex(mod.bagindex());
+}
+
+// Takes the item out of whichever list holds it, the bag first.
+void RemoveItem(std::int32_t id) {
+  if (std::shared_ptr<RoleData> role = GData::RoleData()) {
+    auto& bag = *role->mutable_goodsdatalist();
+    if (auto it = FindItem(bag, id); it != bag.end()) {
+      it->set_gcount(0);
+      bag.erase(it);
+      return;
+    }
+  }
+  if (auto& portable = Global::Data->PortableGoodsDataList) {
+    if (auto it = FindItem(*portable, id); it != portable->end()) {
+      it->set_gcount(0);
+      portable->erase(it);
+    }
+  }
+}
+
+GoodsData ToGoodsData(const AddGoodsData& add) {
+  GoodsData g;
+  g.set_id(add.id());
+  g.set_goodsid(add.goodsid());
+  g.set_using_(add.using_());
+  g.set_forge_level(add.forgelevel());
+  g.set_starttime("1900-01-01 12:00:00");
+  std::string endTime = add.newendtime();
+  std::replace(endTime.begin(), endTime.end(), '$', ':');
+  g.set_endtime(std::move(endTime));
+  g.set_site(add.site());
+  g.set_props(add.props());
+  g.set_gcount(add.goodsnum());
+  g.set_binding(add.binding());
+  g.set_bagindex(add.bagindex());
+  g.set_strong(add.strong());
+  g.set_series(add.series());
+  g.mutable_otherparams()->insert(add.otherparams().begin(), add.otherparams().end());
+  return g;
+}
+
+void AddGoods(PlayZone&, AddGoodsData& add) {
+  std::shared_ptr<RoleData> role = LeaderIf(add.roleid());
+  if (add.id() < 0 || !role) return;
+  GoodsData item = ToGoodsData(add);
+  // The new-item hint, the portable bag's grid and the bag grids wait for their windows.
+  if (item.site() == kPortableSite) {
+    auto& portable = Global::Data->PortableGoodsDataList;
+    if (!portable) portable.emplace();
+    portable->push_back(std::move(item));
+  } else {
+    *role->add_goodsdatalist() = std::move(item);
+  }
+}
+
+void ModGoods(PlayZone&, SCModGoods& mod) {
+  if (mod.state() < 0) {
+    if (mod.state() == -1000) RBGlobal::AddNotification("Túi đã đầy, không thể tháo trang bị!");
+    if (mod.state() == -3) RBGlobal::AddNotification("Túi đã đầy!");
+    return;
+  }
+  if (std::shared_ptr<RoleData> role = GData::RoleData()) {
+    auto& bag = *role->mutable_goodsdatalist();
+    if (auto it = FindItem(bag, mod.id()); it != bag.end()) {
+      ApplyMod(bag, it, mod);
+      // The character, companion and bag windows' refreshes and, for a count that grew, the
+      // new-item hint wait for their windows.
+      if (mod.modtype() == 1) RBGlobal::AddNotification("Trang bị thành công!");
+      if (mod.modtype() == 2) RBGlobal::AddNotification("Gỡ trang bị thành công!");
+      return;
+    }
+  }
+  if (auto& portable = Global::Data->PortableGoodsDataList) {
+    // Its grid's refresh waits for the portable bag window.
+    if (auto it = FindItem(*portable, mod.id()); it != portable->end()) ApplyMod(*portable, it, mod);
+  }
+}
+
+// 138 and 170: the leader's two amounts of one currency, stored together.
+void ChangeCurrency(const FieldView& f, GainKind kind, GainKind boundKind,
+                    std::int32_t (RoleData::*get)() const, void (RoleData::*set)(std::int32_t),
+                    std::int32_t (RoleData::*getBound)() const, void (RoleData::*setBound)(std::int32_t)) {
+  const auto roleID = f.Number<std::int32_t>(0);
+  const auto amount = f.Number<std::int32_t>(1);
+  const auto bound = f.Number<std::int32_t>(2);
+  std::shared_ptr<RoleData> role = LeaderIf(roleID);
+  if (!role) return;
+  // Against the amounts held before: the bottom texts and the mini chat's lines wait for the HUD,
+  // the money boxes for their windows.
+  [[maybe_unused]] const std::optional<GainNotice> gains[] = {
+      MoneyGainNotice(kind, ((*role).*get)(), amount),
+      MoneyGainNotice(boundKind, ((*role).*getBound)(), bound),
+  };
+  ((*role).*set)(amount);
+  ((*role).*setBound)(bound);
+}
+
+void ChangeExperience(const FieldView& f) {
+  const auto roleID = f.Number<std::int32_t>(0);
+  const auto level = f.Number<std::int32_t>(1);
+  const auto experience = f.Number<std::int64_t>(2);
+  const auto maxExperience = f.Number<std::int64_t>(3);
+  std::shared_ptr<RoleData> role = LeaderIf(roleID);
+  if (!role) return;
+  // The experience bar, the portrait, the bottom text, the mini chat's lines and the level-up
+  // effect wait for the HUD.
+  [[maybe_unused]] const std::optional<GainNotice> gain = ExperienceGainNotice(role->experience(), experience);
+  [[maybe_unused]] const bool levelChanged = role->level() != level;
+  role->set_level(level);
+  role->set_experience(experience);
+  role->set_maxexperience(maxExperience);
+}
+
+const char* StoreMoneyResult(int result) {
+  switch (result) {
+    case -3: return "Số bạc mang theo đã vượt quá giới hạn!";
+    case -2: return "Số bạc trong thương khố không đủ!";
+    case -1: return "Số bạc trong túi không đủ!";
+    case 0: return "Rút bạc thành công!";
+    case 1: return "Gửi bạc thành công!";
+    default: return nullptr;
+  }
+}
+
+}  // namespace
+
+std::optional<GainNotice> MoneyGainNotice(GainKind kind, std::int32_t before, std::int32_t now) {
+  if (now <= before) return std::nullopt;
+  const std::string gain = RBGlobal::GetDisplayMoney(std::int64_t{now} - before);
+  switch (kind) {
+    case GainKind::Silver:
+      return GainNotice{kind, fmt::format("Bạc +{0}", gain),
+                        fmt::format("<color=red>Nhận được <color=yellow>{0} Bạc</color></color>", gain)};
+    case GainKind::BoundSilver:
+      return GainNotice{kind, fmt::format("Bạc khóa +{0}", gain),
+                        fmt::format("<color=red>Nhận được <color=yellow>{0} Bạc khóa</color></color>", gain)};
+    case GainKind::Coins:
+      return GainNotice{kind, fmt::format("Đồng +{0}", gain),
+                        fmt::format("<color=red>Nhận được <color=yellow>{0} Đồng</color></color>", gain)};
+    case GainKind::BoundCoins:
+      return GainNotice{kind, fmt::format("Đồng khóa +{0}", gain),
+                        fmt::format("<color=red>Nhận được <color=yellow>{0} Đồng khóa</color></color>", gain)};
+    case GainKind::Experience:
+      break;
+  }
+  return std::nullopt;
+}
+
+std::optional<GainNotice> ExperienceGainNotice(std::int64_t before, std::int64_t now) {
+  if (now <= before) return std::nullopt;
+  // Exact in unsigned arithmetic, however far apart the two are.
+  const std::uint64_t gain = static_cast<std::uint64_t>(now) - static_cast<std::uint64_t>(before);
+  return GainNotice{GainKind::Experience, fmt::format("Kinh nghiệm +{0}", gain),
+                    fmt::format("<color=red>Nhận được <color=yellow>{0} Kinh nghiệm</color></color>", gain)};
+}
+
+// The cases of the bag, the portable bag, money and experience. Every field is read before
+// anything changes; the windows, HUD parts and effects the cases also refresh are left to them.
+void RegisterGoodsHandlers(CommandRegistry& registry) {
+  registry.OnRecord<AddGoodsData>(CMD_SPR_ADD_GOODS, AddGoods);
+  registry.OnRecord<SCModGoods>(CMD_SPR_MOD_GOODS, ModGoods);
+
+  registry.OnFields(CMD_SPR_MOVEGOODSDATA, FieldRule::Exactly(2), [](PlayZone&, const FieldView& f) {
+    f.Number(0);
+    RemoveItem(f.Number<std::int32_t>(1));  // the grids' refreshes wait for their windows
+  });
+
+  registry.OnFields(CMD_SPR_FORGE, FieldRule::Exactly(5), [](PlayZone&, const FieldView& f) {
+    f.Number(0);  // the result: only the windows' refreshes depend on it
+    const auto roleID = f.Number<std::int32_t>(1);
+    const auto id = f.Number<std::int32_t>(2);
+    const auto forgeLevel = f.Number<std::int32_t>(3);
+    const auto binding = f.Number<std::int32_t>(4);
+    std::shared_ptr<RoleData> role = LeaderIf(roleID);
+    if (!role) return;
+    GoodsData& item = BagItem(*role, id);
+    item.set_forge_level(forgeLevel);
+    item.set_binding(binding);
+  });
+
+  registry.OnFields(CMD_SPR_FORGE_PROPS, FieldRule::Exactly(6), [](PlayZone&, const FieldView& f) {
+    f.Number(0);  // the result, as for 163
+    const auto roleID = f.Number<std::int32_t>(1);
+    const auto id = f.Number<std::int32_t>(2);
+    f.Number(3);
+    const auto binding = f.Number<std::int32_t>(4);
+    const std::string& props = f.Text(5);
+    std::shared_ptr<RoleData> role = LeaderIf(roleID);
+    if (!role) return;
+    GoodsData& item = BagItem(*role, id);
+    item.set_props(props);
+    item.set_binding(binding);
+  });
+
+  registry.OnRecord<GoodsData>(CMD_SPR_NOTIFYGOODSINFO, [](PlayZone&, GoodsData& info) {
+    std::shared_ptr<RoleData> role = GData::RoleData();
+    if (!role) return;
+    GoodsData& item = BagItem(*role, info.id());
+    item.set_goodsid(info.goodsid());
+    item.set_binding(info.binding());
+    item.set_props(info.props());
+    *item.mutable_otherparams() = info.otherparams();
+  });
+
+  registry.OnList<GoodsData>(CMD_SPR_RESETBAG, [](PlayZone&, std::vector<GoodsData>& items) {
+    std::shared_ptr<RoleData> role = GData::RoleData();
+    if (!role) return;
+    auto& bag = *role->mutable_goodsdatalist();
+    bag.Clear();
+    for (GoodsData& g : items) *bag.Add() = std::move(g);
+    // The bag grids' reload waits for their windows.
+  });
+  // The portable bag window's opening or reload waits for it.
+  registry.OnList<GoodsData>(CMD_GETGOODSLISTBYSITE, [](PlayZone&, std::vector<GoodsData>& items) {
+    Global::Data->PortableGoodsDataList = std::move(items);
+  });
+  registry.OnList<GoodsData>(CMD_SPR_RESETPORTABLEBAG, [](PlayZone&, std::vector<GoodsData>& items) {
+    Global::Data->PortableGoodsDataList = std::move(items);
+  });
+
+  registry.OnFields(CMD_SPR_NPC_BUY, FieldRule::Exactly(3), [](PlayZone&, const FieldView& f) {
+    // Result, a number and the item: only the shop window's buy-back list takes them.
+    for (std::size_t i = 0; i < 3; ++i) f.Number(i);
+  });
+  registry.OnRecord<G2C_PlayerSellItemToNPCShop>(CMD_SPR_NPC_SALEOUT,
+                                                 [](PlayZone&, G2C_PlayerSellItemToNPCShop& sale) {
+    // The money boxes and the shop's buy-back list wait for their windows.
+    if (std::shared_ptr<RoleData> role = GData::RoleData()) role->set_boundmoney(sale.boundmoneyhave());
+  });
+  // The shop windows open with their records when they exist.
+  registry.OnRecord<ShopTab>(CMD_RB_C2G_OPENSHOP, [](PlayZone&, ShopTab&) {});
+  registry.OnRecord<TokenShop>(CMD_RB_OPEN_TOKENSHOP, [](PlayZone&, TokenShop&) {});
+
+  registry.OnFields(CMD_SPR_MONEYCHANGE, FieldRule::Exactly(3), [](PlayZone&, const FieldView& f) {
+    ChangeCurrency(f, GainKind::Silver, GainKind::BoundSilver, &RoleData::money, &RoleData::set_money,
+                   &RoleData::boundmoney, &RoleData::set_boundmoney);
+  });
+  registry.OnFields(CMD_SPR_TokenCHANGE, FieldRule::Exactly(3), [](PlayZone&, const FieldView& f) {
+    ChangeCurrency(f, GainKind::Coins, GainKind::BoundCoins, &RoleData::token, &RoleData::set_token,
+                   &RoleData::boundtoken, &RoleData::set_boundtoken);
+  });
+  registry.OnFields(CMD_SPR_EXPCHANGE, FieldRule::MoreThan(3),
+                    [](PlayZone&, const FieldView& f) { ChangeExperience(f); });
+
+  registry.OnFields(CMD_SPR_GET_STORE_MONEY, {}, [](PlayZone&, const FieldView& f) {
+    f.Number(0);
+    const int result = f.Number(1);
+    if (const char* text = StoreMoneyResult(result)) {
+      RBGlobal::AddNotification(text);
+    } else {
+      RBGlobal::AddNotification(fmt::format("Thao tác thất bại, mã lỗi: {0}!", result));
+    }
+  });
+  registry.OnFields(CMD_SPR_STORE_MONEY_CHANGE, {}, [](PlayZone&, const FieldView& f) {
+    const auto storeMoney = f.Number<std::int32_t>(1);
+    // The portable bag's stored-money line waits for its window.
+    if (std::shared_ptr<RoleData> role = GData::RoleData()) role->set_storemoney(storeMoney);
+  });
+
+  registry.OnFields(CMD_SPR_EXECUTERECOMMENDPROPADDPOINT, FieldRule::Exactly(2), [](PlayZone&, const FieldView& f) {
+    if (f.Number(1) == -1) {
+      RBGlobal::AddNotification("Cộng điểm tiềm năng thất bại!");
+      return;
+    }
+    RBGlobal::AddNotification("Cộng điểm tiềm năng thành công!");
+    // Closing and reopening the potential-points window waits for it.
+  });
+
+  registry.OnRecord<BonusDownload>(CMD_RB_GET_BONUS_DOWNLOAD, [](PlayZone&, BonusDownload&) {
+    // The resource-download window opens with the record and these, or closes without any, when
+    // it exists.
+    [[maybe_unused]] const auto missing = RBResourceChecker::GetListMissingMapResources();
+  });
+}
 
 }  // namespace game
