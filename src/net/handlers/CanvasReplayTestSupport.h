@@ -1,15 +1,11 @@
 #pragma once
 
-// A replay whose game screen has the main canvas, so that the notifications and the loading frame
-// the cases show can be read.
+// List payloads, and a replay whose notifications and loading frame the cases' tests read.
 
 #include <string>
 #include <vector>
 
 #include "net/handlers/ReplayTestSupport.h"
-#include "shell/FirstScene.h"
-#include "ui/core/CanvasManager.h"
-#include "ui/core/PopupTemplates.h"
 #include "ui/core/UILoadingProgress.h"
 #include "ui/core/UINotificationTip.h"
 
@@ -34,19 +30,11 @@ std::string ListPayload(const std::vector<T>& entries) {
   return out;
 }
 
+// A replay with the main canvas whose notification tip keeps every line.
 struct CanvasReplay : Replay {
-  CanvasManager* canvas = nullptr;
-
   CanvasReplay() {
-    RegisterPopupTemplates();
-    canvas = FirstScene::BuildMainCanvas(*w.loop.scene().CreateObject("Scene"));
+    WithCanvas();
     canvas->UINotificationTip->SetMaxCapacity(1000);
-  }
-  // The notification tip's lines, oldest first.
-  std::vector<std::string> Notifications() const {
-    std::vector<std::string> texts;
-    for (const auto& line : canvas->UINotificationTip->listContents()) texts.push_back(line->UIText->text());
-    return texts;
   }
   std::string LastNotification() const {
     auto texts = Notifications();
