@@ -95,7 +95,7 @@ TEST(CommandRegistryTest, TheGamesCasesSitOnRouterRowsOfTheirKind) {
   }
   // Every routed row of the areas built so far has its case; the others wait for their area and
   // are ignored meanwhile as ids without a case.
-  const std::set<CommandArea> built = {CommandArea::ObjectStreams};
+  const std::set<CommandArea> built = {CommandArea::Inline, CommandArea::ObjectStreams};
   int routed = 0;
   std::map<std::string, int> waiting;
   for (const auto& info : CommandTable()) {
