@@ -1,0 +1,119 @@
+// A played session against the stand-in server: after the game login the game screen loads a
+// sample map and routes the session's commands; the server sends an add batch, a money change and
+// a remove batch, and the client state and the scene show them.
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <functional>
+#include <string>
+
+#include "data/ItemData.h"
+#include "data/Loader.h"
+#include "engine/ActionQueue.h"
+#include "net/GameInstance.h"
+#include "net/PreGameTCPCmdHandler.h"
+#include "net/StandInServer.h"
+#include "net/TCPGame.h"
+#include "world/GGoodsPack.h"
+#include "world/SceneTestSupport.h"
+
+namespace game {
+namespace {
+
+using json = nlohmann::json;
+using testing::SceneWorld;
+
+TEST(RouterEndToEnd, AddBatchMoneyAndRemoveBatchReachTheClientStateAndTheScene) {
+  SceneWorld w;
+  ItemData dropped;
+  dropped.ItemID = 1;
+  Loader::Items.Set(1, dropped);  // a pile shows only an item the game knows
+  engine::ActionQueue queue;
+  TCPGame::Dispatcher = [&queue](std::function<void()> a) { queue.Enqueue(std::move(a)); };
+  // The frames of the game: 10 ms each, the session's events drained on the main thread.
+  auto until = [&](const std::function<bool()>& done) {
+    return testing::WaitUntil([&] {
+      w.loop.Step(0.01f);
+      queue.Drain();
+      return done();
+    });
+  };
+
+  // The login as the session test plays it; the map request brings the world.
+  json added = json::parse(R"({
+      "Players": [{"RoleID": 2001, "RoleName": "Lan", "PosX": 130, "PosY": 200},
+                  {"RoleID": 2002, "RoleName": "Huệ", "PosX": 140, "PosY": 200}],
+      "Monsters": [{"RoleID": 3001, "HP": 50, "PosX": 125, "PosY": 250},
+                   {"RoleID": 3002, "HP": 80, "PosX": 126, "PosY": 260}],
+      "NPCs": [{"NPCID": 7, "ResID": 1, "PosX": 122, "PosY": 220}],
+      "GoodsPacks": [{"AutoID": 9, "GoodsID": 1, "PosX": 121, "PosY": 210}]})");
+  json removed = json::parse(R"({"Players": [2002], "Monsters": [3001]})");
+  json script = json::parse(testing::ReadFile(std::filesystem::path(std::getenv("CLIENT_TESTDATA")).parent_path() /
+                                              "tools/devserver/scripts/session.json"));
+  script["replies"]["104"][0]["fields"]["MapCode"] = 5;
+  json& replies = script["replies"];
+  replies[std::to_string(CmdId(TCPGameServerCmds::CMD_SPR_ENTERMAP))] =
+      json::array({json{{"cmd", 30}, {"record", "AddNewObjects"}, {"fields", added}},
+                   json{{"cmd", 138}, {"text", "1001:5000:300"}}});
+  replies[std::to_string(CmdId(TCPGameServerCmds::CMD_SPR_CHECK))] =
+      json::array({json{{"cmd", 31}, {"record", "RemoveObjects"}, {"fields", removed}}});
+  testing::StandInServer server(script.dump());
+  ASSERT_TRUE(server.Start());
+  const int port = server.Port();
+
+  Global::RootParams = {{"uid", "u1"}, {"n", "name"}, {"t", "123"}, {"cm", "c"}, {"token", "secret"}};
+  auto* handler = w.loop.scene().CreateObject("pregame")->AddComponent<PreGameTCPCmdHandler>();
+  Session identity;
+  bool ready = false;
+  handler->UserConnected = [&] {
+    identity = GameInstance::Game->CurrentSession;
+    handler->BeginHandle();
+    GameInstance::Game->Connect("127.0.0.1", port, true);
+  };
+  handler->SocketSuccess = [&] { ready = true; };
+  handler->NewConnection();
+  handler->InitTCPClient("127.0.0.1", port);
+  ASSERT_TRUE(until([&] { return ready; })) << "line login, then game login";
+  std::shared_ptr<TCPGame> game = GameInstance::Game;
+  game->CurrentSession.RoleID = 1001;
+  bool synced = false;
+  handler->SynsTimeEnterGame = [&] { synced = true; };
+  game->InitPlayGame();
+  ASSERT_TRUE(until([&] { return synced; })) << "the role record and the clock";
+  ASSERT_NE(game->CurrentSession.roleData, nullptr);
+
+  // The game screen takes over: the map, then the router on the session's command event.
+  w.zone->scene->LoadScene(5, 100, 200, 0);
+  game->SocketCommand.Subscribe([zone = engine::Handle<PlayZone>(w.zone)](TCPGame& g, SocketConnectEventArgs& e) {
+    if (zone) zone->GameSocketCommand(g, e);
+  });
+  game->CurrentSession.PlayGame = true;
+  game->SpriteEnterMap();
+  GScene& scene = w.scene();
+  ASSERT_TRUE(until([&] {
+    return Global::Data->OtherRoles.size() == 2 && w.Ids(GSpriteTypes::Other).size() == 2 &&
+           w.Ids(GSpriteTypes::Monster).size() == 2 && w.Ids(GSpriteTypes::NPC).size() == 1 &&
+           !scene.FindGoodsPacks([](const GGoodsPack&) { return true; }).empty();
+  })) << "the add batch, one object a frame";
+  EXPECT_EQ(Global::Data->OtherRolesByName.count("Huệ"), 1u);
+  EXPECT_EQ(Global::Data->SystemMonsters.size(), 2u);
+  const RoleData& me = *game->CurrentSession.roleData;
+  EXPECT_EQ(me.money(), 5000);
+  EXPECT_EQ(me.boundmoney(), 300);
+
+  game->SpriteCheck(1000, 1010);
+  ASSERT_TRUE(until([&] { return w.Ids(GSpriteTypes::Other).size() == 1 && w.Ids(GSpriteTypes::Monster).size() == 1; }))
+      << "the remove batch";
+  EXPECT_FALSE(Global::Data->OtherRoles.contains(2002));
+  EXPECT_TRUE(Global::Data->OtherRoles.contains(2001));
+  EXPECT_FALSE(Global::Data->SystemMonsters.contains(3001));
+  EXPECT_TRUE(Global::Data->SystemMonsters.contains(3002));
+
+  handler->CloseSocket(false);
+  game->Disconnect();
+  queue.Drain();
+}
+
+}  // namespace
+}  // namespace game
