@@ -16,6 +16,7 @@
 #include "ui/core/TemplateParts.h"
 #include "ui/core/SpriteFromArchive.h"
 #include "ui/core/UIAnimatedSprite.h"
+#include "ui/core/UIDisconnected.h"
 #include "ui/core/UIFadeOutText.h"
 #include "ui/core/UIInputNumber.h"
 #include "ui/core/UIInputSecondPassword.h"
@@ -134,6 +135,15 @@ void BuildReviveFrame(engine::SceneObject& root) {
   frame->UIButton_BackToCity = AddButton(root, "ButtonBackToCity", "Về thành", {195, -110});
 }
 
+void BuildDisconnected(engine::SceneObject& root) {
+  Frame(root, {560, 260});
+  AddLabel(root, "Message", {0, 70}, {520, 60})->SetText("Mất kết nối với máy chủ!");
+  auto* notice = root.AddComponent<UIDisconnected>();
+  notice->UIText_CountDownAutoQuit = AddLabel(root, "CountDown", {0, 10}, {200, 40}, 28);
+  notice->UIButton_Reconnect = AddButton(root, "ButtonReconnect", "Kết nối lại", {-100, -80});
+  notice->UIButton_QuitGame = AddButton(root, "ButtonQuitGame", "Thoát", {100, -80});
+}
+
 // One line of the notification tip: shown for two seconds, then faded over one.
 constexpr const char* UINotificationTip_kLine = "MainGame/UINotificationTip/Line";
 
@@ -160,6 +170,7 @@ void RegisterPopupTemplates() {
   Register(UIInputString::kTemplate, BuildInputString);
   Register(UIInputSecondPassword::kTemplate, BuildInputSecondPassword);
   Register(UIReviveFrame::kTemplate, BuildReviveFrame);
+  Register(UIDisconnected::kTemplate, BuildDisconnected);
 }
 
 void BuildCanvasResidents(CanvasManager& canvas) {
