@@ -127,7 +127,7 @@ bool ConsoleCommands::Try(const std::string& line) {
   if (verb == "stick") {
     std::optional<engine::Vector2> p = PointOf(rest);
     if (p || rest == "off") {
-      PlayZone* zone = PlayZone::Instance();
+      PlayZone* zone = PlayZone::GlobalPlayZone();
       engine::JoyStick* stick = zone ? zone->JoyStick.get() : nullptr;
       if (!stick) return false;
       if (p) {

@@ -56,7 +56,7 @@ class PreGameTCPCmdHandler : public NXBehaviour {
   void InitTCPClient(const std::string& ip, int port);
   void StartCheckSocketStatus();
   void BeginHandle();
-  void NewTCPGame();
+  static void NewTCPGame();
   void CloseSocket(bool notify);
   void ReconnectGame();
   void Reconnect(float delay);

@@ -261,7 +261,7 @@ bool MainGame::Post(std::function<void()> action) {
 }
 
 void MainGame::OnQuit() {
-  if (PlayZone* zone = PlayZone::Instance()) zone->CloseSocket();
+  if (PlayZone* zone = PlayZone::GlobalPlayZone()) zone->CloseSocket();
   engine::Application::Current()->UnloadUnusedAssets();
 }
 

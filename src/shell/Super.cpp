@@ -190,7 +190,7 @@ void Super::ShowLoadingMap(UILoadingMap::WorkFinishedHandler finished) {
   std::shared_ptr<RoleData> role = GData::RoleData();
   screen->MapCode = role ? role->mapcode() : 0;
   screen->WorkFinished = [finished = std::move(finished)](engine::Component* sender, const EventArgs& e) {
-    if (PlayZone* zone = PlayZone::Instance()) {
+    if (PlayZone* zone = PlayZone::GlobalPlayZone()) {
       std::shared_ptr<RoleData> now = GData::RoleData();
       auto* loaded = dynamic_cast<UILoadingMap*>(sender);
       int mapCode = loaded ? loaded->MapCode : now ? now->mapcode() : 0;

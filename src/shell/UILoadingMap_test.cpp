@@ -90,7 +90,7 @@ TEST_F(UILoadingMapTest, TheFirstMapCreatesTheGameScreenAndALaterOneAsksIt) {
   UILoadingMap* screen = Super::CurrentLoadingMap.get();
   ASSERT_TRUE(Global::CurrentMap && Global::CurrentMap->Finish);
   Global::CurrentMap->Finish();
-  PlayZone* zone = PlayZone::Instance();
+  PlayZone* zone = PlayZone::GlobalPlayZone();
   ASSERT_NE(zone, nullptr);
   EXPECT_EQ(zone->gameObject().name(), "PlayZone");
   EXPECT_FALSE(Super::LoginScene) << "the login scene goes with the first map";
@@ -104,7 +104,7 @@ TEST_F(UILoadingMapTest, TheFirstMapCreatesTheGameScreenAndALaterOneAsksIt) {
   ASSERT_TRUE(Global::CurrentMap && Global::CurrentMap->Finish);
   Global::CurrentMap->Finish();
   loop.Step();
-  EXPECT_EQ(PlayZone::Instance(), zone) << "no second game screen";
+  EXPECT_EQ(PlayZone::GlobalPlayZone(), zone) << "no second game screen";
   EXPECT_NE(log.Text("Log").find("PlayZone.LoadScene: map 5 at (100, 200), direction 0"), std::string::npos)
       << log.Text("Log");
   EXPECT_EQ(finished, 2);

@@ -155,7 +155,7 @@ void GScene::OnFrameEvents() {
 }
 
 void GScene::RunLater(std::function<void()> action, float skipForSeconds, int totalSkipFrames) {
-  PlayZone* host = PlayZone::Instance();
+  PlayZone* host = PlayZone::GlobalPlayZone();
   if (!host) return;
   host->StartSequence(RunLaterRoutine(std::move(action), skipForSeconds, totalSkipFrames));
 }

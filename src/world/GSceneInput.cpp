@@ -254,7 +254,7 @@ engine::Vector2 GScene::GetClickMovePos() const {
 }
 
 void GScene::UpdateJoyStickDirection() {
-  PlayZone* zone = PlayZone::Instance();
+  PlayZone* zone = PlayZone::GlobalPlayZone();
   engine::JoyStick* stick = zone ? zone->JoyStick.get() : nullptr;
   std::shared_ptr<GSprite> leader = Leader;
   if (!stick || !leader || Incapable(*leader)) return;

@@ -25,8 +25,9 @@ TEST(GSceneTest, TheGameScreenKeepsTheSceneThatTheGlobalStateReaches) {
   ASSERT_TRUE(w.zone->scene);
   EXPECT_EQ(Global::Data->GameScene, w.zone->scene);
   GScene& s = w.scene();
-  EXPECT_EQ(s.MapCode, -1);
-  EXPECT_FALSE(s.EnableChangMap);
+  EXPECT_EQ(s.MapCode, 5) << "the screen's start loads the role's map";
+  EXPECT_TRUE(s.EnableChangMap);
+  EXPECT_EQ(GScene().MapCode, -1);
   EXPECT_EQ(s.JoyStickCheckDirectionChangePeriodMilis, 200);
   EXPECT_EQ(s.JoyStickChangePosEveryMilis, 1000);
   EXPECT_EQ(s.ClickCheckPeriodMilis, 100);

@@ -75,6 +75,9 @@ struct InputWorld : SpriteWorld {
     };
     engine::SceneObject* screen = loop.scene().CreateObject("PlayZone");
     PlayZone* zone = screen->AddComponent<PlayZone>();
+    // The screen's start (no role record yet, so no map) before the scene is set up by hand.
+    loop.Step(0.02f);
+    sent.clear();
     scene = zone->scene;
     scene->EnableChangMap = true;
     std::string why;

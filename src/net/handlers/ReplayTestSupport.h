@@ -51,20 +51,16 @@ inline std::string RecordBytes(const std::string& type, const std::string& field
   return m->SerializeAsString();
 }
 
-// A game screen bound to the session's command event as the game screen binds it; the game's own
-// cases unless a test gives its registry. WithCanvas adds the main canvas and its popups, for the
-// cases that show boxes and notifications.
+// A game screen on the session's command event; the game's own cases unless a test gives its
+// registry. WithCanvas adds the main canvas and its popups, for the cases that show boxes and
+// notifications.
 struct Replay {
   SceneWorld w;
   RecordingTarget socket;
   CanvasManager* canvas = nullptr;
 
-  explicit Replay(const CommandRegistry* cases = nullptr) {
-    w.zone->Commands = cases;
-    w.game->SocketCommand.Subscribe([zone = engine::Handle<PlayZone>(w.zone)](TCPGame& g, SocketConnectEventArgs& e) {
-      if (zone) zone->GameSocketCommand(g, e);
-    });
-  }
+  // The game screen binds the session's events itself when it starts.
+  explicit Replay(const CommandRegistry* cases = nullptr) { w.zone->Commands = cases; }
 
   Replay& WithCanvas() {
     RegisterPopupTemplates();

@@ -83,11 +83,9 @@ TEST(RouterEndToEnd, AddBatchMoneyAndRemoveBatchReachTheClientStateAndTheScene) 
   ASSERT_TRUE(until([&] { return synced; })) << "the role record and the clock";
   ASSERT_NE(game->CurrentSession.roleData, nullptr);
 
-  // The game screen takes over: the map, then the router on the session's command event.
+  // The game screen takes over: the map, and the router on the session it listens to.
   w.zone->scene->LoadScene(5, 100, 200, 0);
-  game->SocketCommand.Subscribe([zone = engine::Handle<PlayZone>(w.zone)](TCPGame& g, SocketConnectEventArgs& e) {
-    if (zone) zone->GameSocketCommand(g, e);
-  });
+  ASSERT_EQ(game, w.game) << "the session the screen bound when it started";
   game->CurrentSession.PlayGame = true;
   game->SpriteEnterMap();
   GScene& scene = w.scene();

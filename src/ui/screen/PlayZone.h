@@ -1,6 +1,7 @@
 #pragma once
 
-#include <atomic>
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -8,41 +9,82 @@
 #include "engine/Handle.h"
 #include "engine/JoyStick.h"
 #include "net/SocketConnectEventArgs.h"
-#include "shell/NXBehaviour.h"
+#include "ui/screen/BasePlayZone.h"
+#include "ui/screen/WindowSlot.h"
 
 namespace game {
 
 class CommandRegistry;
+class UIDisconnected;
 class GScene;
 class TCPGame;
 class UISystemNotification;
 enum class TCPGameServerCmds : int;
 
-// The game screen controller. It makes the world scene when the game screen starts, hands it every
-// frame and forwards map loading to it; the shell reaches it to close the game connection on quit.
-// Its sequences host the scene's delayed actions.
-class PlayZone : public NXBehaviour {
+// The game screen controller. It makes the world scene when the game screen starts, binds the
+// game session, loads the role's map and tells the server that play starts; it carries map changes
+// and the reloads after a lost connection. Its sequences host the scene's delayed actions.
+class PlayZone : public BasePlayZone {
  public:
-  static PlayZone* Instance() { return instance_.get(); }
-  void CloseSocket();
-  // Logs the request and loads the map and the leader into the scene.
-  void LoadScene(int mapCode, float x, float y, float direction);
+  // The game screen; the first one made keeps the place while it lives.
+  static PlayZone* GlobalPlayZone() { return global_.get(); }
 
-  // Milliseconds without an answer after which the ping check gives up.
-  static constexpr int PING_TIMEOUT = 20000;
   // The on-screen joystick the scene samples every frame; none: the joystick does nothing.
   engine::Handle<engine::JoyStick> JoyStick;
 
-  // Pings sent and not yet answered; every received command and an accepted login reset it.
-  static inline std::atomic<int> InWaitPingCount{0};
-  // Set by an accepted login and by the ping reply.
-  static inline std::atomic<bool> IsSpeedCheck{false};
-
-  // The world scene of this game screen; also Global::Data->GameScene.
-  std::shared_ptr<GScene> scene;
+  // Click-move pacing of the scene's input.
+  std::int64_t LastClickMoveTicks = 0;
+  int RefreshClickMoveAfterTicks = 500;
 
   // The command cases this screen routes to; none: the game's own (tests give their own).
   const CommandRegistry* Commands = nullptr;
+
+  // Seconds the disconnect notice counts down before it quits.
+  static constexpr float AutoQuitGameWhenDisconnectedAfter = 60;
+
+ private:
+  // Before the slots: they register with it as they are made.
+  WindowSlotBase::Registry windows_;
+
+ public:
+  // The windows, each in its slot; the screen's end closes them all.
+  WindowSlot<::game::UIDisconnected> UIDisconnected{windows_, "MainGame/UIDisconnected", WindowSlotBase::Layer::Dynamic};
+
+  // The start: the scene, the session's listeners, the role's map, then play (command 106).
+  void EnterGame();
+  // Command 106 on the current session.
+  void StartPlayGame();
+  // The current session's failure, success and command events reach this screen; ClearNetwork
+  // removes them, CloseNetwork also disconnects the session.
+  void InitNetwork();
+  void ClearNetwork();
+  void CloseNetwork();
+  void GameSocketSuccess(TCPGame& sender, SocketConnectEventArgs& e);
+  void GameSocketFailed(TCPGame& sender, SocketConnectEventArgs& e);
+
+  // Logs the request and loads the map and the leader into the scene.
+  void LoadScene(int mapCode, float x, float y, float direction) override;
+
+  // The server moved a role to another map: for the leader, the map-loading screen; others change nothing.
+  void ServerMapConversion(std::int64_t roleID, int teleportID, int mapCode, int x, int y, int direction);
+  // The map-loading screen, waiting for the map change; when it is done, play starts again, then `done`.
+  void ShowLoadingMap(std::function<void()> done = nullptr);
+  void CompleteMapConversion();
+
+  // Drops the session's listeners and the session itself; a new session keeps the role record.
+  // The shell calls it when the application quits.
+  void CloseSocket();
+  // Forgets the other players and the role's items.
+  void ClearGameData(int type);
+  // Stops the leader, then reloads by type: 0 back to the start, 1 reconnect through the role
+  // screen, 2 nothing, 3 reconnect this session to the current line, 4 as 0, 5 the cross-server switch.
+  void ReLoadGame(int type);
+  void ReLoadGameEx(int type);
+  // The notice of a lost connection; shown again, it starts its countdown again.
+  void ShowUIDisconnected();
+  void CloseUIDisconnected() { UIDisconnected.Close(); }
+  // The cross-server switch's end: the map is loaded, the session's events come here again.
+  void EnterGameForCrossServer();
 
   // The game session's command event, already on the main thread: routes the command at once.
   void GameSocketCommand(TCPGame& sender, const SocketConnectEventArgs& e);
@@ -58,18 +100,23 @@ class PlayZone : public NXBehaviour {
   // nothing without a main canvas.
   void AddSystemNotification(const std::string& text);
 
-  static void Reset() {
-    InWaitPingCount = 0;
-    IsSpeedCheck = false;
-  }
-
- protected:
-  void Awake() override;
-  void Update() override;
+  void OnAwake() override;
+  void OnStart() override;
+  void OnUpdate() override;
+  void OnDestroyed() override;
 
  private:
-  static inline engine::Handle<PlayZone> instance_;
+  void InitializeGameScene();
+  void ReconnectToCurrentLine();
+  void SwitchServer();
+
+  // The session the listeners are on, and their tokens.
+  std::weak_ptr<TCPGame> listened_;
+  std::uint64_t failedToken_ = 0, successToken_ = 0, commandToken_ = 0;
+
   engine::Handle<UISystemNotification> systemNotification_;
+
+  static inline engine::Handle<PlayZone> global_;
 };
 
 }  // namespace game

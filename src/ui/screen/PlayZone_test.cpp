@@ -13,7 +13,10 @@
 #include "net/handlers/CommandRegistry.h"
 #include "net/handlers/ReplayTestSupport.h"
 #include "net/proto/CompanionRecords.pb.h"
+#include "net/proto/LoginRecords.pb.h"
 #include "net/proto/WorldRecords.pb.h"
+#include "ui/core/PopupTemplates.h"
+#include "ui/core/UIDisconnected.h"
 #include "ui/hud/UIRolePart_PingInfo.h"
 #include "world/SceneTestSupport.h"
 
@@ -168,6 +171,103 @@ TEST(PlayZoneRouterTest, ObjectBatchesStartAtOnceAndGoOnFrameByFrameOnTheGamesOw
   leaving.add_npcs(1);
   r.Receive(CMD_REMOVE_OBJECTS, leaving.SerializeAsString());
   EXPECT_EQ(r.w.Ids(GSpriteTypes::NPC), (std::vector<int>{static_cast<int>(GScene::kNPCBaseID + 2)}));
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+using namespace game::testing;
+using enum TCPGameServerCmds;
+
+TEST(PlayZoneLifecycleTest, TheFirstScreenKeepsItsPlaceWhileItLives) {
+  SceneWorld w;
+  PlayZone* first = w.zone;
+  EXPECT_EQ(PlayZone::GlobalPlayZone(), first);
+  engine::SceneObject* other = w.loop.scene().CreateObject("PlayZone2");
+  other->AddComponent<PlayZone>();
+  w.Step();
+  EXPECT_EQ(PlayZone::GlobalPlayZone(), first);
+  engine::Destroy(&first->gameObject());
+  w.Step();
+  EXPECT_EQ(PlayZone::GlobalPlayZone(), nullptr) << "the second was made while the first held the place";
+}
+
+TEST(PlayZoneLifecycleTest, EnteringLoadsTheRolesMapThenStartsPlay) {
+  SceneWorld w;
+  ASSERT_TRUE(w.zone->scene);
+  EXPECT_EQ(Global::Data->GameScene, w.zone->scene);
+  EXPECT_EQ(w.scene().MapCode, 5);
+  ASSERT_NE(w.scene().Leader, nullptr) << "the role's map and leader are loaded";
+  auto starts = w.SentOf(CMD_PLAY_GAME);
+  ASSERT_EQ(starts.size(), 1u);
+  EXPECT_EQ(starts[0].payload, "1");
+}
+
+TEST(PlayZoneLifecycleTest, AMapChangeIsTheLeadersOnly) {
+  SceneWorld w;
+  w.zone->ServerMapConversion(2, 0, 7, 300, 400, 3);
+  EXPECT_EQ(w.role->mapcode(), 5);
+  EXPECT_FALSE(Global::Data->WaitingForMapChange);
+  w.zone->ServerMapConversion(1, 0, 7, 300, 400, 3);
+  EXPECT_EQ(w.role->mapcode(), 7);
+  EXPECT_EQ(w.role->posx(), 300);
+  EXPECT_EQ(w.role->posy(), 400);
+  EXPECT_EQ(w.role->roledirection(), 3);
+  EXPECT_TRUE(Global::Data->WaitingForMapChange) << "until the map-loading screen is done";
+  w.zone->CompleteMapConversion();
+  EXPECT_FALSE(Global::Data->WaitingForMapChange);
+  EXPECT_EQ(w.SentOf(CMD_PLAY_GAME).size(), 2u);
+}
+
+TEST(PlayZoneLifecycleTest, ARefusedLoginReloadsAtOnceAndTheOldSessionIsHeardNoMore) {
+  SceneWorld w;
+  std::shared_ptr<TCPGame> old = GameInstance::Game;
+  SocketConnectEventArgs refused;
+  refused.ReturnStartPage = true;
+  old->SocketFailed.Invoke(*old, refused);
+  ASSERT_NE(GameInstance::Game, old) << "type 0 gives a new session";
+  EXPECT_EQ(GameInstance::Game->CurrentSession.roleData->roleid(), 1) << "keeping the role record";
+  EXPECT_FALSE(w.zone->UIDisconnected.IsOpen());
+  EXPECT_FALSE(old->SocketCommand.HasSubscribers()) << "nothing of the old session reaches the screen";
+}
+
+TEST(PlayZoneLifecycleTest, ALostConnectionShowsTheNoticeWhichQuitsAfterItsCountdown) {
+  SceneWorld w;
+  RegisterPopupTemplates();
+  std::shared_ptr<TCPGame> game = GameInstance::Game;
+  SocketConnectEventArgs lost;  // the ping check's: no return to the start page
+  game->SocketFailed.Invoke(*game, lost);
+  UIDisconnected* notice = w.zone->UIDisconnected.Get();
+  ASSERT_NE(notice, nullptr);
+  engine::Handle<UIDisconnected> kept(notice);
+  EXPECT_EQ(w.zone->UIDisconnected.TemplateName(), UIDisconnected::kTemplate);
+  EXPECT_EQ(GameInstance::Game, game) << "the session stays for a reconnect";
+  w.Step();
+  std::vector<std::string> shown;
+  for (int s = 0; s <= 60 && !w.loop.app().quitRequested(); ++s) {
+    shown.push_back(notice->UIText_CountDownAutoQuit->text());
+    w.loop.Step(1.0f);
+  }
+  ASSERT_EQ(shown.size(), 61u);
+  EXPECT_EQ(shown.front(), "1:00");
+  EXPECT_EQ(shown[59], "0:01");
+  EXPECT_EQ(shown.back(), "0:00");
+  EXPECT_TRUE(w.loop.app().quitRequested());
+
+  // Reconnecting without a server line keeps the notice.
+  Global::CurrentListData.reset();
+  engine::CapturedLog log("reconnect");
+  w.zone->ReLoadGame(3);
+  EXPECT_TRUE(w.zone->UIDisconnected.IsOpen());
+  EXPECT_NE(log.Text("Error").find("no server line to reconnect to"), std::string::npos);
+
+  // The screen's end closes its windows.
+  engine::Destroy(&w.zone->gameObject());
+  w.Step();
+  EXPECT_FALSE(kept);
 }
 
 }  // namespace

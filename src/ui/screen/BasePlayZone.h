@@ -1,0 +1,47 @@
+#pragma once
+
+#include <atomic>
+#include <memory>
+
+#include "shell/NXBehaviour.h"
+
+namespace game {
+
+class GScene;
+
+// What every game screen has: the world scene, the ping counters the session and the scene read,
+// and the slots the engine's callbacks call.
+class BasePlayZone : public NXBehaviour {
+ public:
+  // The world scene of the current map; also Global::Data->GameScene.
+  std::shared_ptr<GScene> scene;
+
+  // Milliseconds without an answer after which the ping check gives up.
+  static constexpr int PING_TIMEOUT = 20000;
+  // Pings sent and not yet answered; every received command and an accepted login reset it.
+  static inline std::atomic<int> InWaitPingCount{0};
+  // Set by an accepted login and by the ping reply.
+  static inline std::atomic<bool> IsSpeedCheck{false};
+
+  virtual void OnAwake() {}
+  virtual void OnStart() {}
+  virtual void OnUpdate() {}
+  virtual void OnDestroyed() {}
+  // Clears the scene.
+  virtual void ClearScene();
+  // Loads the map into the scene, when there is one.
+  virtual void LoadScene(int mapCode, float x, float y, float direction);
+
+  static void Reset() {
+    InWaitPingCount = 0;
+    IsSpeedCheck = false;
+  }
+
+ protected:
+  void Awake() final { OnAwake(); }
+  void Start() final { OnStart(); }
+  void Update() final { OnUpdate(); }
+  void OnDestroy() final { OnDestroyed(); }
+};
+
+}  // namespace game
