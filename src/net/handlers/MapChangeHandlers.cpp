@@ -6,6 +6,7 @@
 #include "net/proto/LoginStateRecords.pb.h"
 #include "net/proto/WorldRecords.pb.h"
 #include "shell/RBGlobal.h"
+#include "ui/screen/PlayZone.h"
 #include "ui/login/KuaFuLoginManager.h"
 
 namespace game {
@@ -14,10 +15,12 @@ namespace {
 
 using enum TCPGameServerCmds;
 
-void OnMapChange(PlayZone&, SCMapChange& change) {
+void OnMapChange(PlayZone& zone, SCMapChange& change) {
   switch (change.errorcode()) {
     case -1:
-      return;  // the game screen converts the map
+      zone.ServerMapConversion(change.roleid(), change.teleportid(), change.mapcode(), change.posx(), change.posy(),
+                               change.direction());
+      return;
     case 0:
       RBGlobal::AddNotification("Bản đồ hiện tại không hợp lệ.");
       return;
@@ -49,13 +52,13 @@ void RegisterMapChangeHandlers(CommandRegistry& registry) {
   registry.OnFields(CMD_SPR_NOTIFYCHGMAP, FieldRule::Exactly(6), [](PlayZone&, const FieldView& f) {
     for (std::size_t i = 0; i < 6; ++i) f.Number(i);  // the game screen converts the map with them
   });
-  registry.OnRecord<KuaFuServerLoginData>(CMD_SPR_KF_SWITCH_SERVER, [](PlayZone&, KuaFuServerLoginData& login) {
+  registry.OnRecord<KuaFuServerLoginData>(CMD_SPR_KF_SWITCH_SERVER, [](PlayZone& zone, KuaFuServerLoginData& login) {
     if (login.roleid() >= 1) {
       KuaFuLoginManager::ChangeToKuaFuServer(std::make_shared<KuaFuServerLoginData>(std::move(login)));
     } else {
       KuaFuLoginManager::ChangeToOriginalServer();
     }
-    // The game screen then reloads the game.
+    zone.ReLoadGame(5);
   });
 }
 

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "net/GameInstance.h"
+#include "net/TCPGame.h"
 #include "net/handlers/ReplayTestSupport.h"
 #include "ui/login/KuaFuLoginManager.h"
 
@@ -33,10 +35,15 @@ TEST(MapChangeHandlersTest, AFailedMapChangeSaysWhyAndAnUnreadableOneSaysSo) {
     ASSERT_FALSE(r.Notifications().empty());
     EXPECT_EQ(r.Notifications().back(), c.notice) << c.code;
   }
-  // Success is the game screen's map conversion: no notice.
+  EXPECT_EQ(r.w.role->mapcode(), 5) << "a failure moves nobody";
+  // Success is the game screen's map conversion: the leader's, without a notice.
   const std::vector<std::string> before = r.Notifications();
-  r.Run(R"([{"cmd": 123, "record": "SCMapChange", "fields": {"RoleID": 1, "MapCode": 6, "ErrorCode": -1}}])");
+  r.Run(R"([{"cmd": 123, "record": "SCMapChange",
+             "fields": {"RoleID": 1, "MapCode": 6, "PosX": 30, "PosY": 40, "Direction": 2, "ErrorCode": -1}}])");
   EXPECT_EQ(r.Notifications(), before);
+  EXPECT_EQ(r.w.role->mapcode(), 6);
+  EXPECT_EQ(r.w.role->posx(), 30);
+  EXPECT_TRUE(Global::Data->WaitingForMapChange);
   r.Run(R"([{"cmd": 123, "hex": "0a05"}])");
   EXPECT_EQ(r.Notifications().back(), "Không thể chuyển bản đồ do dữ liệu truyền về bị lỗi!");
 }
@@ -48,7 +55,11 @@ TEST(MapChangeHandlersTest, TheServerSwitchGoesToTheCrossServerForARoleAndHomeOt
   EXPECT_EQ(KuaFuLoginManager::KuaFuServerLoginData->serverip(), "10.0.0.2");
   EXPECT_EQ(KuaFuLoginManager::KuaFuServerLoginDataKuaFu, KuaFuLoginManager::KuaFuServerLoginData);
 
-  r.Run(R"([{"cmd": 14000, "record": "KuaFuServerLoginData", "fields": {"RoleId": 0}}])");
+  EXPECT_NE(GameInstance::Game, r.w.game) << "then the game reloads on a new session";
+  EXPECT_FALSE(r.w.game->SocketCommand.HasSubscribers()) << "the old session is heard no more";
+
+  Replay home;
+  home.Run(R"([{"cmd": 14000, "record": "KuaFuServerLoginData", "fields": {"RoleId": 0}}])");
   EXPECT_EQ(KuaFuLoginManager::KuaFuServerLoginData, KuaFuLoginManager::KuaFuServerLoginDataOriginal);
 }
 

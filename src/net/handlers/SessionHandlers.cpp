@@ -45,7 +45,7 @@ void EndWaits() {
   if (Global::Data) Global::Data->WaitingForMapChange = false;
 }
 
-void OnRoleError(int code) {
+void OnRoleError(PlayZone& zone, int code) {
   switch (code) {
     case -10:
       FatalBox(kErrorTitle, "Tài khoản đã bị khóa vĩnh viễn do vi phạm quy định của trò chơi.");
@@ -59,17 +59,18 @@ void OnRoleError(int code) {
     case -40:
       return;
     case -60:
-      return;  // the game screen reloads the game: its step
+      zone.ReLoadGame(0);
+      return;
     default:
       FatalBox(kErrorTitle, "Khởi tạo dữ liệu đăng nhập thất bại.");
       return;
   }
 }
 
-void OnInitGame(PlayZone&, RoleData& record) {
+void OnInitGame(PlayZone& zone, RoleData& record) {
   EndWaits();
   if (record.roleid() < 0) {
-    OnRoleError(record.roleid());
+    OnRoleError(zone, record.roleid());
     return;
   }
   TCPGame& game = Game();
@@ -79,7 +80,8 @@ void OnInitGame(PlayZone&, RoleData& record) {
   game.CurrentSession.roleData = role;
   RBAutoAttackSetting::SetAutoConfig(*role);
   if (previous && previous->mapcode() != role->mapcode()) {
-    game.SendVersion();  // the game screen then shows the map loading
+    game.SendVersion();
+    zone.ShowLoadingMap();
   } else {
     game.TimeSynchronization();
   }
@@ -92,6 +94,7 @@ void OnSyncTime(PlayZone& zone, const FieldView& f) {
   TimeManager::OnSyncTimeReply(f.All());
   zone.LoadScene(role->mapcode(), static_cast<float>(role->posx()), static_cast<float>(role->posy()),
                  static_cast<float>(role->roledirection()));
+  zone.StartPlayGame();
 }
 
 void OnPlayGame(PlayZone&, const FieldView&) {

@@ -40,15 +40,16 @@ TEST(SessionHandlersTest, TheRoleRecordsCodesEndTheWaitsAndAFatalOneQuits) {
       {-1, "Lỗi|Khởi tạo dữ liệu đăng nhập thất bại."},
       {-20, "Lỗi|Khởi tạo dữ liệu đăng nhập thất bại."},
       {-40, ""},
-      // The reload is the game screen's: until it is there, nothing else happens.
-      {-60, ""},
+      {-60, ""},  // and the game reloads
   };
   for (const Case& c : cases) {
     Replay r;
     r.WithCanvas();
     Global::Data->WaitingForMapChange = true;
     std::shared_ptr<RoleData> before = r.w.role;
+    r.w.sent.clear();
     r.Run(Role(c.code, 5));
+    EXPECT_EQ(GameInstance::Game != r.w.game, c.code == -60) << c.code << ": only -60 reloads on a new session";
     EXPECT_FALSE(Global::Data->WaitingForMapChange) << c.code;
     EXPECT_EQ(r.w.game->CurrentSession.roleData, before) << c.code;
     EXPECT_TRUE(r.w.sent.empty()) << c.code;
@@ -92,6 +93,7 @@ TEST(SessionHandlersTest, AValidRoleIsStoredAndSynchronisesTheClockUnlessItsMapC
   EXPECT_EQ(r.w.game->CurrentSession.roleData->mapcode(), 6);
   EXPECT_TRUE(r.w.SentOf(CMD_SYNC_TIME).empty());
   EXPECT_EQ(r.w.SentOf(CMD_SPR_PUSH_VERSION).size(), 1u);
+  EXPECT_TRUE(Global::Data->WaitingForMapChange) << "the map-loading screen";
 }
 
 TEST(SessionHandlersTest, TheClockReplyHalvesTheRoundTripAndGoesOnWhateverItsTicks) {
@@ -100,7 +102,9 @@ TEST(SessionHandlersTest, TheClockReplyHalvesTheRoundTripAndGoesOnWhateverItsTic
   r.w.role->set_posy(200);
   const std::int64_t now = MyDateTime::NowTicks();  // the manual clock stands still
   const std::int64_t server = now - 5000;
+  r.w.sent.clear();
   r.Receive(CMD_SYNC_TIME, "0:" + std::to_string(now - 3) + ":" + std::to_string(server));
+  EXPECT_EQ(r.w.SentOf(CMD_PLAY_GAME).size(), 1u) << "play starts on the loaded map";
   // 3 / 2 is 1: the offset is counted from now minus 1 tick.
   EXPECT_EQ(TimeManager::LocalTimeSubServerTime, now - 1 - server);
   EXPECT_EQ(r.w.scene().MapCode, 5);
