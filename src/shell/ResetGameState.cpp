@@ -29,8 +29,11 @@
 #include "shell/RBRolePreviewManager.h"
 #include "shell/Super.h"
 #include "ui/core/RBUIResourceManager.h"
+#include "ui/core/UIBagManager.h"
 #include "ui/core/UIBottomTextManager.h"
 #include "ui/core/UIHintItemManager.h"
+#include "ui/core/UIMoneyManager.h"
+#include "ui/core/UIRoleAvartaManager.h"
 #include "ui/core/UISuperToolTip.h"
 #include "ui/hud/UIRolePart_PingInfo.h"
 #include "ui/login/KuaFuLoginManager.h"
@@ -93,6 +96,9 @@ void ResetGameState() {
   UIHintItemManager::Reset();
   UIBottomTextManager::Reset();
   UISuperToolTip::Reset();
+  UIBagManager::Reset();
+  UIMoneyManager::Reset();
+  UIRoleAvartaManager::Reset();
   engine::Input::Reset();
 }
 

@@ -54,6 +54,9 @@
 #include "shell/UIFirstScreen.h"
 #include "shell/UILoadingMap.h"
 #include "ui/core/CanvasManager.h"
+#include "ui/core/UIBagManager.h"
+#include "ui/core/UIMoneyManager.h"
+#include "ui/core/UIRoleAvartaManager.h"
 #include "ui/core/MessageBox/UIMessageBox.h"
 #include "ui/login/KuaFuLoginManager.h"
 #include "ui/login/UICreateRole.h"
@@ -254,6 +257,13 @@ TEST(ResetGameStateTest, EveryHolderComesBackAsAtStart) {
        [] { return !AutoQuest::Instance()->IsAutoQuesting; }},
       {"RBAutoPetManager", [] { RBAutoPetManager::NewInstance(); },
        [] { return RBAutoPetManager::Instance() == nullptr; }},
+      {"bag, money and portrait managers",
+       [] {
+         UIBagManager::NewInstance();
+         UIMoneyManager::NewInstance();
+         UIRoleAvartaManager::NewInstance();
+       },
+       [] { return !UIBagManager::Instance() && !UIMoneyManager::Instance() && !UIRoleAvartaManager::Instance(); }},
       {"RB_TCPHandler streams",
        [] {
          static engine::Sequence stream;

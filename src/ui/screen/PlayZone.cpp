@@ -32,6 +32,7 @@ namespace game {
 void PlayZone::OnAwake() {
   if (!global_) global_ = this;
   RBAutoPetManager::NewInstance();
+  InitManagers();
   // Made with the screen, so that whoever makes the screen can set the scene up before its start.
   InitializeGameScene();
 }

@@ -100,6 +100,9 @@ class PlayZone : public BasePlayZone {
   // nothing without a main canvas.
   void AddSystemNotification(const std::string& text);
 
+  // Managers: the bag, money and portrait broadcasts, made anew with the screen.
+  void InitManagers();
+
   void OnAwake() override;
   void OnStart() override;
   void OnUpdate() override;

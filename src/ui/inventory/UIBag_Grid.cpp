@@ -1,0 +1,124 @@
+#include "ui/inventory/UIBag_Grid.h"
+
+#include <memory>
+
+#include "data/Loader.h"
+#include "engine/LayoutGroup.h"
+#include "engine/Log.h"
+#include "engine/Scene.h"
+#include "engine/Templates.h"
+#include "net/proto/RoleRecords.pb.h"
+#include "shell/GData.h"
+#include "ui/core/UIBagManager.h"
+#include "ui/core/UIItemBox.h"
+
+namespace game {
+
+// Counted, not worn, in the bag proper.
+bool UIBag_Grid::InBag(const GoodsData& item) { return item.gcount() >= 1 && item.using_() < 0 && item.site() == 0; }
+
+void UIBag_Grid::Awake() {
+  if (auto* manager = UIBagManager::Instance()) manager->AddElement(this);
+  std::shared_ptr<RoleData> role = GData::RoleData();
+  const int places = role ? role->bagnum() : 0;
+  for (int k = 0; k < places; ++k) {
+    engine::SceneObject* object = engine::Templates::Instantiate(ItemTemplate, UITransform_SlotList.get());
+    auto* slot = object ? object->GetComponent<UIItemBox>() : nullptr;
+    if (!slot) {
+      if (object) engine::Destroy(object);
+      engine::Log::Error("bag slot template '" + ItemTemplate + "' is missing or has no item slot");
+      break;
+    }
+    object->SetActive(true);
+    slots_.emplace_back(slot);
+    locked_.push_back(true);
+  }
+  Reload();
+  StartSequence(RebuildLater());
+}
+
+void UIBag_Grid::OnDestroy() {
+  if (auto* manager = UIBagManager::Instance()) manager->RemoveElement(this);
+}
+
+engine::Sequence UIBag_Grid::RebuildLater() {
+  co_await engine::NextFrame{};
+  if (UITransform_SlotList)
+    if (auto* layout = UITransform_SlotList->GetComponent<engine::LayoutGroup>()) layout->ForceRebuild();
+}
+
+void UIBag_Grid::Show(std::size_t index, const GoodsData& item) {
+  UIItemBox* slot = slots_[index].get();
+  if (!slot) return;
+  auto shown = std::make_shared<GoodsData>(item);
+  slot->SetData(shown);
+  engine::Handle<UIBag_Grid> self(this);
+  slot->Click = [self, shown] {
+    if (!self || !Loader::Items.Find(shown->goodsid())) return;
+    auto clicked = self->BagItemClicked;
+    if (clicked) clicked(*shown);
+  };
+}
+
+void UIBag_Grid::Clear(std::size_t index) {
+  if (UIItemBox* slot = slots_[index].get()) {
+    slot->SetData(nullptr);
+    slot->Click = nullptr;
+  }
+}
+
+int UIBag_Grid::FindSlot(std::int32_t id) const {
+  for (std::size_t i = 0; i < slots_.size(); ++i) {
+    const UIItemBox* slot = slots_[i].get();
+    if (slot && slot->Data() && slot->Data()->id() == id) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+void UIBag_Grid::AddItem(const GoodsData* item) {
+  if (!item || item->bagindex() < 0 || static_cast<std::size_t>(item->bagindex()) >= slots_.size()) return;
+  Show(static_cast<std::size_t>(item->bagindex()), *item);
+}
+
+void UIBag_Grid::RemoveItem(const GoodsData* item) {
+  if (!item) return;
+  if (const int index = FindSlot(item->id()); index >= 0) Clear(static_cast<std::size_t>(index));
+}
+
+void UIBag_Grid::RefreshItem(const GoodsData* item) {
+  if (!item) return;
+  const int index = FindSlot(item->id());
+  if (InBag(*item)) {
+    // A record new to the bag shows only through AddItem. The click reports the record as it now is.
+    if (item->using_() == -1 && index >= 0) Show(static_cast<std::size_t>(index), *item);
+    return;
+  }
+  if (index < 0) return;
+  Clear(static_cast<std::size_t>(index));
+  // The place it freed may already be another item's (the piece a worn item was swapped with).
+  std::shared_ptr<RoleData> role = GData::RoleData();
+  if (!role) return;
+  for (const GoodsData& g : role->goodsdatalist()) {
+    // Only a record of the bag: the one that left may still be listed there under the same index.
+    if (g.bagindex() == index && InBag(g)) {
+      Show(static_cast<std::size_t>(index), g);
+      return;
+    }
+  }
+}
+
+void UIBag_Grid::Reload() {
+  for (std::size_t i = 0; i < slots_.size(); ++i)
+    if (UIItemBox* slot = slots_[i].get()) slot->SetData(nullptr);
+  std::shared_ptr<RoleData> role = GData::RoleData();
+  if (!role) return;
+  OpenSlot(role->bagnum());
+  for (const GoodsData& g : role->goodsdatalist())
+    if (InBag(g)) AddItem(&g);
+}
+
+void UIBag_Grid::OpenSlot(std::int32_t count) {
+  for (std::size_t i = 0; i < locked_.size() && static_cast<std::int64_t>(i) < count; ++i) locked_[i] = false;
+}
+
+}  // namespace game

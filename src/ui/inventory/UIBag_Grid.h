@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/Handle.h"
+#include "engine/SceneObject.h"
+#include "shell/NXBehaviour.h"
+
+namespace game {
+
+class GoodsData;
+class UIItemBox;
+
+// The leader's bag as a grid of item slots, slot i showing the bag item whose BagIndex is i. It
+// joins UIBagManager while it lives, so the server's changes to the bag reach it.
+class UIBag_Grid : public NXBehaviour {
+ public:
+  // The slot list and the slot template (full template name) each slot is made from.
+  engine::Handle<engine::SceneObject> UITransform_SlotList;
+  std::string ItemTemplate;
+  // Run with the clicked slot's item, for an item the catalogue knows.
+  std::function<void(const GoodsData&)> BagItemClicked;
+
+  // Shows the item in the slot of its BagIndex; an index the grid lacks shows nothing.
+  void AddItem(const GoodsData* item);
+  // Empties the slot showing the item of that Id, without touching the leader's bag.
+  void RemoveItem(const GoodsData* item);
+  // Redraws the slot showing the item of that Id; an item that left the bag frees its slot for
+  // whichever bag item now has that index.
+  void RefreshItem(const GoodsData* item);
+  // Redraws every slot from the leader's bag.
+  void Reload();
+  // Unlocks the slots below the count.
+  void OpenSlot(std::int32_t count);
+
+  const std::vector<engine::Handle<UIItemBox>>& Slots() const { return slots_; }
+  bool Locked(std::size_t index) const { return index < locked_.size() && locked_[index]; }
+
+ protected:
+  void Awake() override;
+  void OnDestroy() override;
+
+ private:
+  static bool InBag(const GoodsData& item);
+  void Show(std::size_t index, const GoodsData& item);
+  void Clear(std::size_t index);
+  int FindSlot(std::int32_t id) const;
+  engine::Sequence RebuildLater();
+  std::vector<engine::Handle<UIItemBox>> slots_;
+  std::vector<bool> locked_;
+};
+
+}  // namespace game

@@ -1,0 +1,142 @@
+#include "ui/inventory/UIBag_Grid.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+#include "data/ItemData.h"
+#include "data/Loader.h"
+#include "ui/core/UIBagManager.h"
+#include "ui/inventory/InventoryTestSupport.h"
+#include "world/SceneTestSupport.h"
+
+namespace game {
+namespace {
+
+using namespace game::testing;
+using Ids = std::vector<int>;
+
+GoodsData Item(int id, int bagIndex, int count = 1, int using_ = -1, int site = 0) {
+  GoodsData g;
+  g.set_id(id);
+  g.set_goodsid(100 + id);
+  g.set_bagindex(bagIndex);
+  g.set_gcount(count);
+  g.set_using_(using_);
+  g.set_site(site);
+  return g;
+}
+
+// Four bag places holding 7 at 0 and 8 at 2; a worn item, one in another site and one past the
+// last place are not the grid's.
+struct Bag {
+  SceneWorld w;
+  UIBag_Grid* grid = nullptr;
+
+  Bag() {
+    w.role->set_bagnum(4);
+    for (const GoodsData& g : {Item(7, 0, 3), Item(9, 1, 1, 2), Item(8, 2), Item(10, 3, 1, -1, 2), Item(11, 9)})
+      *w.role->add_goodsdatalist() = g;
+    grid = MakeBagGrid(w.loop.scene());
+  }
+  GoodsData& Held(int i) { return *w.role->mutable_goodsdatalist(i); }
+  const GoodsData* Shown(int slot) const { return grid->Slots()[slot]->Data().get(); }
+};
+
+TEST(UIBagGridTest, ShowsEachBagItemAtItsIndexWithEveryPlaceOpen) {
+  Bag b;
+  EXPECT_EQ(SlotIds(*b.grid), (Ids{7, 0, 8, 0}));
+  for (std::size_t i = 0; i < 4; ++i) EXPECT_FALSE(b.grid->Locked(i)) << i;
+  ASSERT_EQ(UIBagManager::Instance()->elements.size(), 1u);
+
+  b.grid->RemoveItem(&b.Held(0));
+  EXPECT_EQ(SlotIds(*b.grid), (Ids{0, 0, 8, 0})) << "hidden, the bag untouched";
+  b.grid->RefreshItem(&b.Held(0));
+  EXPECT_EQ(SlotIds(*b.grid), (Ids{0, 0, 8, 0})) << "a hidden item stays hidden";
+  for (const GoodsData& g : {Item(30, -1), Item(31, 4), Item(32, 1 << 30)}) b.grid->AddItem(&g);
+  b.grid->AddItem(nullptr);
+  EXPECT_EQ(SlotIds(*b.grid), (Ids{0, 0, 8, 0})) << "an index the grid lacks shows nothing";
+  b.grid->AddItem(&b.Held(0));
+  EXPECT_EQ(SlotIds(*b.grid), (Ids{7, 0, 8, 0}));
+
+  b.w.role->mutable_goodsdatalist()->Clear();
+  *b.w.role->add_goodsdatalist() = Item(40, 3);
+  UIBagManager::Instance()->Reload();
+  EXPECT_EQ(SlotIds(*b.grid), (Ids{0, 0, 0, 40}));
+}
+
+TEST(UIBagGridTest, ARefreshRedrawsItsSlotOrFreesItForTheItemNowAtThatIndex) {
+  struct Case {
+    const char* what;
+    std::function<GoodsData(Bag&)> change;
+    Ids shown;
+    int countAt0;
+  } cases[] = {
+      {"a new count", [](Bag& b) { b.Held(0).set_gcount(5); return b.Held(0); }, {7, 0, 8, 0}, 5},
+      {"a using below -1 redraws nothing",
+       [](Bag& b) {
+         b.Held(0).set_gcount(5);
+         b.Held(0).set_using_(-2);
+         return b.Held(0);
+       },
+       {7, 0, 8, 0}, 3},
+      {"an item new to the bag shows only when added", [](Bag&) { return Item(20, 1); }, {7, 0, 8, 0}, 3},
+      {"used up",
+       [](Bag& b) {
+         GoodsData g = b.Held(0);
+         g.set_gcount(0);
+         b.w.role->mutable_goodsdatalist()->erase(b.w.role->mutable_goodsdatalist()->begin());
+         return g;
+       },
+       {0, 0, 8, 0}, -1},
+      {"worn, the swapped piece takes its place",
+       [](Bag& b) {
+         b.Held(0).set_using_(1);
+         b.Held(1).set_using_(-1);
+         b.Held(1).set_bagindex(0);
+         return b.Held(0);
+       },
+       {9, 0, 8, 0}, 1},
+      // Worn but keeping its index, it is still first in the bag list with that index.
+      {"worn, nothing in its place", [](Bag& b) { b.Held(0).set_using_(1); return b.Held(0); }, {0, 0, 8, 0}, -1},
+      {"moved to another site", [](Bag& b) { b.Held(2).set_site(2); return b.Held(2); }, {7, 0, 0, 0}, 3},
+  };
+  for (const auto& c : cases) {
+    Bag b;
+    const GoodsData changed = c.change(b);
+    UIBagManager::Instance()->RefreshItem(changed);
+    EXPECT_EQ(SlotIds(*b.grid), c.shown) << c.what;
+    EXPECT_EQ(b.Shown(0) ? b.Shown(0)->gcount() : -1, c.countAt0) << c.what;
+  }
+}
+
+TEST(UIBagGridTest, AClickReportsAnItemTheCatalogueKnowsAndADestroyedGridLeavesTheChain) {
+  Bag b;
+  ItemData known;
+  known.ItemID = 107;
+  Loader::Items.Set(107, known);
+  std::vector<int> clicked;
+  b.grid->BagItemClicked = [&](const GoodsData& g) { clicked.push_back(g.id()); };
+  for (int slot : {0, 1, 2}) {
+    auto click = b.grid->Slots()[slot]->Click;
+    if (click) click();
+  }
+  EXPECT_EQ(clicked, (Ids{7})) << "8's template is unknown; slot 1 is empty";
+  b.Held(0).set_gcount(5);
+  b.grid->RefreshItem(&b.Held(0));
+  int count = 0;
+  b.grid->BagItemClicked = [&](const GoodsData& g) { count = g.gcount(); };
+  b.grid->Slots()[0]->Click();
+  EXPECT_EQ(count, 5) << "the record as redrawn";
+
+  UIBagManager::Instance()->AddItem(Item(50, 1));
+  EXPECT_EQ(SlotIds(*b.grid), (Ids{7, 50, 8, 0}));
+  engine::Destroy(&b.grid->gameObject());
+  b.w.Step();
+  EXPECT_TRUE(UIBagManager::Instance()->elements.empty());
+  UIBagManager::Instance()->Reload();
+}
+
+}  // namespace
+}  // namespace game
