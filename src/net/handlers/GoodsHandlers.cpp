@@ -17,6 +17,8 @@
 #include "shell/Global.h"
 #include "shell/RBGlobal.h"
 #include "shell/RBResourceChecker.h"
+#include "ui/core/UIBagManager.h"
+#include "ui/core/UIMoneyManager.h"
 
 namespace game {
 
@@ -45,18 +47,29 @@ GoodsData& BagItem(RoleData& role, std::int32_t id) {
   return *it;
 }
 
-// Takes the item out of the list, or copies the change into it.
+// The bag grids and money boxes on screen, when the screen has made their managers.
+void RefreshBagItem(const GoodsData& item) {
+  if (UIBagManager* bag = UIBagManager::Instance()) bag->RefreshItem(item);
+}
+void UpdateMoney(Enum::MoneyType type) {
+  if (UIMoneyManager* money = UIMoneyManager::Instance()) money->UpdateValue(type);
+}
+
+// Takes the item out of the list, or copies the change into it; the item as it now is (count 0
+// when taken out).
 template <class List>
-void ApplyMod(List& list, decltype(std::declval<List&>().begin()) it, const SCModGoods& mod) {
+GoodsData ApplyMod(List& list, decltype(std::declval<List&>().begin()) it, const SCModGoods& mod) {
   if (mod.count() < 1) {
     it->set_gcount(0);
+    GoodsData removed = std::move(*it);
     list.erase(it);
-    return;
+    return removed;
   }
   it->set_using_(mod.isusing());
   it->set_gcount(mod.count());
   it->set_site(mod.site());
   it->set_bagindex(mod.bagindex());
+  return *it;
 }
 
 // Takes the item out of whichever list holds it, the bag first.
@@ -65,7 +78,9 @@ void RemoveItem(std::int32_t id) {
     auto& bag = *role->mutable_goodsdatalist();
     if (auto it = FindItem(bag, id); it != bag.end()) {
       it->set_gcount(0);
+      const GoodsData removed = std::move(*it);
       bag.erase(it);
+      RefreshBagItem(removed);
       return;
     }
   }
@@ -102,13 +117,15 @@ void AddGoods(PlayZone&, AddGoodsData& add) {
   std::shared_ptr<RoleData> role = LeaderIf(add.roleid());
   if (add.id() < 0 || !role) return;
   GoodsData item = ToGoodsData(add);
-  // The new-item hint, the portable bag's grid and the bag grids wait for their windows.
+  // The new-item hint and the portable bag's grid wait for their windows.
   if (item.site() == kPortableSite) {
     auto& portable = Global::Data->PortableGoodsDataList;
     if (!portable) portable.emplace();
     portable->push_back(std::move(item));
   } else {
-    *role->add_goodsdatalist() = std::move(item);
+    GoodsData& added = *role->add_goodsdatalist();
+    added = std::move(item);
+    if (UIBagManager* bag = UIBagManager::Instance()) bag->AddItem(added);
   }
 }
 
@@ -121,9 +138,13 @@ void ModGoods(PlayZone&, SCModGoods& mod) {
   if (std::shared_ptr<RoleData> role = GData::RoleData()) {
     auto& bag = *role->mutable_goodsdatalist();
     if (auto it = FindItem(bag, mod.id()); it != bag.end()) {
-      ApplyMod(bag, it, mod);
-      // The character, companion and bag windows' refreshes and, for a count that grew, the
-      // new-item hint wait for their windows.
+      const GoodsData changed = ApplyMod(bag, it, mod);
+      // The character and companion windows' refreshes and, for a count that grew, the new-item
+      // hint wait for their windows.
+      switch (mod.modtype()) {
+        case 0: case 1: case 2: case 3: case 4: case 5: RefreshBagItem(changed); break;
+        default: break;
+      }
       if (mod.modtype() == 1) RBGlobal::AddNotification("Trang bị thành công!");
       if (mod.modtype() == 2) RBGlobal::AddNotification("Gỡ trang bị thành công!");
       return;
@@ -136,7 +157,8 @@ void ModGoods(PlayZone&, SCModGoods& mod) {
 }
 
 // 138 and 170: the leader's two amounts of one currency, stored together.
-void ChangeCurrency(const FieldView& f, GainKind kind, GainKind boundKind,
+void ChangeCurrency(const FieldView& f, GainKind kind, GainKind boundKind, Enum::MoneyType type,
+                    Enum::MoneyType boundType,
                     std::int32_t (RoleData::*get)() const, void (RoleData::*set)(std::int32_t),
                     std::int32_t (RoleData::*getBound)() const, void (RoleData::*setBound)(std::int32_t)) {
   const auto roleID = f.Number<std::int32_t>(0);
@@ -144,14 +166,15 @@ void ChangeCurrency(const FieldView& f, GainKind kind, GainKind boundKind,
   const auto bound = f.Number<std::int32_t>(2);
   std::shared_ptr<RoleData> role = LeaderIf(roleID);
   if (!role) return;
-  // Against the amounts held before: the bottom texts and the mini chat's lines wait for the HUD,
-  // the money boxes for their windows.
+  // Against the amounts held before: the bottom texts and the mini chat's lines wait for the HUD.
   [[maybe_unused]] const std::optional<GainNotice> gains[] = {
       MoneyGainNotice(kind, ((*role).*get)(), amount),
       MoneyGainNotice(boundKind, ((*role).*getBound)(), bound),
   };
   ((*role).*set)(amount);
   ((*role).*setBound)(bound);
+  UpdateMoney(type);
+  UpdateMoney(boundType);
 }
 
 void ChangeExperience(const FieldView& f) {
@@ -221,11 +244,11 @@ void RegisterGoodsHandlers(CommandRegistry& registry) {
 
   registry.OnFields(CMD_SPR_MOVEGOODSDATA, FieldRule::Exactly(2), [](PlayZone&, const FieldView& f) {
     f.Number(0);
-    RemoveItem(f.Number<std::int32_t>(1));  // the grids' refreshes wait for their windows
+    RemoveItem(f.Number<std::int32_t>(1));  // the portable bag grid's refresh waits for its window
   });
 
   registry.OnFields(CMD_SPR_FORGE, FieldRule::Exactly(5), [](PlayZone&, const FieldView& f) {
-    f.Number(0);  // the result: only the windows' refreshes depend on it
+    const auto result = f.Number<std::int32_t>(0);
     const auto roleID = f.Number<std::int32_t>(1);
     const auto id = f.Number<std::int32_t>(2);
     const auto forgeLevel = f.Number<std::int32_t>(3);
@@ -235,10 +258,12 @@ void RegisterGoodsHandlers(CommandRegistry& registry) {
     GoodsData& item = BagItem(*role, id);
     item.set_forge_level(forgeLevel);
     item.set_binding(binding);
+    // The character window's refresh of a worn item waits for it.
+    if (result >= 1) RefreshBagItem(item);
   });
 
   registry.OnFields(CMD_SPR_FORGE_PROPS, FieldRule::Exactly(6), [](PlayZone&, const FieldView& f) {
-    f.Number(0);  // the result, as for 163
+    const auto result = f.Number<std::int32_t>(0);  // as for 163
     const auto roleID = f.Number<std::int32_t>(1);
     const auto id = f.Number<std::int32_t>(2);
     f.Number(3);
@@ -249,6 +274,7 @@ void RegisterGoodsHandlers(CommandRegistry& registry) {
     GoodsData& item = BagItem(*role, id);
     item.set_props(props);
     item.set_binding(binding);
+    if (result >= 1) RefreshBagItem(item);
   });
 
   registry.OnRecord<GoodsData>(CMD_SPR_NOTIFYGOODSINFO, [](PlayZone&, GoodsData& info) {
@@ -267,7 +293,7 @@ void RegisterGoodsHandlers(CommandRegistry& registry) {
     auto& bag = *role->mutable_goodsdatalist();
     bag.Clear();
     for (GoodsData& g : items) *bag.Add() = std::move(g);
-    // The bag grids' reload waits for their windows.
+    if (UIBagManager* grids = UIBagManager::Instance()) grids->Reload();
   });
   // The portable bag window's opening or reload waits for it.
   registry.OnList<GoodsData>(CMD_GETGOODSLISTBYSITE, [](PlayZone&, std::vector<GoodsData>& items) {
@@ -283,19 +309,22 @@ void RegisterGoodsHandlers(CommandRegistry& registry) {
   });
   registry.OnRecord<G2C_PlayerSellItemToNPCShop>(CMD_SPR_NPC_SALEOUT,
                                                  [](PlayZone&, G2C_PlayerSellItemToNPCShop& sale) {
-    // The money boxes and the shop's buy-back list wait for their windows.
+    // The shop's buy-back list waits for its window.
     if (std::shared_ptr<RoleData> role = GData::RoleData()) role->set_boundmoney(sale.boundmoneyhave());
+    UpdateMoney(Enum::MoneyType::BacKhoa);
   });
   // The shop windows open with their records when they exist.
   registry.OnRecord<ShopTab>(CMD_RB_C2G_OPENSHOP, [](PlayZone&, ShopTab&) {});
   registry.OnRecord<TokenShop>(CMD_RB_OPEN_TOKENSHOP, [](PlayZone&, TokenShop&) {});
 
   registry.OnFields(CMD_SPR_MONEYCHANGE, FieldRule::Exactly(3), [](PlayZone&, const FieldView& f) {
-    ChangeCurrency(f, GainKind::Silver, GainKind::BoundSilver, &RoleData::money, &RoleData::set_money,
+    ChangeCurrency(f, GainKind::Silver, GainKind::BoundSilver, Enum::MoneyType::Bac, Enum::MoneyType::BacKhoa,
+                   &RoleData::money, &RoleData::set_money,
                    &RoleData::boundmoney, &RoleData::set_boundmoney);
   });
   registry.OnFields(CMD_SPR_TokenCHANGE, FieldRule::Exactly(3), [](PlayZone&, const FieldView& f) {
-    ChangeCurrency(f, GainKind::Coins, GainKind::BoundCoins, &RoleData::token, &RoleData::set_token,
+    ChangeCurrency(f, GainKind::Coins, GainKind::BoundCoins, Enum::MoneyType::Dong, Enum::MoneyType::DongKhoa,
+                   &RoleData::token, &RoleData::set_token,
                    &RoleData::boundtoken, &RoleData::set_boundtoken);
   });
   registry.OnFields(CMD_SPR_EXPCHANGE, FieldRule::MoreThan(3),

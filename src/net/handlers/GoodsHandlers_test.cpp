@@ -11,6 +11,7 @@
 #include "ui/core/CanvasManager.h"
 #include "ui/core/UIFadeOutText.h"
 #include "ui/core/UINotificationTip.h"
+#include "ui/inventory/InventoryTestSupport.h"
 
 namespace game {
 namespace {
@@ -235,6 +236,110 @@ TEST(GoodsHandlersTest, CurrencyChangesStoreBothAmountsOfTheLeaderOrNothing) {
     EXPECT_EQ(role.boundmoney(), c.bound) << c.what;
     EXPECT_EQ(role.token(), c.token) << c.what;
     EXPECT_EQ(role.boundtoken(), c.boundToken) << c.what;
+  }
+}
+
+// Goods with a bag grid of four places and a box of each money kind on screen.
+struct GoodsOnScreen : Goods {
+  UIBag_Grid* grid = nullptr;
+  std::vector<UIMoneyBox*> boxes;
+
+  GoodsOnScreen() {
+    r.w.role->set_bagnum(4);
+    grid = MakeBagGrid(r.w.loop.scene());
+    for (Enum::MoneyType type : {Enum::MoneyType::BacKhoa, Enum::MoneyType::Bac, Enum::MoneyType::Dong,
+                                 Enum::MoneyType::DongKhoa})
+      boxes.push_back(MakeMoneyBox(r.w.loop.scene(), type));
+    r.w.Step();
+  }
+  // Each slot as "id x count", "-" when empty.
+  Strings Slots() const {
+    Strings shown;
+    for (const auto& slot : grid->Slots()) {
+      const auto& g = slot->Data();
+      shown.push_back(g ? std::to_string(g->id()) + "x" + std::to_string(g->gcount()) : "-");
+    }
+    return shown;
+  }
+  Strings Amounts() const {
+    Strings shown;
+    for (UIMoneyBox* box : boxes) shown.push_back(box->UIText_Amount->text());
+    return shown;
+  }
+};
+
+TEST(GoodsHandlersTest, BagChangesReachTheGridsOnScreen) {
+  struct Case {
+    const char* what;
+    const char* script;
+    Strings slots;
+  } cases[] = {
+      {"a bag item is added at its index",
+       R"([{"cmd": 130, "record": "AddGoodsData", "fields": {"ID": 20, "RoleID": 1, "GoodsNum": 2, "BagIndex": 3}}])",
+       {"7x3", "-", "-", "20x2"}},
+      {"a portable item is not the bag's",
+       R"([{"cmd": 130, "record": "AddGoodsData", "fields": {"ID": 20, "RoleID": 1, "Site": 1, "BagIndex": 3}}])",
+       {"7x3", "-", "-", "-"}},
+      {"a new count", R"([{"cmd": 131, "record": "SCModGoods", "fields": {"ID": 7, "Count": 9, "IsUsing": -1}}])",
+       {"7x9", "-", "-", "-"}},
+      {"used up", R"([{"cmd": 131, "record": "SCModGoods", "fields": {"ID": 7, "Count": 0}}])", {"-", "-", "-", "-"}},
+      {"equipped", R"([{"cmd": 131, "record": "SCModGoods", "fields": {"ID": 7, "Count": 3, "IsUsing": 2, "ModType": 1}}])",
+       {"-", "-", "-", "-"}},
+      {"another kind of change redraws nothing",
+       R"([{"cmd": 131, "record": "SCModGoods", "fields": {"ID": 7, "Count": 9, "IsUsing": -1, "ModType": 6}}])",
+       {"7x3", "-", "-", "-"}},
+      {"moved out", R"([{"cmd": 174, "text": "0:7"}])", {"-", "-", "-", "-"}},
+  };
+  for (const auto& c : cases) {
+    GoodsOnScreen g;
+    g.r.Run(c.script);
+    EXPECT_EQ(g.Slots(), c.slots) << c.what;
+  }
+}
+
+TEST(GoodsHandlersTest, AForgedItemIsRedrawnOnlyWhenTheForgeSucceeded) {
+  GoodsOnScreen g;
+  auto forgeLevel = [&] { return g.grid->Slots()[0]->Data()->forge_level(); };
+  auto binding = [&] { return g.grid->Slots()[0]->Data()->binding(); };
+  g.r.Run(R"([{"cmd": 163, "text": "0:1:7:5:1"}])");
+  EXPECT_EQ(forgeLevel(), 0);
+  g.r.Run(R"([{"cmd": 163, "text": "1:1:7:5:1"}])");
+  EXPECT_EQ(forgeLevel(), 5);
+  g.r.Run(R"([{"cmd": 50165, "text": "0:1:7:0:2:p"}])");
+  EXPECT_EQ(binding(), 1);
+  g.r.Run(R"([{"cmd": 50165, "text": "2:1:7:0:2:p"}])");
+  EXPECT_EQ(binding(), 2);
+  EXPECT_EQ(g.grid->Slots()[0]->Data()->props(), "p");
+}
+
+TEST(GoodsHandlersTest, ASortedBagReloadsTheGrids) {
+  GoodsOnScreen g;
+  GoodsData a;
+  a.set_id(30);
+  a.set_gcount(1);
+  a.set_using_(-1);
+  a.set_bagindex(2);
+  std::string bytes = a.SerializeAsString();
+  g.r.Receive(CMD_SPR_RESETBAG, std::string(1, '\x0A') + static_cast<char>(bytes.size()) + bytes);
+  EXPECT_EQ(g.Slots(), (Strings{"-", "-", "30x1", "-"}));
+}
+
+TEST(GoodsHandlersTest, MoneyChangesRedrawTheBoxesOfTheirCurrency) {
+  struct Case {
+    const char* what;
+    const char* script;
+    Strings amounts;  // bound silver, silver, coins, bound coins
+  } cases[] = {
+      {"silver", R"([{"cmd": 138, "text": "1:1234567:20"}])", {"20", "1.234.567", "0", "0"}},
+      {"coins", R"([{"cmd": 170, "text": "1:41:3"}])", {"0", "0", "41", "3"}},
+      {"a sale", R"([{"cmd": 129, "record": "G2C_PlayerSellItemToNPCShop", "fields": {"BoundMoneyHave": 77}}])",
+       {"77", "0", "0", "0"}},
+      {"another role", R"([{"cmd": 138, "text": "2:9:9"}, {"cmd": 170, "text": "2:9:9"}])", {"0", "0", "0", "0"}},
+  };
+  for (const auto& c : cases) {
+    GoodsOnScreen g;
+    g.r.Run(c.script);
+    EXPECT_EQ(g.Amounts(), c.amounts) << c.what;
   }
 }
 
