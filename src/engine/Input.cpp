@@ -34,13 +34,14 @@ void Input::Reset() {
   pendingPosition_ = position_ = {};
 }
 
-bool Input::IsPointerOverUI(const Scene& scene, Vector2 screen) {
+Vector2 Input::ToCanvasPoint(Vector2 screen) {
   const Application* app = Application::Current();
   float width = static_cast<float>(app ? app->screenWidth() : ApplicationConfig{}.screenWidth);
   float height = static_cast<float>(app ? app->screenHeight() : ApplicationConfig{}.screenHeight);
   // Canvases lay out on the reference screen, stretched over the real one.
-  Vector2 point{screen.x * RectTransform::kReferenceWidth / width, screen.y * RectTransform::kReferenceHeight / height};
-  return Canvas::HitsWidget(scene, point);
+  return {screen.x * RectTransform::kReferenceWidth / width, screen.y * RectTransform::kReferenceHeight / height};
 }
+
+bool Input::IsPointerOverUI(const Scene& scene, Vector2 screen) { return Canvas::HitsWidget(scene, ToCanvasPoint(screen)); }
 
 }  // namespace engine

@@ -22,6 +22,8 @@ class Input {
   static bool GetPointerUp() { return up_; }
   static Vector2 pointerPosition() { return position_; }
 
+  // A screen point on the reference canvas that screen canvases lay out on.
+  static Vector2 ToCanvasPoint(Vector2 screen);
   // Whether a screen point lies on a visible widget of a screen canvas of the scene.
   static bool IsPointerOverUI(const Scene& scene, Vector2 screen);
 
