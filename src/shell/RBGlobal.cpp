@@ -9,6 +9,7 @@
 #include "engine/Application.h"
 #include "engine/Clock.h"
 #include "net/MyDateTime.h"
+#include "net/TimeManager.h"
 #include "shell/UIDebugConsole.h"
 
 namespace game {
@@ -45,6 +46,14 @@ void RBGlobal::WriteDebugConsoleLog(DebugConsoleLogType kind, std::string_view t
 }
 
 std::int64_t RBGlobal::GetCurrentTimeMilis() { return LocalMillisSinceYearOne(engine::Time::UtcNow()); }
+
+std::int64_t RBGlobal::ConvertDateTimeInt(std::int64_t localMillisSinceYearOne) {
+  const std::int64_t epochLocalMs =
+      kYearOneToUnixMs + static_cast<std::int64_t>(engine::ToLocal(engine::WallTime{}).tm_gmtoff) * 1000;
+  return (localMillisSinceYearOne - epochLocalMs) / 1000;
+}
+
+std::int64_t RBGlobal::GetTimeStamp() { return TimeManager::GetTimeStamp(); }
 
 std::int64_t RBGlobal::GetServerTime() {
   // The corrected clock: the local time at its start carried forward by the monotonic clock.

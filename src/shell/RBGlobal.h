@@ -96,6 +96,11 @@ class RBGlobal {
   static std::string AttributeToString(double value);
   static std::string GetGuildRankName(std::int32_t rank);
   static std::string GetFamilyRankName(std::int32_t rank);
+  // Whole seconds from the Unix epoch to a local date and time given in milliseconds since the start
+  // of year 1 (the form of GetCurrentTimeMilis), the epoch taken in the device's time zone.
+  static std::int64_t ConvertDateTimeInt(std::int64_t localMillisSinceYearOne);
+  // The corrected clock's time stamp: milliseconds since 2000-01-01 00:00:00.
+  static std::int64_t GetTimeStamp();
 
   // The popups of the main canvas, each on its on-top layer. Without a main canvas or a window's
   // template, an error line and nothing else.

@@ -106,6 +106,11 @@ TEST(RBGlobalTest, LocalMillisecondsSinceYearOneAndTheServerTime) {
   // Days from 0001-01-01 to 2024-03-05: 738949.
   std::int64_t expected = (738949LL * 86400 + 9 * 3600 + 7 * 60 + 2) * 1000;
   EXPECT_EQ(RBGlobal::GetCurrentTimeMilis(), expected);
+  // Back to Unix seconds, the epoch taken at 07:00 local; fractions dropped.
+  EXPECT_EQ(RBGlobal::ConvertDateTimeInt(expected + 999), 1709604422);
+  const std::int64_t localEpoch = (719162LL * 86400 + 7 * 3600) * 1000;
+  EXPECT_EQ(RBGlobal::ConvertDateTimeInt(localEpoch), 0);
+  EXPECT_EQ(RBGlobal::ConvertDateTimeInt(localEpoch - 1000), -1);
   MyDateTime::Init();  // on this loop's clock, whatever an earlier test started it on
   EXPECT_EQ(RBGlobal::GetServerTime(), RBGlobal::GetCurrentTimeMilis());
   RBGlobal::LastDiffTimeToServer = 1500;
