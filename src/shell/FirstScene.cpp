@@ -16,6 +16,7 @@
 #include "shell/RBResourceManager.h"
 #include "ui/core/RBUIResourceManager.h"
 #include "ui/core/WidgetTemplates.h"
+#include "ui/hud/HudTemplates.h"
 #include "shell/RBUIElementPoolManager.h"
 #include "shell/Object2DFactory.h"
 #include "shell/ResourceLoader.h"
@@ -131,6 +132,7 @@ void FirstScene::RegisterTemplates() {
   GScene::RegisterViewTemplates();
   RegisterPopupTemplates();
   RegisterWidgetTemplates();
+  RegisterHudTemplates();
 }
 
 engine::SceneObject* FirstScene::Load() {

@@ -18,6 +18,7 @@
 #include "shell/Global.h"
 #include "shell/MainGame.h"
 #include "shell/RBDebug.h"
+#include "shell/RBGlobal.h"
 #include "shell/Super.h"
 #include "ui/core/CanvasManager.h"
 #include "ui/core/UIDisconnected.h"
@@ -40,6 +41,12 @@ void PlayZone::OnAwake() {
 void PlayZone::OnStart() { EnterGame(); }
 
 void PlayZone::OnUpdate() {
+  const std::int64_t now = RBGlobal::GetCurrentTimeMilis();
+  // A clock set back counts as time passed: the panel must not wait for it to catch up.
+  if (now - lastTickRefreshRoleFace >= 200 || now < lastTickRefreshRoleFace) {
+    lastTickRefreshRoleFace = now;
+    RefreshRoleFace();
+  }
   if (scene) scene->OnRenderScene();
 }
 
@@ -50,6 +57,7 @@ void PlayZone::OnDestroyed() {
 }
 
 void PlayZone::EnterGame() {
+  InitializeGameInterface();
   InitNetwork();
   if (std::shared_ptr<RoleData> role = GData::RoleData()) {
     LoadScene(role->mapcode(), static_cast<float>(role->posx()), static_cast<float>(role->posy()),

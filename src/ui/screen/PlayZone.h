@@ -11,11 +11,19 @@
 #include "net/SocketConnectEventArgs.h"
 #include "ui/screen/BasePlayZone.h"
 #include "ui/screen/WindowSlot.h"
+#include "world/objects/GSpriteTypes.h"
 
 namespace game {
 
 class CommandRegistry;
 class UIDisconnected;
+class UIRolePart;
+class UIOtherRoleFace;
+class UIMonsterFace;
+class UIPetFace;
+class UIBrowseOtherRoleInfo;
+class UIDecorationText;
+class UIProgressBar;
 class GScene;
 class TCPGame;
 class UISystemNotification;
@@ -102,6 +110,71 @@ class PlayZone : public BasePlayZone {
 
   // Managers: the bag, money and portrait broadcasts, made anew with the screen.
   void InitManagers();
+
+  // Faces, decoration texts and progress bar.
+  // The current target of the faces: its kind and id.
+  GSpriteTypes objectFaceType = GSpriteTypes::None;
+  std::int64_t objectFaceRoleID = -1;
+  // When the leader's panel was last refreshed (local clock, milliseconds).
+  std::int64_t lastTickRefreshRoleFace = 0;
+
+  WindowSlot<::game::UIRolePart> UIRolePart{windows_, "MainGame/MainUI/UIRolePart", WindowSlotBase::Layer::Main};
+  WindowSlot<::game::UIOtherRoleFace> UIOtherRoleFace{windows_, "MainGame/MainUI/UIOtherRoleFace",
+                                                      WindowSlotBase::Layer::Main};
+  WindowSlot<::game::UIMonsterFace> UIMonsterFace{windows_, "MainGame/MainUI/UIMonsterFace",
+                                                  WindowSlotBase::Layer::Main};
+  WindowSlot<::game::UIPetFace> UIPetFace{windows_, "MainGame/MainUI/UIPetFace", WindowSlotBase::Layer::Main};
+  WindowSlot<::game::UIBrowseOtherRoleInfo> UIBrowseOtherRoleInfo{windows_, "MainGame/MainUI/UIBrowseOtherRoleInfo",
+                                                                  WindowSlotBase::Layer::Main};
+  WindowSlot<UIDecorationText> UITextAutoFindPath{windows_, "MainGame/MainUI/UITextAutoFindPath",
+                                                  WindowSlotBase::Layer::UnderLayer};
+  WindowSlot<UIDecorationText> UITextAutoAttack{windows_, "MainGame/MainUI/UITextAutoAttack",
+                                                WindowSlotBase::Layer::UnderLayer};
+  WindowSlot<::game::UIProgressBar> UIProgressBar{windows_, "MainGame/MainUI/UIProgressBar",
+                                                  WindowSlotBase::Layer::OnTop};
+
+  // The head-up display parts, in the order the screen makes them; without a main canvas (a
+  // screen under test) none is made. Then the browse panel and every face start hidden.
+  void InitializeGameInterface();
+  void InitDecorationText();
+  void InitProgressBar();
+  void InitializePetFace();
+  void InitPlayerSelfInfo();
+  void InitializeObjectRoleFace();
+  void InitializeMonsterFace();
+  void InitializeUIBrowseOtherRoleInfo();
+
+  // The leader's panel takes the role record's life, mana and vitality.
+  void RefreshRoleFace();
+  void UpdateLeaderRoleFaction();
+  // 0 the player face, 1 or 2 the monster face, 3 the companion face; any other value none.
+  void SetFaceVisiable(int kind);
+  void HideAllFace();
+  // Hides the monster face.
+  void HideFace();
+  // Hides every face, then shows and fills the one of the target's kind; a target gone from its
+  // table changes nothing.
+  void ShowObjectRoleFace(std::int64_t roleID, GSpriteTypes type);
+  void ShowObjectRoleFace1(GSpriteTypes type, std::int64_t roleID);
+  // A hit or a choice of target: the attacker's face is refreshed; with forceShow the injured
+  // becomes the target when it is in the scene; the target's face is shown and filled.
+  void NotifyRoleFace(std::int64_t injuredRoleID, std::int64_t attackerRoleID, bool forceShow = false);
+  // Refreshes whichever face shows the enemy from the current records.
+  void NotifyLeaderRoleFace(std::int64_t enemyRoleID);
+  // Another player's record on the browse panel, shown; an id not in the other players changes nothing.
+  void ShowBrowseOtherRoleInfo(std::int64_t roleID);
+  void HideBrowseOtherRoleInfo();
+
+  void ShowTextAutoFindPath();
+  void HideTextAutoFindPath();
+  void ShowTextAutoAttack();
+  void HideTextAutoAttack();
+
+  // Runs the bar from `elapsed` to `duration` seconds with the hint; at its end it is hidden.
+  void ShowProgressBar(float elapsed, float duration, const std::string& hint);
+  void ShowProgressBar(float duration, const std::string& hint) { ShowProgressBar(0, duration, hint); }
+  void HideProgressBar();
+  bool IsProgressBarVisible() const;
 
   void OnAwake() override;
   void OnStart() override;

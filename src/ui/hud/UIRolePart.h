@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+
+#include "ui/hud/HudPart.h"
+
+namespace game {
+
+// The leader's own panel.
+class UIRolePart : public HudPart {
+ public:
+  static constexpr const char* kTemplate = "MainGame/MainUI/UIRolePart";
+
+  std::int64_t HP = 0;
+  std::int64_t HPMax = 0;
+  std::int32_t MP = 0;
+  std::int32_t MPMax = 0;
+  std::int32_t Vitality = 0;
+  std::int32_t VitalityMax = 0;
+  std::int32_t FactionID = 0;
+};
+
+}  // namespace game

@@ -1,0 +1,335 @@
+#include <memory>
+
+#include "engine/Log.h"
+#include "shell/GData.h"
+#include "shell/Global.h"
+#include "shell/RBGlobal.h"
+#include "ui/core/CanvasManager.h"
+#include "ui/hud/UIBrowseOtherRoleInfo.h"
+#include "ui/hud/UIDecorationText.h"
+#include "ui/hud/UIMonsterFace.h"
+#include "ui/hud/UIOtherRoleFace.h"
+#include "ui/hud/UIPetFace.h"
+#include "ui/hud/UIProgressBar.h"
+#include "ui/hud/UIRolePart.h"
+#include "ui/screen/PlayZone.h"
+#include "world/objects/GSprite.h"
+
+namespace game {
+
+namespace {
+
+// The record of an id in one of the scene's tables, or null.
+template <class Map>
+auto Find(const Map& table, std::int64_t id) -> typename Map::mapped_type {
+  auto it = table.find(id);
+  return it == table.end() ? nullptr : it->second;
+}
+
+template <class Map>
+auto FindIn(Map GData::*table, std::int64_t id) -> typename Map::mapped_type {
+  return Global::Data ? Find(Global::Data.get()->*table, id) : nullptr;
+}
+
+// A record without a maximum says nothing about life: the face keeps what it showed.
+template <class Face>
+void SetLife(Face& face, std::int64_t hp, std::int64_t max) {
+  if (max <= 0) return;
+  face.HP = hp;
+  face.HPMax = max;
+}
+
+std::shared_ptr<RoleData> PlayerRecord(GSpriteTypes type, std::int64_t id) {
+  return type == GSpriteTypes::Bot ? FindIn(&GData::Bots, id) : FindIn(&GData::OtherRoles, id);
+}
+
+void FillPlayer(UIOtherRoleFace& face, const std::shared_ptr<RoleData>& role) {
+  face.Level = role->level();
+  face.RoleID = role->roleid();
+  SetLife(face, role->currenthp(), role->maxhp());
+  face.FactionID = role->factionid();
+  face.RoleAvartaID = role->rolepic();
+  face.Data = role;
+  face.Name = role->rolename();
+  face.AvartaClickable = true;
+}
+
+void FillMonster(UIMonsterFace& face, const std::shared_ptr<MonsterData>& monster) {
+  face.RoleID = monster->roleid();
+  SetLife(face, monster->hp(), monster->maxhp());
+  face.Elemental = static_cast<Enum::Elemental>(monster->elemental());
+  face.Data = monster;
+  face.Name = monster->rolename();
+}
+
+void FillCarriage(UIMonsterFace& face, const std::shared_ptr<TraderCarriageData>& carriage) {
+  face.RoleID = carriage->roleid();
+  SetLife(face, carriage->hp(), carriage->maxhp());
+  face.Elemental = Enum::Elemental::NONE;
+  face.Data = nullptr;
+  face.Name = carriage->name();
+}
+
+void FillPet(UIPetFace& face, const std::shared_ptr<PetDataMini>& pet) {
+  face.RoleID = pet->id();
+  SetLife(face, pet->hp(), pet->maxhp());
+  face.Data = pet;
+  face.Name = pet->name();
+}
+
+template <class Face>
+void Hide(Face* face) {
+  if (face && face->Visible()) face->SetVisible(false);
+}
+
+template <class Face>
+bool Hidden(Face* face) {
+  return face && !face->Visible();
+}
+
+}  // namespace
+
+void PlayZone::InitializeGameInterface() {
+  if (!CanvasManager::Instance()) {
+    engine::Log::Info("PlayZone: no main canvas, so no head-up display");
+    return;
+  }
+  InitDecorationText();
+  InitProgressBar();
+  InitializePetFace();
+  InitPlayerSelfInfo();
+  InitializeObjectRoleFace();
+  InitializeMonsterFace();
+  InitializeUIBrowseOtherRoleInfo();
+  HideBrowseOtherRoleInfo();
+  HideAllFace();
+}
+
+void PlayZone::InitDecorationText() {
+  for (WindowSlot<UIDecorationText>* slot : {&UITextAutoFindPath, &UITextAutoAttack}) {
+    if (UIDecorationText* text = slot->Open()) text->Hide();
+  }
+}
+
+void PlayZone::InitProgressBar() {
+  // Hidden until its first run.
+  if (::game::UIProgressBar* bar = UIProgressBar.Open()) bar->SetVisible(false);
+}
+void PlayZone::InitializePetFace() { UIPetFace.Open(); }
+void PlayZone::InitPlayerSelfInfo() { UIRolePart.Open(); }
+void PlayZone::InitializeObjectRoleFace() { UIOtherRoleFace.Open(); }
+void PlayZone::InitializeMonsterFace() { UIMonsterFace.Open(); }
+void PlayZone::InitializeUIBrowseOtherRoleInfo() { UIBrowseOtherRoleInfo.Open(); }
+
+void PlayZone::RefreshRoleFace() {
+  ::game::UIRolePart* panel = UIRolePart.Get();
+  std::shared_ptr<RoleData> role = GData::RoleData();
+  if (!panel || !role) return;
+  panel->HP = role->currenthp();
+  panel->HPMax = role->maxhp();
+  panel->MP = role->currentmp();
+  panel->MPMax = role->maxmp();
+  panel->Vitality = role->currentstamina();
+  panel->VitalityMax = role->maxstamina();
+}
+
+void PlayZone::UpdateLeaderRoleFaction() {
+  ::game::UIRolePart* panel = UIRolePart.Get();
+  std::shared_ptr<RoleData> role = GData::RoleData();
+  if (panel && role) panel->FactionID = role->factionid();
+}
+
+void PlayZone::SetFaceVisiable(int kind) {
+  if (::game::UIOtherRoleFace* face = UIOtherRoleFace.Get()) face->SetVisible(kind == 0);
+  if (::game::UIMonsterFace* face = UIMonsterFace.Get()) face->SetVisible(kind == 1 || kind == 2);
+  if (::game::UIPetFace* face = UIPetFace.Get()) face->SetVisible(kind == 3);
+}
+
+void PlayZone::HideAllFace() {
+  Hide(UIOtherRoleFace.Get());
+  Hide(UIMonsterFace.Get());
+  Hide(UIPetFace.Get());
+}
+
+void PlayZone::HideFace() { Hide(UIMonsterFace.Get()); }
+
+void PlayZone::ShowObjectRoleFace(std::int64_t roleID, GSpriteTypes type) { ShowObjectRoleFace1(type, roleID); }
+
+void PlayZone::ShowObjectRoleFace1(GSpriteTypes type, std::int64_t roleID) {
+  switch (type) {
+    case GSpriteTypes::Other:
+    case GSpriteTypes::Bot: {
+      std::shared_ptr<RoleData> role = PlayerRecord(type, roleID);
+      ::game::UIOtherRoleFace* face = UIOtherRoleFace.Get();
+      if (!role || !face) return;
+      HideAllFace();
+      face->SetVisible(true);
+      FillPlayer(*face, role);
+      return;
+    }
+    case GSpriteTypes::Monster: {
+      std::shared_ptr<MonsterData> monster = FindIn(&GData::SystemMonsters, roleID);
+      ::game::UIMonsterFace* face = UIMonsterFace.Get();
+      if (!monster || !face) return;
+      HideAllFace();
+      face->SetVisible(true);
+      FillMonster(*face, monster);
+      return;
+    }
+    case GSpriteTypes::TraderCarriage: {
+      std::shared_ptr<TraderCarriageData> carriage = FindIn(&GData::TraderCarriages, roleID);
+      ::game::UIMonsterFace* face = UIMonsterFace.Get();
+      if (!carriage || !face) return;
+      HideAllFace();
+      face->SetVisible(true);
+      FillCarriage(*face, carriage);
+      return;
+    }
+    case GSpriteTypes::Pet: {
+      std::shared_ptr<PetDataMini> pet = FindIn(&GData::SystemPets, roleID);
+      ::game::UIPetFace* face = UIPetFace.Get();
+      if (!pet || !face) return;
+      HideAllFace();
+      face->SetVisible(true);
+      FillPet(*face, pet);
+      face->Level = pet->level();
+      return;
+    }
+    default:
+      return;
+  }
+}
+
+void PlayZone::NotifyLeaderRoleFace(std::int64_t enemyRoleID) {
+  ::game::UIOtherRoleFace* player = UIOtherRoleFace.Get();
+  if (player && player->Visible() && player->RoleID == enemyRoleID) {
+    std::shared_ptr<RoleData> role = FindIn(&GData::OtherRoles, enemyRoleID);
+    if (!role) role = FindIn(&GData::Bots, enemyRoleID);
+    if (role) {
+      player->Level = role->level();
+      player->RoleID = role->roleid();
+      SetLife(*player, role->currenthp(), role->maxhp());
+      player->FactionID = role->factionid();
+      player->RoleAvartaID = role->rolepic();
+    }
+  }
+  ::game::UIMonsterFace* monsterFace = UIMonsterFace.Get();
+  if (monsterFace && monsterFace->Visible() && monsterFace->RoleID == enemyRoleID) {
+    if (std::shared_ptr<MonsterData> monster = FindIn(&GData::SystemMonsters, enemyRoleID)) {
+      SetLife(*monsterFace, monster->hp(), monster->maxhp());
+      monsterFace->Elemental = static_cast<Enum::Elemental>(monster->elemental());
+    } else if (std::shared_ptr<TraderCarriageData> carriage = FindIn(&GData::TraderCarriages, enemyRoleID)) {
+      SetLife(*monsterFace, carriage->hp(), carriage->maxhp());
+    }
+  }
+  ::game::UIPetFace* petFace = UIPetFace.Get();
+  if (petFace && petFace->Visible() && petFace->RoleID == enemyRoleID) {
+    if (std::shared_ptr<GSprite> pet = RBGlobal::FindSpriteByID(enemyRoleID)) SetLife(*petFace, pet->HP(), pet->HPMax());
+  }
+}
+
+void PlayZone::NotifyRoleFace(std::int64_t injuredRoleID, std::int64_t attackerRoleID, bool forceShow) {
+  NotifyLeaderRoleFace(attackerRoleID);
+  if (forceShow) {
+    if (std::shared_ptr<GSprite> sprite = RBGlobal::FindSpriteByID(injuredRoleID)) {
+      objectFaceRoleID = injuredRoleID;
+      objectFaceType = sprite->SpriteType();
+    }
+  }
+  if (objectFaceRoleID != injuredRoleID) return;
+  switch (objectFaceType) {
+    case GSpriteTypes::Other:
+    case GSpriteTypes::Bot: {
+      std::shared_ptr<RoleData> role = PlayerRecord(objectFaceType, injuredRoleID);
+      if (!role) return;
+      if (Hidden(UIOtherRoleFace.Get())) {
+        SetFaceVisiable(0);
+        ShowObjectRoleFace(injuredRoleID, objectFaceType);
+      }
+      if (::game::UIOtherRoleFace* face = UIOtherRoleFace.Get()) FillPlayer(*face, role);
+      return;
+    }
+    case GSpriteTypes::Monster: {
+      std::shared_ptr<MonsterData> monster = FindIn(&GData::SystemMonsters, injuredRoleID);
+      if (!monster) return;
+      if (Hidden(UIMonsterFace.Get())) {
+        SetFaceVisiable(1);
+        ShowObjectRoleFace(injuredRoleID, objectFaceType);
+      }
+      if (::game::UIMonsterFace* face = UIMonsterFace.Get()) FillMonster(*face, monster);
+      return;
+    }
+    case GSpriteTypes::TraderCarriage: {
+      std::shared_ptr<TraderCarriageData> carriage = FindIn(&GData::TraderCarriages, injuredRoleID);
+      if (!carriage) return;
+      if (Hidden(UIMonsterFace.Get())) {
+        SetFaceVisiable(1);
+        ShowObjectRoleFace(injuredRoleID, objectFaceType);
+      }
+      if (::game::UIMonsterFace* face = UIMonsterFace.Get()) FillCarriage(*face, carriage);
+      return;
+    }
+    case GSpriteTypes::Pet: {
+      std::shared_ptr<PetDataMini> pet = FindIn(&GData::SystemPets, injuredRoleID);
+      if (!pet) return;
+      if (Hidden(UIPetFace.Get())) {
+        SetFaceVisiable(3);
+        ShowObjectRoleFace1(objectFaceType, injuredRoleID);
+      }
+      if (::game::UIPetFace* face = UIPetFace.Get()) FillPet(*face, pet);
+      return;
+    }
+    default:
+      return;
+  }
+}
+
+void PlayZone::ShowBrowseOtherRoleInfo(std::int64_t roleID) {
+  ::game::UIBrowseOtherRoleInfo* panel = UIBrowseOtherRoleInfo.Get();
+  std::shared_ptr<RoleData> role = FindIn(&GData::OtherRoles, roleID);
+  if (!panel || !role) return;
+  panel->RoleData = role;
+  panel->Show();
+}
+
+void PlayZone::HideBrowseOtherRoleInfo() {
+  if (::game::UIBrowseOtherRoleInfo* panel = UIBrowseOtherRoleInfo.Get()) panel->Hide();
+}
+
+void PlayZone::ShowTextAutoFindPath() {
+  if (UIDecorationText* text = UITextAutoFindPath.Get()) text->Show();
+}
+void PlayZone::HideTextAutoFindPath() {
+  if (UIDecorationText* text = UITextAutoFindPath.Get()) text->Hide();
+}
+void PlayZone::ShowTextAutoAttack() {
+  if (UIDecorationText* text = UITextAutoAttack.Get()) text->Show();
+}
+void PlayZone::HideTextAutoAttack() {
+  if (UIDecorationText* text = UITextAutoAttack.Get()) text->Hide();
+}
+
+void PlayZone::ShowProgressBar(float elapsed, float duration, const std::string& hint) {
+  ::game::UIProgressBar* bar = UIProgressBar.Get();
+  if (!bar) return;
+  bar->Text = hint;
+  bar->Duration = duration;
+  bar->CurrentLifeTime = elapsed;
+  engine::Handle<PlayZone> self(this);
+  bar->Complete = [self] {
+    if (self) self->HideProgressBar();
+  };
+  bar->StartProgress();
+}
+
+void PlayZone::HideProgressBar() {
+  ::game::UIProgressBar* bar = UIProgressBar.Get();
+  if (bar && bar->Visible()) bar->CloseProgress();
+}
+
+bool PlayZone::IsProgressBarVisible() const {
+  const ::game::UIProgressBar* bar = UIProgressBar.Get();
+  return bar && bar->Visible();
+}
+
+}  // namespace game
