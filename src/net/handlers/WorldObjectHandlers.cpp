@@ -185,8 +185,9 @@ void RegisterMoves(CommandRegistry& registry) {
     const auto x = f.Number<int>(1);
     const auto y = f.Number<int>(2);
     const auto direction = f.Number<int>(3);
-    // The leader's progress bar is hidden here once the game screen has one.
-    SceneOf(zone).ServerChangePos(id, x, y, direction);
+    GScene& scene = SceneOf(zone);
+    if (IsLeader(id)) zone.HideProgressBar();
+    scene.ServerChangePos(id, x, y, direction);
   });
   registry.OnFields(CMD_RB_PET_CHANGEPOS, {}, [](PlayZone& zone, const FieldView& f) {
     const auto id = f.Number<std::int64_t>(0);
@@ -196,25 +197,29 @@ void RegisterMoves(CommandRegistry& registry) {
   });
 }
 
-// Life, death and revival. The portraits, the revive frame and the character window follow
-// these once the game screen has them.
+// Life, death and revival; the target faces follow. The revive frame and the character window
+// follow these once the game screen has them.
 void RegisterLife(CommandRegistry& registry) {
   registry.OnRecord<MonsterRealiveData>(CMD_SPR_REALIVE, [](PlayZone& zone, MonsterRealiveData& r) {
     SceneOf(zone).ServerRealive(r.roleid(), r.posx(), r.posy(), r.direction(), r.series(), r.currenthp(), r.currentmp(),
                                 r.currentstamina());
+    zone.NotifyLeaderRoleFace(-1);
   });
   registry.OnRecord<SpriteRelifeData>(CMD_SPR_RELIFE, [](PlayZone& zone, SpriteRelifeData& r) {
     SceneOf(zone).ServerRealife(r.roleid(), r.posx(), r.posy(), r.direction(), r.currenthp(), r.currentmp(),
                                 r.currentstamina());
+    zone.NotifyRoleFace(r.roleid(), -1);
   });
   registry.OnRecord<SpriteLifeChangeData>(CMD_SPR_UPDATE_ROLEDATA, [](PlayZone& zone, SpriteLifeChangeData& r) {
     SceneOf(zone).ServerUpdateRoleData(r.roleid(), r.maxhp(), r.maxmp(), r.maxstamina(), r.currenthp(), r.currentmp(),
                                        r.currentstamina());
+    if (IsLeader(r.roleid())) zone.NotifyLeaderRoleFace(-1);
   });
-  // A role's portrait life; the portraits belong to the game screen.
-  registry.OnFields(CMD_SPR_CHGFAKEROLELIFEV, FieldRule::Exactly(2), [](PlayZone&, const FieldView& f) {
-    f.Number<std::int64_t>(0);
-    f.Number<std::int64_t>(1);
+  // The injured, then the attacker.
+  registry.OnFields(CMD_SPR_CHGFAKEROLELIFEV, FieldRule::Exactly(2), [](PlayZone& zone, const FieldView& f) {
+    const auto injured = f.Number<std::int64_t>(0);
+    const auto attacker = f.Number<std::int64_t>(1);
+    zone.NotifyRoleFace(injured, attacker);
   });
   registry.OnFields(CMD_SPR_DEAD, FieldRule::Exactly(1), [](PlayZone& zone, const FieldView& f) {
     const auto id = f.Number<std::int64_t>(0);
@@ -226,7 +231,7 @@ void RegisterLife(CommandRegistry& registry) {
       RBAutoFightManager::StopAutoFight();
       AutoQuest::Instance()->StopAutoQuest();
       AutoPathManager::Instance()->StopAutoPath();
-      // The path-finding text is hidden here once the head-up display has it.
+      zone.HideTextAutoFindPath();
       sprite = scene.GetLeader();
     } else {
       if (auto role = data.OtherRoles.find(id); role != data.OtherRoles.end()) {
@@ -246,8 +251,13 @@ void RegisterLife(CommandRegistry& registry) {
     const auto attacker = f.Number<std::int64_t>(1);
     if (IsLeader(id)) RBAutoFightManager::ForceTaget(attacker);
   });
-  // Shown and hidden by the game screen's progress bar.
-  registry.OnRecord<G2C_ProgressBar>(CMD_RB_G2C_UPDATE_PROGRESSBAR, [](PlayZone&, G2C_ProgressBar&) {});
+  registry.OnRecord<G2C_ProgressBar>(CMD_RB_G2C_UPDATE_PROGRESSBAR, [](PlayZone& zone, G2C_ProgressBar& bar) {
+    if (bar.type() == 1) {
+      zone.ShowProgressBar(bar.currentlifetime(), bar.duration(), bar.text());
+    } else if (bar.type() == 2) {
+      zone.HideProgressBar();
+    }
+  });
 }
 
 // Appearance, PK and NPC quest marks. Costume hiding is sent again after a worn-item change once

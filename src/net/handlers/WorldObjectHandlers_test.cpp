@@ -17,6 +17,7 @@
 #include "data/Loader.h"
 #include "net/handlers/RB_TCPHandler.h"
 #include "net/handlers/ReplayTestSupport.h"
+#include "ui/screen/PlayZoneHudTestSupport.h"
 
 namespace game {
 namespace {
@@ -388,6 +389,71 @@ TEST(WorldObjectHandlersTest, ASingleArrivalStrikesWhatARunningRemovalHasNotTake
     EXPECT_TRUE(c.present(r));
     EXPECT_EQ(RB_TCPHandler::RunningStreams(), 0u);
   }
+}
+
+// A replay on the sample map whose game screen has its display.
+struct HudOnMap : HudReplay {
+  HudOnMap() { w.LoadMap(); }
+};
+
+TEST(WorldObjectHandlersTest, LifeChangesRefreshTheTargetsAndTheAttackersFaces) {
+  HudOnMap r;
+  std::shared_ptr<RoleData> other = r.w.Other(40);
+  other->set_maxhp(200);
+  r.zone().objectFaceType = GSpriteTypes::Other;
+  r.zone().objectFaceRoleID = 40;
+  r.Receive(CMD_SPR_CHGFAKEROLELIFEV, "40:1");
+  ASSERT_TRUE(r.player().Visible());
+  EXPECT_EQ(r.player().HP, 100);
+  r.Run(R"([{"cmd": 120, "record": "SpriteRelifeData", "fields": {"RoleID": 40, "CurrentHP": 60}}])");
+  EXPECT_EQ(r.player().HP, 60);
+
+  // The second field is the attacker, whose shown face is refreshed.
+  r.w.Monster(50, 0, 70)->set_maxhp(90);
+  r.zone().ShowObjectRoleFace(50, GSpriteTypes::Monster);
+  Global::Data->SystemMonsters.at(50)->set_hp(65);
+  r.Receive(CMD_SPR_CHGFAKEROLELIFEV, "1:50");
+  EXPECT_EQ(r.monster().HP, 65);
+  EXPECT_EQ(r.zone().objectFaceRoleID, 40);
+
+  r.Run(R"([
+    {"cmd": 119, "record": "MonsterRealiveData", "fields": {"RoleID": 1, "CurrentHP": 10}},
+    {"cmd": 166, "record": "SpriteLifeChangeData", "fields": {"RoleID": 1, "MaxHP": 300, "CurrentHP": 20}}
+  ])");
+  EXPECT_TRUE(r.monster().Visible());
+  EXPECT_EQ(r.monster().HP, 65);
+  EXPECT_EQ(r.w.log.Text("Error").find("dropped"), std::string::npos) << r.w.log.Text("Error");
+}
+
+TEST(WorldObjectHandlersTest, TheProgressBarFollowsItsCommandAndTheLeadersMoves) {
+  HudOnMap r;
+  r.Run(R"([{"cmd": 50042, "record": "G2C_ProgressBar",
+              "fields": {"Type": 1, "CurrentLifeTime": 1.5, "Duration": 4, "Text": "Đang khai thác"}}])");
+  ASSERT_TRUE(r.zone().IsProgressBarVisible());
+  EXPECT_EQ(r.bar().CurrentLifeTime, 1.5f);
+  EXPECT_EQ(r.bar().Duration, 4.0f);
+  EXPECT_EQ(r.bar().Text, "Đang khai thác");
+  r.Run(R"([{"cmd": 50042, "record": "G2C_ProgressBar", "fields": {"Type": 3}}])");
+  EXPECT_TRUE(r.zone().IsProgressBarVisible()) << "another type: nothing";
+  r.Run(R"([{"cmd": 50042, "record": "G2C_ProgressBar", "fields": {"Type": 2}}])");
+  EXPECT_FALSE(r.zone().IsProgressBarVisible());
+
+  r.zone().ShowProgressBar(4, "x");
+  r.Receive(CMD_SPR_CHANGEPOS, "40:10:20:0");
+  EXPECT_TRUE(r.zone().IsProgressBarVisible()) << "another role's move";
+  r.Receive(CMD_SPR_CHANGEPOS, "1:10:20:0");
+  EXPECT_FALSE(r.zone().IsProgressBarVisible());
+}
+
+TEST(WorldObjectHandlersTest, TheLeadersDeathHidesThePathFindingText) {
+  HudOnMap r;
+  r.w.Other(40);
+  r.zone().ShowTextAutoFindPath();
+  UIDecorationText& text = *r.zone().UITextAutoFindPath.Get();
+  r.Receive(CMD_SPR_DEAD, "40");
+  EXPECT_TRUE(text.Visible());
+  r.Receive(CMD_SPR_DEAD, "1");
+  EXPECT_FALSE(text.Visible());
 }
 
 }  // namespace
