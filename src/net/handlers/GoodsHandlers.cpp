@@ -55,16 +55,19 @@ void UpdateMoney(Enum::MoneyType type) {
   if (UIMoneyManager* money = UIMoneyManager::Instance()) money->UpdateValue(type);
 }
 
-// Takes the item out of the list, or copies the change into it; the item as it now is (count 0
-// when taken out).
+// Takes the item out of the list; the item as it left, with count 0.
+template <class List>
+GoodsData TakeOut(List& list, decltype(std::declval<List&>().begin()) it) {
+  it->set_gcount(0);
+  GoodsData removed = std::move(*it);
+  list.erase(it);
+  return removed;
+}
+
+// Takes the item out of the list, or copies the change into it; the item as it now is.
 template <class List>
 GoodsData ApplyMod(List& list, decltype(std::declval<List&>().begin()) it, const SCModGoods& mod) {
-  if (mod.count() < 1) {
-    it->set_gcount(0);
-    GoodsData removed = std::move(*it);
-    list.erase(it);
-    return removed;
-  }
+  if (mod.count() < 1) return TakeOut(list, it);
   it->set_using_(mod.isusing());
   it->set_gcount(mod.count());
   it->set_site(mod.site());
@@ -77,18 +80,12 @@ void RemoveItem(std::int32_t id) {
   if (std::shared_ptr<RoleData> role = GData::RoleData()) {
     auto& bag = *role->mutable_goodsdatalist();
     if (auto it = FindItem(bag, id); it != bag.end()) {
-      it->set_gcount(0);
-      const GoodsData removed = std::move(*it);
-      bag.erase(it);
-      RefreshBagItem(removed);
+      RefreshBagItem(TakeOut(bag, it));
       return;
     }
   }
   if (auto& portable = Global::Data->PortableGoodsDataList) {
-    if (auto it = FindItem(*portable, id); it != portable->end()) {
-      it->set_gcount(0);
-      portable->erase(it);
-    }
+    if (auto it = FindItem(*portable, id); it != portable->end()) TakeOut(*portable, it);
   }
 }
 
