@@ -198,12 +198,8 @@ TEST(GoodsHandlersTest, ItemInfoAndListsReplaceWhatTheLeaderHolds) {
   GoodsData a, b;
   a.set_id(30);
   b.set_id(31);
-  auto entry = [](const GoodsData& g) {
-    std::string bytes = g.SerializeAsString();
-    return std::string(1, '\x0A') + static_cast<char>(bytes.size()) + bytes;
-  };
-  g.r.Receive(CMD_SPR_RESETBAG, entry(a) + entry(b));
-  g.r.Receive(CMD_GETGOODSLISTBYSITE, entry(b));
+  g.r.Receive(CMD_SPR_RESETBAG, testing::ListPayload<GoodsData>({a, b}));
+  g.r.Receive(CMD_GETGOODSLISTBYSITE, testing::ListPayload<GoodsData>({b}));
   EXPECT_EQ(g.BagIds(), (Ids{30, 31}));
   EXPECT_EQ(g.PortableIds(), (Ids{31}));
   g.r.Receive(CMD_SPR_RESETPORTABLEBAG, "");
@@ -319,8 +315,7 @@ TEST(GoodsHandlersTest, ASortedBagReloadsTheGrids) {
   a.set_gcount(1);
   a.set_using_(-1);
   a.set_bagindex(2);
-  std::string bytes = a.SerializeAsString();
-  g.r.Receive(CMD_SPR_RESETBAG, std::string(1, '\x0A') + static_cast<char>(bytes.size()) + bytes);
+  g.r.Receive(CMD_SPR_RESETBAG, testing::ListPayload<GoodsData>({a}));
   EXPECT_EQ(g.Slots(), (Strings{"-", "-", "30x1", "-"}));
 }
 

@@ -51,6 +51,25 @@ inline std::string RecordBytes(const std::string& type, const std::string& field
   return m->SerializeAsString();
 }
 
+// A list payload: each record an entry of repeated field 1.
+template <class T>
+std::string ListPayload(const std::vector<T>& entries) {
+  std::string out;
+  for (const T& e : entries) {
+    std::string bytes = e.SerializeAsString();
+    out.push_back('\x0A');
+    for (std::size_t n = bytes.size(); ; n >>= 7) {
+      if (n < 0x80) {
+        out.push_back(static_cast<char>(n));
+        break;
+      }
+      out.push_back(static_cast<char>((n & 0x7F) | 0x80));
+    }
+    out += bytes;
+  }
+  return out;
+}
+
 // A game screen on the session's command event; the game's own cases unless a test gives its
 // registry. WithCanvas adds the main canvas and its popups, for the cases that show boxes and
 // notifications.

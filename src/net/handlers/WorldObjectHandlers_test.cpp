@@ -221,12 +221,7 @@ TEST(WorldObjectHandlersTest, RecordsAndFieldsReachTheSceneInTheirPlaces) {
   a.set_npcid(6);
   b.set_npcid(7);
   b.set_taskstate(2);
-  std::string list;
-  for (const NPCTaskState& e : {a, b}) {
-    std::string bytes = e.SerializeAsString();
-    list += std::string(1, '\x0A') + static_cast<char>(bytes.size()) + bytes;
-  }
-  r.Receive(CMD_SPR_NPCSTATELIST, list);
+  r.Receive(CMD_SPR_NPCSTATELIST, testing::ListPayload<NPCTaskState>({a, b}));
   ASSERT_EQ(me.npctaskstatelist_size(), 2);
   EXPECT_EQ(me.npctaskstatelist(1).taskstate(), 2);
 

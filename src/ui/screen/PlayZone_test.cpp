@@ -32,11 +32,6 @@ struct Routed : Replay {
   Routed() { w.zone->Commands = &cases; }
 };
 
-std::string Entry(const PetDataMini& p) {
-  std::string bytes = p.SerializeAsString();
-  return std::string(1, '\x0A') + static_cast<char>(bytes.size()) + bytes;
-}
-
 TEST(PlayZoneRouterTest, AnyCommandResetsTheUnansweredPings) {
   Routed r;
   r.cases.OnFields(CMD_RB_DEL_PET, FieldRule::Exactly(1), [](PlayZone&, const FieldView& f) { f.Number(0); });
@@ -112,7 +107,7 @@ TEST(PlayZoneRouterTest, UnreadableInputStopsOnlyItsCommand) {
              {CMD_RB_NEW_PET, "\x0A\x7F", "Command 64 CMD_RB_NEW_PET dropped: its record does not decode"},
              {CMD_RB_NEW_PET, "", "Command 64 CMD_RB_NEW_PET dropped: its record does not decode"},
              {CMD_SPR_ASKFRIEND, "\x0A\x7F", "Command 146 CMD_SPR_ASKFRIEND dropped: its record does not decode"},
-             {CMD_SPR_GETFRIENDS, Entry(a) + "\x0A\x05", "Command 142 CMD_SPR_GETFRIENDS dropped"}};
+             {CMD_SPR_GETFRIENDS, ListPayload<PetDataMini>({a}) + "\x0A\x05", "Command 142 CMD_SPR_GETFRIENDS dropped"}};
   for (const auto& c : bad) {
     r.Receive(c.cmd, c.payload);
     EXPECT_NE(log.Text("Error").find(c.line), std::string::npos) << c.line;
@@ -127,7 +122,7 @@ TEST(PlayZoneRouterTest, UnreadableInputStopsOnlyItsCommand) {
   // The next commands run.
   r.Receive(CMD_RB_DEL_PET, "12:30");
   r.Receive(CMD_RB_NEW_PET, a.SerializeAsString());
-  r.Receive(CMD_SPR_GETFRIENDS, Entry(a) + Entry(b));
+  r.Receive(CMD_SPR_GETFRIENDS, ListPayload<PetDataMini>({a, b}));
   r.Receive(CMD_SPR_GETFRIENDS, "");
   EXPECT_EQ(left, (std::vector<std::int64_t>{42}));
   EXPECT_EQ(pets, (std::vector<std::string>{"A", "list of 2", "A", "B", "list of 0"}));
