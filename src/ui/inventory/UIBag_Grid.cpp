@@ -108,8 +108,7 @@ void UIBag_Grid::RefreshItem(const GoodsData* item) {
 }
 
 void UIBag_Grid::Reload() {
-  for (std::size_t i = 0; i < slots_.size(); ++i)
-    if (UIItemBox* slot = slots_[i].get()) slot->SetData(nullptr);
+  for (std::size_t i = 0; i < slots_.size(); ++i) Clear(i);
   std::shared_ptr<RoleData> role = GData::RoleData();
   if (!role) return;
   OpenSlot(role->bagnum());

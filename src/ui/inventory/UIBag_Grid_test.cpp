@@ -130,6 +130,14 @@ TEST(UIBagGridTest, AClickReportsAnItemTheCatalogueKnowsAndADestroyedGridLeavesT
   b.grid->Slots()[0]->Click();
   EXPECT_EQ(count, 5) << "the record as redrawn";
 
+  b.w.role->mutable_goodsdatalist()->erase(b.w.role->mutable_goodsdatalist()->begin());
+  UIBagManager::Instance()->Reload();
+  count = 0;
+  if (auto click = b.grid->Slots()[0]->Click) click();
+  EXPECT_EQ(count, 0) << "a place emptied by a reload reports nothing";
+  *b.w.role->add_goodsdatalist() = Item(7, 0, 3);
+  UIBagManager::Instance()->Reload();
+
   UIBagManager::Instance()->AddItem(Item(50, 1));
   EXPECT_EQ(SlotIds(*b.grid), (Ids{7, 50, 8, 0}));
   engine::Destroy(&b.grid->gameObject());
