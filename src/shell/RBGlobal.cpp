@@ -82,15 +82,15 @@ std::string RBGlobal::ToPrettySize(std::int64_t bytes, int decimals) {
   return fmt::format("{}B", round(static_cast<double>(bytes)));
 }
 
-std::int32_t RBGlobal::ClampSeconds(float seconds) {
-  if (std::isnan(seconds)) return 0;
-  if (seconds >= 2147483647.0f) return INT32_MAX;
-  if (seconds <= -2147483648.0f) return INT32_MIN;
-  return static_cast<std::int32_t>(seconds);
+std::int32_t RBGlobal::TruncateToInt32(float value) {
+  if (std::isnan(value)) return 0;
+  if (value >= 2147483647.0f) return INT32_MAX;
+  if (value <= -2147483648.0f) return INT32_MIN;
+  return static_cast<std::int32_t>(value);
 }
 
 std::string RBGlobal::DisplayTime(float seconds) {
-  std::int64_t t = ClampSeconds(seconds);
+  std::int64_t t = TruncateToInt32(seconds);
   if (t < 0) return "-" + DisplayTime(static_cast<float>(-t));
   if (t >= 86400) return fmt::format("{} ngày", t / 86400);
   if (t < 3600) return fmt::format("{}:{:02}", t / 60, t % 60);
@@ -139,7 +139,7 @@ std::string FullTime(std::int64_t t, bool fullNames, bool withDays) {
 }
 
 std::string SignedTime(float seconds, bool fullNames, bool withDays) {
-  std::int64_t t = RBGlobal::ClampSeconds(seconds);
+  std::int64_t t = RBGlobal::TruncateToInt32(seconds);
   return t < 0 ? "-" + FullTime(-t, fullNames, withDays) : FullTime(t, fullNames, withDays);
 }
 
@@ -223,7 +223,7 @@ std::string RBGlobal::DisplayTimeHourMinuteSecondOnly(float seconds, bool fullNa
 }
 
 std::string RBGlobal::DisplayDateOnly(float seconds) {
-  std::int64_t t = ClampSeconds(seconds);
+  std::int64_t t = TruncateToInt32(seconds);
   return t < 0 ? fmt::format("-{} ngày", -t / 86400) : fmt::format("{} ngày", t / 86400);
 }
 

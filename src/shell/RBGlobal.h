@@ -66,8 +66,9 @@ class RBGlobal {
 
   // The display formatters. Integers are worked in 64 bits; a negative value is "-" and the text of
   // its magnitude, the most negative included. Float seconds are clamped into 32 bits before they
-  // are truncated, NaN counting as 0.
-  static std::int32_t ClampSeconds(float seconds);
+  // are truncated (TruncateToInt32).
+  // A float clamped into 32 bits, then truncated; NaN counts as 0.
+  static std::int32_t TruncateToInt32(float value);
   // "{0} Ức {1} Vạn {2}" with the zero parts left out; "0" for nothing.
   static std::string GetDisplayMoney(std::int64_t amount);
   // Digits grouped by three with "."; empty for no number.

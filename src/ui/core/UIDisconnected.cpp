@@ -25,7 +25,7 @@ void UIDisconnected::RefreshCountDown() {
 engine::Sequence UIDisconnected::CountDown(UIDisconnected* self) {
   // Each second counted from the start, so that long frames do not add up.
   const double start = engine::Time::time();
-  const std::int32_t from = RBGlobal::ClampSeconds(self->DurationTick);
+  const std::int32_t from = RBGlobal::TruncateToInt32(self->DurationTick);
   for (std::int64_t left = from; left >= 0; --left) {
     if (self->UIText_CountDownAutoQuit) {
       self->UIText_CountDownAutoQuit->SetText(RBGlobal::DisplayTime(static_cast<float>(left)));

@@ -46,7 +46,7 @@ void UIProgressBar::Update() {
     return;
   }
   // The same clamp as seconds: a huge ratio must not wrap when made whole.
-  if (UISlider) UISlider->SetValue(RBGlobal::ClampSeconds(time_ / duration * 100.0f));
+  if (UISlider) UISlider->SetValue(RBGlobal::TruncateToInt32(time_ / duration * 100.0f));
   time_ += engine::Time::deltaTime();
 }
 
