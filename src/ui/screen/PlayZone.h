@@ -182,6 +182,10 @@ class PlayZone : public BasePlayZone {
   void OnDestroyed() override;
 
  private:
+  enum class FaceReveal { Always, IfHidden };
+  // Fills the face of the target's kind from its record, first bringing it up (the other faces
+  // hidden) always or only when hidden; true when it was brought up.
+  bool FillObjectFace(GSpriteTypes type, std::int64_t roleID, FaceReveal reveal);
   void InitializeGameScene();
   void ReconnectToCurrentLine();
   void SwitchServer();

@@ -82,11 +82,6 @@ void Hide(Face* face) {
   if (face && face->Visible()) face->SetVisible(false);
 }
 
-template <class Face>
-bool Hidden(Face* face) {
-  return face && !face->Visible();
-}
-
 }  // namespace
 
 void PlayZone::InitializeGameInterface() {
@@ -156,47 +151,38 @@ void PlayZone::HideFace() { Hide(UIMonsterFace.Get()); }
 void PlayZone::ShowObjectRoleFace(std::int64_t roleID, GSpriteTypes type) { ShowObjectRoleFace1(type, roleID); }
 
 void PlayZone::ShowObjectRoleFace1(GSpriteTypes type, std::int64_t roleID) {
+  FillObjectFace(type, roleID, FaceReveal::Always);
+}
+
+bool PlayZone::FillObjectFace(GSpriteTypes type, std::int64_t roleID, FaceReveal reveal) {
+  // A kind without a face, or a record gone: nothing.
+  auto fill = [&](auto* face, const auto& record, auto filler) -> bool {
+    if (!record || !face) return false;
+    const bool revealed = reveal == FaceReveal::Always || !face->Visible();
+    if (revealed) {
+      HideAllFace();
+      face->SetVisible(true);
+    }
+    filler(*face, record);
+    return revealed;
+  };
   switch (type) {
     case GSpriteTypes::Other:
-    case GSpriteTypes::Bot: {
-      std::shared_ptr<RoleData> role = PlayerRecord(type, roleID);
-      ::game::UIOtherRoleFace* face = UIOtherRoleFace.Get();
-      if (!role || !face) return;
-      HideAllFace();
-      face->SetVisible(true);
-      FillPlayer(*face, role);
-      return;
-    }
-    case GSpriteTypes::Monster: {
-      std::shared_ptr<MonsterData> monster = FindIn(&GData::SystemMonsters, roleID);
-      ::game::UIMonsterFace* face = UIMonsterFace.Get();
-      if (!monster || !face) return;
-      HideAllFace();
-      face->SetVisible(true);
-      FillMonster(*face, monster);
-      return;
-    }
-    case GSpriteTypes::TraderCarriage: {
-      std::shared_ptr<TraderCarriageData> carriage = FindIn(&GData::TraderCarriages, roleID);
-      ::game::UIMonsterFace* face = UIMonsterFace.Get();
-      if (!carriage || !face) return;
-      HideAllFace();
-      face->SetVisible(true);
-      FillCarriage(*face, carriage);
-      return;
-    }
+    case GSpriteTypes::Bot:
+      return fill(UIOtherRoleFace.Get(), PlayerRecord(type, roleID), FillPlayer);
+    case GSpriteTypes::Monster:
+      return fill(UIMonsterFace.Get(), FindIn(&GData::SystemMonsters, roleID), FillMonster);
+    case GSpriteTypes::TraderCarriage:
+      return fill(UIMonsterFace.Get(), FindIn(&GData::TraderCarriages, roleID), FillCarriage);
     case GSpriteTypes::Pet: {
       std::shared_ptr<PetDataMini> pet = FindIn(&GData::SystemPets, roleID);
-      ::game::UIPetFace* face = UIPetFace.Get();
-      if (!pet || !face) return;
-      HideAllFace();
-      face->SetVisible(true);
-      FillPet(*face, pet);
-      face->Level = pet->level();
-      return;
+      // The companion's level is taken only when its face comes up.
+      const bool revealed = fill(UIPetFace.Get(), pet, FillPet);
+      if (revealed) UIPetFace.Get()->Level = pet->level();
+      return revealed;
     }
     default:
-      return;
+      return false;
   }
 }
 
@@ -237,51 +223,8 @@ void PlayZone::NotifyRoleFace(std::int64_t injuredRoleID, std::int64_t attackerR
     }
   }
   if (objectFaceRoleID != injuredRoleID) return;
-  switch (objectFaceType) {
-    case GSpriteTypes::Other:
-    case GSpriteTypes::Bot: {
-      std::shared_ptr<RoleData> role = PlayerRecord(objectFaceType, injuredRoleID);
-      if (!role) return;
-      if (Hidden(UIOtherRoleFace.Get())) {
-        SetFaceVisiable(0);
-        ShowObjectRoleFace(injuredRoleID, objectFaceType);
-      }
-      if (::game::UIOtherRoleFace* face = UIOtherRoleFace.Get()) FillPlayer(*face, role);
-      return;
-    }
-    case GSpriteTypes::Monster: {
-      std::shared_ptr<MonsterData> monster = FindIn(&GData::SystemMonsters, injuredRoleID);
-      if (!monster) return;
-      if (Hidden(UIMonsterFace.Get())) {
-        SetFaceVisiable(1);
-        ShowObjectRoleFace(injuredRoleID, objectFaceType);
-      }
-      if (::game::UIMonsterFace* face = UIMonsterFace.Get()) FillMonster(*face, monster);
-      return;
-    }
-    case GSpriteTypes::TraderCarriage: {
-      std::shared_ptr<TraderCarriageData> carriage = FindIn(&GData::TraderCarriages, injuredRoleID);
-      if (!carriage) return;
-      if (Hidden(UIMonsterFace.Get())) {
-        SetFaceVisiable(1);
-        ShowObjectRoleFace(injuredRoleID, objectFaceType);
-      }
-      if (::game::UIMonsterFace* face = UIMonsterFace.Get()) FillCarriage(*face, carriage);
-      return;
-    }
-    case GSpriteTypes::Pet: {
-      std::shared_ptr<PetDataMini> pet = FindIn(&GData::SystemPets, injuredRoleID);
-      if (!pet) return;
-      if (Hidden(UIPetFace.Get())) {
-        SetFaceVisiable(3);
-        ShowObjectRoleFace1(objectFaceType, injuredRoleID);
-      }
-      if (::game::UIPetFace* face = UIPetFace.Get()) FillPet(*face, pet);
-      return;
-    }
-    default:
-      return;
-  }
+  // A hidden face of the target's kind comes up first; a shown one is only refilled.
+  FillObjectFace(objectFaceType, injuredRoleID, FaceReveal::IfHidden);
 }
 
 void PlayZone::ShowBrowseOtherRoleInfo(std::int64_t roleID) {
