@@ -189,6 +189,11 @@ class RBGlobal {
   static int MoveSpeedToPixel(int moveSpeed);
   // The seconds one attack or cast lasts at an attack speed (world/combat).
   static float AttackSpeedToFrameDuration(int attackSpeed);
+  // Whether the item template is equipment (genres 1 to 4); false for an unknown template (text).
+  static bool IsEquip(int itemID);
+  // Whether the leader meets every requirement of the equipment, tested in list order; false for
+  // an unknown template or an item that is not equipment. Without a leader a requirement fails (text).
+  static bool IsCanUseEquip(const GoodsData& item);
   // The element of a faction; NONE for a faction the game data does not have (text).
   static Enum::Elemental GetFactionElement(int factionID);
   // The faction's name, its colour the faction colour when its element is NONE to EARTH, else

@@ -1,7 +1,5 @@
 #include "ui/core/UIInputItems.h"
 
-#include "data/ItemData.h"
-#include "data/Loader.h"
 #include "engine/LayoutGroup.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
@@ -11,15 +9,6 @@
 #include "ui/core/UIItemBox.h"
 
 namespace game {
-
-namespace {
-
-bool IsEquip(const GoodsData& item) {
-  const ItemData* data = Loader::Items.Find(item.goodsid());
-  return data && data->IsEquip();
-}
-
-}  // namespace
 
 void UIInputItems::SetTitle(std::string text) {
   if (UIText_Title) UIText_Title->SetText(std::move(text));
@@ -135,7 +124,7 @@ void UIInputEquipAndMaterials::Start() {
 }
 
 bool UIInputEquipAndMaterials::PutOn(const ItemPtr& item) {
-  if (IsEquip(*item)) {
+  if (RBGlobal::IsEquip(item->goodsid())) {
     if (equip_ && equip_->Data()) {
       RBGlobal::AddNotification("Hãy gỡ trang bị hiện tại xuống trước!");
       return false;

@@ -188,8 +188,7 @@ void UIItemBox::DoRefresh() {
   LoadIcon(item->IconBundleDir, item->IconAtlasName, item->Icon);
 
   const bool equip = item->IsEquip();
-  // Whether the leader can wear it waits for the requirement rule; until then every item can.
-  SetCanBeUsed(true);
+  SetCanBeUsed(!equip || RBGlobal::IsCanUseEquip(*_Data));
   if (equip) {
     Show(UIText_Quantity.get(), true);
     Show(UIText_Durability.get(), true);

@@ -143,6 +143,13 @@ TEST_F(ItemSlot, MarksFollowTheItemOnAFixedServerClock) {
       EXPECT_FALSE(Shown(c)) << c->gameObject().name();
   }
 
+  ItemData demanding = *Loader::Items.Find(kEquip);
+  demanding.ItemID = kEquip + 1;
+  demanding.ListReqProp = std::vector<ReqProp>{ReqProp{5, 50}};
+  Loader::Items.Set(kEquip + 1, demanding);
+  slot->SetData(Goods(kEquip + 1, 1, 100, 0, ""));
+  EXPECT_TRUE(Shown(slot->UIImage_LockIcon.get())) << "equipment the leader cannot wear is marked";
+
   UIItemBoxCN* cn = MakeSlot<UIItemBoxCN>();
   cn->SetData(Goods(kBagItem, 1, 0, 1, ""));
   EXPECT_FALSE(Shown(cn->UIImage_BindIcon.get())) << "the second slot kind has no bound mark";
