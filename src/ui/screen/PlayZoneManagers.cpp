@@ -1,3 +1,5 @@
+#include "audio/RBVoiceChatManager.h"
+#include "engine/SceneObject.h"
 #include "ui/core/UIBagManager.h"
 #include "ui/core/UIMoneyManager.h"
 #include "ui/core/UIRoleAvartaManager.h"
@@ -9,6 +11,7 @@ void PlayZone::InitManagers() {
   UIBagManager::NewInstance();
   UIMoneyManager::NewInstance();
   UIRoleAvartaManager::NewInstance();
+  if (!gameObject().GetComponent<RBVoiceChatManager>()) gameObject().AddComponent<RBVoiceChatManager>();
 }
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "audio/RBVoiceChatManager.h"
 #include "engine/Handle.h"
 #include "engine/TestSupport.h"
 #include "net/NetTestSupport.h"
@@ -181,13 +182,17 @@ TEST(PlayZoneLifecycleTest, TheFirstScreenKeepsItsPlaceWhileItLives) {
   SceneWorld w;
   PlayZone* first = w.zone;
   EXPECT_EQ(PlayZone::GlobalPlayZone(), first);
+  ASSERT_NE(RBVoiceChatManager::Instance(), nullptr);
+  EXPECT_EQ(&RBVoiceChatManager::Instance()->gameObject(), &first->gameObject()) << "the voice chat lives on the screen";
   engine::SceneObject* other = w.loop.scene().CreateObject("PlayZone2");
   other->AddComponent<PlayZone>();
   w.Step();
   EXPECT_EQ(PlayZone::GlobalPlayZone(), first);
+  EXPECT_EQ(&RBVoiceChatManager::Instance()->gameObject(), &first->gameObject());
   engine::Destroy(&first->gameObject());
   w.Step();
   EXPECT_EQ(PlayZone::GlobalPlayZone(), nullptr) << "the second was made while the first held the place";
+  EXPECT_EQ(RBVoiceChatManager::Instance(), nullptr);
 }
 
 TEST(PlayZoneLifecycleTest, EnteringLoadsTheRolesMapThenStartsPlay) {
