@@ -11,13 +11,29 @@
 #include "ui/core/CanvasManager.h"
 #include "ui/core/TemplateParts.h"
 #include "ui/core/UISliderText.h"
+#include "engine/JoyStick.h"
+#include "ui/hud/UIBottomBar.h"
 #include "ui/hud/UIBrowseOtherRoleInfo.h"
+#include "ui/hud/UIChatBoxMini.h"
 #include "ui/hud/UIDecorationText.h"
+#include "ui/hud/UIEventBroadboardMini.h"
+#include "ui/hud/UIJoyStick.h"
+#include "ui/hud/UIMiniTaskAndTeamFrame.h"
 #include "ui/hud/UIMonsterFace.h"
+#include "ui/hud/UINearbyEnemyPlayer.h"
+#include "ui/hud/UINearbyPlayer.h"
 #include "ui/hud/UIOtherRoleFace.h"
 #include "ui/hud/UIPetFace.h"
+#include "ui/hud/UIPetPart.h"
 #include "ui/hud/UIProgressBar.h"
+#include "ui/hud/UIRadarMap.h"
 #include "ui/hud/UIRolePart.h"
+#include "ui/hud/UIShortcutNPCTalk.h"
+#include "ui/hud/UISkillBar.h"
+#include "ui/hud/UISpecialChatBox.h"
+#include "ui/hud/UISpecialEventButtons.h"
+#include "ui/hud/UIStreakKillNotification.h"
+#include "ui/hud/UITopFunctionButtons.h"
 
 namespace game {
 
@@ -64,6 +80,31 @@ void Caption(engine::SceneObject& root, Vector2 at) {
   root.AddComponent<UIDecorationText>();
 }
 
+void BuildRadarMap(engine::SceneObject& root) {
+  Panel<UIRadarMap>(root, {1, 1}, {-10, -10}, {220, 220});
+  auto* name = TemplateParts::AtCentre(root, "MapName", {0, 96}, {210, 24}).AddComponent<engine::Label>();
+  name->fontSize = 18;
+  root.GetComponent<UIRadarMap>()->UIText_MapName = name;
+}
+
+void BuildJoyStick(engine::SceneObject& root) {
+  Panel<UIJoyStick>(root, {0, 0}, {40, 40}, {200, 200});
+  root.AddComponent<engine::JoyStick>();
+}
+
+// The skill bar shows first; the control buttons wait hidden in the same place.
+void BuildBottomBar(engine::SceneObject& root) {
+  Root(root, {0.5f, 0}, {0, 10}, {640, 110});
+  auto* bar = root.AddComponent<UIBottomBar>();
+  engine::SceneObject& controls = TemplateParts::AtCentre(root, "UIControlButtons", {0, 0}, {640, 110});
+  controls.AddComponent<engine::Image>()->color = kPanel;
+  controls.SetActive(false);
+  bar->UIControlButtons = &controls;
+  engine::SceneObject& skills = TemplateParts::AtCentre(root, "UISkillBar", {0, 0}, {640, 110});
+  skills.AddComponent<engine::Image>()->color = kPanel;
+  bar->_UISkillBar = skills.AddComponent<UISkillBar>();
+}
+
 void Register(const char* name, void (*build)(engine::SceneObject&)) {
   std::string path = std::string(CanvasManager::kTemplateFolder) + name;
   if (!engine::Templates::Contains(path)) engine::Templates::Register(std::move(path), build);
@@ -84,6 +125,31 @@ void RegisterHudTemplates() {
            [](engine::SceneObject& r) { Caption(r, {0, 120}); });
   Register(UIDecorationText::kAutoAttack, [](engine::SceneObject& r) { Caption(r, {0, 80}); });
   Register(UIProgressBar::kTemplate, BuildProgressBar);
+  Register(UIRadarMap::kTemplate, BuildRadarMap);
+  Register(UIJoyStick::kTemplate, BuildJoyStick);
+  Register(UIBottomBar::kTemplate, BuildBottomBar);
+  Register(UITopFunctionButtons::kTemplate,
+           [](engine::SceneObject& r) { Panel<UITopFunctionButtons>(r, {0.5f, 1}, {0, -10}, {520, 60}); });
+  Register(UIShortcutNPCTalk::kTemplate,
+           [](engine::SceneObject& r) { Panel<UIShortcutNPCTalk>(r, {1, 0.5f}, {-10, -120}, {120, 60}); });
+  Register(UIPetPart::kTemplate, [](engine::SceneObject& r) { Panel<UIPetPart>(r, {0, 1}, {10, -130}, {240, 60}); });
+  Register(UIChatBoxMini::kTemplate,
+           [](engine::SceneObject& r) { Panel<UIChatBoxMini>(r, {0, 0}, {260, 130}, {340, 100}); });
+  Register(UISpecialChatBox::kTemplate,
+           [](engine::SceneObject& r) { Panel<UISpecialChatBox>(r, {0.5f, 0}, {0, 130}, {480, 40}); });
+  Register(UIMiniTaskAndTeamFrame::kTemplate,
+           [](engine::SceneObject& r) { Panel<UIMiniTaskAndTeamFrame>(r, {0, 0.5f}, {10, 0}, {260, 220}); });
+  Register(UINearbyEnemyPlayer::kTemplate,
+           [](engine::SceneObject& r) { Panel<UINearbyEnemyPlayer>(r, {1, 0.5f}, {-10, 60}, {240, 200}); });
+  // The nearby players and the event board take the task frame's place when they show.
+  Register(UINearbyPlayer::kTemplate,
+           [](engine::SceneObject& r) { Panel<UINearbyPlayer>(r, {0, 0.5f}, {10, 0}, {260, 220}); });
+  Register(UIEventBroadboardMini::kTemplate,
+           [](engine::SceneObject& r) { Panel<UIEventBroadboardMini>(r, {0, 0.5f}, {10, 0}, {260, 220}); });
+  Register(UIStreakKillNotification::kTemplate,
+           [](engine::SceneObject& r) { Panel<UIStreakKillNotification>(r, {0.5f, 0.5f}, {0, 200}, {300, 60}); });
+  Register(UISpecialEventButtons::kTemplate,
+           [](engine::SceneObject& r) { Panel<UISpecialEventButtons>(r, {1, 1}, {-240, -10}, {200, 60}); });
 }
 
 }  // namespace game

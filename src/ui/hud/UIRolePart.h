@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "ui/hud/HudPart.h"
 
@@ -18,6 +19,9 @@ class UIRolePart : public HudPart {
   std::int32_t Vitality = 0;
   std::int32_t VitalityMax = 0;
   std::int32_t FactionID = 0;
+
+  // The player toggled the portrait.
+  std::function<void(bool)> RoleFaceSelected;
 };
 
 }  // namespace game

@@ -58,6 +58,8 @@ void PlayZone::OnDestroyed() {
 
 void PlayZone::EnterGame() {
   InitializeGameInterface();
+  // The scene is made with the screen; its radar map comes after the rest of the display.
+  InitRadarMap();
   InitNetwork();
   if (std::shared_ptr<RoleData> role = GData::RoleData()) {
     LoadScene(role->mapcode(), static_cast<float>(role->posx()), static_cast<float>(role->posy()),
@@ -133,6 +135,7 @@ void PlayZone::LoadScene(int mapCode, float x, float y, float direction) {
   engine::Log::Info(fmt::format("PlayZone.LoadScene: map {0} at ({1}, {2}), direction {3}", mapCode,
                                 static_cast<int>(x), static_cast<int>(y), static_cast<int>(direction)));
   BasePlayZone::LoadScene(mapCode, x, y, direction);
+  LoadRadarMap();
 }
 
 void PlayZone::ServerMapConversion(std::int64_t roleID, int, int mapCode, int x, int y, int direction) {

@@ -70,7 +70,8 @@ class PlayZone : public BasePlayZone {
   void GameSocketSuccess(TCPGame& sender, SocketConnectEventArgs& e);
   void GameSocketFailed(TCPGame& sender, SocketConnectEventArgs& e);
 
-  // Logs the request and loads the map and the leader into the scene.
+  // Logs the request and loads the map and the leader into the scene; then the radar map takes
+  // the map's name.
   void LoadScene(int mapCode, float x, float y, float direction) override;
 
   // The server moved a role to another map: for the leader, the map-loading screen; others change nothing.
@@ -134,7 +135,8 @@ class PlayZone : public BasePlayZone {
                                                   WindowSlotBase::Layer::OnTop};
 
   // The head-up display parts, in the order the screen makes them; without a main canvas (a
-  // screen under test) none is made. Then the browse panel and every face start hidden.
+  // screen under test) none is made. The browse panel, the nearby players, the event board, the
+  // kill-streak notice and every face start hidden.
   void InitializeGameInterface();
   void InitDecorationText();
   void InitProgressBar();
@@ -175,6 +177,60 @@ class PlayZone : public BasePlayZone {
   void ShowProgressBar(float duration, const std::string& hint) { ShowProgressBar(0, duration, hint); }
   void HideProgressBar();
   bool IsProgressBarVisible() const;
+
+  // Head-up display.
+  // The parts are named by class key alone: this header includes none of them.
+  WindowSlot<class UIRadarMap> UIRadarMap{windows_, "MainGame/MainUI/UIRadarMap", WindowSlotBase::Layer::Main};
+  WindowSlot<class UIJoyStick> UIJoyStick{windows_, "MainGame/MainUI/UIJoyStick", WindowSlotBase::Layer::Main};
+  WindowSlot<class UIBottomBar> UIBottomBar{windows_, "MainGame/MainUI/UIBottomBar", WindowSlotBase::Layer::Main};
+  WindowSlot<class UITopFunctionButtons> UITopFunctionButtons{windows_, "MainGame/MainUI/UITopFunctionButtons",
+                                                              WindowSlotBase::Layer::Main};
+  WindowSlot<class UIShortcutNPCTalk> UIShortcutNPCTalk{windows_, "MainGame/MainUI/UIShortcutNPCTalk",
+                                                        WindowSlotBase::Layer::Main};
+  WindowSlot<class UIPetPart> UIPetPart{windows_, "MainGame/MainUI/UIPetPart", WindowSlotBase::Layer::Main};
+  WindowSlot<class UIChatBoxMini> UIChatBoxMini{windows_, "MainGame/MainUI/UIChatBoxMini",
+                                                WindowSlotBase::Layer::Main};
+  WindowSlot<class UISpecialChatBox> UISpecialChatBox{windows_, "MainGame/MainUI/UISpecialChatBox",
+                                                      WindowSlotBase::Layer::Main};
+  WindowSlot<class UIMiniTaskAndTeamFrame> UIMiniTaskAndTeamFrame{windows_, "MainGame/MainUI/UIMiniTaskAndTeamFrame",
+                                                                  WindowSlotBase::Layer::Main};
+  WindowSlot<class UINearbyEnemyPlayer> UINearbyEnemyPlayer{windows_, "MainGame/MainUI/UINearbyEnemyPlayer",
+                                                            WindowSlotBase::Layer::Dynamic};
+  WindowSlot<class UINearbyPlayer> UINearbyPlayer{windows_, "MainGame/MainUI/UINearbyPlayers",
+                                                  WindowSlotBase::Layer::Dynamic};
+  WindowSlot<class UIEventBroadboardMini> UIEventBroadboardMini{windows_, "MainGame/MainUI/UIEventBroadboardMini",
+                                                                WindowSlotBase::Layer::Main};
+  WindowSlot<class UIStreakKillNotification> UIStreakKillNotification{
+      windows_, "MainGame/MainUI/UIStreakKillNotification", WindowSlotBase::Layer::Main};
+  WindowSlot<class UISpecialEventButtons> UISpecialEventButtons{windows_, "MainGame/SpecialEvents/UISpecialEventButtons",
+                                                                WindowSlotBase::Layer::Main};
+
+  // The makers of the parts; the joystick's maker also gives the scene its stick.
+  void InitRadarMap();
+  void InitJoyStick();
+  void InitBottomBar();
+  void InitTopFunctionButtons();
+  void InitUIShortcutNPCTalk();
+  void InitPlayerPetInfo();
+  void InitChatBoxMini();
+  void InitSpecialChatBox();
+  void InitMiniTaskAndTeamFrame();
+  void InitUINearbyEnemyPlayer();
+  void InitUINearbyPlayer();
+  void InitMiniEventBroadboard();
+  void InitUIStreakKillNotification();
+  void InitUISpecialEventButtons();
+  // The list of nearby players hides and shows; it stays made.
+  void HideUINearbyPlayers();
+  void ShowUINearbyPlayers();
+  // The interface timer has nothing to run.
+  void StartUITimer() {}
+  void ExecuteSystemSettings();
+  // The radar map takes the name of the scene's map; a map not in the map table leaves it.
+  void LoadRadarMap();
+  // The role entered a map: the parts that follow the map are refreshed, automatic fighting stops.
+  void OnEnterGame();
+  void SetMainUIForScene();
 
   void OnAwake() override;
   void OnStart() override;

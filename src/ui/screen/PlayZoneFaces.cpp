@@ -1,10 +1,9 @@
 #include <memory>
 
-#include "engine/Log.h"
 #include "shell/GData.h"
 #include "shell/Global.h"
 #include "shell/RBGlobal.h"
-#include "ui/core/CanvasManager.h"
+#include "ui/hud/UIBottomBar.h"
 #include "ui/hud/UIBrowseOtherRoleInfo.h"
 #include "ui/hud/UIDecorationText.h"
 #include "ui/hud/UIMonsterFace.h"
@@ -84,22 +83,6 @@ void Hide(Face* face) {
 
 }  // namespace
 
-void PlayZone::InitializeGameInterface() {
-  if (!CanvasManager::Instance()) {
-    engine::Log::Info("PlayZone: no main canvas, so no head-up display");
-    return;
-  }
-  InitDecorationText();
-  InitProgressBar();
-  InitializePetFace();
-  InitPlayerSelfInfo();
-  InitializeObjectRoleFace();
-  InitializeMonsterFace();
-  InitializeUIBrowseOtherRoleInfo();
-  HideBrowseOtherRoleInfo();
-  HideAllFace();
-}
-
 void PlayZone::InitDecorationText() {
   for (WindowSlot<UIDecorationText>* slot : {&UITextAutoFindPath, &UITextAutoAttack}) {
     if (UIDecorationText* text = slot->Open()) text->Hide();
@@ -111,7 +94,21 @@ void PlayZone::InitProgressBar() {
   if (::game::UIProgressBar* bar = UIProgressBar.Open()) bar->SetVisible(false);
 }
 void PlayZone::InitializePetFace() { UIPetFace.Open(); }
-void PlayZone::InitPlayerSelfInfo() { UIRolePart.Open(); }
+void PlayZone::InitPlayerSelfInfo() {
+  ::game::UIRolePart* panel = UIRolePart.Open();
+  if (!panel) return;
+  // The portrait switches the bottom bar: on, the control buttons; off, the skill bar.
+  engine::Handle<PlayZone> self(this);
+  panel->RoleFaceSelected = [self](bool on) {
+    ::game::UIBottomBar* bar = self ? self->UIBottomBar.Get() : nullptr;
+    if (!bar) return;
+    if (on) {
+      bar->ShowUIControlButtons();
+    } else {
+      bar->ShowUISkillBar();
+    }
+  };
+}
 void PlayZone::InitializeObjectRoleFace() { UIOtherRoleFace.Open(); }
 void PlayZone::InitializeMonsterFace() { UIMonsterFace.Open(); }
 void PlayZone::InitializeUIBrowseOtherRoleInfo() { UIBrowseOtherRoleInfo.Open(); }
