@@ -97,10 +97,13 @@ void OnSyncTime(PlayZone& zone, const FieldView& f) {
   zone.StartPlayGame();
 }
 
-void OnPlayGame(PlayZone&, const FieldView&) {
+void OnPlayGame(PlayZone& zone, const FieldView&) {
   TCPGame& game = Game();
   GScene::ServerPlayGame();
   game.SendToServerDeviceType();
+  // The display follows the new place before the server is asked to put the role in it.
+  zone.SetMainUIForScene();
+  zone.OnEnterGame();
   game.SpriteEnterMap();
 }
 

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "autoplay/RBAutoFightManager.h"
 #include "data/MapRecords.h"
 #include "engine/JoyStick.h"
 #include "ui/hud/UIBottomBar.h"
@@ -112,6 +114,30 @@ TEST(PlayZoneHudTest, TheRadarMapTakesTheLoadedMapsName) {
     ASSERT_TRUE(radar.UIText_MapName);
     EXPECT_EQ(radar.UIText_MapName->text(), c.name);
   }
+}
+
+TEST(PlayZoneHudTest, PlayStartRefreshesTheDisplayAndStopsTheFightBeforeEnteringTheMap) {
+  HudReplay r;
+  r.zone().InitRadarMap();
+  r.zone().LoadScene(5, 10, 10, 0);
+  UIRadarMap& radar = *r.zone().UIRadarMap.Get();
+  radar.SetMapName("cũ");
+  RBAutoFightManager::IsAutoFighting = true;
+  struct {
+    bool seen = false;
+    bool fighting = true;
+    std::string name;
+  } atEnter;
+  std::function<void(const TCPOutPacket&)> keep = TCPGame::PacketObserver;
+  TCPGame::PacketObserver = [&](const TCPOutPacket& p) {
+    if (p.PacketCmdID == Cmd(CMD_SPR_ENTERMAP)) atEnter = {true, RBAutoFightManager::IsAutoFighting, radar.MapName()};
+    keep(p);
+  };
+  r.Receive(CMD_PLAY_GAME, "1");
+  TCPGame::PacketObserver = keep;
+  ASSERT_TRUE(atEnter.seen);
+  EXPECT_FALSE(atEnter.fighting);
+  EXPECT_EQ(atEnter.name, MapNameOf(5));
 }
 
 TEST(PlayZoneHudTest, ThePortraitSwitchesTheBottomBarAndTheBarTogglesTheNearbyPlayers) {
