@@ -10,11 +10,9 @@
 
 #include "data/ItemData.h"
 #include "data/Loader.h"
-#include "engine/ActionQueue.h"
 #include "net/GameInstance.h"
-#include "net/PreGameTCPCmdHandler.h"
-#include "net/StandInServer.h"
 #include "net/TCPGame.h"
+#include "net/handlers/StandInLoginTestSupport.h"
 #include "world/GGoodsPack.h"
 #include "world/SceneTestSupport.h"
 
@@ -29,17 +27,6 @@ TEST(RouterEndToEnd, AddBatchMoneyAndRemoveBatchReachTheClientStateAndTheScene) 
   ItemData dropped;
   dropped.ItemID = 1;
   Loader::Items.Set(1, dropped);  // a pile shows only an item the game knows
-  engine::ActionQueue queue;
-  TCPGame::Dispatcher = [&queue](std::function<void()> a) { queue.Enqueue(std::move(a)); };
-  // The frames of the game: 10 ms each, the session's events drained on the main thread.
-  auto until = [&](const std::function<bool()>& done) {
-    return testing::WaitUntil([&] {
-      w.loop.Step(0.01f);
-      queue.Drain();
-      return done();
-    });
-  };
-
   // The login as the session test plays it; the map request brings the world.
   json added = json::parse(R"({
       "Players": [{"RoleID": 2001, "RoleName": "Lan", "PosX": 130, "PosY": 200},
@@ -49,8 +36,7 @@ TEST(RouterEndToEnd, AddBatchMoneyAndRemoveBatchReachTheClientStateAndTheScene) 
       "NPCs": [{"NPCID": 7, "ResID": 1, "PosX": 122, "PosY": 220}],
       "GoodsPacks": [{"AutoID": 9, "GoodsID": 1, "PosX": 121, "PosY": 210}]})");
   json removed = json::parse(R"({"Players": [2002], "Monsters": [3001]})");
-  json script = json::parse(testing::ReadFile(std::filesystem::path(std::getenv("CLIENT_TESTDATA")).parent_path() /
-                                              "tools/devserver/scripts/session.json"));
+  json script = testing::StandInLogin::SessionScript();
   script["replies"]["104"][0]["fields"]["MapCode"] = 5;
   json& replies = script["replies"];
   replies[std::to_string(CmdId(TCPGameServerCmds::CMD_SPR_ENTERMAP))] =
@@ -60,28 +46,10 @@ TEST(RouterEndToEnd, AddBatchMoneyAndRemoveBatchReachTheClientStateAndTheScene) 
       json::array({json{{"cmd", 31}, {"record", "RemoveObjects"}, {"fields", removed}}});
   testing::StandInServer server(script.dump());
   ASSERT_TRUE(server.Start());
-  const int port = server.Port();
-
-  Global::RootParams = {{"uid", "u1"}, {"n", "name"}, {"t", "123"}, {"cm", "c"}, {"token", "secret"}};
-  auto* handler = w.loop.scene().CreateObject("pregame")->AddComponent<PreGameTCPCmdHandler>();
-  Session identity;
-  bool ready = false;
-  handler->UserConnected = [&] {
-    identity = GameInstance::Game->CurrentSession;
-    handler->BeginHandle();
-    GameInstance::Game->Connect("127.0.0.1", port, true);
-  };
-  handler->SocketSuccess = [&] { ready = true; };
-  handler->NewConnection();
-  handler->InitTCPClient("127.0.0.1", port);
-  ASSERT_TRUE(until([&] { return ready; })) << "line login, then game login";
+  testing::StandInLogin session(w);
+  auto until = [&](const std::function<bool()>& done) { return session.Until(done); };
+  ASSERT_TRUE(session.LogIn(server.Port(), 1001));
   std::shared_ptr<TCPGame> game = GameInstance::Game;
-  game->CurrentSession.RoleID = 1001;
-  bool synced = false;
-  handler->SynsTimeEnterGame = [&] { synced = true; };
-  game->InitPlayGame();
-  ASSERT_TRUE(until([&] { return synced; })) << "the role record and the clock";
-  ASSERT_NE(game->CurrentSession.roleData, nullptr);
 
   // The game screen takes over: the map, and the router on the session it listens to.
   w.zone->scene->LoadScene(5, 100, 200, 0);
@@ -108,9 +76,6 @@ TEST(RouterEndToEnd, AddBatchMoneyAndRemoveBatchReachTheClientStateAndTheScene) 
   EXPECT_FALSE(Global::Data->SystemMonsters.contains(3001));
   EXPECT_TRUE(Global::Data->SystemMonsters.contains(3002));
 
-  handler->CloseSocket(false);
-  game->Disconnect();
-  queue.Drain();
 }
 
 }  // namespace
