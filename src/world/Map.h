@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/Math.h"
+#include "engine/Sequence.h"
 #include "shell/NXBehaviour.h"
 
 namespace game {
@@ -20,9 +21,13 @@ class Map : public NXBehaviour {
   // The map's name, known once its record is read.
   std::string Name;
 
-  // Logs the request; the map's pictures, music and minimap are not read here, so neither
-  // ReportProgress nor Finish runs.
+  // Finds the map's record (its name), reports the load done and, 0.1 s later, runs Finish and
+  // closes the map-loading screen. A map without a record shows a box whose OK quits, and never
+  // finishes. The map's pictures, music and minimap are not read here.
   void Load();
+
+ private:
+  engine::Sequence ReadMapData();
 };
 
 }  // namespace game
