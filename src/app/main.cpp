@@ -14,6 +14,7 @@
 #include "net/GameInstance.h"
 #include "net/TCPGame.h"
 #include "shell/FirstScene.h"
+#include "shell/GData.h"
 #include "shell/Global.h"
 #include "shell/RBDebug.h"
 #include "shell/RBResourceCrypto.h"
@@ -80,6 +81,34 @@ std::unique_ptr<game::ConsoleLines> AttachConsole(engine::Application& app, int&
 
 extern "C" void OnSignal(int) { engine::Application::QuitFromSignal(); }
 
+// The application from its first scene to its end; the exit status.
+int Run(const engine::ApplicationConfig& config, const engine::LaunchArguments& launch) {
+  engine::Application app(config);
+  for (const auto& bad : launch.Rejected()) engine::Log::Warning("launch value ignored (not key=value): " + bad);
+
+  struct sigaction sa {};
+  sa.sa_handler = OnSignal;
+  sigemptyset(&sa.sa_mask);
+  sigaction(SIGINT, &sa, nullptr);
+  sigaction(SIGTERM, &sa, nullptr);
+
+  if (!game::FirstScene::Load()) {
+    std::fprintf(stderr, "client: the first scene could not be built\n");
+    return 2;
+  }
+  int exitCode = 0;
+  auto console = AttachConsole(app, exitCode);
+  game::RBDebug::Log("client started, persistent folder {0}", config.persistentDataPath.string());
+  int code = app.Run();
+  console.reset();
+  // The session's queued writes go out and its connections are joined now, while the log has its
+  // sink, not at static destruction.
+  if (auto session = game::GameInstance::Game) session->CloseAfterWrites();
+  game::GameInstance::Reset();
+  game::RBDebug::Log("client stopped");
+  return code != 0 ? code : exitCode;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -108,28 +137,10 @@ int main(int argc, char** argv) {
     return 2;
   }
 
-  engine::Application app(config);
-  for (const auto& bad : launch.Rejected()) engine::Log::Warning("launch value ignored (not key=value): " + bad);
-
-  struct sigaction sa {};
-  sa.sa_handler = OnSignal;
-  sigemptyset(&sa.sa_mask);
-  sigaction(SIGINT, &sa, nullptr);
-  sigaction(SIGTERM, &sa, nullptr);
-
-  if (!game::FirstScene::Load()) {
-    std::fprintf(stderr, "client: the first scene could not be built\n");
-    return 2;
-  }
-  int exitCode = 0;
-  auto console = AttachConsole(app, exitCode);
-  game::RBDebug::Log("client started, persistent folder {0}", config.persistentDataPath.string());
-  int code = app.Run();
-  console.reset();
-  // The session's queued writes go out and its connections are joined now, while the log has its
-  // sink, not at static destruction.
-  if (auto session = game::GameInstance::Game) session->CloseAfterWrites();
-  game::GameInstance::Reset();
-  game::RBDebug::Log("client stopped");
-  return code != 0 ? code : exitCode;
+  int code = Run(config, launch);
+  // The game screen's world scene stays in the game state, and its timers are kept in a registry
+  // that is a static too: the state goes now, while the registry still lives.
+  game::Global::Data.reset();
+  return code;
 }
+
