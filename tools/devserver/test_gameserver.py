@@ -331,6 +331,11 @@ class GameServerTest(unittest.TestCase):
                 sock.sendall(client_packet(105, f"{entered}:638000000000000000".encode()))
                 cmd, clock = read_packet(sock)
                 self.assertEqual((cmd, clock.decode().split(":")[:2]), (105 + OFFSET, [str(entered), "638000000000000000"]))
+                # The game screen's start of play, and a ping once playing.
+                sock.sendall(client_packet(106, str(entered).encode()))
+                self.assertEqual(read_packet(sock), (106 + OFFSET, str(entered).encode()))
+                sock.sendall(client_packet(613, b"2000:2003"))
+                self.assertEqual(read_packet(sock), (613 + OFFSET, b"ok"))
                 self.assertEqual(finish(sock), b"")
 
     def test_bad_script_stops_the_server_with_a_reason(self):
