@@ -5,8 +5,8 @@
 #
 #   scripts/demo.sh [--keep] [--play FILE] [key=value...]
 #
-# --play FILE plays the file's lines first (tests/e2e/login.play walks up to the map-loading screen),
-# then what is typed.
+# --play FILE plays the file's lines first (tests/e2e/login.play walks into the game screen and
+# prints its draw list), then what is typed.
 # The client's persistent folder is <build>/demo-home/martial-client, made afresh on every run
 # (so the resources are downloaded again) unless --keep is given. Launch values go to the client
 # after debug=1. The download server's requests are logged in <build>/demo-home/requests.log, the

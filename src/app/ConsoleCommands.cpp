@@ -6,6 +6,7 @@
 
 #include "engine/Button.h"
 #include "engine/Clock.h"
+#include "engine/DrawList.h"
 #include "engine/Input.h"
 #include "engine/InputField.h"
 #include "engine/JoyStick.h"
@@ -66,8 +67,9 @@ engine::SceneObject* ConsoleCommands::FindControl(const std::string& path) {
   return nullptr;
 }
 
-engine::SceneObject* ConsoleCommands::Settled(const std::string& path) {
-  engine::SceneObject* found = FindControl(path);
+engine::SceneObject* ConsoleCommands::Settled(const std::string& path) { return Settled(FindControl(path)); }
+
+engine::SceneObject* ConsoleCommands::Settled(engine::SceneObject* found) {
   const std::int64_t frame = engine::Time::frameCount();
   if (!found || found != seen_.get()) {
     seen_ = found;
@@ -138,7 +140,16 @@ bool ConsoleCommands::Try(const std::string& line) {
       return true;
     }
   }
-  Hint("type ok or cancel to answer the message box, or: type PATH TEXT, click PATH, tap X Y, stick X Y, stick off");
+  if (line == "draw") {
+    // A frame after the screen was made: it has started and made its display.
+    PlayZone* zone = PlayZone::GlobalPlayZone();
+    if (!Settled(zone ? &zone->gameObject() : nullptr)) return false;
+    std::printf("[draw list]\n%s[end of draw list]\n", engine::DrawList::Capture(scene()).ToString().c_str());
+    std::fflush(stdout);
+    return true;
+  }
+  Hint("type ok or cancel to answer the message box, or: type PATH TEXT, click PATH, tap X Y, stick X Y, stick off, "
+       "draw");
   return true;
 }
 
@@ -157,8 +168,9 @@ void ConsoleCommands::Update() {
       } else {
         // Nothing after a missing control is played.
         std::string what = line.substr(line.find(' ') + 1);
-        std::string why = "no control " + what.substr(0, what.find(' ')) + " for \"" + line.substr(0, line.find(' ')) +
-                          "\" within " + std::to_string(kWait.count()) + " s";
+        std::string missing = line == "draw" ? "game screen" : "control " + what.substr(0, what.find(' '));
+        std::string why = "no " + missing + " for \"" + line.substr(0, line.find(' ')) + "\" within " +
+                          std::to_string(kWait.count()) + " s";
         pending_.clear();
         waiting_ = false;
         if (stopped) stopped(why);

@@ -21,7 +21,9 @@ namespace game {
 //   type PATH TEXT     puts TEXT (the rest of the line) into the input field at PATH;
 //   click PATH         presses the button or toggle at PATH;
 //   tap X Y            presses and releases the pointer at screen pixel (X, Y) (from the bottom left);
-//   stick X Y          holds the game screen's joystick deflected by (X, Y); stick off lets it go.
+//   stick X Y          holds the game screen's joystick deflected by (X, Y); stick off lets it go;
+//   draw               prints the draw list of a frame once the game screen has started, between
+//                      "[draw list]" and "[end of draw list]".
 // PATH is a window's template name, or its object's name, then the '/'-joined names under it
 // ("LoginGame/UILoginGame/Button_Login"). A control is used once it has been there for a frame,
 // so that its window has started (and hidden what it hides) first. Each command waits up to 30 s
@@ -44,6 +46,7 @@ class ConsoleCommands : public engine::Component {
   bool Try(const std::string& line);
   // The control at PATH once it was also there in an earlier frame, else null.
   engine::SceneObject* Settled(const std::string& path);
+  engine::SceneObject* Settled(engine::SceneObject* found);
   std::deque<std::string> pending_;
   std::chrono::nanoseconds since_{0};
   bool waiting_ = false;

@@ -286,7 +286,7 @@ class WalkTest(ClientTest):
 
 class PlayWalk(ClientTest):
     """Plays a file of typed lines against the three stand-ins up to the map-loading screen, then reads what
-    the web service and the game server logged, field by field."""
+    the web service and the game server logged, field by field; the login walk goes on into the game."""
 
     PLAY = None
     SECRETS = ()
@@ -304,6 +304,20 @@ class PlayWalk(ClientTest):
         game = [json.loads(line) for line in self.standins.game_log.read_text(encoding="utf-8").splitlines()]
         self.check_no_secret(client)
         return client, web, game
+
+    def enter_the_game(self, client):
+        """After the map-loading screen: the windows the game screen opens, then the draw list that `draw`
+        prints once it has started, one line per item."""
+        deadline = time.monotonic() + STEP
+        windows = []
+        while (line := client.next_line(deadline, "the game screen's draw list")) != "[draw list]":
+            if m := WINDOW.match(line):
+                windows.append((m.group(1), m.group(2)))
+            self.assertIsNone(BOX_TITLE.match(line), f"a box on the way into the game\n{client.transcript()}")
+        items = []
+        while (line := client.next_line(deadline, "the end of the draw list")) != "[end of draw list]":
+            items.append(line)
+        return windows, items
 
     def check_no_secret(self, client):
         output = "\n".join(client.output)
@@ -361,7 +375,7 @@ class LoginWalkTest(PlayWalk):
     PLAY = "login.play"
     SECRETS = ("demo123", "sai-matkhau")
 
-    def test_a_wrong_password_then_a_login_a_server_and_a_role_reach_the_map_loading_screen(self):
+    def test_a_wrong_password_then_a_login_a_server_and_a_role_enter_the_game(self):
         client, web, game = self.walk_to_the_map()
         self.assertEqual([e["request"] for e in web], ["login", "login", "verify", "server_list", "report"],
                          client.transcript())
@@ -375,7 +389,39 @@ class LoginWalkTest(PlayWalk):
         self.assertEqual(texts[104][:2], [user_id, "10001"])  # the first slot's role
         self.assertEqual(texts[105][0], "10001")
         self.assertNotIn(102, texts)
+        self.check_the_game_screen(client)
         client.stop(self)
+
+    # The head-up display parts the game screen makes, each on its layer; only the role panel starts
+    # shown. A later part joins this table.
+    HUD = {"UIRolePart": ("main", True), "UIOtherRoleFace": ("main", False), "UIMonsterFace": ("main", False),
+           "UIPetFace": ("main", False), "UIBrowseOtherRoleInfo": ("main", False),
+           "UITextAutoFindPath": ("under-layer", False), "UITextAutoAttack": ("under-layer", False),
+           "UIProgressBar": ("on-top", False)}
+
+    def check_the_game_screen(self, client):
+        """The map-loading screen gives way to the game screen: its display is made and drawn, and play starts
+        with the server's answer."""
+        windows, items = self.enter_the_game(client)
+        made = {name.removeprefix("MainGame/MainUI/"): layer for name, layer in windows}
+        for part, (layer, shown) in self.HUD.items():
+            self.assertEqual(made.get(part), layer, f"{part}\n{client.transcript()}")
+        drawn = [item.split(" | ")[1] for item in items]
+        for part, (layer, shown) in self.HUD.items():
+            self.assertEqual(any(f"/{part}" in path for path in drawn), shown, f"{part} in the draw list: {drawn}")
+        for gone in ("UILoadingMap", "Login Scene", "UIRoleManager"):
+            self.assertFalse(any(gone in path for path in drawn), f"{gone} is still drawn: {drawn}")
+        game = [json.loads(line) for line in self.standins.game_log.read_text(encoding="utf-8").splitlines()]
+        last = max(entry["conn"] for entry in game)
+        cmds = [entry["cmd"] for entry in game if entry["conn"] == last and "cmd" in entry]
+        self.assertIn(106, cmds, client.transcript())
+        self.assertLess(cmds.index(105), cmds.index(106), "play starts after the clock")
+        deadline = time.monotonic() + STEP
+        while 124 not in cmds[cmds.index(106):]:  # the answer routed: the map's objects asked for
+            self.assertLess(time.monotonic(), deadline, f"no request for the map's objects: {cmds}")
+            time.sleep(0.1)
+            game = [json.loads(line) for line in self.standins.game_log.read_text(encoding="utf-8").splitlines()]
+            cmds = [entry["cmd"] for entry in game if entry["conn"] == last and "cmd" in entry]
 
 
 class RegisterWalkTest(PlayWalk):
