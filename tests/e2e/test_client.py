@@ -397,13 +397,18 @@ class LoginWalkTest(PlayWalk):
     HUD = {"UIRolePart": ("main", True), "UIOtherRoleFace": ("main", False), "UIMonsterFace": ("main", False),
            "UIPetFace": ("main", False), "UIBrowseOtherRoleInfo": ("main", False),
            "UITextAutoFindPath": ("under-layer", False), "UITextAutoAttack": ("under-layer", False),
-           "UIProgressBar": ("on-top", False)}
+           "UIProgressBar": ("on-top", False), "UIRadarMap": ("main", True), "UIJoyStick": ("main", True),
+           "UIBottomBar": ("main", True), "UITopFunctionButtons": ("main", True), "UIShortcutNPCTalk": ("main", True),
+           "UIPetPart": ("main", True), "UIChatBoxMini": ("main", True), "UISpecialChatBox": ("main", True),
+           "UIMiniTaskAndTeamFrame": ("main", True), "UINearbyEnemyPlayer": ("dynamic", True),
+           "UINearbyPlayers": ("dynamic", False), "UIEventBroadboardMini": ("main", False),
+           "UIStreakKillNotification": ("main", False), "UISpecialEventButtons": ("main", True)}
 
     def check_the_game_screen(self, client):
         """The map-loading screen gives way to the game screen: its display is made and drawn, and play starts
         with the server's answer."""
         windows, items = self.enter_the_game(client)
-        made = {name.removeprefix("MainGame/MainUI/"): layer for name, layer in windows}
+        made = {name.rsplit("/", 1)[-1]: layer for name, layer in windows}
         for part, (layer, shown) in self.HUD.items():
             self.assertEqual(made.get(part), layer, f"{part}\n{client.transcript()}")
         drawn = [item.split(" | ")[1] for item in items]
