@@ -181,6 +181,7 @@ void PlayZone::ReLoadGame(int type) {
 }
 
 void PlayZone::ReLoadGameEx(int type) {
+  CloseUICargoCarriageTaskInfo();
   switch (type) {
     case 0:
       KuaFuLoginManager::ClearLoginInfo();

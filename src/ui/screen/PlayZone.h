@@ -232,6 +232,207 @@ class PlayZone : public BasePlayZone {
   void OnEnterGame();
   void SetMainUIForScene();
 
+  // Windows opened on demand. Each slot declares its window's class; the opener that fills and
+  // wires a window comes with the window. Closing a closed window does nothing.
+  WindowSlot<class UIExchange> UIExchange{windows_, "MainGame/UIExchange", WindowSlotBase::Layer::Dynamic};
+  WindowSlot<class UIPlayerShop_SetShopName> UIPlayerShop_SetShopName{
+      windows_, "MainGame/PlayerShop/UIPlayerShop_SetShopName", WindowSlotBase::Layer::Dynamic};
+  WindowSlot<class UIPlayerShop_Sell> UIPlayerShop_Sell{windows_, "MainGame/PlayerShop/UIPlayerShop_Sell",
+                                                        WindowSlotBase::Layer::Dynamic};
+  WindowSlot<class UIPlayerShop_Buy> UIPlayerShop_Buy{windows_, "MainGame/PlayerShop/UIPlayerShop_Buy",
+                                                      WindowSlotBase::Layer::Dynamic};
+  WindowSlot<class UIGiftCode> UIGiftCode{windows_, "MainGame/UIGiftCode", WindowSlotBase::Layer::Dynamic};
+  WindowSlot<class UICargoCarriageTaskInfo> UICargoCarriageTaskInfo{
+      windows_, "MainGame/SpecialEvents/UICargoCarriageTaskInfo", WindowSlotBase::Layer::Dynamic};
+  WindowSlot<class UISongJinRankingBoard> UISongJinRankingBoard{
+      windows_, "MainGame/SpecialEvents/UISongJinRankingBoard", WindowSlotBase::Layer::Dynamic};
+  WindowSlot<class UIFactionBattle_Ranking> UIFactionBattle_Ranking{
+      windows_, "MainGame/SpecialEvents/UIFactionBattle_Ranking", WindowSlotBase::Layer::Dynamic};
+  WindowSlot<class UIFactionBattle_Round> UIFactionBattle_Round{
+      windows_, "MainGame/SpecialEvents/UIFactionBattle_Round", WindowSlotBase::Layer::Dynamic};
+  WindowSlot<class UISeashellCircle> UISeashellCircle{windows_, "MainGame/UISeashellCircle",
+                                                      WindowSlotBase::Layer::Dynamic};
+  WindowSlot<class UILuckyCircle> UILuckyCircle{windows_, "MainGame/UILuckyCircle", WindowSlotBase::Layer::Dynamic};
+  WindowSlot<class UIYouLong> UIYouLong{windows_, "MainGame/UIYouLong", WindowSlotBase::Layer::Dynamic};
+  WindowSlot<class UIColonyDispute_Achievement> UIColonyDispute_Achievement{
+      windows_, "MainGame/SpecialEvents/UIColonyDispute_Achievement", WindowSlotBase::Layer::Dynamic};
+  WindowSlot<class UIPlayerPray> UIPlayerPray{windows_, "MainGame/UIPlayerPray", WindowSlotBase::Layer::Dynamic};
+  WindowSlot<class UITeamBattle_RankingBoard> UITeamBattle_RankingBoard{
+      windows_, "MainGame/SpecialEvents/UITeamBattle_RankingBoard", WindowSlotBase::Layer::Dynamic};
+  WindowSlot<class UIActivityList> UIActivityList{windows_, "MainGame/UIActivityList", WindowSlotBase::Layer::Dynamic};
+  WindowSlot<class UIActivityTongKim> UIActivityTongKim{windows_, "MainGame/UIActivityTongKim",
+                                                        WindowSlotBase::Layer::Dynamic};
+  WindowSlot<class UICaptcha> UICaptcha{windows_, "MainGame/UICaptcha", WindowSlotBase::Layer::Dynamic};
+  WindowSlot<class UIBag> UIBag{windows_, "MainGame/UIBag", WindowSlotBase::Layer::Dynamic};
+  WindowSlot<class UIPortableBag> UIPortableBag{windows_, "MainGame/UIPortableBag", WindowSlotBase::Layer::Dynamic};
+  WindowSlot<class UIBrowsePlayer> UIBrowsePlayer{windows_, "MainGame/UIBrowsePlayer", WindowSlotBase::Layer::Dynamic};
+  WindowSlot<class UIPlayerInfo> UIPlayerInfo{windows_, "MainGame/UIPlayerInfo", WindowSlotBase::Layer::Dynamic};
+  WindowSlot<class UIChat> UIChat{windows_, "MainGame/UIChat", WindowSlotBase::Layer::Dynamic};
+  WindowSlot<class UIGMCommand> UIGMCommand{windows_, "MainGame/UIGMCommand", WindowSlotBase::Layer::Dynamic};
+  WindowSlot<class UIWelcomeDialog> UIWelcomeDialog{windows_, "MainGame/WelcomeDialog/UIWelcomeDialog",
+                                                    WindowSlotBase::Layer::OnTop};
+  WindowSlot<class UITopDauGia> UITopDauGia{windows_, "MainGame/UITopDauGia", WindowSlotBase::Layer::Dynamic};
+  WindowSlot<class UISelectAvarta> UISelectAvarta{windows_, "MainGame/UISelectAvarta", WindowSlotBase::Layer::Dynamic};
+  WindowSlot<class UICreateFamily> UICreateFamily{windows_, "MainGame/Family/UICreateFamily",
+                                                  WindowSlotBase::Layer::Dynamic};
+  WindowSlot<class UIFamily> UIFamily{windows_, "MainGame/Family/UIFamily", WindowSlotBase::Layer::Dynamic};
+  WindowSlot<class UIFamily_UIFamilyList> UIFamily_UIFamilyList{windows_, "MainGame/Family/UIFamilyList",
+                                                                WindowSlotBase::Layer::Dynamic};
+  WindowSlot<class UIFriendBox> UIFriendBox{windows_, "MainGame/UIFriendBox", WindowSlotBase::Layer::Dynamic};
+  WindowSlot<class UIGameResDownload> UIGameResDownload{windows_, "MainGame/UIGameResDownload",
+                                                        WindowSlotBase::Layer::Dynamic};
+  WindowSlot<class UICreateGuild> UICreateGuild{windows_, "MainGame/Guild/UICreateGuild",
+                                                WindowSlotBase::Layer::Dynamic};
+  WindowSlot<class UIGuild> UIGuild{windows_, "MainGame/Guild/UIGuild", WindowSlotBase::Layer::Dynamic};
+  WindowSlot<class UIGuildMemberList> UIGuildMemberList{windows_, "MainGame/Guild/UIGuildMemberList",
+                                                        WindowSlotBase::Layer::Dynamic};
+  WindowSlot<class UIGuildShare> UIGuildShare{windows_, "MainGame/Guild/UIGuildShare", WindowSlotBase::Layer::Dynamic};
+  WindowSlot<class UIGuildOfficialRank> UIGuildOfficialRank{windows_, "MainGame/Guild/UIGuildOfficialRank",
+                                                            WindowSlotBase::Layer::Dynamic};
+  WindowSlot<class UIGuildVote> UIGuildVote{windows_, "MainGame/Guild/UIGuildVote", WindowSlotBase::Layer::Dynamic};
+  WindowSlot<class UIGuildDedication> UIGuildDedication{windows_, "MainGame/Guild/UIGuildDedication",
+                                                        WindowSlotBase::Layer::Dynamic};
+  WindowSlot<class UIGuildActivity> UIGuildActivity{windows_, "MainGame/Guild/UIGuildActivity",
+                                                    WindowSlotBase::Layer::Dynamic};
+  WindowSlot<class UIInputItems> UIInputItems{windows_, "MainGame/UIInputItems", WindowSlotBase::Layer::Dynamic};
+  WindowSlot<class UISelectPet> UISelectPet{windows_, "MainGame/Pet/UISelectPet", WindowSlotBase::Layer::Dynamic};
+  WindowSlot<class UIInputEquipAndMaterials> UIInputEquipAndMaterials{windows_, "MainGame/UIInputEquipAndMaterials",
+                                                                      WindowSlotBase::Layer::Dynamic};
+  WindowSlot<class UIInputSecondPassword> UIInputSecondPassword{windows_, "MainGame/UIInputSecondPassword",
+                                                                WindowSlotBase::Layer::Dynamic};
+  WindowSlot<class UIAdvertiseItem> UIAdvertiseItem{windows_, "MainGame/UIAdvertiseItem",
+                                                    WindowSlotBase::Layer::Dynamic};
+  WindowSlot<class UISignetEnhance> UISignetEnhance{windows_, "MainGame/UISignetEnhance",
+                                                    WindowSlotBase::Layer::Dynamic};
+  WindowSlot<class UIStoneNang> UIStoneNang{windows_, "MainGame/Stone/UIStoneNang", WindowSlotBase::Layer::Dynamic};
+  WindowSlot<class UIEnhanceTA> UIEnhanceTA{windows_, "MainGame/An/UITayAn", WindowSlotBase::Layer::Dynamic};
+  WindowSlot<class UIEnhance> UIEnhance{windows_, "MainGame/UIEnhance", WindowSlotBase::Layer::Dynamic};
+  WindowSlot<class UICrystalStoneSynthesis> UICrystalStoneSynthesis{windows_, "MainGame/UICrystalStoneSynthesis",
+                                                                    WindowSlotBase::Layer::Dynamic};
+  WindowSlot<class UISplitEquipCrystalStones> UISplitEquipCrystalStones{windows_, "MainGame/UISplitEquipCrystalStones",
+                                                                        WindowSlotBase::Layer::Dynamic};
+  WindowSlot<class UISplitCrystalStone> UISplitCrystalStone{windows_, "MainGame/UISplitCrystalStone",
+                                                            WindowSlotBase::Layer::Dynamic};
+  WindowSlot<class UIEStone> UIEStone{windows_, "MainGame/Stone/UIEStone", WindowSlotBase::Layer::Dynamic};
+  WindowSlot<class UIEquipLevelUp> UIEquipLevelUp{windows_, "MainGame/UIEquipLevelUp", WindowSlotBase::Layer::Dynamic};
+  WindowSlot<class UIEquipRefineToFS> UIEquipRefineToFS{windows_, "MainGame/UIEquipRefineToFS",
+                                                        WindowSlotBase::Layer::Dynamic};
+  WindowSlot<class UICrafting> UICrafting{windows_, "MainGame/UICrafting", WindowSlotBase::Layer::Dynamic};
+  WindowSlot<class UIMailBox> UIMailBox{windows_, "MainGame/UIMailBox", WindowSlotBase::Layer::Dynamic};
+  WindowSlot<class UILocalMap> UILocalMap{windows_, "MainGame/UILocalMap", WindowSlotBase::Layer::Dynamic};
+  WindowSlot<class UINPCDialog> UINPCDialog{windows_, "MainGame/UINPCDialog", WindowSlotBase::Layer::Dynamic};
+  WindowSlot<class UIAdvertisePet> UIAdvertisePet{windows_, "MainGame/Pet/UIAdvertisePet",
+                                                  WindowSlotBase::Layer::Dynamic};
+  WindowSlot<class UIOtherRolePet> UIOtherRolePet{windows_, "MainGame/Pet/UIOtherRolePet",
+                                                  WindowSlotBase::Layer::Dynamic};
+  WindowSlot<class UIPet> UIPet{windows_, "MainGame/Pet/UIPet", WindowSlotBase::Layer::Dynamic};
+  WindowSlot<class UIPet_StudySkill> UIPet_StudySkill{windows_, "MainGame/Pet/UIPet_StudySkill",
+                                                      WindowSlotBase::Layer::Dynamic};
+  WindowSlot<class UIPetInfo> UIPetInfo{windows_, "MainGame/Pet/UIPetInfo", WindowSlotBase::Layer::Dynamic};
+  WindowSlot<class UITopRanking> UITopRanking{windows_, "MainGame/UITopRanking", WindowSlotBase::Layer::Dynamic};
+  WindowSlot<class UIRanking> UIRanking{windows_, "MainGame/UIRanking", WindowSlotBase::Layer::Dynamic};
+  WindowSlot<class UIReviveFrame> UIReviveFrame{windows_, "MainGame/UIReviveFrame", WindowSlotBase::Layer::Dynamic};
+  WindowSlot<class UIOtherRoleInfo> UIOtherRoleInfo{windows_, "MainGame/UIOtherRoleInfo",
+                                                    WindowSlotBase::Layer::Dynamic};
+  WindowSlot<class UIRoleInfo> UIRoleInfo{windows_, "MainGame/RoleInfo/UIRoleInfo", WindowSlotBase::Layer::Dynamic};
+  WindowSlot<class UIRoleRemainPoint> UIRoleRemainPoint{windows_, "MainGame/RoleInfo/UIRoleRemainPoint",
+                                                        WindowSlotBase::Layer::Dynamic};
+  WindowSlot<class UIAutoFight> UIAutoFight{windows_, "MainGame/UIAutoFight", WindowSlotBase::Layer::Dynamic};
+  WindowSlot<class UISystemSetting> UISystemSetting{windows_, "MainGame/UISystemSetting", WindowSlotBase::Layer::OnTop};
+  WindowSlot<class UIShop> UIShop{windows_, "MainGame/UIShop", WindowSlotBase::Layer::Dynamic};
+  WindowSlot<class UITokenShop> UITokenShop{windows_, "MainGame/UITokenShop", WindowSlotBase::Layer::Dynamic};
+  WindowSlot<class UISkillQuickKeyChooser> UISkillQuickKeyChooser{windows_, "MainGame/UISkillQuickKeyChooser",
+                                                                  WindowSlotBase::Layer::Dynamic};
+  WindowSlot<class UISkillTree> UISkillTree{windows_, "MainGame/UISkillTree", WindowSlotBase::Layer::Dynamic};
+  WindowSlot<class UISetHandSkill> UISetHandSkill{windows_, "MainGame/UISetHandSkill", WindowSlotBase::Layer::Dynamic};
+  WindowSlot<class UISuperToolTip> UISuperToolTip{windows_, "MainGame/UISuperToolTip", WindowSlotBase::Layer::Dynamic};
+  WindowSlot<class UITaskBox> UITaskBox{windows_, "MainGame/UITaskBox", WindowSlotBase::Layer::Dynamic};
+  WindowSlot<class UITeamFrame> UITeamFrame{windows_, "MainGame/UITeamFrame", WindowSlotBase::Layer::Dynamic};
+  WindowSlot<class UIWelfare> UIWelfare{windows_, "MainGame/Welfare/UIWelfare", WindowSlotBase::Layer::Dynamic};
+
+  void CloseUISuperToolTip() { UISuperToolTip.Close(); }
+  void CloseReviveFrame() { UIReviveFrame.Close(); }
+
+  void CloseUIExchange() { UIExchange.Close(); }
+  void CloseUIPlayerShop_SetShopName() { UIPlayerShop_SetShopName.Close(); }
+  void CloseUIPlayerShop_Sell() { UIPlayerShop_Sell.Close(); }
+  void CloseUIPlayerShop_Buy() { UIPlayerShop_Buy.Close(); }
+  void CloseUIGiftCode() { UIGiftCode.Close(); }
+  void CloseUICargoCarriageTaskInfo() { UICargoCarriageTaskInfo.Close(); }
+  void CloseUISongJinRankingBoard() { UISongJinRankingBoard.Close(); }
+  void CloseUIFactionBattleRanking() { UIFactionBattle_Ranking.Close(); }
+  void CloseUIFactionBattleRoundInfo() { UIFactionBattle_Round.Close(); }
+  void CloseSeashellCircle() { UISeashellCircle.Close(); }
+  void CloseUILuckyCircle() { UILuckyCircle.Close(); }
+  void CloseUIYouLong() { UIYouLong.Close(); }
+  void CloseUIColonyDisputeAchievement() { UIColonyDispute_Achievement.Close(); }
+  void CloseUIPlayerPray() { UIPlayerPray.Close(); }
+  void CloseUITeamBattleRankingBoard() { UITeamBattle_RankingBoard.Close(); }
+  void CloseActivityList() { UIActivityList.Close(); }
+  void CloseActivityTongKim() { UIActivityTongKim.Close(); }
+  void CloseUICaptcha() { UICaptcha.Close(); }
+  void HideUIBag() { UIBag.Close(); }
+  void CloseUIPortableBag() { UIPortableBag.Close(); }
+  void CloseUIBrowsePlayer() { UIBrowsePlayer.Close(); }
+  void CloseUIPlayerInfo() { UIPlayerInfo.Close(); }
+  void CloseUIChat() { UIChat.Close(); }
+  void CloseGMCommand() { UIGMCommand.Close(); }
+  void CloseWelcomeDialog() { UIWelcomeDialog.Close(); }
+  void CloseUITopDauGia() { UITopDauGia.Close(); }
+  void CloseUISelectAvarta() { UISelectAvarta.Close(); }
+  void ClosUICreateFamily() { UICreateFamily.Close(); }
+  void ClosUIFamily() { UIFamily.Close(); }
+  void ClosUIFamilyList() { UIFamily_UIFamilyList.Close(); }
+  void CloseUIFriendBox() { UIFriendBox.Close(); }
+  void CloseGameResDownload() { UIGameResDownload.Close(); }
+  void CloseUICreateGuild() { UICreateGuild.Close(); }
+  void CloseUIGuild() { UIGuild.Close(); }
+  void CloseUIGuildMemberList() { UIGuildMemberList.Close(); }
+  void CloseUIGuildShare() { UIGuildShare.Close(); }
+  void CloseUIGuildOfficialRank() { UIGuildOfficialRank.Close(); }
+  void CloseUIGuildVote() { UIGuildVote.Close(); }
+  void CloseUIGuildDedication() { UIGuildDedication.Close(); }
+  void CloseUIGuildActivity() { UIGuildActivity.Close(); }
+  void CloseUIInputItems() { UIInputItems.Close(); }
+  void CloseUISelectPet() { UISelectPet.Close(); }
+  void CloseUIInputEquipAndMaterials() { UIInputEquipAndMaterials.Close(); }
+  void CloseUIInputSecondPassword() { UIInputSecondPassword.Close(); }
+  void CloseUIAdvertiseItem() { UIAdvertiseItem.Close(); }
+  void CloseUISignetEnhance() { UISignetEnhance.Close(); }
+  void CloseUIStoneNang() { UIStoneNang.Close(); }
+  void CloseUIEnhanceTA() { UIEnhanceTA.Close(); }
+  void CloseUIEnhance() { UIEnhance.Close(); }
+  void CloseUICrystalStoneSynthesis() { UICrystalStoneSynthesis.Close(); }
+  void CloseUISplitEquipCrystalStones() { UISplitEquipCrystalStones.Close(); }
+  void CloseUISplitCrystalStone() { UISplitCrystalStone.Close(); }
+  void CloseUIEStone() { UIEStone.Close(); }
+  void CloseUIEquipLevelUp() { UIEquipLevelUp.Close(); }
+  void CloseUIEquipRefineToFS() { UIEquipRefineToFS.Close(); }
+  void CloseUICrafting() { UICrafting.Close(); }
+  void CloseUIMailBox() { UIMailBox.Close(); }
+  void CloseWorldNavigationWindow() { UILocalMap.Close(); }
+  void CloseNPCDialog() { UINPCDialog.Close(); }
+  void CloseUIAdvertisePet() { UIAdvertisePet.Close(); }
+  void CloseUIOtherRolePet() { UIOtherRolePet.Close(); }
+  void CloseUIPet() { UIPet.Close(); }
+  void CloseUIPetStudySkill() { UIPet_StudySkill.Close(); }
+  void CloseUIPetInfo() { UIPetInfo.Close(); }
+  void CloseUITopRanking() { UITopRanking.Close(); }
+  void CloseUIRanking() { UIRanking.Close(); }
+  void CloseUIOtherRoleInfo() { UIOtherRoleInfo.Close(); }
+  void CloseUIRoleInfo() { UIRoleInfo.Close(); }
+  void CloseUIRoleRemainPoint() { UIRoleRemainPoint.Close(); }
+  void CloseUIAutoFight() { UIAutoFight.Close(); }
+  void CloseSystemSetting() { UISystemSetting.Close(); }
+  void CloseUIShop() { UIShop.Close(); }
+  void CloseTokenShop() { UITokenShop.Close(); }
+  void CloseUIQuickKeyChooser() { UISkillQuickKeyChooser.Close(); }
+  void CloseUISkillTree() { UISkillTree.Close(); }
+  void CloseUISetHandSkill() { UISetHandSkill.Close(); }
+  void CloseUITaskBox() { UITaskBox.Close(); }
+  void HideTeamFrame() { UITeamFrame.Close(); }
+  void HideUIWelfare() { UIWelfare.Close(); }
+
   void OnAwake() override;
   void OnStart() override;
   void OnUpdate() override;

@@ -1,0 +1,208 @@
+#include "ui/screen/PlayZone.h"
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "data/ItemData.h"
+#include "data/Loader.h"
+#include "data/MapRecords.h"
+#include "engine/Handle.h"
+#include "engine/RectTransform.h"
+#include "net/handlers/ReplayTestSupport.h"
+#include "net/proto/RoleRecords.pb.h"
+#include "shell/RBGlobal.h"
+#include "ui/core/UIReviveFrame.h"
+#include "ui/core/UISuperToolTip.h"
+#include "ui/core/UISuperToolTip_Component.h"
+#include "ui/core/WidgetTemplates.h"
+
+namespace game {
+namespace {
+
+using namespace game::testing;
+using enum TCPGameServerCmds;
+using Layer = WindowSlotBase::Layer;
+
+// Puts a stand-in window into a slot as an opener would, for the slots whose window has no class yet.
+struct SlotAccess : WindowSlotBase {
+  static void Put(WindowSlotBase& slot, engine::Component* window) { (slot.*&SlotAccess::Keep)(window); }
+};
+
+class StandIn : public engine::Component {};
+
+// The game screen on its map with the main canvas, the popups and the tooltip.
+struct Windows : Replay {
+  Windows() {
+    WithCanvas();
+    RegisterWidgetTemplates();
+    ItemData item;
+    item.ItemID = 1;
+    item.Name = "Kiếm";
+    Loader::Items.Set(1, item);
+    w.LoadMap();
+    w.Step();
+    others = DynamicWindows();
+  }
+  // The windows on the dynamic layer besides those the screen had before the test.
+  std::size_t others = 0;
+  std::size_t DynamicWindows() const {
+    std::size_t n = 0;
+    for (engine::Transform* child : canvas->DynamicUIRoot->transform().children())
+      n += !child->gameObject().destroyed();
+    return n - std::min(n, others);
+  }
+  // The leader is dead, as when the frame shows: a living leader's frame closes.
+  void LeaderDead() { w.role->set_currenthp(0); }
+  PlayZone& zone() const { return *w.zone; }
+  engine::Component* StandInOn(WindowSlotBase& slot) {
+    engine::SceneObject* o = w.loop.scene().CreateObject("StandIn");
+    o->AddComponent<engine::RectTransform>();
+    engine::Component* window = o->AddComponent<StandIn>();
+    SlotAccess::Put(slot, window);
+    return window;
+  }
+  std::vector<std::string> Revives() const {
+    std::vector<std::string> payloads;
+    for (const Sent& s : w.SentOf(CMD_RB_C2G_CLIENTREVIVE)) payloads.push_back(s.payload);
+    return payloads;
+  }
+};
+
+// The table of windows opened on demand: each slot's template, layer and closer.
+struct Row {
+  const char* name;
+  std::function<WindowSlotBase&(PlayZone&)> slot;
+  void (PlayZone::*closer)();
+  const char* templateName;
+  Layer layer;
+};
+#define ROW(slot, closer, tpl, layer)                                                                   \
+  {                                                                                                     \
+#slot, [](PlayZone & z) -> WindowSlotBase& { return z.slot; }, &PlayZone::closer, tpl, Layer::layer \
+  }
+
+TEST(PlayZoneWindowsTest, EverySlotHasItsTemplateAndLayerAndItsCloserEmptiesIt) {
+  const Row rows[] = {
+      ROW(UIExchange, CloseUIExchange, "MainGame/UIExchange", Dynamic),
+      ROW(UIPlayerShop_SetShopName, CloseUIPlayerShop_SetShopName, "MainGame/PlayerShop/UIPlayerShop_SetShopName",
+          Dynamic),
+      ROW(UIPlayerShop_Sell, CloseUIPlayerShop_Sell, "MainGame/PlayerShop/UIPlayerShop_Sell", Dynamic),
+      ROW(UIPlayerShop_Buy, CloseUIPlayerShop_Buy, "MainGame/PlayerShop/UIPlayerShop_Buy", Dynamic),
+      ROW(UIGiftCode, CloseUIGiftCode, "MainGame/UIGiftCode", Dynamic),
+      ROW(UICargoCarriageTaskInfo, CloseUICargoCarriageTaskInfo, "MainGame/SpecialEvents/UICargoCarriageTaskInfo",
+          Dynamic),
+      ROW(UISongJinRankingBoard, CloseUISongJinRankingBoard, "MainGame/SpecialEvents/UISongJinRankingBoard", Dynamic),
+      ROW(UIFactionBattle_Ranking, CloseUIFactionBattleRanking, "MainGame/SpecialEvents/UIFactionBattle_Ranking",
+          Dynamic),
+      ROW(UIFactionBattle_Round, CloseUIFactionBattleRoundInfo, "MainGame/SpecialEvents/UIFactionBattle_Round",
+          Dynamic),
+      ROW(UISeashellCircle, CloseSeashellCircle, "MainGame/UISeashellCircle", Dynamic),
+      ROW(UILuckyCircle, CloseUILuckyCircle, "MainGame/UILuckyCircle", Dynamic),
+      ROW(UIYouLong, CloseUIYouLong, "MainGame/UIYouLong", Dynamic),
+      ROW(UIColonyDispute_Achievement, CloseUIColonyDisputeAchievement,
+          "MainGame/SpecialEvents/UIColonyDispute_Achievement", Dynamic),
+      ROW(UIPlayerPray, CloseUIPlayerPray, "MainGame/UIPlayerPray", Dynamic),
+      ROW(UITeamBattle_RankingBoard, CloseUITeamBattleRankingBoard, "MainGame/SpecialEvents/UITeamBattle_RankingBoard",
+          Dynamic),
+      ROW(UIActivityList, CloseActivityList, "MainGame/UIActivityList", Dynamic),
+      ROW(UIActivityTongKim, CloseActivityTongKim, "MainGame/UIActivityTongKim", Dynamic),
+      ROW(UICaptcha, CloseUICaptcha, "MainGame/UICaptcha", Dynamic),
+      ROW(UIBag, HideUIBag, "MainGame/UIBag", Dynamic),
+      ROW(UIPortableBag, CloseUIPortableBag, "MainGame/UIPortableBag", Dynamic),
+      ROW(UIBrowsePlayer, CloseUIBrowsePlayer, "MainGame/UIBrowsePlayer", Dynamic),
+      ROW(UIPlayerInfo, CloseUIPlayerInfo, "MainGame/UIPlayerInfo", Dynamic),
+      ROW(UIChat, CloseUIChat, "MainGame/UIChat", Dynamic),
+      ROW(UIGMCommand, CloseGMCommand, "MainGame/UIGMCommand", Dynamic),
+      ROW(UIWelcomeDialog, CloseWelcomeDialog, "MainGame/WelcomeDialog/UIWelcomeDialog", OnTop),
+      ROW(UITopDauGia, CloseUITopDauGia, "MainGame/UITopDauGia", Dynamic),
+      ROW(UISelectAvarta, CloseUISelectAvarta, "MainGame/UISelectAvarta", Dynamic),
+      ROW(UICreateFamily, ClosUICreateFamily, "MainGame/Family/UICreateFamily", Dynamic),
+      ROW(UIFamily, ClosUIFamily, "MainGame/Family/UIFamily", Dynamic),
+      ROW(UIFamily_UIFamilyList, ClosUIFamilyList, "MainGame/Family/UIFamilyList", Dynamic),
+      ROW(UIFriendBox, CloseUIFriendBox, "MainGame/UIFriendBox", Dynamic),
+      ROW(UIGameResDownload, CloseGameResDownload, "MainGame/UIGameResDownload", Dynamic),
+      ROW(UICreateGuild, CloseUICreateGuild, "MainGame/Guild/UICreateGuild", Dynamic),
+      ROW(UIGuild, CloseUIGuild, "MainGame/Guild/UIGuild", Dynamic),
+      ROW(UIGuildMemberList, CloseUIGuildMemberList, "MainGame/Guild/UIGuildMemberList", Dynamic),
+      ROW(UIGuildShare, CloseUIGuildShare, "MainGame/Guild/UIGuildShare", Dynamic),
+      ROW(UIGuildOfficialRank, CloseUIGuildOfficialRank, "MainGame/Guild/UIGuildOfficialRank", Dynamic),
+      ROW(UIGuildVote, CloseUIGuildVote, "MainGame/Guild/UIGuildVote", Dynamic),
+      ROW(UIGuildDedication, CloseUIGuildDedication, "MainGame/Guild/UIGuildDedication", Dynamic),
+      ROW(UIGuildActivity, CloseUIGuildActivity, "MainGame/Guild/UIGuildActivity", Dynamic),
+      ROW(UIInputItems, CloseUIInputItems, "MainGame/UIInputItems", Dynamic),
+      ROW(UISelectPet, CloseUISelectPet, "MainGame/Pet/UISelectPet", Dynamic),
+      ROW(UIInputEquipAndMaterials, CloseUIInputEquipAndMaterials, "MainGame/UIInputEquipAndMaterials", Dynamic),
+      ROW(UIInputSecondPassword, CloseUIInputSecondPassword, "MainGame/UIInputSecondPassword", Dynamic),
+      ROW(UIAdvertiseItem, CloseUIAdvertiseItem, "MainGame/UIAdvertiseItem", Dynamic),
+      ROW(UISignetEnhance, CloseUISignetEnhance, "MainGame/UISignetEnhance", Dynamic),
+      ROW(UIStoneNang, CloseUIStoneNang, "MainGame/Stone/UIStoneNang", Dynamic),
+      ROW(UIEnhanceTA, CloseUIEnhanceTA, "MainGame/An/UITayAn", Dynamic),
+      ROW(UIEnhance, CloseUIEnhance, "MainGame/UIEnhance", Dynamic),
+      ROW(UICrystalStoneSynthesis, CloseUICrystalStoneSynthesis, "MainGame/UICrystalStoneSynthesis", Dynamic),
+      ROW(UISplitEquipCrystalStones, CloseUISplitEquipCrystalStones, "MainGame/UISplitEquipCrystalStones", Dynamic),
+      ROW(UISplitCrystalStone, CloseUISplitCrystalStone, "MainGame/UISplitCrystalStone", Dynamic),
+      ROW(UIEStone, CloseUIEStone, "MainGame/Stone/UIEStone", Dynamic),
+      ROW(UIEquipLevelUp, CloseUIEquipLevelUp, "MainGame/UIEquipLevelUp", Dynamic),
+      ROW(UIEquipRefineToFS, CloseUIEquipRefineToFS, "MainGame/UIEquipRefineToFS", Dynamic),
+      ROW(UICrafting, CloseUICrafting, "MainGame/UICrafting", Dynamic),
+      ROW(UIMailBox, CloseUIMailBox, "MainGame/UIMailBox", Dynamic),
+      ROW(UILocalMap, CloseWorldNavigationWindow, "MainGame/UILocalMap", Dynamic),
+      ROW(UINPCDialog, CloseNPCDialog, "MainGame/UINPCDialog", Dynamic),
+      ROW(UIAdvertisePet, CloseUIAdvertisePet, "MainGame/Pet/UIAdvertisePet", Dynamic),
+      ROW(UIOtherRolePet, CloseUIOtherRolePet, "MainGame/Pet/UIOtherRolePet", Dynamic),
+      ROW(UIPet, CloseUIPet, "MainGame/Pet/UIPet", Dynamic),
+      ROW(UIPet_StudySkill, CloseUIPetStudySkill, "MainGame/Pet/UIPet_StudySkill", Dynamic),
+      ROW(UIPetInfo, CloseUIPetInfo, "MainGame/Pet/UIPetInfo", Dynamic),
+      ROW(UITopRanking, CloseUITopRanking, "MainGame/UITopRanking", Dynamic),
+      ROW(UIRanking, CloseUIRanking, "MainGame/UIRanking", Dynamic),
+      ROW(UIReviveFrame, CloseReviveFrame, "MainGame/UIReviveFrame", Dynamic),
+      ROW(UIOtherRoleInfo, CloseUIOtherRoleInfo, "MainGame/UIOtherRoleInfo", Dynamic),
+      ROW(UIRoleInfo, CloseUIRoleInfo, "MainGame/RoleInfo/UIRoleInfo", Dynamic),
+      ROW(UIRoleRemainPoint, CloseUIRoleRemainPoint, "MainGame/RoleInfo/UIRoleRemainPoint", Dynamic),
+      ROW(UIAutoFight, CloseUIAutoFight, "MainGame/UIAutoFight", Dynamic),
+      ROW(UISystemSetting, CloseSystemSetting, "MainGame/UISystemSetting", OnTop),
+      ROW(UIShop, CloseUIShop, "MainGame/UIShop", Dynamic),
+      ROW(UITokenShop, CloseTokenShop, "MainGame/UITokenShop", Dynamic),
+      ROW(UISkillQuickKeyChooser, CloseUIQuickKeyChooser, "MainGame/UISkillQuickKeyChooser", Dynamic),
+      ROW(UISkillTree, CloseUISkillTree, "MainGame/UISkillTree", Dynamic),
+      ROW(UISetHandSkill, CloseUISetHandSkill, "MainGame/UISetHandSkill", Dynamic),
+      ROW(UISuperToolTip, CloseUISuperToolTip, "MainGame/UISuperToolTip", Dynamic),
+      ROW(UITaskBox, CloseUITaskBox, "MainGame/UITaskBox", Dynamic),
+      ROW(UITeamFrame, HideTeamFrame, "MainGame/UITeamFrame", Dynamic),
+      ROW(UIWelfare, HideUIWelfare, "MainGame/Welfare/UIWelfare", Dynamic),
+  };
+  ASSERT_EQ(std::size(rows), 81u);
+  Windows r;
+  for (const Row& row : rows) {
+    WindowSlotBase& slot = row.slot(r.zone());
+    EXPECT_EQ(slot.TemplateName(), row.templateName) << row.name;
+    EXPECT_EQ(slot.WindowLayer(), row.layer) << row.name;
+    engine::Handle<engine::Component> window(r.StandInOn(slot));
+    const engine::Handle<engine::SceneObject>& root =
+        row.layer == Layer::OnTop ? r.canvas->OnTopUIRoot : r.canvas->DynamicUIRoot;
+    EXPECT_EQ(window->transform().parent(), &root->transform()) << row.name;
+    ASSERT_TRUE(slot.IsOpen()) << row.name;
+    (r.zone().*row.closer)();
+    EXPECT_FALSE(slot.IsOpen()) << row.name;
+    (r.zone().*row.closer)();  // closed: nothing
+    r.w.Step();
+    EXPECT_FALSE(window) << row.name;
+  }
+}
+
+TEST(PlayZoneWindowsTest, AReloadFirstClosesTheCargoEscortWindow) {
+  Windows r;
+  engine::Handle<engine::Component> cargo(r.StandInOn(r.zone().UICargoCarriageTaskInfo));
+  r.zone().ReLoadGame(2);
+  EXPECT_FALSE(r.zone().UICargoCarriageTaskInfo.IsOpen());
+}
+
+}  // namespace
+}  // namespace game
