@@ -8,14 +8,21 @@
 #include "ui/core/CanvasManager.h"
 #include "ui/core/UISuperToolTip.h"
 #include "ui/core/UISuperToolTip_Component.h"
+#include "ui/screen/PlayZone.h"
 
 namespace game {
 
 void RBGlobal::ShowItemInfo(const std::shared_ptr<GoodsData>& goods, std::vector<ToolTipButton> buttons) {
   const ItemData* item = goods ? Loader::Items.Find(goods->goodsid()) : nullptr;
   if (!item) return;
-  UISuperToolTip* window = UISuperToolTip::Current.get();
-  if (!window) {
+  UISuperToolTip* window = nullptr;
+  if (PlayZone* zone = PlayZone::GlobalPlayZone()) {
+    // The game screen's slot holds it; one opened before the screen is not kept beside it.
+    if (UISuperToolTip* early = UISuperToolTip::Current.get()) engine::Destroy(&early->gameObject());
+    UISuperToolTip::Current = {};
+    window = zone->OpenUISuperToolTip();
+    if (!window) return;
+  } else if (!(window = UISuperToolTip::Current.get())) {
     CanvasManager* canvas = CanvasManager::Instance();
     if (!canvas) {
       engine::Log::Error("RBGlobal.ShowItemInfo: there is no main canvas");
@@ -52,6 +59,7 @@ void RBGlobal::ShowItemInfo(const std::shared_ptr<GoodsData>& goods, std::vector
 }
 
 void RBGlobal::CloseItemInfo() {
+  if (PlayZone* zone = PlayZone::GlobalPlayZone()) zone->CloseUISuperToolTip();
   if (UISuperToolTip* window = UISuperToolTip::Current.get()) engine::Destroy(&window->gameObject());
   UISuperToolTip::Current = {};
 }

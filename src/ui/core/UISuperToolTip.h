@@ -16,7 +16,8 @@ class UISuperToolTip : public NXBehaviour {
  public:
   static constexpr const char* kTemplate = "MainGame/UISuperToolTip";
 
-  // The one open item tooltip (RBGlobal.ShowItemInfo), or null.
+  // The item tooltip RBGlobal.ShowItemInfo opened while there is no game screen, or null; the game
+  // screen keeps its own in a window slot.
   static inline engine::Handle<UISuperToolTip> Current;
   static void Reset() { Current = {}; }
 

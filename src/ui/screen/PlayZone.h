@@ -350,6 +350,8 @@ class PlayZone : public BasePlayZone {
   WindowSlot<class UITeamFrame> UITeamFrame{windows_, "MainGame/UITeamFrame", WindowSlotBase::Layer::Dynamic};
   WindowSlot<class UIWelfare> UIWelfare{windows_, "MainGame/Welfare/UIWelfare", WindowSlotBase::Layer::Dynamic};
 
+  // The item tooltip: the open one (to refill) or a fresh one; RBGlobal.ShowItemInfo fills it.
+  ::game::UISuperToolTip* OpenUISuperToolTip();
   void CloseUISuperToolTip() { UISuperToolTip.Close(); }
   void CloseReviveFrame() { UIReviveFrame.Close(); }
 

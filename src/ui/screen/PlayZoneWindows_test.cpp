@@ -75,6 +75,82 @@ struct Windows : Replay {
   }
 };
 
+struct Opener {
+  const char* name;
+  std::function<engine::Component*(PlayZone&)> open;
+  std::function<WindowSlotBase&(PlayZone&)> slot;
+  std::function<void(PlayZone&)> close;
+  bool leaderDead;
+};
+
+const Opener kOpeners[] = {
+    {"tooltip", [](PlayZone& z) -> engine::Component* { return z.OpenUISuperToolTip(); },
+     [](PlayZone& z) -> WindowSlotBase& { return z.UISuperToolTip; }, [](PlayZone& z) { z.CloseUISuperToolTip(); },
+     false},
+};
+
+TEST(PlayZoneWindowsTest, AnOpenerKeepsOneWindowWhichEveryEndEmptiesForAFreshOne) {
+  for (const Opener& o : kOpeners) {
+    Windows r;
+    if (o.leaderDead) r.LeaderDead();
+    PlayZone& z = r.zone();
+    WindowSlotBase& slot = o.slot(z);
+    engine::Handle<engine::Component> first(o.open(z));
+    ASSERT_TRUE(first) << o.name;
+    EXPECT_EQ(first->transform().parent(), &r.canvas->DynamicUIRoot->transform()) << o.name;
+    EXPECT_EQ(o.open(z), first.get()) << o.name << ": open already";
+    r.w.Step();
+    EXPECT_EQ(r.DynamicWindows(), 1u) << o.name << ": one instance";
+
+    const std::pair<const char*, std::function<void()>> ends[] = {
+        {"the slot's Close", [&] { slot.Close(); }},
+        {"the closer", [&] { o.close(z); }},
+        {"the layer's end", [&] { r.canvas->DestroyDynamicUI(); }},
+    };
+    for (const auto& [how, end] : ends) {
+      engine::Handle<engine::Component> open(slot.IsOpen() ? first.get() : o.open(z));
+      ASSERT_TRUE(open) << o.name << ", " << how;
+      end();
+      EXPECT_FALSE(slot.IsOpen()) << o.name << ", " << how << ": empty at once";
+      o.close(z);  // closed: nothing
+      engine::Handle<engine::Component> fresh(o.open(z));
+      ASSERT_TRUE(fresh) << o.name << ", " << how;
+      r.w.Step();
+      EXPECT_FALSE(open) << o.name << ", " << how << ": the old window is gone";
+      EXPECT_TRUE(fresh) << o.name << ", " << how << ": the fresh one stays";
+      first = fresh;
+    }
+    engine::Destroy(&z.gameObject());
+    r.w.Step();
+    EXPECT_FALSE(first) << o.name << ": the screen's end closes it";
+  }
+}
+
+TEST(PlayZoneWindowsTest, TheItemTooltipLivesInTheScreensSlotAndIsRefilled) {
+  Windows r;
+  auto goods = std::make_shared<GoodsData>();
+  goods->set_goodsid(1);
+  // One left from before the screen does not stay beside the screen's.
+  engine::Handle<UISuperToolTip> early(CanvasManager::LoadUITemplate<UISuperToolTip>(UISuperToolTip::kTemplate));
+  UISuperToolTip::Current = early;
+  RBGlobal::ShowItemInfo(goods);
+  engine::Handle<UISuperToolTip> tip(r.zone().UISuperToolTip.Get());
+  ASSERT_TRUE(tip);
+  EXPECT_NE(tip.get(), early.get());
+  EXPECT_FALSE(UISuperToolTip::Current) << "the slot holds it";
+  RBGlobal::ShowItemInfo(goods, {{"Dùng", [] {}}});
+  EXPECT_EQ(r.zone().UISuperToolTip.Get(), tip.get()) << "refilled, not a second";
+  EXPECT_EQ(tip->MainToolTip()->Buttons.size(), 1u);
+  r.w.Step();
+  ASSERT_TRUE(tip->UIButton_Close);
+  tip->UIButton_Close->onClick.Invoke();
+  EXPECT_FALSE(r.zone().UISuperToolTip.IsOpen()) << "its own close button empties the slot";
+  RBGlobal::ShowItemInfo(goods);
+  RBGlobal::CloseItemInfo();
+  EXPECT_FALSE(r.zone().UISuperToolTip.IsOpen());
+  EXPECT_FALSE(early);
+}
+
 // The table of windows opened on demand: each slot's template, layer and closer.
 struct Row {
   const char* name;
