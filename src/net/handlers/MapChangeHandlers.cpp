@@ -16,6 +16,7 @@ namespace {
 using enum TCPGameServerCmds;
 
 void OnMapChange(PlayZone& zone, SCMapChange& change) {
+  zone.CloseReviveFrame();
   switch (change.errorcode()) {
     case -1:
       zone.ServerMapConversion(change.roleid(), change.teleportid(), change.mapcode(), change.posx(), change.posy(),
@@ -46,7 +47,8 @@ void OnMapChange(PlayZone& zone, SCMapChange& change) {
 
 // The cases of map change and the cross-server switch.
 void RegisterMapChangeHandlers(CommandRegistry& registry) {
-  registry.OnRecord<SCMapChange>(CMD_SPR_MAPCHANGE, OnMapChange, [](PlayZone&) {
+  registry.OnRecord<SCMapChange>(CMD_SPR_MAPCHANGE, OnMapChange, [](PlayZone& zone) {
+    zone.CloseReviveFrame();
     RBGlobal::AddNotification("Không thể chuyển bản đồ do dữ liệu truyền về bị lỗi!");
   });
   registry.OnFields(CMD_SPR_NOTIFYCHGMAP, FieldRule::Exactly(6), [](PlayZone&, const FieldView& f) {

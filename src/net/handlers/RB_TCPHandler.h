@@ -17,6 +17,9 @@ class RB_TCPHandler {
   static void NPCClick(std::int64_t npcID);
   // The grow point the leader gathers from, by its server id.
   static void GrowPointClick(std::int64_t id);
+  // How the dead leader comes back (C2G_ClientRevive.SelectedID).
+  static constexpr int ReviveByPill = 0, ReviveAtPos = 1, ReviveBackToCity = 2;
+  static void ClientRevive(int selectedID);
 
   // Kinds of world object as the batches' removal lists name them; players, companions and
   // monsters share the roles' id space and leave alike.

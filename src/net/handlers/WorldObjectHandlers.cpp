@@ -197,12 +197,13 @@ void RegisterMoves(CommandRegistry& registry) {
   });
 }
 
-// Life, death and revival; the target faces follow. The revive frame and the character window
-// follow these once the game screen has them.
+// Life, death and revival; the target faces and the revive frame follow. The character window
+// follows these once the game screen has it.
 void RegisterLife(CommandRegistry& registry) {
   registry.OnRecord<MonsterRealiveData>(CMD_SPR_REALIVE, [](PlayZone& zone, MonsterRealiveData& r) {
     SceneOf(zone).ServerRealive(r.roleid(), r.posx(), r.posy(), r.direction(), r.series(), r.currenthp(), r.currentmp(),
                                 r.currentstamina());
+    if (IsLeader(r.roleid())) zone.CloseReviveFrame();
     zone.NotifyLeaderRoleFace(-1);
   });
   registry.OnRecord<SpriteRelifeData>(CMD_SPR_RELIFE, [](PlayZone& zone, SpriteRelifeData& r) {

@@ -171,6 +171,7 @@ void PlayZone::CloseSocket() {
 
 void PlayZone::ClearGameData(int) {
   if (Global::Data) Global::Data->OtherRoles.clear();
+  CloseReviveFrame();
   if (std::shared_ptr<RoleData> role = GData::RoleData()) role->clear_goodsdatalist();
 }
 

@@ -83,7 +83,7 @@ class PlayZone : public BasePlayZone {
   // Drops the session's listeners and the session itself; a new session keeps the role record.
   // The shell calls it when the application quits.
   void CloseSocket();
-  // Forgets the other players and the role's items.
+  // Forgets the other players and the role's items, and closes the revive frame.
   void ClearGameData(int type);
   // Stops the leader, then reloads by type: 0 back to the start, 1 reconnect through the role
   // screen, 2 nothing, 3 reconnect this session to the current line, 4 as 0, 5 the cross-server switch.
@@ -353,6 +353,9 @@ class PlayZone : public BasePlayZone {
   // The item tooltip: the open one (to refill) or a fresh one; RBGlobal.ShowItemInfo fills it.
   ::game::UISuperToolTip* OpenUISuperToolTip();
   void CloseUISuperToolTip() { UISuperToolTip.Close(); }
+  // The revive frame; each of its three ways back asks the server to revive the leader, whose revive
+  // closes the frame. Open already: nothing changes.
+  void ShowReviveFrame(const std::string& message, bool allowReviveAtPos);
   void CloseReviveFrame() { UIReviveFrame.Close(); }
 
   void CloseUIExchange() { UIExchange.Close(); }

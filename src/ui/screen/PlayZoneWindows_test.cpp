@@ -30,6 +30,8 @@ using namespace game::testing;
 using enum TCPGameServerCmds;
 using Layer = WindowSlotBase::Layer;
 
+std::string Rec(const std::string& type, const nlohmann::json& fields) { return RecordBytes(type, fields.dump()); }
+
 // Puts a stand-in window into a slot as an opener would, for the slots whose window has no class yet.
 struct SlotAccess : WindowSlotBase {
   static void Put(WindowSlotBase& slot, engine::Component* window) { (slot.*&SlotAccess::Keep)(window); }
@@ -84,6 +86,12 @@ struct Opener {
 };
 
 const Opener kOpeners[] = {
+    {"revive frame",
+     [](PlayZone& z) -> engine::Component* {
+       z.ShowReviveFrame("first", true);
+       return z.UIReviveFrame.Get();
+     },
+     [](PlayZone& z) -> WindowSlotBase& { return z.UIReviveFrame; }, [](PlayZone& z) { z.CloseReviveFrame(); }, true},
     {"tooltip", [](PlayZone& z) -> engine::Component* { return z.OpenUISuperToolTip(); },
      [](PlayZone& z) -> WindowSlotBase& { return z.UISuperToolTip; }, [](PlayZone& z) { z.CloseUISuperToolTip(); },
      false},
@@ -124,6 +132,24 @@ TEST(PlayZoneWindowsTest, AnOpenerKeepsOneWindowWhichEveryEndEmptiesForAFreshOne
     r.w.Step();
     EXPECT_FALSE(first) << o.name << ": the screen's end closes it";
   }
+}
+
+TEST(PlayZoneWindowsTest, ASecondReviveFrameChangesNothingAndItsButtonsAskTheServer) {
+  Windows r;
+  PlayZone& z = r.zone();
+  z.ShowReviveFrame("Lần đầu", false);
+  r.LeaderDead();
+  UIReviveFrame* frame = z.UIReviveFrame.Get();
+  ASSERT_TRUE(frame);
+  z.ShowReviveFrame("Lần hai", true);
+  EXPECT_EQ(frame->UIText_Message->text(), "Lần đầu");
+  EXPECT_FALSE(frame->UIButton_ReviveAtPos->interactable);
+  r.w.Step();
+  frame->UIButton_UseRevivePill->onClick.Invoke();
+  frame->UIButton_ReviveAtPos->onClick.Invoke();
+  frame->UIButton_BackToCity->onClick.Invoke();
+  EXPECT_EQ(r.Revives(), (std::vector<std::string>{std::string("\x08\x00", 2), "\x08\x01", "\x08\x02"}));
+  EXPECT_EQ(z.UIReviveFrame.Get(), frame) << "open until the server revives the leader";
 }
 
 TEST(PlayZoneWindowsTest, TheItemTooltipLivesInTheScreensSlotAndIsRefilled) {
@@ -278,6 +304,74 @@ TEST(PlayZoneWindowsTest, AReloadFirstClosesTheCargoEscortWindow) {
   engine::Handle<engine::Component> cargo(r.StandInOn(r.zone().UICargoCarriageTaskInfo));
   r.zone().ReLoadGame(2);
   EXPECT_FALSE(r.zone().UICargoCarriageTaskInfo.IsOpen());
+}
+
+// The dead leader's frame: where it fell, on a map of the table.
+std::string FellAt(const GSprite& leader) {
+  const engine::Vector2 cell =
+      RBGlobal::WorldPositionToGridPosition(static_cast<float>(leader.PosX()), static_cast<float>(leader.PosY()));
+  return fmt::format(
+      "Địa điểm trọng thương: <color=green>{0}</color>, vị trí <color=#42efff>({1}, {2})</color>.\n"
+      "Đối tượng đả thương: <color=yellow>Chưa rõ</color>.",
+      Loader::Maps.Find(5)->Name, static_cast<int>(cell.x), static_cast<int>(cell.y));
+}
+
+TEST(PlayZoneWindowsTest, TheDeadLeaderGetsTheReviveFrameUntilItLivesAgain) {
+  struct Case {
+    const char* name;
+    std::function<void(Windows&)> then;
+    bool closes, revives;
+  } cases[] = {
+      {"the leader's revive (119)",
+       [](Windows& r) {
+         r.Receive(CMD_SPR_REALIVE, Rec("MonsterRealiveData", {{"RoleID", 1}, {"CurrentHP", 80}}));
+       },
+       true, true},
+      {"another's revive (119)",
+       [](Windows& r) {
+         r.Receive(CMD_SPR_REALIVE, Rec("MonsterRealiveData", {{"RoleID", 2}, {"CurrentHP", 80}}));
+       },
+       false, false},
+      {"life given back another way, a frame later",
+       [](Windows& r) {
+         r.w.role->set_currenthp(50);
+         r.w.Step();
+       },
+       true, true},
+      {"a refused map change (123)",
+       [](Windows& r) {
+         r.Receive(CMD_SPR_MAPCHANGE, Rec("SCMapChange", {{"ErrorCode", 1}}));
+       },
+       true, false},
+      {"a map change (123) that does not decode", [](Windows& r) { r.Receive(CMD_SPR_MAPCHANGE, "\xff"); }, true,
+       false},
+      {"the game data's end", [](Windows& r) { r.zone().ClearGameData(0); }, true, false},
+      {"more frames", [](Windows& r) { r.w.Step(3); }, false, false},
+  };
+  for (const Case& c : cases) {
+    Windows r;
+    std::shared_ptr<GSprite> leader = r.w.scene().GetLeader();
+    ASSERT_TRUE(leader);
+    r.Receive(CMD_SPR_DEAD, "1");
+    r.w.Step(3);
+    UIReviveFrame* frame = r.zone().UIReviveFrame.Get();
+    ASSERT_TRUE(frame) << c.name;
+    EXPECT_EQ(frame->UIText_Message->text(), FellAt(*leader)) << c.name;
+    c.then(r);
+    EXPECT_EQ(r.zone().UIReviveFrame.IsOpen(), !c.closes) << c.name;
+    EXPECT_EQ(r.w.scene().GetLeader()->IsDeath, !c.revives) << c.name << " (the server's revive loads the leader anew)";
+    r.w.Step();
+    EXPECT_EQ(r.DynamicWindows(), c.revives ? 0u : 1u) << c.name << ": a leader still dead has one frame again";
+  }
+}
+
+TEST(PlayZoneWindowsTest, ALeaderDeadOnAMapOutsideTheTableGetsNoFrame) {
+  Windows r;
+  r.w.role->set_mapcode(4242);
+  r.Receive(CMD_SPR_DEAD, "1");
+  r.w.Step(3);
+  EXPECT_TRUE(r.w.scene().GetLeader()->IsDeath);
+  EXPECT_FALSE(r.zone().UIReviveFrame.IsOpen());
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "shell/RBDebug.h"
 #include "shell/RBGlobal.h"
 #include "shell/RBObjectsManager.h"
+#include "ui/screen/PlayZone.h"
 #include "world/objects/SpriteView.h"
 
 namespace game {
@@ -237,7 +238,13 @@ void GSprite::OnFrameRender() {
         DeathDisplay();
         return;
       }
-      // A living leader whose revive frame is open is revived here once the game screen has one.
+      // The leader's life came back another way than the server's revive.
+      if (IsLeader()) {
+        if (PlayZone* zone = PlayZone::GlobalPlayZone(); zone && zone->UIReviveFrame.IsOpen()) {
+          DoRevive();
+          zone->CloseReviveFrame();
+        }
+      }
       break;
     default:
       break;

@@ -302,6 +302,8 @@ class GSprite : public IObject {
   void ProcessBuffs();
   void ProcessHeadText();
   void DeathDisplay();
+  // The dead leader's revive frame, on a map of the map table, when none is open.
+  void ShowLeaderReviveFrame() const;
   // The timer's sequence learns its id once started, to forget only its own entry.
   void StartTimer(const std::string& name, engine::Sequence sequence, std::shared_ptr<engine::SequenceId> id);
   void ForgetTimer(const std::string& name, engine::SequenceId id);

@@ -1,15 +1,21 @@
 #include <algorithm>
 #include <exception>
 
+#include <fmt/format.h>
+
 #include "autoplay/RBLeaderMovingManager.h"
 #include "autoplay/RBStoryBoard.h"
 #include "data/ActionSets.h"
+#include "data/Loader.h"
 #include "engine/Clock.h"
 #include "shell/GData.h"
 #include "shell/Global.h"
 #include "shell/RBDebug.h"
 #include "shell/RBGlobal.h"
 #include "shell/RBTimerManager.h"
+#include "ui/screen/PlayZone.h"
+#include "world/GMapData.h"
+#include "world/GScene.h"
 #include "world/RBMath.h"
 #include "world/objects/GSprite.h"
 #include "world/objects/SpriteView.h"
@@ -274,7 +280,25 @@ void GSprite::DeathDisplay() {
     // Players stay until revived; every other kind counts down to its removal.
     if (_SpriteType != GSpriteTypes::Leader && _SpriteType != GSpriteTypes::Other) ProcessDead();
   }
-  // The leader's revive frame opens here once the game screen has one.
+  if (_SpriteType == GSpriteTypes::Leader) ShowLeaderReviveFrame();
+}
+
+void GSprite::ShowLeaderReviveFrame() const {
+  PlayZone* zone = PlayZone::GlobalPlayZone();
+  if (!zone || zone->UIReviveFrame.IsOpen()) return;
+  std::shared_ptr<::game::RoleData> role = GData::RoleData();
+  const Config::Map* map = role ? Loader::Maps.Find(role->mapcode()) : nullptr;
+  if (!map) return;
+  const engine::Vector2 cell = RBGlobal::WorldPositionToGridPosition(static_cast<float>(_PosX), static_cast<float>(_PosY));
+  // The map's own rule until the server's frame says otherwise.
+  bool here = false;
+  if (Global::Data && Global::Data->GameScene && Global::Data->GameScene->CurrentMapData) {
+    here = Global::Data->GameScene->CurrentMapData->Setting.AllowReviveAtPos;
+  }
+  zone->ShowReviveFrame(fmt::format("Địa điểm trọng thương: <color=green>{0}</color>, vị trí <color=#42efff>({1}, "
+                                    "{2})</color>.\nĐối tượng đả thương: <color=yellow>Chưa rõ</color>.",
+                                    map->Name, static_cast<int>(cell.x), static_cast<int>(cell.y)),
+                        here);
 }
 
 bool GSprite::ProcessDead() {
