@@ -13,11 +13,24 @@ std::string Fixed(double value, int decimals) {
   if (text.front() == '-' && text.find_first_not_of("-0.") == std::string::npos) text.erase(0, 1);
   return text;
 }
+// A line break in a text is written as backslash and n, so that each item stays on one line.
+std::string OneLine(const std::string& text) {
+  std::string out;
+  out.reserve(text.size());
+  for (char c : text) {
+    if (c == '\n') {
+      out += "\\n";
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
 std::string RunsText(const DrawItem& item) {
   if (item.runs.empty()) return {};
   std::string text = fmt::format(" | size {} |", item.fontSize);
   for (const TextRun& run : item.runs) {
-    text += run.sprite >= 0 ? fmt::format(" [sprite {}", run.sprite) : fmt::format(" [\"{}\"", run.text);
+    text += run.sprite >= 0 ? fmt::format(" [sprite {}", run.sprite) : fmt::format(" [\"{}\"", OneLine(run.text));
     if (run.color) {
       const Color& c = *run.color;
       text += fmt::format(" rgba({}, {}, {}, {})", Fixed(c.r, 3), Fixed(c.g, 3), Fixed(c.b, 3), Fixed(c.a, 3));
@@ -37,7 +50,7 @@ std::string RunsText(const DrawItem& item) {
 std::string DrawItem::ToString() const {
   const PixelRect& r = picture.rect;
   return fmt::format("{} | {} | {}:{}:{} [{},{} {}x{}] | \"{}\" | ({}, {}) | {} x {} | rgba({}, {}, {}, {}) | flip {}{} | {} {} | z {}",
-                     camera, object, picture.archive, picture.picture, picture.sprite, r.x, r.y, r.width, r.height, text,
+                     camera, object, picture.archive, picture.picture, picture.sprite, r.x, r.y, r.width, r.height, OneLine(text),
                      Fixed(position.x, 2), Fixed(position.y, 2), Fixed(size.x, 2), Fixed(size.y, 2), Fixed(color.r, 3),
                      Fixed(color.g, 3), Fixed(color.b, 3), Fixed(color.a, 3), flipX ? "X" : "-", flipY ? "Y" : "-",
                      sortingLayer, sortingOrder, Fixed(depth, 6)) +

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <sstream>
 
@@ -187,6 +188,17 @@ TEST_F(DrawListTest, CanvasesDrawAfterTheWorldBySortOrderAndSiblingOrder) {
             "MainCanvas | MainCanvas/DynamicUIRoot/UIShop | Effects/fx.rpk:fx:fx_0 [0,0 16x16] | \"\" | (700.00, 100.00) | 300.00 x 300.00 | rgba(1.000, 1.000, 1.000, 1.000) | flip -- |  0 | z 0.000000\n"
             "MainCanvas | MainCanvas/OnTopUIRoot/Box | :: [0,0 0x0] | \"Đồng ý\" | (440.00, 260.00) | 400.00 x 200.00 | rgba(1.000, 1.000, 1.000, 1.000) | flip -- |  0 | z 0.000000 | size 14 | [\"Đồng ý\" link=ok]\n"
             "MinimapCanvas | MinimapCanvas/Marker | Sprites/hero.rpk:hero:hero_1 [32,0 16x16] | \"\" | (1200.00, 640.00) | 8.00 x 8.00 | rgba(1.000, 1.000, 1.000, 1.000) | flip -- |  10 | z 0.000000\n");
+}
+
+TEST_F(DrawListTest, AMultiLineTextStaysOnItsItemsLine) {
+  SceneObject* canvas = loop.scene().CreateObject("Canvas");
+  canvas->AddComponent<Canvas>();
+  SceneObject* o = loop.scene().CreateObject("Notice", canvas);
+  o->AddComponent<RectTransform>()->sizeDelta = {200, 40};
+  o->AddComponent<Label>()->SetText("Hai\n<color=yellow>dòng</color>");
+  const std::string text = DrawList::Capture(loop.scene()).ToString();
+  EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1) << text;
+  EXPECT_NE(text.find("Hai\\n"), std::string::npos) << text;
 }
 
 }  // namespace
