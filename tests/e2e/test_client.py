@@ -416,6 +416,7 @@ class LoginWalkTest(PlayWalk):
             self.assertEqual(any(f"/{part}" in path for path in drawn), shown, f"{part} in the draw list: {drawn}")
         for gone in ("UILoadingMap", "Login Scene", "UIRoleManager"):
             self.assertFalse(any(gone in path for path in drawn), f"{gone} is still drawn: {drawn}")
+        self.assertFalse(any("UIReviveFrame" in path for path in drawn), f"a living leader got the revive frame: {drawn}")
         game = [json.loads(line) for line in self.standins.game_log.read_text(encoding="utf-8").splitlines()]
         last = max(entry["conn"] for entry in game)
         cmds = [entry["cmd"] for entry in game if entry["conn"] == last and "cmd" in entry]
