@@ -101,7 +101,9 @@ void OnPlayGame(PlayZone& zone, const FieldView&) {
   TCPGame& game = Game();
   GScene::ServerPlayGame();
   game.SendToServerDeviceType();
-  // The display follows the new place before the server is asked to put the role in it.
+  // The display leaves the old place and follows the new one before the server is asked to put the
+  // role in it.
+  zone.OnChangeSceneUI();
   zone.SetMainUIForScene();
   zone.OnEnterGame();
   game.SpriteEnterMap();

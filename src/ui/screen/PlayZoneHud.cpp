@@ -124,6 +124,23 @@ void PlayZone::LoadRadarMap() {
   if (const Config::Map* map = Loader::Maps.Find(scene->MapCode)) radar->SetMapName(map->Name);
 }
 
+void PlayZone::OnChangeSceneUI() {
+  CloseNPCDialog();
+  CloseUIQuickKeyChooser();
+  CloseUIRoleInfo();
+  CloseUIRoleRemainPoint();
+  CloseUISkillTree();
+  CloseSystemSetting();
+  CloseWorldNavigationWindow();
+  CloseUIPlayerShop_Buy();
+  CloseUIPlayerShop_Sell();
+  HideAllFace();
+  HideUINearbyPlayers();
+  if (::game::UINearbyEnemyPlayer* list = UINearbyEnemyPlayer.Get()) list->SetVisible(false);
+  if (::game::UISpecialEventButtons* buttons = UISpecialEventButtons.Get()) buttons->HideAllButtons();
+  if (::game::UIStreakKillNotification* notice = UIStreakKillNotification.Get()) notice->SetVisible(false);
+}
+
 void PlayZone::OnEnterGame() {
   LoadRadarMap();
   if (::game::UIBottomBar* bar = UIBottomBar.Get(); bar && bar->_UISkillBar) bar->_UISkillBar->RefreshSkillIcon();

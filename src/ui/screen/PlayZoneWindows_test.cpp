@@ -22,6 +22,12 @@
 #include "ui/core/UISuperToolTip.h"
 #include "ui/core/UISuperToolTip_Component.h"
 #include "ui/core/WidgetTemplates.h"
+#include "ui/hud/HudTemplates.h"
+#include "ui/hud/UINearbyEnemyPlayer.h"
+#include "ui/hud/UINearbyPlayer.h"
+#include "ui/hud/UIOtherRoleFace.h"
+#include "ui/hud/UISpecialEventButtons.h"
+#include "ui/hud/UIStreakKillNotification.h"
 
 namespace game {
 namespace {
@@ -304,6 +310,32 @@ TEST(PlayZoneWindowsTest, AReloadFirstClosesTheCargoEscortWindow) {
   engine::Handle<engine::Component> cargo(r.StandInOn(r.zone().UICargoCarriageTaskInfo));
   r.zone().ReLoadGame(2);
   EXPECT_FALSE(r.zone().UICargoCarriageTaskInfo.IsOpen());
+}
+
+TEST(PlayZoneWindowsTest, PlayStartClosesTheWindowsOfThePlaceLeftAndHidesItsDisplay) {
+  Windows r;
+  RegisterHudTemplates();
+  r.zone().InitializeGameInterface();
+  PlayZone& z = r.zone();
+  std::vector<WindowSlotBase*> ofThePlace = {&z.UINPCDialog,        &z.UISkillQuickKeyChooser, &z.UIRoleInfo,
+                                             &z.UIRoleRemainPoint,  &z.UISkillTree,            &z.UISystemSetting,
+                                             &z.UILocalMap,         &z.UIPlayerShop_Buy,       &z.UIPlayerShop_Sell};
+  for (WindowSlotBase* slot : ofThePlace) r.StandInOn(*slot);
+  r.StandInOn(z.UIGiftCode);
+  z.ShowUINearbyPlayers();
+  z.UIStreakKillNotification.Get()->SetVisible(true);
+  engine::SceneObject* button = r.w.loop.scene().CreateObject("Button", &z.UISpecialEventButtons.Get()->gameObject());
+  z.UIOtherRoleFace.Get()->SetVisible(true);
+
+  r.Receive(CMD_PLAY_GAME, "1");
+  for (WindowSlotBase* slot : ofThePlace) EXPECT_FALSE(slot->IsOpen()) << slot->TemplateName();
+  EXPECT_TRUE(z.UIGiftCode.IsOpen()) << "a window of no place stays";
+  EXPECT_FALSE(z.UINearbyPlayer.Get()->Visible());
+  EXPECT_FALSE(z.UINearbyEnemyPlayer.Get()->Visible());
+  EXPECT_FALSE(z.UIStreakKillNotification.Get()->Visible());
+  EXPECT_FALSE(button->activeSelf()) << "the event buttons hide";
+  EXPECT_TRUE(z.UISpecialEventButtons.Get()->Visible()) << "their bar stays";
+  EXPECT_FALSE(z.UIOtherRoleFace.Get()->Visible());
 }
 
 // The dead leader's frame: where it fell, on a map of the table.
