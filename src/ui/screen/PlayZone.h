@@ -228,7 +228,7 @@ class PlayZone : public BasePlayZone {
   void ExecuteSystemSettings();
   // The radar map takes the name of the scene's map; a map not in the map table leaves it.
   void LoadRadarMap();
-  // Leaving a place: its windows close; faces, nearby lists, event buttons and the kill-streak notice hide.
+  // Leaving a place: its windows close; faces, nearby players, event buttons and the kill-streak notice hide.
   void OnChangeSceneUI();
   // The role entered a map: the parts that follow the map are refreshed, automatic fighting stops.
   void OnEnterGame();

@@ -136,7 +136,6 @@ void PlayZone::OnChangeSceneUI() {
   CloseUIPlayerShop_Sell();
   HideAllFace();
   HideUINearbyPlayers();
-  if (::game::UINearbyEnemyPlayer* list = UINearbyEnemyPlayer.Get()) list->SetVisible(false);
   if (::game::UISpecialEventButtons* buttons = UISpecialEventButtons.Get()) buttons->HideAllButtons();
   if (::game::UIStreakKillNotification* notice = UIStreakKillNotification.Get()) notice->SetVisible(false);
 }

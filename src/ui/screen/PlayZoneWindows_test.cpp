@@ -331,7 +331,7 @@ TEST(PlayZoneWindowsTest, PlayStartClosesTheWindowsOfThePlaceLeftAndHidesItsDisp
   for (WindowSlotBase* slot : ofThePlace) EXPECT_FALSE(slot->IsOpen()) << slot->TemplateName();
   EXPECT_TRUE(z.UIGiftCode.IsOpen()) << "a window of no place stays";
   EXPECT_FALSE(z.UINearbyPlayer.Get()->Visible());
-  EXPECT_FALSE(z.UINearbyEnemyPlayer.Get()->Visible());
+  EXPECT_TRUE(z.UINearbyEnemyPlayer.Get()->Visible()) << "the enemy strip stays: it hides only its rows";
   EXPECT_FALSE(z.UIStreakKillNotification.Get()->Visible());
   EXPECT_FALSE(button->activeSelf()) << "the event buttons hide";
   EXPECT_TRUE(z.UISpecialEventButtons.Get()->Visible()) << "their bar stays";
