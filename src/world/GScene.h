@@ -87,6 +87,13 @@ class GScene {
   // runs the action (if any). Without a game screen the action is dropped.
   static void RunLater(std::function<void()> action, float skipForSeconds, int totalSkipFrames);
   void ClearScene();
+  // Asks the server for the map change of a gate, by its key: the leader stops first; an error line
+  // when the scene has no such gate or no leader.
+  void ToMapConversionByTeleportCode(int key);
+  // Asks the server for a change to a map and position (no gate), while the game is played; with
+  // relife 1 or more the leader is first given its full life, mana and vitality and stands. The
+  // direction is not sent.
+  void ToMapConversionByMapCode(int mapCode, int x, int y, int direction, int relife);
   static void ServerPlayGame();
   // Clears the current session's playing flag; harmless without a session or a scene.
   static void ServerStopGame();

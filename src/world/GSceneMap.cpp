@@ -19,10 +19,15 @@
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
+#include "net/GameInstance.h"
+#include "net/TCPGame.h"
+#include "net/proto/RoleRecords.pb.h"
+#include "shell/GData.h"
 #include "shell/Global.h"
 #include "shell/Object2DFactory.h"
 #include "shell/RBDebug.h"
 #include "shell/RBGlobal.h"
+#include "shell/RBObjectsManager.h"
 #include "shell/ResourceLoader.h"
 #include "world/GMapData.h"
 #include "world/GScene.h"
@@ -335,6 +340,34 @@ std::optional<Point> GScene::FindLinearNoObsMaxPoint(const GSprite* mover, Point
   RBGlobal::Bresenham(line, from, target, *CurrentMapData);
   if (line.size() < 2) return std::nullopt;
   return line.back();
+}
+
+void GScene::ToMapConversionByTeleportCode(int key) {
+  const std::string name = fmt::format("Teleport{0}", key);
+  std::shared_ptr<GTeleport> gate;
+  if (RBObjectsManager* registry = RBObjectsManager::Instance()) {
+    auto found = registry->FindObjects<GTeleport>([&](const GTeleport& t) { return t.Name() == name; });
+    if (!found.empty()) gate = found.front();
+  }
+  if (!gate || !Leader) {
+    RBDebug::LogError(fmt::format("Not found Teleport{0}.", key));
+    return;
+  }
+  Leader->DoStand(-1.0, nullptr);
+  if (GameInstance::Game) GameInstance::Game->SpriteMapConversion(key, gate->To, gate->ToX, gate->ToY);
+}
+
+void GScene::ToMapConversionByMapCode(int mapCode, int x, int y, int /*direction*/, int relife) {
+  if (relife >= 1) {
+    if (std::shared_ptr<RoleData> role = GData::RoleData()) {
+      role->set_currenthp(role->maxhp());
+      role->set_currentmp(role->maxmp());
+      role->set_currentstamina(role->maxstamina());
+    }
+    if (Leader) Leader->DoStand(-1.0, nullptr);
+  }
+  // The request itself waits for play (the session checks it).
+  if (GameInstance::Game) GameInstance::Game->SpriteMapConversion(-1, mapCode, x, y);
 }
 
 }  // namespace game

@@ -12,4 +12,12 @@ void BasePlayZone::LoadScene(int mapCode, float x, float y, float direction) {
   if (scene) scene->LoadScene(mapCode, x, y, direction);
 }
 
+void BasePlayZone::MapConversion(int teleportCode) {
+  if (scene) scene->ToMapConversionByTeleportCode(teleportCode);
+}
+
+void BasePlayZone::MapConversion(int mapCode, int x, int y, int direction, int relife) {
+  if (scene) scene->ToMapConversionByMapCode(mapCode, x, y, direction, relife);
+}
+
 }  // namespace game

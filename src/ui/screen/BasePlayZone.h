@@ -32,6 +32,10 @@ class BasePlayZone : public NXBehaviour {
   // Loads the map into the scene, when there is one.
   virtual void LoadScene(int mapCode, float x, float y, float direction);
 
+  // Asks the scene for a map change through a gate, or to a map and position.
+  void MapConversion(int teleportCode);
+  void MapConversion(int mapCode, int x, int y, int direction, int relife);
+
   static void Reset() {
     InWaitPingCount = 0;
     IsSpeedCheck = false;

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <tuple>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -19,6 +21,8 @@
 #include "ui/core/PopupTemplates.h"
 #include "ui/core/UIDisconnected.h"
 #include "ui/hud/UIRolePart_PingInfo.h"
+#include "world/GScene.h"
+#include "world/GTeleport.h"
 #include "world/SceneTestSupport.h"
 
 namespace game {
@@ -220,6 +224,49 @@ TEST(PlayZoneLifecycleTest, AMapChangeIsTheLeadersOnly) {
   w.zone->CompleteMapConversion();
   EXPECT_FALSE(Global::Data->WaitingForMapChange);
   EXPECT_EQ(w.SentOf(CMD_PLAY_GAME).size(), 2u);
+}
+
+TEST(PlayZoneLifecycleTest, AMapChangeAskedThroughAGateOrToAPlaceSendsTheServersRequest) {
+  SceneWorld w;
+  ASSERT_FALSE(w.scene().TeleportList.empty()) << "the sample map has gates";
+  const GTeleport& gate = *w.scene().TeleportList[0];
+  auto lastRequest = [&] {
+    std::vector<Sent> sent = w.SentOf(CMD_SPR_MAPCHANGE);
+    SCMapChange r;
+    if (!sent.empty()) r.ParseFromString(sent.back().payload);
+    return std::pair{sent.size(), r};
+  };
+
+  w.zone->MapConversion(gate.Key);
+  auto [count, r] = lastRequest();
+  ASSERT_EQ(count, 1u);
+  EXPECT_EQ(r.roleid(), 1);
+  EXPECT_EQ(r.teleportid(), gate.Key);
+  EXPECT_EQ(r.mapcode(), gate.To);
+  EXPECT_EQ(std::pair(r.posx(), r.posy()), std::pair(gate.ToX, gate.ToY));
+
+  {
+    engine::CapturedLog log("gate");
+    w.zone->MapConversion(200);
+    EXPECT_NE(log.Text("Error").find("Not found Teleport200."), std::string::npos) << log.Text("Error");
+    EXPECT_EQ(lastRequest().first, 1u) << "no gate, no request";
+  }
+
+  w.role->set_maxhp(900);
+  w.role->set_currenthp(10);
+  w.zone->MapConversion(7, 300, 400, 2, 0);
+  std::tie(count, r) = lastRequest();
+  ASSERT_EQ(count, 2u);
+  EXPECT_EQ(r.teleportid(), -1);
+  EXPECT_EQ(std::tuple(r.mapcode(), r.posx(), r.posy()), std::tuple(7, 300, 400));
+  EXPECT_EQ(w.role->currenthp(), 10) << "no relife";
+  w.zone->MapConversion(7, 300, 400, 2, 1);
+  EXPECT_EQ(w.role->currenthp(), 900);
+
+  GameInstance::Game->CurrentSession.PlayGame = false;
+  w.zone->MapConversion(7, 300, 400, 2, 0);
+  w.zone->MapConversion(gate.Key);
+  EXPECT_EQ(lastRequest().first, 3u) << "not played: nothing asked";
 }
 
 TEST(PlayZoneLifecycleTest, ARefusedLoginReloadsAtOnceAndTheOldSessionIsHeardNoMore) {
