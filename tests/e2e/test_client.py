@@ -417,17 +417,19 @@ class LoginWalkTest(PlayWalk):
         for gone in ("UILoadingMap", "Login Scene", "UIRoleManager"):
             self.assertFalse(any(gone in path for path in drawn), f"{gone} is still drawn: {drawn}")
         self.assertFalse(any("UIReviveFrame" in path for path in drawn), f"a living leader got the revive frame: {drawn}")
-        game = [json.loads(line) for line in self.standins.game_log.read_text(encoding="utf-8").splitlines()]
-        last = max(entry["conn"] for entry in game)
-        cmds = [entry["cmd"] for entry in game if entry["conn"] == last and "cmd" in entry]
-        self.assertIn(106, cmds, client.transcript())
-        self.assertLess(cmds.index(105), cmds.index(106), "play starts after the clock")
+        # The stand-in logs what it receives on its own time: wait for play's start and its answer's
+        # request for the map's objects.
         deadline = time.monotonic() + STEP
-        while 124 not in cmds[cmds.index(106):]:  # the answer routed: the map's objects asked for
-            self.assertLess(time.monotonic(), deadline, f"no request for the map's objects: {cmds}")
-            time.sleep(0.1)
+        while True:
             game = [json.loads(line) for line in self.standins.game_log.read_text(encoding="utf-8").splitlines()]
+            last = max(entry["conn"] for entry in game)
             cmds = [entry["cmd"] for entry in game if entry["conn"] == last and "cmd" in entry]
+            if 106 in cmds and 124 in cmds[cmds.index(106):]:
+                break
+            self.assertLess(time.monotonic(), deadline, f"no start of play, or no request for the map's objects: "
+                            f"{cmds}\n{client.transcript()}")
+            time.sleep(0.1)
+        self.assertLess(cmds.index(105), cmds.index(106), "play starts after the clock")
 
 
 class RegisterWalkTest(PlayWalk):
