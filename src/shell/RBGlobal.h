@@ -187,6 +187,8 @@ class RBGlobal {
 
   // A move speed as world units per second (world/combat).
   static int MoveSpeedToPixel(int moveSpeed);
+  // The seconds one walk or run cycle lasts at a move speed (world/combat).
+  static float MoveSpeedToFrameDuration(int moveSpeed);
   // The seconds one attack or cast lasts at an attack speed (world/combat).
   static float AttackSpeedToFrameDuration(int attackSpeed);
   // Whether the item template is equipment (genres 1 to 4); false for an unknown template (text).
@@ -216,7 +218,8 @@ class RBGlobal {
   // The NPC nearest to the leader with that template id, or with that name; none without a leader.
   static std::shared_ptr<GSprite> FindNearestNPCByResID(int resID);
   static std::shared_ptr<GSprite> FindNearestNPCByName(std::string_view name);
-  // The role's worn items by equipment position.
+  // The role's worn items by equipment position (Using 0 to 30; a later item at a position
+  // replaces an earlier one).
   static std::map<Enum::KE_EQUIP_POSITION, GoodsData> GetEquips(const RoleData& role);
   // A full role from another player's or a decoration bot's compact record, its worn items listed
   // at their positions (only those whose template exists); none for no record or one without
@@ -255,6 +258,24 @@ class RBGlobal {
   static Enum::Direction16 Dir8ToDir16(int direction);
   // The picture drawn for a facing when the right-facing ones mirror the left; -1 for no facing.
   static int GetAutoFlipDirection(int direction);
+
+  // Worn-equipment appearance (world/objects): the resource id of the picture sets an item shows
+  // on a character. Sex 1 reads the female code and maps, any other sex the male ones. Armour,
+  // helmet, weapon, garment and outer hat fall back to the code-0 look for an unknown item or
+  // code; ornament, wings, cloak and mount give "" (nothing worn). A known item whose code the
+  // catalogue lacks, or a missing code-0 look, gives "" and one error line.
+  static std::string GetArmorResByID(int armorID, int sex);
+  static std::string GetHelmResByID(int helmID, int sex);
+  static std::string GetWeaponResByID(int weaponID, int sex);
+  static std::string GetGarmentResByID(int garmentID, int sex);
+  static std::string GetOuthatResByID(int outhatID, int sex);
+  static std::string GetTrangSucResByID(int trangsucID, int sex);
+  static std::string GetWindResByID(int windID, int sex);
+  static std::string GetMantleResByID(int mantleID, int sex);
+  // Mounts read the male code for either sex.
+  static std::string GetHorseResByID(int horseID);
+  // The weapon record that picks the weapon glow; none without a record or for an unknown weapon.
+  static std::shared_ptr<GoodsData> GetWeaponData(const RoleDataMini* mini);
 
   static void Reset();
 

@@ -87,9 +87,9 @@ std::shared_ptr<GSprite> RBGlobal::FindNearestNPCByName(std::string_view name) {
 
 std::map<Enum::KE_EQUIP_POSITION, GoodsData> RBGlobal::GetEquips(const RoleData& role) {
   std::map<Enum::KE_EQUIP_POSITION, GoodsData> worn;
-  // A bag item has a negative Using; a worn one its position.
+  // A worn item's Using is its position, 0 to 30; a bag item's is anything else.
   for (const GoodsData& item : role.goodsdatalist()) {
-    if (item.using_() >= 0) worn[static_cast<Enum::KE_EQUIP_POSITION>(item.using_())] = item;
+    if (item.using_() >= 0 && item.using_() <= 30) worn[static_cast<Enum::KE_EQUIP_POSITION>(item.using_())] = item;
   }
   return worn;
 }
