@@ -1,9 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <set>
 
 namespace game {
+
+class GSprite;
 
 // The automatic fight. Only the state the world objects and the scene touch is here; the fight
 // itself comes with automatic play.
@@ -19,6 +22,13 @@ class RBAutoFightManager {
   // The attacker a running fight turns on; the turn itself comes with automatic play.
   static inline std::int64_t TrigerAttackID = -1;
   static inline bool IsTriger = false;
+  // The fight's current target, and when it last changed (wall-clock milliseconds); the
+  // target's remembered life comes with the fight loop.
+  static inline std::weak_ptr<GSprite> AutoFightLastTarget;
+  static inline std::int64_t AutoFightLastSuccessAttackTick = 0;
+
+  // The player picked a target (a tap, the nearby lists): the fight turns to it.
+  static void ChangeAutoFightTarget(const std::shared_ptr<GSprite>& target);
 
   // Forgets the ignored dropped items (the scene is cleared).
   static void Clear() { IgnoredGoodsPacks.clear(); }
@@ -40,6 +50,8 @@ class RBAutoFightManager {
     IsAutoFighting = false;
     TrigerAttackID = -1;
     IsTriger = false;
+    AutoFightLastTarget.reset();
+    AutoFightLastSuccessAttackTick = 0;
   }
 };
 

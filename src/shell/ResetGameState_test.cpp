@@ -86,6 +86,7 @@ TEST(ResetGameStateTest, EveryHolderComesBackAsAtStart) {
   skill.set_dbid(9);
   std::unique_ptr<DispatcherTimer> timer;
   engine::Handle<UIMessageBox> box;
+  auto fightTarget = std::make_shared<GSprite>();
 
   const std::vector<Holder> holders = {
       {"GameInstance", [] { GameInstance::Game = std::make_shared<TCPGame>(); }, [] { return !GameInstance::Game; }},
@@ -237,19 +238,21 @@ TEST(ResetGameStateTest, EveryHolderComesBackAsAtStart) {
                 CharacterAnimationManager::Instance().ActionNames.empty();
        }},
       {"RBAutoFightManager",
-       [] {
+       [&] {
          RBAutoFightManager::IsCallingPet = true;
          RBAutoFightManager::IgnoredGoodsPacks.insert(4);
          RBAutoFightManager::DoingAutoSell = true;
          RBAutoFightManager::DoingAutoFireCamp = true;
          RBAutoFightManager::IsAutoFighting = true;
          RBAutoFightManager::ForceTaget(9);
+         RBAutoFightManager::ChangeAutoFightTarget(fightTarget);
        },
        [] {
          return !RBAutoFightManager::IsCallingPet && RBAutoFightManager::IgnoredGoodsPacks.empty() &&
                 !RBAutoFightManager::DoingAutoSell && !RBAutoFightManager::DoingAutoFireCamp &&
                 !RBAutoFightManager::IsAutoFighting && RBAutoFightManager::TrigerAttackID == -1 &&
-                !RBAutoFightManager::IsTriger;
+                !RBAutoFightManager::IsTriger && RBAutoFightManager::AutoFightLastTarget.expired() &&
+                RBAutoFightManager::AutoFightLastSuccessAttackTick == 0;
        }},
       {"AutoPathManager", [] { AutoPathManager::Instance()->IsAutoPathing = true; },
        [] { return !AutoPathManager::Instance()->IsAutoPathing; }},
