@@ -172,21 +172,39 @@ void WritePicture(const fs::path& out, int width, int height, Colour colour, std
   canvas.Save(out);
 }
 
-void WriteSheet(const fs::path& folder, std::string_view name, int frames, int width, int height, Colour colour) {
-  if (frames < 1 || frames > 1024) throw PackError("a sheet has 1 to 1024 frames");
+void WriteSprites(const fs::path& folder, std::string_view name, const std::vector<SpriteRun>& runs, int width,
+                  int height) {
+  if (runs.empty() || runs.size() > 64) throw PackError("a sheet has 1 to 64 runs");
+  int columns = 1;
+  for (const SpriteRun& run : runs) {
+    if (run.count < 0 || run.count > 1024) throw PackError("a run has 0 to 1024 frames");
+    if (run.prefix.empty() || run.prefix.find_first_of("\"<>&") != std::string::npos)
+      throw PackError("a run's name is not empty and has no '\"', '<', '>' or '&': " + run.prefix);
+    columns = std::max(columns, run.count);
+  }
   CheckSize(width, height);
-  CheckSize(width * frames, height);
-  Canvas canvas(width * frames, height);
+  CheckSize(width * columns, height * static_cast<int>(runs.size()));
+  Canvas canvas(width * columns, height * static_cast<int>(runs.size()));
   std::string xml = "<sheet>\n";
-  for (int i = 0; i < frames; ++i) {
-    std::string frame = std::string(name) + "_" + std::to_string(i);
-    canvas.Frame(i * width, 0, width, height, colour, frame);
-    xml += "  <sprite name=\"" + frame + "\" x=\"" + std::to_string(i * width) + "\" y=\"0\" width=\"" +
-           std::to_string(width) + "\" height=\"" + std::to_string(height) + "\" pivotX=\"0.5\" pivotY=\"0\"/>\n";
+  for (std::size_t row = 0; row < runs.size(); ++row) {
+    const SpriteRun& run = runs[row];
+    int y = static_cast<int>(row) * height;
+    for (int i = 0; i < std::max(run.count, 1); ++i) {
+      std::string frame = run.count == 0 ? run.prefix : run.prefix + std::to_string(i);
+      canvas.Frame(i * width, y, width, height, run.colour, frame);
+      xml += "  <sprite name=\"" + frame + "\" x=\"" + std::to_string(i * width) + "\" y=\"" + std::to_string(y) +
+             "\" width=\"" + std::to_string(width) + "\" height=\"" + std::to_string(height) +
+             "\" pivotX=\"0.5\" pivotY=\"0\"/>\n";
+    }
   }
   xml += "</sheet>\n";
   canvas.Save(folder / (std::string(name) + ".png"));
   engine::AtomicWriteFile(folder / (std::string(name) + ".sheet.xml"), xml);
+}
+
+void WriteSheet(const fs::path& folder, std::string_view name, int frames, int width, int height, Colour colour) {
+  if (frames < 1 || frames > 1024) throw PackError("a sheet has 1 to 1024 frames");
+  WriteSprites(folder, name, {{std::string(name) + "_", frames, colour}}, width, height);
 }
 
 void WriteTone(const fs::path& out, double frequency, double seconds, int rate) {
@@ -221,6 +239,10 @@ constexpr const char* kUsage = R"(usage: pack [--key HEX | --plain] [--settings 
                                a plain coloured frame with its label (default: the file's name)
   sheet FOLDER NAME FRAMES WIDTH HEIGHT RRGGBB
                                NAME.png with the frames side by side, and NAME.sheet.xml
+  sprites FOLDER NAME WIDTH HEIGHT RUN...
+                               one sheet NAME.png of several runs of frames, one row each, and
+                               NAME.sheet.xml; a RUN is PREFIX:COUNT:RRGGBB (pictures PREFIX0 to
+                               PREFIX<COUNT-1>) or NAME:RRGGBB (one picture)
   sound OUT.wav FREQUENCY SECONDS [RATE]
                                a tone (rate 22050 unless given)
   table KIND SOURCE.json OUT   a binary action or sound table of the configuration archive from its
@@ -255,6 +277,18 @@ Colour ToColour(std::string_view s) {
     if (ec != std::errc() || end != s.data() + 2 * i + 2) throw PackError("not a colour: " + std::string(s));
   }
   return {c[0], c[1], c[2], 255};
+}
+
+// PREFIX:COUNT:RRGGBB or NAME:RRGGBB; the name itself may hold no ':'.
+SpriteRun ToRun(std::string_view s) {
+  std::size_t first = s.find(':'), last = s.rfind(':');
+  if (first == std::string_view::npos) throw PackError("a run is PREFIX:COUNT:RRGGBB or NAME:RRGGBB: " + std::string(s));
+  SpriteRun run{std::string(s.substr(0, first)), 0, ToColour(s.substr(last + 1))};
+  if (first != last) {
+    run.count = ToInt(s.substr(first + 1, last - first - 1));
+    if (run.count < 1) throw PackError("a run of PREFIX:COUNT has at least one frame: " + std::string(s));
+  }
+  return run;
 }
 
 }  // namespace
@@ -318,6 +352,11 @@ int Main(int argc, char** argv) {
       } else if (command == "sheet") {
         need(6, 6);
         WriteSheet(rest[0], rest[1], ToInt(rest[2]), ToInt(rest[3]), ToInt(rest[4]), ToColour(rest[5]));
+      } else if (command == "sprites") {
+        need(5, 68);
+        std::vector<SpriteRun> runs;
+        for (std::size_t i = 4; i < rest.size(); ++i) runs.push_back(ToRun(rest[i]));
+        WriteSprites(rest[0], rest[1], runs, ToInt(rest[2]), ToInt(rest[3]));
       } else if (command == "sound") {
         need(3, 4);
         WriteTone(rest[0], ToDouble(rest[1]), ToDouble(rest[2]), rest.size() > 3 ? ToInt(rest[3]) : 22050);

@@ -3,7 +3,9 @@
 #include <cstdint>
 #include <filesystem>
 #include <stdexcept>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace pack {
 
@@ -30,6 +32,17 @@ void WritePicture(const std::filesystem::path& out, int width, int height, Colou
 // "<name>.png" with `frames` frames side by side, each labelled "<name>_<i>", and "<name>.sheet.xml".
 void WriteSheet(const std::filesystem::path& folder, std::string_view name, int frames, int width, int height,
                 Colour colour);
+// One prefixed run of a sprite sheet: pictures "<prefix>0".."<prefix><count-1>", or a single picture
+// named "<prefix>" when count is 0.
+struct SpriteRun {
+  std::string prefix;
+  int count = 0;
+  Colour colour;
+};
+// "<name>.png" with one row of frames per run, each frame labelled with its picture name, and
+// "<name>.sheet.xml" listing the pictures run by run.
+void WriteSprites(const std::filesystem::path& folder, std::string_view name, const std::vector<SpriteRun>& runs,
+                  int width, int height);
 // A sine tone, 16-bit mono.
 void WriteTone(const std::filesystem::path& out, double frequency, double seconds, int rate);
 

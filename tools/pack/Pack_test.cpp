@@ -164,5 +164,41 @@ TEST_F(PackTest, SamplePicturesSheetsAndSoundsDecode) {
   EXPECT_NEAR(clip->data()[2], std::sin(2 * 3.14159265358979 * 440 * 2 / 8000) * 16000 / 32768, 1e-4);
 }
 
+TEST_F(PackTest, SpriteSheetsHoldPrefixedRunsRowByRow) {
+  ASSERT_EQ(Pack({"sprites", dir.path().string(), "di_bo_0", "80", "12", "BODY_:12:C04040", "LEFTHAND_:2:40C040",
+                  "hoicham_nho:4040C0"}),
+            0);
+  auto picture = engine::Picture::DecodePng(engine::testsupport::ReadBytes(dir / "di_bo_0.png"), "di_bo_0", "di_bo_0.png");
+  ASSERT_EQ(picture->width(), 12 * 80);
+  ASSERT_EQ(picture->height(), 3 * 12);
+  auto frames = engine::SpriteSheet::Parse(ReadWholeFile(dir / "di_bo_0.sheet.xml"), picture->width(), picture->height(),
+                                           "di_bo_0.sheet.xml");
+  ASSERT_EQ(frames.size(), 15u);
+  EXPECT_EQ(frames[10].name, "BODY_10");
+  EXPECT_EQ(frames[10].rect, (engine::PixelRect{800, 0, 80, 12}));
+  EXPECT_EQ(frames[13].name, "LEFTHAND_1");
+  EXPECT_EQ(frames[13].rect, (engine::PixelRect{80, 12, 80, 12}));
+  EXPECT_EQ(frames[14].name, "hoicham_nho");
+  EXPECT_EQ(frames[14].rect, (engine::PixelRect{0, 24, 80, 12}));
+  auto pixel = [&](int x, int y) {
+    const auto* q = &picture->rgba()[(static_cast<std::size_t>(y) * picture->width() + x) * 4];
+    return std::vector<int>{q[0], q[1], q[2], q[3]};
+  };
+  EXPECT_EQ(pixel(878, 10), (std::vector<int>{0xC0, 0x40, 0x40, 255}));  // each run its colour
+  EXPECT_EQ(pixel(158, 22), (std::vector<int>{0x40, 0xC0, 0x40, 255}));
+  EXPECT_EQ(pixel(78, 34), (std::vector<int>{0x40, 0x40, 0xC0, 255}));
+  EXPECT_EQ(pixel(200, 30), (std::vector<int>{0, 0, 0, 0}));  // cells past a short run stay clear
+  // "BODY_10": the label's last '0' starts at 2 + 6 * 6 in the frame; its top row is .###.
+  EXPECT_EQ(pixel(800 + 38, 2), (std::vector<int>{0xC0, 0x40, 0x40, 255}));
+  EXPECT_EQ(pixel(800 + 39, 2), (std::vector<int>{255, 255, 255, 255}));
+
+  testing::internal::CaptureStderr();
+  for (const char* run : {"BODY_:0:C04040", "BODY_:x:C04040", "BODY_", "a\"b:C04040", ":3:C04040", "BODY_:2:C040"})
+    EXPECT_EQ(Pack({"sprites", (dir / "bad").string(), "s", "8", "8", run}), 1) << run;
+  EXPECT_EQ(Pack({"sprites", (dir / "bad").string(), "s", "8", "8"}), 2);
+  testing::internal::GetCapturedStderr();
+  EXPECT_FALSE(fs::exists(dir / "bad"));
+}
+
 }  // namespace
 }  // namespace pack
