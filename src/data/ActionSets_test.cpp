@@ -512,6 +512,28 @@ TEST_F(ActionSetsTest, TheSampleFillsEveryTable) {
                            &sets.FemaleWind, &sets.FemaleTrangSuc, &sets.Rider})
     EXPECT_FALSE(byID->empty());
   EXPECT_EQ(sets.MaleArmorByCode.at(1).ID, "nam_giap_da_moi");
+  // Every character has a look for the five parts always drawn, and an outer hat is drawn from the
+  // head sets.
+  for (const auto* byCode : {&sets.MaleArmorByCode, &sets.MaleHeadByCode, &sets.MaleWeaponByCode,
+                             &sets.MaleGarmentByCode, &sets.MaleOuthatByCode, &sets.FemaleArmorByCode,
+                             &sets.FemaleHeadByCode, &sets.FemaleWeaponByCode, &sets.FemaleGarmentByCode,
+                             &sets.FemaleOuthatByCode})
+    EXPECT_TRUE(byCode->contains(0));
+  for (const auto& [id, hat] : sets.MaleOuthat) EXPECT_TRUE(sets.MaleHead.contains(id)) << id;
+  for (const auto& [id, hat] : sets.FemaleOuthat) EXPECT_TRUE(sets.FemaleHead.contains(id)) << id;
+  // A set's folder holds one archive per action and direction: the stand facing down is there for
+  // the plain look, the worn parts and the mount, and per direction only for a monster that has one.
+  const fs::path data = fs::path(CLIENT_SAMPLE_DATA) / "Data";
+  for (const auto* c : {&sets.MaleArmorByCode.at(0), &sets.MaleArmorByCode.at(1), &sets.MaleHeadByCode.at(0),
+                        &sets.MaleHeadByCode.at(1), &sets.MaleWeaponByCode.at(0), &sets.MaleWeaponByCode.at(1),
+                        &sets.MaleGarmentByCode.at(1), &sets.MaleOuthatByCode.at(3), &sets.MaleMantleByCode.at(1)}) {
+    EXPECT_FALSE(c->BundleDir.ends_with(".rpk")) << c->BundleDir;
+    EXPECT_TRUE(fs::exists(data / (c->BundleDir + "/dung_yen_7.rpk"))) << c->BundleDir;
+  }
+  EXPECT_TRUE(fs::exists(data / (sets.RiderByCode.at(1).BundleDir + "/ngua_dung_yen_7.rpk")));
+  const auto& monsters = Loader::MonsterActionSetXML->Monsters;
+  EXPECT_TRUE(fs::exists(data / (monsters.at("monster_wolf").BundleDir + "/NormalStand1_7.rpk")));
+  EXPECT_TRUE(fs::exists(data / (monsters.at("monster_bandit").BundleDir + "/Stand.rpk")));
   EXPECT_FALSE(Loader::CharacterActionSetLayerSort->MaleActions.empty());
   EXPECT_FALSE(Loader::CharacterActionSetLayerSort->FemaleActions.empty());
   EXPECT_TRUE(Loader::CharacterActionSetLayerSort->MaleActions.contains("DEFAULT"));
@@ -520,8 +542,11 @@ TEST_F(ActionSetsTest, TheSampleFillsEveryTable) {
   for (int category : {-1, 5, 11, 16}) EXPECT_TRUE(Loader::WeaponEnhanceConfigXMLs.Contains(category)) << category;
 
   EXPECT_FALSE(character.ActionNames.empty());
-  EXPECT_EQ(character.ActionNames.at("đao").Actions.at(Type::RunAttack).Normal, "chạy_đao");
-  EXPECT_EQ(character.ActionNames.at("đao").Actions.at(Type::RunAttack).Ride, "");
+  // The action names are kept per weapon look.
+  for (const auto& [kind, weapon] : character.ActionNames)
+    EXPECT_TRUE(sets.MaleWeapon.contains(kind) || sets.FemaleWeapon.contains(kind)) << kind;
+  EXPECT_EQ(character.ActionNames.at("dao_ngan").Actions.at(Type::RunAttack).Normal, "chạy_đao");
+  EXPECT_EQ(character.ActionNames.at("dao_ngan").Actions.at(Type::RunAttack).Ride, "");
   EXPECT_FALSE(character.MaleSounds.empty());
   EXPECT_FALSE(character.FemaleSounds.empty());
   EXPECT_FALSE(monsterSounds.empty());

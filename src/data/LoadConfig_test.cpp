@@ -215,7 +215,8 @@ TEST_F(LoadConfigTest, TheSampleLoadsFrameByFrameWithTheExactReports) {
   EXPECT_TRUE(cache->HasAsset("Resources/Item/MapSprite.rpk", "MapSprite"));
   auto sprites = cache->GetSubAssets("Resources/Item/MapSprite.rpk", "MapSprite");
   ASSERT_NE(sprites, nullptr);
-  EXPECT_EQ(sprites->size(), 4u);
+  EXPECT_EQ(sprites->size(), 5u);
+  EXPECT_TRUE(sprites->contains("hoicham_nho")) << "the ground picture of an item without its own";
 }
 
 // Every table, record by record, as the load read it before it was made faster: a change to how
