@@ -27,6 +27,7 @@
 #include "ui/core/PopupTemplates.h"
 #include "ui/core/TemplateParts.h"
 #include "world/GScene.h"
+#include "world/objects/HeadWidgets.h"
 
 namespace game {
 
@@ -73,7 +74,8 @@ void BuildScene(engine::SceneObject& root) {
   scene.CreateObject("RBObjectPoolManager", preload)->AddComponent<RBObjectPoolManager>()->Models =
       FirstScene::ObjectPoolModels();
   // Its head widgets and floating texts come with the canvas.
-  scene.CreateObject("RBUIElementPoolManager", preload)->AddComponent<RBUIElementPoolManager>();
+  scene.CreateObject("RBUIElementPoolManager", preload)->AddComponent<RBUIElementPoolManager>()->Models =
+      HeadWidgetPoolModels();
   scene.CreateObject("RBObjectsManager", preload)->AddComponent<RBObjectsManager>()->Renders =
       FirstScene::Renders();
   scene.CreateObject("ItemCacheManager", preload)->AddComponent<ItemCacheManager>();
@@ -133,6 +135,7 @@ void FirstScene::RegisterTemplates() {
   RegisterPopupTemplates();
   RegisterWidgetTemplates();
   RegisterHudTemplates();
+  RegisterHeadWidgetTemplates();
 }
 
 engine::SceneObject* FirstScene::Load() {
