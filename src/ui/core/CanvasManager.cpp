@@ -56,4 +56,9 @@ void CanvasManager::DestroyDynamicUI() {
   DestroyChildren(DynamicUIRoot, MainUIRoot.get());
 }
 
+void CanvasManager::RegisterUITemplate(std::string_view name, engine::Templates::Builder build) {
+  std::string path = std::string(kTemplateFolder) + std::string(name);
+  if (!engine::Templates::Contains(path)) engine::Templates::Register(std::move(path), std::move(build));
+}
+
 }  // namespace game

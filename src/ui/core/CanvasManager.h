@@ -10,6 +10,7 @@
 #include "engine/RectTransform.h"
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
+#include "engine/Templates.h"
 #include "shell/NXBehaviour.h"
 #include "shell/ResourceLoader.h"
 #include "ui/core/UITemplateName.h"
@@ -50,6 +51,9 @@ class CanvasManager : public NXBehaviour {
   engine::Handle<game::UINotificationTip> UINotificationTip;
   engine::Handle<game::UISystemNotification> UISystemNotification;
   engine::Handle<game::UILoadingProgress> UILoadingProgress;
+
+  // Registers the built-in template "Talvor/Templates/UINew/<name>", unless one is there already.
+  static void RegisterUITemplate(std::string_view name, engine::Templates::Builder build);
 
   // A new, unparented window from the built-in template "Talvor/Templates/UINew/<name>"; null,
   // with an error line naming the path, when there is no such template or it has no T on its root

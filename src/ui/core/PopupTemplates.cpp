@@ -157,10 +157,7 @@ void BuildNotificationLine(engine::SceneObject& root) {
   line->_FadeDuration = 1.0f;
 }
 
-void Register(const char* name, void (*build)(engine::SceneObject&)) {
-  std::string path = std::string(CanvasManager::kTemplateFolder) + name;
-  if (!engine::Templates::Contains(path)) engine::Templates::Register(std::move(path), build);
-}
+constexpr auto Register = &CanvasManager::RegisterUITemplate;
 
 }  // namespace
 

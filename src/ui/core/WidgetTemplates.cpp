@@ -186,10 +186,7 @@ void BuildInputBox(engine::SceneObject& root) {
   Text(ok, "Text", {0, 0}, {170, 48}, 20)->SetText("Đồng ý");
 }
 
-void Register(const char* name, void (*build)(engine::SceneObject&)) {
-  std::string path = Full(name);
-  if (!engine::Templates::Contains(path)) engine::Templates::Register(std::move(path), build);
-}
+constexpr auto Register = &CanvasManager::RegisterUITemplate;
 
 }  // namespace
 

@@ -105,10 +105,7 @@ void BuildBottomBar(engine::SceneObject& root) {
   bar->_UISkillBar = skills.AddComponent<UISkillBar>();
 }
 
-void Register(const char* name, void (*build)(engine::SceneObject&)) {
-  std::string path = std::string(CanvasManager::kTemplateFolder) + name;
-  if (!engine::Templates::Contains(path)) engine::Templates::Register(std::move(path), build);
-}
+constexpr auto Register = &CanvasManager::RegisterUITemplate;
 
 }  // namespace
 
