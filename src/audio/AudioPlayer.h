@@ -21,12 +21,16 @@ class AudioPlayer : public NXBehaviour {
 
   // Starts the clip with these settings; without a clip (or one since let go) nothing plays.
   void Play();
+  // Stops playback; the clip stays.
+  void Stop();
+  bool IsPlaying() const { return playing_; }
 
   // The names of the clips played, in order.
   const std::vector<std::string>& played() const { return played_; }
 
  private:
   std::vector<std::string> played_;
+  bool playing_ = false;
 };
 
 }  // namespace game

@@ -4,6 +4,13 @@
 
 namespace game {
 
+void RBSystemSetting::Reset() {
+  HideRole = HideOtherRole = HideNPC = false;
+  HideOtherHPBar = HideOtherName = false;
+  HideWeaponEnhanceEffect = DisableTrailEffect = false;
+  SkillVolume = 100;
+}
+
 void RBSystemSetting::Apply() { RBDebug::Log("RBSystemSetting.Apply: no stored settings to apply"); }
 
 }  // namespace game

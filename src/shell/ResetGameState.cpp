@@ -7,6 +7,7 @@
 #include "autoplay/RBAutoPetManager.h"
 #include "net/handlers/RB_TCPHandler.h"
 #include "autoplay/RBLeaderMovingManager.h"
+#include "autoplay/RBSystemSetting.h"
 #include "engine/Input.h"
 #include "data/Loader.h"
 #include "net/GameInstance.h"
@@ -85,6 +86,7 @@ void ResetGameState() {
 
   Loader::Reset();  // the property definitions and the animation managers' tables with it
   RBAutoAttackSetting::Reset();
+  RBSystemSetting::Reset();
   RBAutoFightManager::Reset();
   RBLeaderMovingManager::Reset();
   RBAutoPetManager::Reset();

@@ -12,6 +12,7 @@
 #include "autoplay/AutoPathManager.h"
 #include "autoplay/AutoQuest.h"
 #include "autoplay/RBAutoFightManager.h"
+#include "autoplay/RBSystemSetting.h"
 #include "autoplay/RBAutoPetManager.h"
 #include "net/handlers/RB_TCPHandler.h"
 #include "world/combat/SkillManager.h"
@@ -236,6 +237,19 @@ TEST(ResetGameStateTest, EveryHolderComesBackAsAtStart) {
        [] {
          return Loader::Items.empty() && Loader::ListMonsters.empty() && PropertyDefine::PropertiesByID.empty() &&
                 CharacterAnimationManager::Instance().ActionNames.empty();
+       }},
+      {"RBSystemSetting",
+       [] {
+         RBSystemSetting::HideRole = RBSystemSetting::HideOtherRole = RBSystemSetting::HideNPC = true;
+         RBSystemSetting::HideOtherHPBar = RBSystemSetting::HideOtherName = true;
+         RBSystemSetting::HideWeaponEnhanceEffect = RBSystemSetting::DisableTrailEffect = true;
+         RBSystemSetting::SkillVolume = 5;
+       },
+       [] {
+         return !RBSystemSetting::HideRole && !RBSystemSetting::HideOtherRole && !RBSystemSetting::HideNPC &&
+                !RBSystemSetting::HideOtherHPBar && !RBSystemSetting::HideOtherName &&
+                !RBSystemSetting::HideWeaponEnhanceEffect && !RBSystemSetting::DisableTrailEffect &&
+                RBSystemSetting::SkillVolume == 100;
        }},
       {"RBAutoFightManager",
        [&] {
