@@ -24,7 +24,14 @@
 #include "shell/RBGlobal.h"
 #include "shell/RBObjectPoolManager.h"
 #include "shell/RBObjectsManager.h"
+#include "audio/AudioPlayer.h"
+#include "engine/BoxCollider2D.h"
+#include "engine/Scene.h"
+#include "engine/SpriteRenderer.h"
+#include "world/ClickableCollider2D.h"
 #include "world/GGoodsPack.h"
+#include "world/GroupColor.h"
+#include "world/SpriteTrailRenderer.h"
 #include "world/GScene.h"
 #include "world/GMapData.h"
 #include "world/GTeleport.h"
@@ -33,7 +40,9 @@
 #include "world/Item.h"
 #include "world/objects/Character.h"
 #include "world/objects/GSprite.h"
+#include "world/objects/DropItemAnimation2D.h"
 #include "world/objects/Monster.h"
+#include "world/objects/MonsterAnimation2D.h"
 
 namespace game {
 
@@ -137,6 +146,33 @@ void EraseWaiting(List& list, Pred pred) {
 
 constexpr const char* kViewTemplateFolder = "World/";
 
+// The monster view: the model root "Model" taking clicks, its picture "Body" with the trail, and
+// the foot shadow; the animation, colour group and sound player on the root.
+void BuildMonsterView(engine::SceneObject& root) {
+  engine::Scene& scene = root.scene();
+  engine::SceneObject* model = scene.CreateObject("Model", &root);
+  auto* box = model->AddComponent<engine::BoxCollider2D>();
+  box->size = {60, 90};
+  box->offset = {0, 45};
+  model->AddComponent<ClickableCollider2D>();
+  engine::SceneObject* body = scene.CreateObject("Body", model);
+  body->AddComponent<engine::SpriteRenderer>();
+  body->AddComponent<SpriteTrailRenderer>()->SetEnable(false);
+  scene.CreateObject("Shadow", model);
+  root.AddComponent<MonsterAnimation2D>();
+  root.AddComponent<GroupColor>()->TargetObjects = {engine::Handle<engine::SceneObject>(body)};
+  root.AddComponent<AudioPlayer>();
+  auto* view = root.AddComponent<Monster>();
+  view->MaxAlpha = 1;
+}
+
+// The dropped item: its ground picture "Body" and the landing turn.
+void BuildItemView(engine::SceneObject& root) {
+  root.scene().CreateObject("Body", &root)->AddComponent<engine::SpriteRenderer>();
+  root.AddComponent<DropItemAnimation2D>();
+  root.AddComponent<Item>();
+}
+
 }  // namespace
 
 // Registration.
@@ -155,10 +191,10 @@ void GScene::RegisterViewTemplates() {
     if (!engine::Templates::Contains(full)) engine::Templates::Register(full, make);
   };
   auto character = [](engine::SceneObject& root) { root.AddComponent<Character>(); };
-  auto monster = [](engine::SceneObject& root) { root.AddComponent<Monster>(); };
+  auto monster = [](engine::SceneObject& root) { BuildMonsterView(root); };
   for (const char* name : {"Leader", "OtherRole", "Bot", "StallBot"}) view(name, character);
   for (const char* name : {"Monster", "NPC", "Pet", "TraderCarriage", "GrowPoint", "DynamicArea"}) view(name, monster);
-  view("Item", [](engine::SceneObject& root) { root.AddComponent<Item>(); });
+  view("Item", [](engine::SceneObject& root) { BuildItemView(root); });
 }
 
 std::vector<RBPoolManager::Model> GScene::ViewPoolModels() {
