@@ -5,6 +5,7 @@
 #include "world/SelectTargetDeco.h"
 #include "world/combat/Effect.h"
 #include "world/objects/CharacterPreview.h"
+#include "world/objects/MonsterPreview.h"
 
 namespace game {
 
@@ -39,6 +40,8 @@ void RegisterWith(const std::string& name) {
 
 void Object2DFactory::RegisterTemplates() {
   RegisterWith<CharacterPreview>("RolePreview");
+  if (std::string full = std::string(kTemplateFolder) + "MonsterPreview"; !engine::Templates::Contains(full))
+    engine::Templates::Register(full, MonsterPreview::BuildTemplate);
   RegisterWith<SelectTargetDeco>("SelectTargetDeco");
   RegisterWith<Effect>("Effect");
 }
