@@ -4,11 +4,15 @@
 
 #include <string>
 
+#include "audio/AudioPlayer.h"
 #include "autoplay/RBAutoFightManager.h"
 #include "autoplay/RBSystemSetting.h"
 #include "shell/GData.h"
+#include "shell/MainGame.h"
+#include "world/SpriteTrailRenderer.h"
 #include "world/GMapData.h"
 #include "shell/RBGlobal.h"
+#include "engine/Label.h"
 #include "engine/SpriteRenderer.h"
 #include "ui/core/SpriteFromArchive.h"
 #include "world/ClickableCollider2D.h"
@@ -70,6 +74,48 @@ TEST_F(MonsterTest, HidingNPCsTakesTheModelAwayKeepsTheHeaderRaisedAndShowingRep
   EXPECT_FALSE(wolf->uiHeaderOffsetChanged);
   world.Step(0.1f, 10);  // from the next frame change on, half a second
   EXPECT_EQ(Header()->Offset(), (Vector2{0, 10})) << "placed again";
+}
+
+TEST_F(MonsterTest, TheSettingsSetTheActionVolumeAndHideOtherObjectsBarsAndNames) {
+  wolf->Settings.ShowHPBar = true;
+  world.Step();
+  ASSERT_TRUE(Header() && Header()->UIText_Name);
+  EXPECT_TRUE(Header()->SystemSettingShowHPBar());
+  RBSystemSetting::SkillVolume = 40;
+  RBSystemSetting::HideOtherHPBar = true;
+  RBSystemSetting::HideOtherName = true;
+  wolf->ExecuteSetting();
+  EXPECT_FLOAT_EQ(wolf->audioPlayer->Volume, 0.4f);
+  EXPECT_FALSE(Header()->SystemSettingShowHPBar());
+  EXPECT_FALSE(Header()->UIText_Name->gameObject().activeSelf());
+  RBSystemSetting::HideOtherHPBar = false;
+  RBSystemSetting::HideOtherName = false;
+  wolf->ExecuteSetting();
+  EXPECT_TRUE(Header()->SystemSettingShowHPBar());
+  EXPECT_TRUE(Header()->UIText_Name->gameObject().activeSelf());
+}
+
+TEST_F(MonsterTest, TheTrailShowsOnlyAtHighQualityUnlessTurnedOff) {
+  auto* game = world.loop.scene().CreateObject("MainGame")->AddComponent<MainGame>();
+  game->SetEnabled(false);  // its start-up chain is not what is tested
+  ASSERT_TRUE(wolf->Trail_Body);
+  struct Case {
+    RenderQuality quality;
+    bool disabled, on, shown;
+  } cases[] = {{RenderQuality::High, false, true, true},    {RenderQuality::High, true, true, false},
+               {RenderQuality::Medium, false, true, false}, {RenderQuality::High, false, false, false}};
+  for (const Case& c : cases) {
+    game->mRenderQuality = c.quality;
+    RBSystemSetting::DisableTrailEffect = c.disabled;
+    wolf->ActivateTrailEffect(c.on);
+    EXPECT_EQ(wolf->Trail_Body->Enable(), c.shown) << static_cast<int>(c.quality) << c.disabled << c.on;
+  }
+  wolf->ActivateTrailEffect(true);
+  RBSystemSetting::DisableTrailEffect = false;
+  game->mRenderQuality = RenderQuality::High;
+  wolf->ActivateTrailEffect(true);
+  wolf->Stand();
+  EXPECT_FALSE(wolf->Trail_Body->Enable()) << "every action turns it off first";
 }
 
 TEST_F(MonsterTest, AResumedWalkReplaysTheRun) {
