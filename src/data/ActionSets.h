@@ -11,6 +11,7 @@
 #include <pugixml.hpp>
 
 #include "data/Enum.h"
+#include "engine/Asset.h"
 
 namespace engine {
 class Sprite;
@@ -206,7 +207,9 @@ struct BulletActionSetSound {
 
 struct ActionSetFrameInfo {
   std::int32_t Layer = -1;  // the part's place in the frame's draw order; -1 when it has none
-  std::shared_ptr<engine::Sprite> Sprite;
+  std::int32_t Number = 0;  // the frame number of the picture's name
+  // Weak: the cache owns the picture, and a purge frees it.
+  engine::AssetHandle<engine::Sprite> Sprite;
 };
 
 }  // namespace game

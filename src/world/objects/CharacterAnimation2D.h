@@ -1,11 +1,14 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
+#include "data/ActionSets.h"
 #include "data/Enum.h"
 #include "engine/Color.h"
 #include "engine/Handle.h"
@@ -98,7 +101,27 @@ class CharacterAnimation2D : public NXBehaviour {
   void OnDisable() override;
 
  private:
+  // The drawn layers (all but Outhat), each filled from one prefix of one worn part's set.
+  static constexpr int kLayerCount = 18;
+  struct Request;
+  using FrameList = std::vector<ActionSetFrameInfo>;
+
+  static engine::Sequence RunRequest(engine::Handle<CharacterAnimation2D> self, std::shared_ptr<Request> request);
+  static engine::Sequence DoPlay(engine::Handle<CharacterAnimation2D> self, std::shared_ptr<Request> request);
+  // Gives back every archive reference the last request took.
+  void ReleaseTaken();
+  void StopPlaying();
+  void BuildFrameLists(const Request& request);
+  void ShowFrame(int layer);
+  void PlayActionSound(const Request& request);
+  void SetUpWeaponGlow();
+
   std::unique_ptr<RoleDataMini> data_;
+  std::array<FrameList, kLayerCount> frames_;
+  std::vector<std::string> taken_;  // archives whose references the last request holds
+  std::uint64_t takenPurge_ = 0;    // the cache's purge count when they were taken
+  std::uint64_t requests_ = 0;      // a load that ends after a newer request gives its reference back
+  engine::SequenceId playerSequence_ = 0;
 };
 
 }  // namespace game
