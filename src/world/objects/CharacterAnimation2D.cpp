@@ -155,6 +155,7 @@ struct CharacterAnimation2D::Request {
   bool garmentWorn = false;
   std::array<std::string, CharacterAnimationManager::kPartCount> res;  // by Part
   std::string actionName;
+  std::string soundName;  // named once: a frame step does not build texts
 };
 
 void CharacterAnimation2D::SetData(const RoleDataMini& data) {
@@ -211,6 +212,7 @@ engine::Sequence CharacterAnimation2D::RunRequest(engine::Handle<CharacterAnimat
   const std::string& weapon = res[static_cast<int>(Part::Weapon)];
   CharacterAnimationManager& manager = CharacterAnimationManager::Instance();
   r->actionName = manager.GetActionName(r->type, weapon, r->isRiding);
+  r->soundName = manager.GetSoundName(r->type, weapon, d.rolesex(), r->isRiding);
 
   auto finished = std::make_shared<int>(0);
   int loads = 0;
@@ -309,14 +311,10 @@ void CharacterAnimation2D::PlayActionSound(const Request& r) {
   AudioPlayer* player = gameObject().GetComponent<AudioPlayer>();
   if (!player) return;
   player->Stop();
-  const std::string& weapon = r.res[static_cast<int>(Part::Weapon)];
-  const RoleDataMini plain;
-  const RoleDataMini& d = data_ ? *data_ : plain;
-  std::string name = CharacterAnimationManager::Instance().GetSoundName(r.type, weapon, d.rolesex(), r.isRiding);
   RBResourceManager* cache = RBResourceManager::Instance();
   const std::string& archive = Loader::CharacterActionSetSoundBundleDir;
-  if (name.empty() || !cache || !cache->HasAsset(archive, name)) return;
-  engine::AssetHandle<engine::SoundClip> clip = cache->GetAsset<engine::SoundClip>(archive, name);
+  if (r.soundName.empty() || !cache || !cache->HasAsset(archive, r.soundName)) return;
+  engine::AssetHandle<engine::SoundClip> clip = cache->GetAsset<engine::SoundClip>(archive, r.soundName);
   if (!clip) return;
   player->Sound = clip;
   player->IsRepeat = false;
