@@ -77,6 +77,51 @@ int IndexIn(const std::vector<std::uint8_t>& order, int partType) {
   return -1;
 }
 
+// The orders of one action for one sex, found once for all the pictures of an action.
+struct LayerOrders {
+  const CharacterActionSetLayerSort::ActionInfo* action = nullptr;
+  const CharacterActionSetLayerSort::ActionInfo* fallback = nullptr;
+
+  LayerOrders(int sex, const std::string& actionName) {
+    const CharacterActionSetLayerSort* sort = Loader::CharacterActionSetLayerSort.get();
+    if (!sort) return;
+    const auto& actions = sex == 0 ? sort->MaleActions : sort->FemaleActions;
+    if (auto found = actions.find(actionName); found != actions.end()) action = &found->second;
+    if (auto found = actions.find("DEFAULT"); found != actions.end()) fallback = &found->second;
+  }
+  // The frame's order, else the direction's, else the default's for the direction; -1 without.
+  int LayerOf(int frameNumber, int dir, int partType) const {
+    const auto dirKey = static_cast<std::uint8_t>(dir);
+    if (action) {
+      if (auto frame = action->Layers.find(static_cast<std::uint8_t>(frameNumber)); frame != action->Layers.end()) {
+        if (int index = IndexIn(frame->second, partType); index >= 0) return index;
+      } else if (auto order = action->Dirs.find(dirKey); order != action->Dirs.end()) {
+        if (int index = IndexIn(order->second, partType); index >= 0) return index;
+      }
+    }
+    if (!fallback) return -1;
+    auto order = fallback->Dirs.find(dirKey);
+    return order == fallback->Dirs.end() ? -1 : IndexIn(order->second, partType);
+  }
+};
+
+// The layers each part fills, in the order of kLayers.
+struct PartLayers {
+  int layers[3];
+  int count = 0;
+};
+const std::array<PartLayers, CharacterAnimationManager::kPartCount>& LayersByPart() {
+  static const auto byPart = [] {
+    std::array<PartLayers, CharacterAnimationManager::kPartCount> made{};
+    for (int layer = 0; layer < static_cast<int>(std::size(kLayers)); ++layer) {
+      PartLayers& of = made[static_cast<int>(kLayers[layer].part)];
+      of.layers[of.count++] = layer;
+    }
+    return made;
+  }();
+  return byPart;
+}
+
 // Glows on both hands.
 bool PairedCategory(int category) { return category == 11 || category == 16 || category == 22 || category == 23; }
 
@@ -250,24 +295,24 @@ void CharacterAnimation2D::BuildFrameLists(const Request& r) {
   for (FrameList& list : frames_) list.clear();
   CharacterAnimationManager& manager = CharacterAnimationManager::Instance();
   const std::string& weapon = r.res[static_cast<int>(Part::Weapon)];
+  const LayerOrders orders(r.sex, r.actionName);
   for (int part = 0; part < CharacterAnimationManager::kPartCount; ++part) {
     const Part kind = static_cast<Part>(part);
     if (kind == Part::Horse && !r.isRiding) continue;
     auto set = manager.GetSprites(kind, r.type, r.res[part], weapon, r.sex, r.isRiding, r.dir);
     if (!set) continue;
+    const PartLayers& layers = LayersByPart()[part];
     for (const auto& [name, picture] : *set) {
-      std::string_view text = name;
-      bool matched = false;
-      for (int layer = 0; layer < kLayerCount; ++layer) {
+      const std::string_view text = name;
+      for (int at = 0; at < layers.count; ++at) {
+        const int layer = layers.layers[at];
         const LayerSpec& spec = kLayers[layer];
-        if (spec.part != kind) continue;
         std::string_view rest = text;
         if (rest.starts_with(spec.prefix)) {
           rest.remove_prefix(spec.prefix.size());
         } else if (!spec.wholeSet) {
-          continue;
+          continue;  // a picture of none of the part's prefixes is not drawn
         }
-        matched = true;
         std::optional<int> number = FrameNumber(rest);
         if (!number) {
           auto named = manager.FindSet(kind, r.type, r.res[part], weapon, r.sex, r.isRiding, r.dir);
@@ -275,11 +320,9 @@ void CharacterAnimation2D::BuildFrameLists(const Request& r) {
                               named ? named->Archive : std::string());
           break;
         }
-        frames_[layer].push_back(
-            {GetLayer(r.sex, *number, r.dir, r.actionName, spec.partType), *number, picture.As<engine::Sprite>()});
+        frames_[layer].push_back({orders.LayerOf(*number, r.dir, spec.partType), *number, picture.As<engine::Sprite>()});
         break;
       }
-      (void)matched;  // a picture of none of the part's prefixes is not drawn
     }
   }
   // The cache hands pictures over in name order ("BODY_10" before "BODY_2"); frames play by number.
@@ -412,22 +455,7 @@ void CharacterAnimation2D::ReleaseTaken() {
 }
 
 int CharacterAnimation2D::GetLayer(int sex, int frameNumber, int dir, const std::string& actionName, int partType) {
-  const CharacterActionSetLayerSort* sort = Loader::CharacterActionSetLayerSort.get();
-  if (!sort) return -1;
-  const auto& actions = sex == 0 ? sort->MaleActions : sort->FemaleActions;
-  const auto dirKey = static_cast<std::uint8_t>(dir);
-  if (auto action = actions.find(actionName); action != actions.end()) {
-    const auto& info = action->second;
-    if (auto frame = info.Layers.find(static_cast<std::uint8_t>(frameNumber)); frame != info.Layers.end()) {
-      if (int index = IndexIn(frame->second, partType); index >= 0) return index;
-    } else if (auto order = info.Dirs.find(dirKey); order != info.Dirs.end()) {
-      if (int index = IndexIn(order->second, partType); index >= 0) return index;
-    }
-  }
-  auto fallback = actions.find("DEFAULT");
-  if (fallback == actions.end()) return -1;
-  auto order = fallback->second.Dirs.find(dirKey);
-  return order == fallback->second.Dirs.end() ? -1 : IndexIn(order->second, partType);
+  return LayerOrders(sex, actionName).LayerOf(frameNumber, dir, partType);
 }
 
 void CharacterAnimation2D::SetUpWeaponGlow() {
