@@ -149,38 +149,42 @@ void WeaponEnhanceEffect_Particle::SetBodyGlowThreshold(float value) {
 
 void WeaponEnhanceEffect_Particle::Play() {
   isWaitingToPlay = false;
-  if (isEffectDisabled) return;
+  // Hidden by the settings: the glow stays off until they show it again.
+  if (isPlaying || isEffectDisabled) return;
   isPlaying = true;
+  Apply();
   if (glowSequence_) StopSequence(glowSequence_);
   glowSequence_ = StartSequence(WaitForWeaponThenGlow());
 }
 
 void WeaponEnhanceEffect_Particle::Stop() {
-  isPlaying = false;
-  if (glowSequence_) StopSequence(glowSequence_);
-  glowSequence_ = 0;
-  glowColor_ = {0, 0, 0, 0};
+  if (isPlaying) Clear();
 }
 
 void WeaponEnhanceEffect_Particle::Clear() {
-  Stop();
+  if (glowSequence_) StopSequence(glowSequence_);
+  glowSequence_ = 0;
+  isPlaying = false;
   isWaitingToPlay = false;
+  _GlowColorRange = {engine::Color{0, 0, 0, 0}, engine::Color{0, 0, 0, 0}};
   GlowAlpha = 0;
   bodyGlowThreshold_ = 0;
-  _GlowColorRange = {engine::Color{0, 0, 0, 0}, engine::Color{0, 0, 0, 0}};
+  glowColor_ = {0, 0, 0, 0};
+  Apply();
 }
 
-void WeaponEnhanceEffect_Particle::OnDisable() { Stop(); }
+void WeaponEnhanceEffect_Particle::OnDisable() { Clear(); }
 
-void WeaponEnhanceEffect_Particle::Apply() {
-  engine::Color from = _GlowColorRange.first;
-  glowColor_ = {from.r, from.g, from.b, from.a * GlowAlpha};
-}
+// The outline reads the colour and brightness as they are; nothing more to push headless.
+void WeaponEnhanceEffect_Particle::Apply() {}
 
 engine::Sequence WeaponEnhanceEffect_Particle::WaitForWeaponThenGlow() {
   // The glow outlines the weapon's picture: none until the weapon shows one.
-  while (isPlaying && !(Weapon && Weapon->sprite)) co_await engine::NextFrame{};
-  if (isPlaying) Apply();
+  while (!(Weapon && Weapon->sprite)) co_await engine::NextFrame{};
+  co_await engine::WaitForSeconds{0.2f};
+  const engine::Color& to = _GlowColorRange.second;
+  glowColor_ = {to.r, to.g, to.b, GlowAlpha};
+  Apply();
 }
 
 // ---- the animator

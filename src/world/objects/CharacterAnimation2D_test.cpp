@@ -369,8 +369,15 @@ TEST_F(CharacterAnimation2DTest, TheWeaponGlowFollowsCategoryElementAndLevel) {
   Act(Type::NormalAttack, 0.5f);
   EXPECT_TRUE(right.isPlaying);
   Step();
-  EXPECT_EQ(right.GlowColor(), (engine::Color{1.f, 215 / 255.f, 0, 0.6f}));
+  EXPECT_EQ(right.GlowColor(), (engine::Color{0, 0, 0, 0}));  // 0.2 s after the weapon shows
+  for (int i = 0; i < 5; ++i) Step();
+  EXPECT_EQ(right.GlowColor(), (engine::Color{1.f, 1.f, 1.f, 0.6f}));
   EXPECT_EQ(left.GlowColor(), (engine::Color{0, 0, 0, 0}));
+  // Disabling the glow clears it.
+  right.SetEnabled(false);
+  EXPECT_FALSE(right.isPlaying);
+  EXPECT_FLOAT_EQ(right.GlowAlpha, 0);
+  EXPECT_EQ(right.GlowColor(), (engine::Color{0, 0, 0, 0}));
 }
 
 }  // namespace
