@@ -5,15 +5,17 @@
 #include <string_view>
 #include <system_error>
 
+#include <fmt/format.h>
+
 #include "audio/AudioPlayer.h"
 #include "data/ItemData.h"
 #include "data/Loader.h"
+#include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "engine/SoundClip.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/Transform.h"
-#include "shell/RBDebug.h"
 #include "shell/RBGlobal.h"
 #include "shell/RBResourceManager.h"
 #include "world/objects/CharacterAnimationManager.h"
@@ -223,7 +225,7 @@ engine::Sequence CharacterAnimation2D::DoActionAsync(bool isRiding, Enum::Player
   request->type = actionType;
   request->dir = static_cast<int>(dir);
   if (request->dir != -1 && (request->dir < 0 || request->dir > 7)) {
-    RBDebug::LogWarning("CharacterAnimation2D: direction {0} drawn facing down", request->dir);
+    engine::Log::Warning(fmt::format("CharacterAnimation2D: direction {0} drawn facing down", request->dir));
     request->dir = 0;
   }
   request->duration = duration;
@@ -320,8 +322,8 @@ void CharacterAnimation2D::BuildFrameLists(const Request& r) {
         std::optional<int> number = FrameNumber(rest);
         if (!number) {
           auto named = manager.FindSet(kind, r.type, r.res[part], weapon, r.sex, r.isRiding, r.dir);
-          RBDebug::LogWarning("Picture {0} of {1} has no frame number: skipped", name,
-                              named ? named->Archive : std::string());
+          engine::Log::Warning(fmt::format("Picture {0} of {1} has no frame number: skipped", name,
+                                           named ? named->Archive : std::string()));
           break;
         }
         frames_[layer].push_back({orders.LayerOf(*number, r.dir, spec.partType), *number, picture.As<engine::Sprite>()});

@@ -9,7 +9,7 @@
 #include "data/Loader.h"
 #include "engine/SoundClip.h"
 #include "engine/Sprite.h"
-#include "shell/RBDebug.h"
+#include "engine/Log.h"
 
 namespace game {
 namespace {
@@ -87,7 +87,7 @@ std::optional<CharacterAnimationManager::SetName> CharacterAnimationManager::Fin
   const Catalogue::ByID* byID = catalogue ? &(catalogue->*(female ? maps.female : maps.male)) : nullptr;
   auto component = byID ? byID->find(resID) : Catalogue::ByID::const_iterator();
   if (!byID || component == byID->end()) {
-    if (report) RBDebug::LogError("No {0} sprite set for sex {1}, id {2}", maps.name, female ? 1 : 0, resID);
+    if (report) engine::Log::Error(fmt::format("No {0} sprite set for sex {1}, id {2}", maps.name, female ? 1 : 0, resID));
     return std::nullopt;
   }
   std::string action = GetActionName(actionType, weaponRes, part == Part::Horse || isRiding);
