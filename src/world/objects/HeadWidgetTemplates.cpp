@@ -11,6 +11,7 @@
 #include "engine/Templates.h"
 #include "ui/core/SpriteFromArchive.h"
 #include "ui/core/TemplateParts.h"
+#include "ui/core/UIAnimatedSprite.h"
 #include "world/objects/HeadWidgets.h"
 
 namespace game {
@@ -60,6 +61,16 @@ engine::SceneObject* Icon(engine::SceneObject& parent, std::string name, Vector2
   return &icon;
 }
 
+// An animated title image, hidden until a title picks it.
+UIAnimatedSprite* AnimatedTitle(engine::SceneObject& parent, std::string name, Vector2 at, Vector2 size) {
+  engine::SceneObject& image = TemplateParts::AtCentre(parent, std::move(name), at, size);
+  image.AddComponent<engine::Image>();
+  image.AddComponent<SpriteFromArchive>();
+  auto* animated = image.AddComponent<UIAnimatedSprite>();
+  image.SetActive(false);
+  return animated;
+}
+
 void BuildRoleHeader(engine::SceneObject& root) {
   Root(root, {160, 90});
   auto* header = root.AddComponent<UIRoleHeader>();
@@ -71,6 +82,9 @@ void BuildRoleHeader(engine::SceneObject& root) {
   header->UIText_GuildTitle = Text(names, "UIText_GuildTitle", {0, 8}, {160, 16}, 12);
   header->UIText_RoleTitle = Text(names, "UIText_RoleTitle", {0, -8}, {160, 16}, 12);
   header->UIText_Name = Text(names, "UIText_Name", {0, -24}, {160, 16}, 14);
+  header->UIImage_SpecialTitle = AnimatedTitle(names, "UIImage_SpecialTitle", {0, 44}, {120, 24});
+  header->UIImage_OfficeTitle = AnimatedTitle(names, "UIImage_OfficeTitle", {0, 44}, {120, 24});
+  header->UIImage_MantleTitle = AnimatedTitle(names, "UIImage_MantleTitle", {-70, -24}, {24, 24});
   header->UIImage_TeamLeaderIcon = Icon(root, "UIImage_TeamLeaderIcon", {-56, -24}, {16, 16});
   header->UIImage_TeamMemberIcon = Icon(root, "UIImage_TeamMemberIcon", {-56, -24}, {16, 16});
   header->UIImage_PKValueIcon = Icon(root, "UIImage_PKValueIcon", {56, -24}, {16, 16})->AddComponent<SpriteFromArchive>();

@@ -16,6 +16,7 @@
 #include "shell/Global.h"
 #include "shell/RBUIElementPoolManager.h"
 #include "ui/core/SpriteFromArchive.h"
+#include "ui/core/UIAnimatedSprite.h"
 #include "world/GScene.h"
 #include "world/objects/Character.h"
 #include "world/objects/GSprite.h"
@@ -35,6 +36,25 @@ void SetValue(engine::Slider* slider, float value) {
 }
 void SetText(engine::Label* label, const std::string& text) {
   if (label) label->SetText(text);
+}
+
+void ShowAnimated(UIAnimatedSprite* image, const std::string& dir, const std::string& atlas,
+                  const std::vector<std::string>& names, float duration, float scale) {
+  if (!image) return;
+  image->BundleDir = dir;
+  image->AtlasName = atlas;
+  image->_SpriteNames = names;
+  image->_PixelPerfect = true;
+  image->_Duration = duration;
+  image->_Scale = scale;
+  image->gameObject().SetActive(true);
+  image->Play();
+}
+
+void HideAnimated(UIAnimatedSprite* image) {
+  if (!image) return;
+  image->Stop();
+  image->gameObject().SetActive(false);
 }
 
 bool RidingOf(const Character* view) {
@@ -103,6 +123,9 @@ void UIRoleHeader::Capture() {
   SetText(UIText_RoleTitle, "");
   SetValue(UISlider_HPBar, 0);
   SetValue(UISlider_MPBar, 0);
+  HideAnimated(UIImage_SpecialTitle);
+  HideAnimated(UIImage_OfficeTitle);
+  HideAnimated(UIImage_MantleTitle);
 }
 
 void UIRoleHeader::OnEnable() {
@@ -208,6 +231,45 @@ void UIRoleHeader::SetTeamType(std::int32_t type) {
   Show(UIImage_TeamMemberIcon, type == 2);
 }
 
+void UIRoleHeader::SetRoleValue(std::int64_t value) {
+  _RoleValue = value;
+  const double tenThousands = static_cast<double>(value) / 10000.0;
+  const MantleTitleXML* shown = nullptr;
+  for (const MantleTitleXML& mantle : Loader::MantleTitles) {
+    if (mantle.RoleValue <= tenThousands && (!shown || mantle.RoleValue > shown->RoleValue)) shown = &mantle;
+  }
+  if (!shown) {
+    HideAnimated(UIImage_MantleTitle);
+    return;
+  }
+  ShowAnimated(UIImage_MantleTitle, shown->BundleDir, shown->AtlasName, shown->SpriteNames, shown->AnimationSpeed,
+               shown->Scale);
+}
+
+void UIRoleHeader::SetSpecialTitleID(std::int32_t id) {
+  _SpecialTitleID = id;
+  auto found = std::find_if(Loader::SpecialTitles.begin(), Loader::SpecialTitles.end(),
+                            [id](const KSpecialTitleXML& t) { return t.ID == id; });
+  if (found == Loader::SpecialTitles.end()) {
+    HideAnimated(UIImage_SpecialTitle);
+    return;
+  }
+  ShowAnimated(UIImage_SpecialTitle, found->BundleDir, found->AtlasName, found->SpriteNames,
+               static_cast<float>(found->AnimationSpeed), 1);
+}
+
+void UIRoleHeader::SetRoleOfficeRank(std::int32_t rank) {
+  _RoleOfficeRank = rank;
+  auto found = std::find_if(Loader::OfficeTitles.begin(), Loader::OfficeTitles.end(),
+                            [rank](const OfficeTitleXML& t) { return t.ID == rank; });
+  if (found == Loader::OfficeTitles.end()) {
+    HideAnimated(UIImage_OfficeTitle);
+    return;
+  }
+  ShowAnimated(UIImage_OfficeTitle, found->BundleDir, found->AtlasName, found->SpriteNames, found->AnimationSpeed,
+               found->Scale);
+}
+
 void UIRoleHeader::SetCurrentRoleTitle(std::int32_t id) {
   const KTitleXML* title = Loader::RoleTitles.Find(id);
   _CurrentRoleTitle = title ? id : -1;
@@ -242,6 +304,7 @@ void UIRoleHeader::Destroy() {
   SetTitle("");
   SetShowMPBar(false);
   SetMPPercent(0);
+  SetRoleValue(0);
   SetGuildTitle("");
   SetReferenceObject(nullptr);
   SetSystemSettingShowName(true);

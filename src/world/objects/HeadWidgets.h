@@ -28,6 +28,7 @@ namespace game {
 
 class Character;
 class SpriteFromArchive;
+class UIAnimatedSprite;
 
 // A share of a maximum as 0..100, the value clamped to 0..max first; none when the maximum is not
 // positive (the bar keeps what it shows).
@@ -74,6 +75,9 @@ class UIRoleHeader : public HeadWidget {
   engine::SceneObject* UIImage_TeamLeaderIcon = nullptr;
   engine::SceneObject* UIImage_TeamMemberIcon = nullptr;
   SpriteFromArchive* UIImage_PKValueIcon = nullptr;
+  UIAnimatedSprite* UIImage_SpecialTitle = nullptr;
+  UIAnimatedSprite* UIImage_OfficeTitle = nullptr;
+  UIAnimatedSprite* UIImage_MantleTitle = nullptr;
   engine::Image* hpBarForeground = nullptr;
   std::vector<PKValueIconSprite> PKValueSprites;
   engine::Vector2 _RiderOffset;
@@ -101,6 +105,14 @@ class UIRoleHeader : public HeadWidget {
   int PKIconEntry() const { return pkIconEntry_; }
   std::int32_t TeamType() const { return _TeamType; }
   void SetTeamType(std::int32_t type);
+  std::int64_t RoleValue() const { return _RoleValue; }
+  // The mantle of the highest threshold not above the value in ten-thousands; none hides it.
+  void SetRoleValue(std::int64_t value);
+  std::int32_t SpecialTitleID() const { return _SpecialTitleID; }
+  // A title or rank missing from its table hides its image.
+  void SetSpecialTitleID(std::int32_t id);
+  std::int32_t RoleOfficeRank() const { return _RoleOfficeRank; }
+  void SetRoleOfficeRank(std::int32_t rank);
   std::int32_t CurrentRoleTitle() const { return _CurrentRoleTitle; }
   // A title missing from the table shows none and reads back -1.
   void SetCurrentRoleTitle(std::int32_t id);
@@ -132,6 +144,9 @@ class UIRoleHeader : public HeadWidget {
   std::string _Title;
   std::int32_t _PKValue = 0;
   std::int32_t _TeamType = 0;
+  std::int64_t _RoleValue = 0;
+  std::int32_t _SpecialTitleID = 0;
+  std::int32_t _RoleOfficeRank = 0;
   std::int32_t _CurrentRoleTitle = -1;
   int pkIconEntry_ = -1;
 };

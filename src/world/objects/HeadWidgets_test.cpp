@@ -27,6 +27,7 @@
 #include "shell/ResetGameState.h"
 #include "ui/core/CanvasManager.h"
 #include "ui/core/SpriteFromArchive.h"
+#include "ui/core/UIAnimatedSprite.h"
 
 namespace game {
 namespace {
@@ -263,6 +264,56 @@ TEST_F(HeadWidgetsTest, ABubbleShownAfterHidingFollowsAgain) {
   EXPECT_EQ(bubble->UIText->text(), "Chào");
   loop.Steps(12, 0.1f);
   EXPECT_EQ(bubble->Placed(), (Vector2{60, 480}));
+}
+
+TEST_F(HeadWidgetsTest, TheMantleIsTheHighestThresholdNotAboveTheValueInTenThousands) {
+  auto* header = Take<UIRoleHeader>("UIRoleHeader");
+  ASSERT_NE(header, nullptr);
+  auto mantle = [](std::int32_t threshold, const char* atlas) {
+    MantleTitleXML m;
+    m.RoleValue = threshold;
+    m.AnimationSpeed = 0.2f;
+    m.Scale = 1.5f;
+    m.BundleDir = "Resources/UI/MantleTitle.rpk";
+    m.AtlasName = atlas;
+    m.SpriteNames = {std::string(atlas) + "_0", std::string(atlas) + "_1"};
+    return m;
+  };
+  Loader::MantleTitles = {mantle(3, "three"), mantle(1, "one"), mantle(2, "two")};
+  UIAnimatedSprite* image = header->UIImage_MantleTitle;
+  ASSERT_NE(image, nullptr);
+  struct Case {
+    std::int64_t value;
+    const char* atlas;  // none: hidden
+  } cases[] = {{25000, "two"},     {29999, "two"},   {30000, "three"}, {10000, "one"},
+               {9999, nullptr},    {-40000, nullptr}, {std::numeric_limits<std::int64_t>::max(), "three"}};
+  for (const Case& c : cases) {
+    header->SetRoleValue(c.value);
+    EXPECT_EQ(header->RoleValue(), c.value);
+    EXPECT_EQ(image->gameObject().activeSelf(), c.atlas != nullptr) << c.value;
+    if (!c.atlas) continue;
+    EXPECT_EQ(image->AtlasName, c.atlas) << c.value;
+    EXPECT_TRUE(image->Playing()) << c.value;
+    EXPECT_FLOAT_EQ(image->_Scale, 1.5f);
+  }
+
+  KSpecialTitleXML special;
+  special.ID = 4;
+  special.AtlasName = "special";
+  special.AnimationSpeed = 1;
+  special.SpriteNames = {"s_0"};
+  Loader::SpecialTitles = {special};
+  header->SetSpecialTitleID(4);
+  EXPECT_TRUE(header->UIImage_SpecialTitle->gameObject().activeSelf());
+  header->SetSpecialTitleID(5);
+  EXPECT_FALSE(header->UIImage_SpecialTitle->gameObject().activeSelf());
+  header->SetRoleOfficeRank(2);
+  EXPECT_FALSE(header->UIImage_OfficeTitle->gameObject().activeSelf()) << "no office table";
+
+  header->SetRoleValue(25000);
+  header->Destroy();
+  EXPECT_EQ(header->RoleValue(), 0);
+  EXPECT_FALSE(image->gameObject().activeSelf());
 }
 
 }  // namespace
