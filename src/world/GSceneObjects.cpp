@@ -190,7 +190,7 @@ void GScene::RegisterViewTemplates() {
     std::string full = std::string(kViewTemplateFolder) + name;
     if (!engine::Templates::Contains(full)) engine::Templates::Register(full, make);
   };
-  auto character = [](engine::SceneObject& root) { root.AddComponent<Character>(); };
+  auto character = [](engine::SceneObject& root) { Character::BuildTemplate(root); };
   auto monster = [](engine::SceneObject& root) { BuildMonsterView(root); };
   for (const char* name : {"Leader", "OtherRole", "Bot", "StallBot"}) view(name, character);
   for (const char* name : {"Monster", "NPC", "Pet", "TraderCarriage", "GrowPoint", "DynamicArea"}) view(name, monster);
