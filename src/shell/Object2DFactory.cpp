@@ -30,18 +30,19 @@ SelectTargetDeco* Object2DFactory::MakeSelectTargetDeco() { return Make<SelectTa
 Effect* Object2DFactory::MakeEffect() { return Make<Effect>("Effect"); }
 
 namespace {
+void RegisterBuilt(const std::string& name, void (*build)(engine::SceneObject&)) {
+  std::string full = std::string(Object2DFactory::kTemplateFolder) + name;
+  if (!engine::Templates::Contains(full)) engine::Templates::Register(full, build);
+}
 template <class T>
 void RegisterWith(const std::string& name) {
-  std::string full = std::string(Object2DFactory::kTemplateFolder) + name;
-  if (!engine::Templates::Contains(full))
-    engine::Templates::Register(full, [](engine::SceneObject& root) { root.AddComponent<T>(); });
+  RegisterBuilt(name, [](engine::SceneObject& root) { root.AddComponent<T>(); });
 }
 }  // namespace
 
 void Object2DFactory::RegisterTemplates() {
-  RegisterWith<CharacterPreview>("RolePreview");
-  if (std::string full = std::string(kTemplateFolder) + "MonsterPreview"; !engine::Templates::Contains(full))
-    engine::Templates::Register(full, MonsterPreview::BuildTemplate);
+  RegisterBuilt("RolePreview", CharacterPreview::BuildTemplate);
+  RegisterBuilt("MonsterPreview", MonsterPreview::BuildTemplate);
   RegisterWith<SelectTargetDeco>("SelectTargetDeco");
   RegisterWith<Effect>("Effect");
 }

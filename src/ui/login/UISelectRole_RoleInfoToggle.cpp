@@ -80,7 +80,7 @@ void UISelectRole_RoleInfoToggle::UpdateRole() {
     data.set_isriding(false);
     preview->Data = std::move(data);
     preview->UpdateRoleData();
-    preview->Direction = 0;
+    preview->SetDirection(Enum::Direction::DOWN);
     engine::Handle<UISelectRole_RoleInfoToggle> self(this);
     engine::Handle<CharacterPreview> shown(preview);
     preview->OnStart = [self, shown] {

@@ -3,12 +3,88 @@
 #include "engine/Camera.h"
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
+#include "engine/SpriteRenderer.h"
+#include "shell/RBDebug.h"
 #include "shell/RBRolePreviewManager.h"
+#include "world/objects/CharacterAnimation2D.h"
 
 namespace game {
 
+namespace {
+
+using Object = engine::Handle<engine::SceneObject> CharacterPreview::*;
+using Layer = engine::Handle<engine::SpriteRenderer> CharacterAnimation2D::*;
+using P = CharacterPreview;
+using A = CharacterAnimation2D;
+
+struct PartSpec {
+  const char* name;
+  Object object;
+  Layer layer;
+};
+
+// The horse layers stay unbound.
+const PartSpec kParts[] = {
+    {"Head", &P::Head, &A::Head},
+    {"Hair", &P::Hair, &A::Hair},
+    {"Garment", &P::Garment, &A::Garment},
+    {"TrangSuc", &P::TrangSuc, &A::TrangSuc},
+    {"Body", &P::Body, &A::Armor},
+    {"LeftArm", &P::LeftArm, &A::LeftHand},
+    {"RightArm", &P::RightArm, &A::RightHand},
+    {"LeftWeapon", &P::LeftWeapon, &A::LeftWeapon},
+    {"RightWeapon", &P::RightWeapon, &A::RightWeapon},
+    {"Coat", &P::Coat, &A::Mantle},
+    {"Wind", &P::Wind, &A::Wind},
+    {"HeadOut", &P::HeadOut, &A::HeadOut},
+    {"HairOut", &P::HairOut, &A::HairOut},
+    {"LeftGar", &P::LeftGar, &A::LeftHandOut},
+    {"RightGar", &P::RightGar, &A::RightHandOut},
+};
+
+constexpr const char* kModelPath = "Model";
+
+WeaponEnhanceEffect_Particle* GlowOf(const engine::Handle<engine::SceneObject>& carrier) {
+  return carrier ? carrier->GetComponent<WeaponEnhanceEffect_Particle>() : nullptr;
+}
+
+}  // namespace
+
+void CharacterPreview::BuildTemplate(engine::SceneObject& root) {
+  engine::Scene& scene = root.scene();
+  root.AddComponent<CharacterPreview>();
+  root.AddComponent<CharacterAnimation2D>();
+  engine::SceneObject* model = scene.CreateObject(kModelPath, &root);
+  engine::SpriteRenderer* leftWeapon = nullptr;
+  engine::SpriteRenderer* rightWeapon = nullptr;
+  for (const PartSpec& part : kParts) {
+    auto* renderer = scene.CreateObject(part.name, model)->AddComponent<engine::SpriteRenderer>();
+    if (part.object == &P::LeftWeapon) leftWeapon = renderer;
+    if (part.object == &P::RightWeapon) rightWeapon = renderer;
+  }
+  scene.CreateObject("LeftWeaponEnhanceEffects", model)->AddComponent<WeaponEnhanceEffect_Particle>()->Weapon =
+      leftWeapon;
+  scene.CreateObject("RightWeaponEnhanceEffects", model)->AddComponent<WeaponEnhanceEffect_Particle>()->Weapon =
+      rightWeapon;
+}
+
 void CharacterPreview::Awake() {
   if (auto* manager = RBRolePreviewManager::Instance()) manager->AddElement(this);
+  animation = gameObject().GetComponent<CharacterAnimation2D>();
+  engine::SceneObject* model = gameObject().Find(kModelPath);
+  for (const PartSpec& part : kParts) {
+    engine::SceneObject* object = model ? model->Find(part.name) : nullptr;
+    this->*part.object = object;
+    if (CharacterAnimation2D* a = animation.get()) {
+      a->*part.layer = object ? object->GetComponent<engine::SpriteRenderer>() : nullptr;
+    }
+  }
+  LeftWeaponEnhanceEffects = model ? model->Find("LeftWeaponEnhanceEffects") : nullptr;
+  RightWeaponEnhanceEffects = model ? model->Find("RightWeaponEnhanceEffects") : nullptr;
+  if (CharacterAnimation2D* a = animation.get()) {
+    a->LeftWeaponEnhanceEffects = GlowOf(LeftWeaponEnhanceEffects);
+    a->RightWeaponEnhanceEffects = GlowOf(RightWeaponEnhanceEffects);
+  }
 }
 
 void CharacterPreview::Start() {
@@ -20,8 +96,93 @@ void CharacterPreview::Start() {
   if (started) started();
 }
 
+void CharacterPreview::OnDisable() {
+  StopAllSequences();
+  actionSequence = 0;
+  reloadAnimationSequence = 0;
+}
+
 void CharacterPreview::OnDestroy() {
   if (auto* manager = RBRolePreviewManager::Instance()) manager->RemoveElement(this);
+}
+
+void CharacterPreview::SetDirection(Enum::Direction direction) {
+  const int value = static_cast<int>(direction);
+  if (value != -1 && (value < 0 || value > 7)) {
+    RBDebug::LogWarning("CharacterPreview: direction {0} is drawn facing down", value);
+    direction = Enum::Direction::DOWN;
+  }
+  if (direction == _Direction) return;
+  _Direction = direction;
+  ResumeCurrentAction();
+}
+
+void CharacterPreview::UpdateRoleData() {
+  if (animation) animation->SetData(Data);
+}
+
+void CharacterPreview::ResumeCurrentAction() {
+  UpdateRoleData();
+  InstantStand();
+}
+
+void CharacterPreview::InstantStand() {
+  if (!gameObject().activeInHierarchy() || !animation) return;
+  if (actionSequence) StopSequence(actionSequence);
+  actionSequence = StartSequence(animation->DoActionAsync(false, Enum::PlayerActionType::NormalStand, _Direction,
+                                                          0.5f, true, 0, false, nullptr));
+}
+
+void CharacterPreview::ReloadAnimation() {
+  if (reloadAnimationSequence) StopSequence(reloadAnimationSequence);
+  reloadAnimationSequence = 0;
+  if (!gameObject().activeInHierarchy()) return;
+  reloadAnimationSequence = StartSequence([](engine::Handle<CharacterPreview> self) -> engine::Sequence {
+    co_await engine::WaitForFrames{3};
+    CharacterPreview* p = self.get();
+    if (!p) co_return;
+    p->reloadAnimationSequence = 0;
+    // The animator keeps its own copy of the record: handing it the changed one reloads it.
+    p->UpdateRoleData();
+    p->InstantStand();
+  }(engine::Handle<CharacterPreview>(this)));
+}
+
+void CharacterPreview::ChangeArmor(int id) {
+  Data.set_armorid(id);
+  ReloadAnimation();
+}
+void CharacterPreview::ChangeHelm(int id) {
+  Data.set_helmid(id);
+  ReloadAnimation();
+}
+void CharacterPreview::ChangeWeapon(int id) {
+  Data.set_weaponid(id);
+  ReloadAnimation();
+}
+void CharacterPreview::ChangeMantle(int id) {
+  Data.set_mantleid(id);
+  ReloadAnimation();
+}
+void CharacterPreview::ChangeHorse(int id) {
+  Data.set_horseid(id);
+  ReloadAnimation();
+}
+void CharacterPreview::ChangeTrangSuc(int id) {
+  Data.set_trangsucid(id);
+  ReloadAnimation();
+}
+void CharacterPreview::ChangeWind(int id) {
+  Data.set_windid(id);
+  ReloadAnimation();
+}
+void CharacterPreview::ChangeGarment(int id) {
+  Data.set_garmentid(id);
+  ReloadAnimation();
+}
+void CharacterPreview::ChangeOuthat(int id) {
+  Data.set_outhatid(id);
+  ReloadAnimation();
 }
 
 }  // namespace game

@@ -2,36 +2,73 @@
 
 #include <functional>
 
+#include "data/Enum.h"
 #include "engine/Handle.h"
+#include "engine/Sequence.h"
 #include "net/proto/RoleRecords.pb.h"
 #include "shell/NXBehaviour.h"
 
 namespace engine {
 class Camera;
-}
+class SceneObject;
+}  // namespace engine
 
 namespace game {
 
-// A character model standing still in a window, framed by its own camera.
+class CharacterAnimation2D;
+
+// A character model standing still in a window, framed by its own camera. It never shows the
+// horse.
 class CharacterPreview : public NXBehaviour {
  public:
   // The appearance shown.
   RoleDataMini Data;
-  // The facing.
-  int Direction = 0;
   // Made when the object starts, drawing into a texture of its own.
   engine::Handle<engine::Camera> ReferenceCamera;
   // Raised when the object starts, once its camera exists.
   std::function<void()> OnStart;
 
-  // Hands Data to the layered animation, which comes with the character views; until then the
-  // preview only keeps it.
-  void UpdateRoleData() {}
+  // Bound on wake-up from the template's objects.
+  engine::Handle<CharacterAnimation2D> animation;
+  engine::Handle<engine::SceneObject> HeadOut, HairOut, Head, Hair, Body, Wind, Garment, TrangSuc, LeftGar, RightGar,
+      LeftArm, RightArm, LeftWeapon, RightWeapon, Coat;
+  engine::Handle<engine::SceneObject> LeftWeaponEnhanceEffects, RightWeaponEnhanceEffects;
+
+  Enum::Direction Direction() const { return _Direction; }
+  // A changed facing stands again in it; one outside the eight other than NONE faces down.
+  void SetDirection(Enum::Direction direction);
+
+  // Hands Data to the animator and stands.
+  void ResumeCurrentAction();
+  // Hands Data to the animator.
+  void UpdateRoleData();
+  void InstantStand();
+  // Each stores the piece; the model reloads 3 frames after the last change.
+  void ChangeArmor(int id);
+  void ChangeHelm(int id);
+  void ChangeWeapon(int id);
+  void ChangeMantle(int id);
+  void ChangeHorse(int id);
+  void ChangeTrangSuc(int id);
+  void ChangeWind(int id);
+  void ChangeGarment(int id);
+  void ChangeOuthat(int id);
+
+  // The preview's part objects and animator, on the template's root.
+  static void BuildTemplate(engine::SceneObject& root);
 
  protected:
   void Awake() override;
   void Start() override;
+  void OnDisable() override;
   void OnDestroy() override;
+
+ private:
+  void ReloadAnimation();
+
+  Enum::Direction _Direction = Enum::Direction::DOWN;
+  engine::SequenceId actionSequence = 0;
+  engine::SequenceId reloadAnimationSequence = 0;
 };
 
 }  // namespace game
