@@ -5,15 +5,19 @@
 #include <memory>
 #include <string>
 
+#include "audio/AudioPlayer.h"
 #include "autoplay/RBAutoFightManager.h"
 #include "autoplay/RBSystemSetting.h"
 #include "engine/Camera.h"
 #include "engine/DrawList.h"
 #include "engine/Input.h"
+#include "engine/Label.h"
 #include "engine/Picture.h"
+#include "engine/Slider.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteRenderer.h"
 #include "shell/MainGame.h"
+#include "shell/RBResourceManager.h"
 #include "shell/RBUIElementPoolManager.h"
 #include "world/GMapData.h"
 #include "world/GroupColor.h"
@@ -21,6 +25,7 @@
 #include "world/SpriteTrailRenderer.h"
 #include "world/combat/SkillManager.h"
 #include "world/objects/CharacterAnimation2D.h"
+#include "world/objects/CharacterAnimationTestSupport.h"
 #include "world/objects/HeadWidgets.h"
 
 namespace game {
@@ -317,6 +322,88 @@ TEST_F(CharacterViewTest, AChangedPieceReloadsTheModelOnceAFrameLater) {
   w.Step();
   EXPECT_EQ(a->Data()->armorid(), 11);
   EXPECT_EQ(a->Data()->helmid(), 12);
+}
+
+TEST_F(CharacterViewTest, SettingsHideOtherPlayersNamesAndBarsSetTheVolumeAndStopTheGlow) {
+  ASSERT_NE(view, nullptr);
+  RBSystemSetting::HideOtherHPBar = true;
+  RBSystemSetting::HideOtherName = true;
+  RBSystemSetting::SkillVolume = 40;
+  auto* glow = view->RightWeaponEnhanceEffects->GetComponent<WeaponEnhanceEffect_Particle>();
+  ASSERT_NE(glow, nullptr);
+  glow->Play();
+  ASSERT_TRUE(glow->isPlaying);
+  RBSystemSetting::HideWeaponEnhanceEffect = true;
+  for (Character* c : {view, leader}) c->ExecuteSetting();
+  EXPECT_FALSE(view->UIHeader->UISlider_HPBar->gameObject().activeSelf());
+  EXPECT_FALSE(view->UIHeader->UIText_Name->gameObject().activeSelf());
+  EXPECT_TRUE(leader->UIHeader->UISlider_HPBar->gameObject().activeSelf()) << "the leader's own stay";
+  EXPECT_TRUE(leader->UIHeader->UIText_Name->gameObject().activeSelf());
+  EXPECT_FLOAT_EQ(view->audioPlayer->Volume, 0.4f);
+  EXPECT_FALSE(glow->isPlaying);
+  EXPECT_TRUE(glow->isEffectDisabled);
+
+  RBSystemSetting::HideOtherHPBar = false;
+  RBSystemSetting::HideWeaponEnhanceEffect = false;
+  view->ExecuteSetting();
+  EXPECT_TRUE(view->UIHeader->UISlider_HPBar->gameObject().activeSelf());
+  EXPECT_FALSE(glow->isEffectDisabled);
+  EXPECT_TRUE(glow->isPlaying) << "played again";
+}
+
+TEST_F(CharacterViewTest, DestroyGivesTheWidgetsBackAndGoesBackToThePoolCleared) {
+  ASSERT_NE(view, nullptr);
+  engine::Handle<UIRoleHeader> header = view->UIHeader;
+  engine::Handle<UIRoleShopName> shop = view->UIRoleShopName;
+  ASSERT_TRUE(header && shop);
+  int destroyed = 0;
+  view->Destroyed = [&destroyed] { ++destroyed; };
+  view->groupColor->SetAlpha(0.3f);
+  view->MaxAlpha = 0.6f;
+  RBSystemSetting::HideOtherRole = true;
+  view->ExecuteSetting();
+  other->Destroy();
+  EXPECT_EQ(destroyed, 1);
+  EXPECT_FALSE(view->Destroyed);
+  EXPECT_FALSE(header->gameObject().activeSelf());
+  EXPECT_EQ(header->ReferenceObject(), nullptr);
+  EXPECT_FALSE(shop->gameObject().activeSelf());
+  EXPECT_FALSE(view->UIHeader || view->UIMinimapReference || view->UIRoleShopName);
+  EXPECT_FALSE(view->gameObject().activeSelf()) << "back in the pool";
+  EXPECT_TRUE(view->RefObject.expired());
+  EXPECT_FLOAT_EQ(view->groupColor->Alpha(), 1);
+  EXPECT_FLOAT_EQ(view->MaxAlpha, 1);
+  EXPECT_TRUE(view->Body->activeSelf()) << "the parts are shown again";
+  EXPECT_FALSE(view->lastHideRole);
+  EXPECT_EQ(view->Direction(), Direction::DOWN);
+}
+
+TEST_F(CharacterViewTest, OnTheSampleSetsTheWalkGoesOnMidCycleAndAHiddenModelDrawsNothing) {
+  ASSERT_NE(view, nullptr);
+  testing::LoadCharacterTables(CLIENT_SAMPLE_DATA, testsupport::SampleResourceKey());
+  w.loop.scene().CreateObject("RBResourceManager")->AddComponent<RBResourceManager>();
+  CharacterAnimation2D* a = view->animation.get();
+  view->UpdateRoleData(testing::Wearing(testing::kLeatherArmour, testing::kWarriorHelm, testing::kSword));
+  other->RoleData->set_movespeed(10);
+  view->Walk();
+  for (int i = 0; i < 60 && a->CurrentFrameID < 4; ++i) w.Step();
+  ASSERT_GE(a->CurrentFrameID, 4) << "the walk plays";
+  EXPECT_EQ(Drawn("Role_7/Model/Body"), 1);
+  const int before = a->CurrentFrameID;
+  other->RoleData->set_movespeed(25);
+  view->Walk();
+  w.Step(2);
+  EXPECT_GE(a->CurrentFrameID, before) << "the cycle did not restart";
+
+  RBSystemSetting::HideOtherRole = true;
+  view->ExecuteSetting();
+  EXPECT_EQ(Drawn("Role_7/"), 0);
+  w.Step(4);
+  EXPECT_EQ(Drawn("Role_7/"), 0);
+  RBSystemSetting::HideOtherRole = false;
+  view->ExecuteSetting();
+  for (int i = 0; i < 20 && Drawn("Role_7/Model/Body") == 0; ++i) w.Step();
+  EXPECT_EQ(Drawn("Role_7/Model/Body"), 1);
 }
 
 }  // namespace
