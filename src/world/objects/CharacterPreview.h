@@ -66,7 +66,8 @@ class CharacterPreview : public NXBehaviour {
  private:
   void ReloadAnimation();
 
-  Enum::Direction _Direction = Enum::Direction::DOWN;
+  // No facing until one is given, so that the first facing, down included, stands the model.
+  Enum::Direction _Direction = Enum::Direction::NONE;
   engine::SequenceId actionSequence = 0;
   engine::SequenceId reloadAnimationSequence = 0;
 };

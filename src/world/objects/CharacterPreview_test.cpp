@@ -36,6 +36,7 @@ TEST_F(CharacterPreviewTest, ThreeArmourChangesInThreeFramesReloadOnceThreeFrame
   ASSERT_NE(a, nullptr);
   preview->Data.set_armorid(1);
   preview->UpdateRoleData();
+  preview->SetDirection(Direction::DOWN);
   ASSERT_NE(a->Data(), nullptr);
   EXPECT_EQ(a->Data()->armorid(), 1);
   for (int id : {2, 3, 4}) {
@@ -48,6 +49,16 @@ TEST_F(CharacterPreviewTest, ThreeArmourChangesInThreeFramesReloadOnceThreeFrame
   loop.Step(0.02f);
   EXPECT_EQ(a->Data()->armorid(), 4);
   EXPECT_EQ(a->LastAction, PlayerActionType::NormalStand) << "and stands again";
+}
+
+TEST_F(CharacterPreviewTest, TheFirstFacingStandsTheModelEvenFacingDown) {
+  ASSERT_NE(preview, nullptr);
+  CharacterAnimation2D* a = preview->animation.get();
+  ASSERT_NE(a, nullptr);
+  preview->Data.set_armorid(1);
+  preview->UpdateRoleData();
+  preview->SetDirection(Direction::DOWN);
+  EXPECT_EQ(a->LastAction, PlayerActionType::NormalStand);
 }
 
 TEST_F(CharacterPreviewTest, BindsItsPartsWithoutTheHorseAndFallsBackToFacingDown) {
