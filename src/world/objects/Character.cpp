@@ -30,6 +30,7 @@
 #include "world/objects/CharacterAnimation2D.h"
 #include "world/objects/GSprite.h"
 #include "world/objects/HeadWidgets.h"
+#include "world/objects/DrawnFacing.h"
 
 namespace game {
 
@@ -398,11 +399,7 @@ void Character::ResumeCurrentAction() {
 }
 
 void Character::SetDirection(Enum::Direction direction) {
-  const int value = static_cast<int>(direction);
-  if (value != -1 && (value < 0 || value > 7)) {
-    RBDebug::LogWarning("Character: direction {0} is drawn facing down", value);
-    direction = Enum::Direction::DOWN;
-  }
+  direction = DrawnFacing(direction, "Character");
   if (direction == _Direction) return;
   _Direction = direction;
   ResumeCurrentAction();
@@ -697,29 +694,12 @@ void Character::HideMyselfShopName() {
 
 engine::Sequence Character::BackgroundWork() {
   for (;;) {
-    SynsLocation();
+    SynsLocation(groupColor.get(), MaxAlpha);
     // The hostility colours of the name come with the relations between players.
     SortingOrderHandler();
     UpdateUI();
     co_await engine::WaitForSeconds{0.2f};
   }
-}
-
-void Character::SynsLocation() {
-  const GMapData* map = Global::CurrentMapData.get();
-  GroupColor* group = groupColor.get();
-  if (!map || !group) return;
-  const engine::Vector3& at = transform().localPosition;
-  engine::Vector2 cell = RBGlobal::WorldPositionToGridPosition(at.x, at.y);
-  const int x = static_cast<int>(std::floor(cell.x));
-  const int y = static_cast<int>(std::floor(cell.y));
-  if (!map->BlurPositions.Contains(x, y)) return;
-  group->SetAlpha(map->BlurPositions.Get(x, y) % 2 == 1 ? MaxAlpha * 0.5f : MaxAlpha);
-}
-
-void Character::SortingOrderHandler() {
-  engine::Vector3& at = transform().localPosition;
-  at.z = at.y / 10000;
 }
 
 void Character::UpdateUI() {

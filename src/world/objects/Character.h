@@ -172,8 +172,6 @@ class Character : public SpriteView, public IPoolTearDown {
   void DisplayUI();
   void SetModelHidden(bool hidden);
   engine::Sequence BackgroundWork();
-  void SynsLocation();
-  void SortingOrderHandler();
   void UpdateUI();
   void BindClick();
   void DestroyWidgets();

@@ -19,6 +19,7 @@
 #include "shell/RBGlobal.h"
 #include "shell/RBResourceManager.h"
 #include "world/objects/CharacterAnimationManager.h"
+#include "world/objects/DrawnFacing.h"
 
 namespace game {
 
@@ -223,11 +224,7 @@ engine::Sequence CharacterAnimation2D::DoActionAsync(bool isRiding, Enum::Player
   auto request = std::make_shared<Request>();
   request->isRiding = isRiding;
   request->type = actionType;
-  request->dir = static_cast<int>(dir);
-  if (request->dir != -1 && (request->dir < 0 || request->dir > 7)) {
-    engine::Log::Warning(fmt::format("CharacterAnimation2D: direction {0} drawn facing down", request->dir));
-    request->dir = 0;
-  }
+  request->dir = static_cast<int>(DrawnFacing(dir, "CharacterAnimation2D"));
   request->duration = duration;
   request->isRepeat = isRepeat;
   request->repeatAfter = repeatAfter;

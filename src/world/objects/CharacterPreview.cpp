@@ -7,6 +7,7 @@
 #include "shell/RBDebug.h"
 #include "shell/RBRolePreviewManager.h"
 #include "world/objects/CharacterAnimation2D.h"
+#include "world/objects/DrawnFacing.h"
 
 namespace game {
 
@@ -107,11 +108,7 @@ void CharacterPreview::OnDestroy() {
 }
 
 void CharacterPreview::SetDirection(Enum::Direction direction) {
-  const int value = static_cast<int>(direction);
-  if (value != -1 && (value < 0 || value > 7)) {
-    RBDebug::LogWarning("CharacterPreview: direction {0} is drawn facing down", value);
-    direction = Enum::Direction::DOWN;
-  }
+  direction = DrawnFacing(direction, "CharacterPreview");
   if (direction == _Direction) return;
   _Direction = direction;
   ResumeCurrentAction();

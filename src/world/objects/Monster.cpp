@@ -473,26 +473,10 @@ void Monster::ExecuteSetting() {
 }
 
 void Monster::ExecuteBackgroundWork() {
-  SynsLocation();
+  SynsLocation(groupColor.get(), MaxAlpha);
   SortingOrderHandler();
 }
 
-void Monster::SynsLocation() {
-  const GMapData* map = Global::CurrentMapData.get();
-  GroupColor* group = groupColor.get();
-  if (!map || !group) return;
-  const engine::Vector3& at = transform().localPosition;
-  engine::Vector2 cell = RBGlobal::WorldPositionToGridPosition(at.x, at.y);
-  int x = static_cast<int>(std::floor(cell.x));
-  int y = static_cast<int>(std::floor(cell.y));
-  if (!map->BlurPositions.Contains(x, y)) return;
-  group->SetAlpha(map->BlurPositions.Get(x, y) % 2 == 1 ? MaxAlpha * 0.5f : MaxAlpha);
-}
-
-void Monster::SortingOrderHandler() {
-  engine::Vector3& at = transform().localPosition;
-  at.z = at.y / 10000.0f;
-}
 
 // ---- clicks
 

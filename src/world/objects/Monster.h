@@ -136,8 +136,6 @@ class Monster : public SpriteView, public IPoolTearDown {
   void InstallHeaderPlacement();
   void ShowHeader(bool shown);
   void ExecuteBackgroundWork();
-  void SynsLocation();
-  void SortingOrderHandler();
 
   Enum::Direction _Direction = Enum::Direction::DOWN;
   engine::Vector2 _UIHeaderOffset;

@@ -13,6 +13,7 @@
 #include "engine/SoundClip.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/Transform.h"
+#include "world/objects/DrawnFacing.h"
 
 namespace game {
 
@@ -108,13 +109,8 @@ engine::Sequence MonsterAnimation2D::DoActionAsync(ActionType actionType, Enum::
                                                    bool isContinueFromCurrentFrame, std::function<void()> callback) {
   if (!gameObject().activeInHierarchy()) co_return;
   if (IsPausing) co_await engine::NextFrame{};
-  int facing = static_cast<int>(dir);
-  if (facing == -1) {
-    dir = Enum::Direction::DOWN;
-  } else if (facing < 0 || facing > 7) {
-    engine::Log::Warning(fmt::format("MonsterAnimation2D: direction {0} is not a facing; down is shown", facing));
-    dir = Enum::Direction::DOWN;
-  }
+  dir = DrawnFacing(dir, "MonsterAnimation2D");
+  if (dir == Enum::Direction::NONE) dir = Enum::Direction::DOWN;
   ReleaseSet();
   LastAction = actionType;
   LastResID = resID_;

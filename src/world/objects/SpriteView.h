@@ -5,6 +5,8 @@
 
 namespace game {
 
+class GroupColor;
+
 // Base of the views a GSprite drives: the character view of players and bots, the monster view of
 // every other drawn kind. It declares every call the sprite makes; a view leaves out what it does
 // not show. Durations are seconds.
@@ -55,6 +57,11 @@ class SpriteView : public NXBehaviour {
  protected:
   // A view taken from the object pool goes back to it; any other is destroyed.
   void ReturnToPoolOrDestroy();
+  // Half of `maxAlpha` on a cover cell of the current map (an odd blur value), all of it elsewhere;
+  // nothing without map data or off its grid.
+  void SynsLocation(GroupColor* group, float maxAlpha);
+  // Lower on the map is nearer the viewer.
+  void SortingOrderHandler();
 };
 
 }  // namespace game
