@@ -12,6 +12,7 @@
 
 #include "data/Enum.h"
 #include "engine/Asset.h"
+#include "engine/Color.h"
 
 namespace engine {
 class Sprite;
@@ -23,6 +24,7 @@ namespace game {
 struct RgbaColor {
   float r = 1, g = 1, b = 1, a = 1;
   friend bool operator==(const RgbaColor&, const RgbaColor&) = default;
+  engine::Color ToColor() const { return {r, g, b, a}; }
 };
 
 // "#RRGGBB" or "#RRGGBBAA" (alpha 1 when absent); none for any other text.

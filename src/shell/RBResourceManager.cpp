@@ -432,4 +432,16 @@ void RBResourceManager::OnSceneChanged() {
   if (auto* app = engine::Application::Current()) app->UnloadUnusedAssets();
 }
 
+namespace {
+struct CountOnEnd {
+  std::shared_ptr<int> count;
+  ~CountOnEnd() { ++*count; }
+};
+}  // namespace
+
+engine::Sequence RBResourceManager::CountedLoad(engine::Sequence load, std::shared_ptr<int> ended) {
+  CountOnEnd counted{std::move(ended)};
+  co_await std::move(load);
+}
+
 }  // namespace game

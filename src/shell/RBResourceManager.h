@@ -136,6 +136,9 @@ class RBResourceManager : public NXBehaviour {
   engine::AssetHandle<T> GetSubAsset(std::string_view archive, std::string_view asset, std::string_view subAsset) {
     return FindSubAsset(archive, asset, subAsset).template As<T>();
   }
+  // Runs a load, adding one to `ended` however it ends: finished, failed or stopped with its host.
+  static engine::Sequence CountedLoad(engine::Sequence load, std::shared_ptr<int> ended);
+
   // The entry's own map (shared, not copied), or null.
   std::shared_ptr<const SubAssetMap> GetSubAssets(std::string_view archive, std::string_view asset);
 

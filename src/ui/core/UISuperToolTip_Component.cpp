@@ -60,7 +60,7 @@ void UISuperToolTip_Component::SetTitleColor(const std::string& color) {
     engine::Log::Error("tooltip title colour '" + color + "' is not #rrggbb");
     return;
   }
-  UIText_Title->color = {parsed->r, parsed->g, parsed->b, parsed->a};
+  UIText_Title->color = parsed->ToColor();
 }
 
 void UISuperToolTip_Component::SetShortDesc(std::string text) {

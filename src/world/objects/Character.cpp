@@ -78,7 +78,7 @@ constexpr const char* kModelPath = "Model";
 std::optional<engine::Color> ColorOf(const std::string& html) {
   std::optional<RgbaColor> c = ParseHtmlColor(html);
   if (!c) return std::nullopt;
-  return engine::Color{c->r, c->g, c->b, c->a};
+  return c->ToColor();
 }
 
 WeaponEnhanceEffect_Particle* GlowOf(const engine::Handle<engine::SceneObject>& carrier) {

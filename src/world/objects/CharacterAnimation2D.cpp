@@ -128,19 +128,6 @@ const std::array<PartLayers, CharacterAnimationManager::kPartCount>& LayersByPar
 // Glows on both hands.
 bool PairedCategory(int category) { return category == 11 || category == 16 || category == 22 || category == 23; }
 
-engine::Color ToColor(const RgbaColor& c) { return {c.r, c.g, c.b, c.a}; }
-
-// Counts a finished load however its sequence ends.
-struct CountOnEnd {
-  std::shared_ptr<int> count;
-  ~CountOnEnd() { ++*count; }
-};
-
-engine::Sequence CountedSound(engine::Sequence load, std::shared_ptr<int> count) {
-  CountOnEnd counted{std::move(count)};
-  co_await std::move(load);
-}
-
 }  // namespace
 
 // ---- the weapon glow
@@ -286,7 +273,8 @@ engine::Sequence CharacterAnimation2D::RunRequest(engine::Handle<CharacterAnimat
                                                r->isRiding, r->dir, std::move(clear), std::move(done)));
     }
     ++loads;
-    cache->StartSequence(CountedSound(manager.LoadSounds(r->type, weapon, d.rolesex(), r->isRiding), finished));
+    cache->StartSequence(
+        RBResourceManager::CountedLoad(manager.LoadSounds(r->type, weapon, d.rolesex(), r->isRiding), finished));
   }
   while (*finished < loads) co_await engine::NextFrame{};
   if (!self || self->requests_ != r->id) co_return;
@@ -485,7 +473,7 @@ void CharacterAnimation2D::SetUpWeaponGlow() {
     if (hand == left && !PairedCategory(item->Category)) break;
     hand->GlowAlpha = glow.BodyAlpha;
     hand->SetBodyGlowThreshold(static_cast<float>(glow.BodyGlowThreshold));
-    hand->_GlowColorRange = {ToColor(glow.BodyGlowColorFrom), ToColor(glow.BodyGlowColorTo)};
+    hand->_GlowColorRange = {glow.BodyGlowColorFrom.ToColor(), glow.BodyGlowColorTo.ToColor()};
     hand->PlayLater();
   }
 }

@@ -8,6 +8,7 @@
 #include "shell/RBRolePreviewManager.h"
 #include "world/objects/CharacterAnimation2D.h"
 #include "world/objects/DrawnFacing.h"
+#include "world/objects/PreviewCamera.h"
 
 namespace game {
 
@@ -89,10 +90,7 @@ void CharacterPreview::Awake() {
 }
 
 void CharacterPreview::Start() {
-  engine::SceneObject* holder = gameObject().scene().CreateObject("ReferenceCamera", &gameObject());
-  auto* camera = holder->AddComponent<engine::Camera>();
-  camera->SetTargetSize(512, 512);
-  ReferenceCamera = camera;
+  ReferenceCamera = MakePreviewCamera(gameObject());
   auto started = OnStart;
   if (started) started();
 }

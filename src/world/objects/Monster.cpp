@@ -41,8 +41,7 @@ constexpr int kDynamicNPC = 10;
 
 // A colour text of the settings; white when it is not one.
 engine::Color HtmlColor(const std::string& text) {
-  std::optional<RgbaColor> c = ParseHtmlColor(text);
-  return c ? engine::Color{c->r, c->g, c->b, c->a} : engine::Color{1, 1, 1, 1};
+  return ParseHtmlColor(text).value_or(RgbaColor{}).ToColor();
 }
 
 GScene* CurrentScene() { return Global::Data ? Global::Data->GameScene.get() : nullptr; }

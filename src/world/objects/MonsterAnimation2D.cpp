@@ -38,17 +38,6 @@ std::optional<std::int64_t> FrameNumber(std::string_view name) {
   return value;
 }
 
-// Counts a load as ended however it ends: finished, failed or stopped with its host.
-struct EndCount {
-  std::shared_ptr<int> count;
-  ~EndCount() { ++*count; }
-};
-
-engine::Sequence Counted(engine::Sequence load, std::shared_ptr<int> count) {
-  EndCount end{std::move(count)};
-  co_await std::move(load);
-}
-
 }  // namespace
 
 std::vector<engine::AssetHandle<engine::Sprite>> MonsterAnimation2D::FramesInOrder(const SubAssetMap& set,
@@ -124,8 +113,9 @@ engine::Sequence MonsterAnimation2D::DoActionAsync(ActionType actionType, Enum::
     if (self) self->RemoveAllAnimationSprites();
   };
   if (RBResourceManager* cache = RBResourceManager::Instance()) {
-    cache->StartSequence(Counted(manager.LoadSprites(resID_, actionType, dir, needToLoad, taken_), ended));
-    cache->StartSequence(Counted(manager.LoadSounds(resID_, actionType), ended));
+    cache->StartSequence(
+        RBResourceManager::CountedLoad(manager.LoadSprites(resID_, actionType, dir, needToLoad, taken_), ended));
+    cache->StartSequence(RBResourceManager::CountedLoad(manager.LoadSounds(resID_, actionType), ended));
   } else {
     *ended = 2;
   }

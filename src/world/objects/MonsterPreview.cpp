@@ -8,6 +8,7 @@
 #include "engine/SpriteRenderer.h"
 #include "shell/RBMonsterPreviewManager.h"
 #include "world/objects/MonsterAnimation2D.h"
+#include "world/objects/PreviewCamera.h"
 
 namespace game {
 
@@ -26,10 +27,7 @@ void MonsterPreview::Awake() {
 }
 
 void MonsterPreview::Start() {
-  engine::SceneObject* holder = gameObject().scene().CreateObject("ReferenceCamera", &gameObject());
-  auto* camera = holder->AddComponent<engine::Camera>();
-  camera->SetTargetSize(512, 512);
-  ReferenceCamera = camera;
+  ReferenceCamera = MakePreviewCamera(gameObject());
   auto started = OnStart;
   if (started) started();
 }
