@@ -6,6 +6,19 @@ namespace game {
 
 class RoleData;
 
+// The target-choice flags of the automatic-play settings.
+struct AutoTrainSelect {
+  bool IsLowHpSelect = false;
+};
+struct AutoPKSelect {
+  bool IsElementalSelect = false;
+  bool IsLowHpSelect = false;
+};
+struct AutoSelectConfig {
+  AutoTrainSelect AutoTrainConfig;
+  AutoPKSelect AutoPKConfig;
+};
+
 // The automatic-play settings of the leader, kept as the role record's settings text until they
 // are decoded.
 class RBAutoAttackSetting {
@@ -14,7 +27,16 @@ class RBAutoAttackSetting {
   static void SetAutoConfig(const RoleData& role);
   static const std::string& AutoSettings() { return autoSettings_; }
 
-  static void Reset() { autoSettings_.clear(); }
+  // The target-choice flags of the settings; plain values until the settings text is decoded.
+  static inline AutoSelectConfig AutoConfig;
+  // True while the automatic fight trains on monsters, false while it fights players.
+  static inline bool IsTrainMode = false;
+
+  static void Reset() {
+    autoSettings_.clear();
+    AutoConfig = {};
+    IsTrainMode = false;
+  }
 
  private:
   static inline std::string autoSettings_;

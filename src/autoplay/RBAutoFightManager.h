@@ -22,10 +22,10 @@ class RBAutoFightManager {
   // The attacker a running fight turns on; the turn itself comes with automatic play.
   static inline std::int64_t TrigerAttackID = -1;
   static inline bool IsTriger = false;
-  // The fight's current target, and when it last changed (wall-clock milliseconds); the
-  // target's remembered life comes with the fight loop.
+  // The fight's current target, when it last changed (wall-clock milliseconds) and its life then.
   static inline std::weak_ptr<GSprite> AutoFightLastTarget;
   static inline std::int64_t AutoFightLastSuccessAttackTick = 0;
+  static inline std::int64_t AutoFightLastTargetHP = 0;
 
   // The player picked a target (a tap, the nearby lists): the fight turns to it.
   static void ChangeAutoFightTarget(const std::shared_ptr<GSprite>& target);
@@ -52,6 +52,7 @@ class RBAutoFightManager {
     IsTriger = false;
     AutoFightLastTarget.reset();
     AutoFightLastSuccessAttackTick = 0;
+    AutoFightLastTargetHP = 0;
   }
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 namespace game {
@@ -18,17 +19,32 @@ class RBAutoPetManager {
   // The leader's own companion, once shown.
   std::weak_ptr<GSprite> Pet;
   bool Running = false;
+  // The companion's last cast, written by the combat handlers (wall-clock milliseconds).
+  std::int64_t LastUseSkillTick = 0;
+  std::int64_t LastUseSkillNoAffectAtkSpeedTick = 0;
+  std::int32_t LastUseSkillID = -1;
+  // A companion skill request awaits the server.
+  bool IsWaitingToUseSkill = false;
+
+  // What the companion attacks; none is idle.
+  std::shared_ptr<GSprite> Target() const { return target_.lock(); }
+  // A new target stops the companion where it is; the same one again changes nothing.
+  void Target(const std::shared_ptr<GSprite>& target);
 
   // Runs again after a map load.
   void Restart() { Running = true; }
-  // Stops and forgets the companion.
+  // Stops and forgets the companion and its target.
   void Clear() {
     Running = false;
     Pet.reset();
+    target_.reset();
+    LastUseSkillID = -1;
+    IsWaitingToUseSkill = false;
   }
 
  private:
   static inline std::unique_ptr<RBAutoPetManager> instance_;
+  std::weak_ptr<GSprite> target_;
 };
 
 }  // namespace game

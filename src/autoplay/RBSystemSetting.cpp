@@ -8,6 +8,7 @@ void RBSystemSetting::Reset() {
   HideRole = HideOtherRole = HideNPC = false;
   HideOtherHPBar = HideOtherName = false;
   HideWeaponEnhanceEffect = DisableTrailEffect = false;
+  HideSkillBullet = HideSkillExplodeEffect = HideSkillBuffEffect = HideSkillCastEffect = false;
   SkillVolume = 100;
 }
 

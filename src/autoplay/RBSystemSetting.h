@@ -16,6 +16,11 @@ class RBSystemSetting {
   static inline bool HideOtherName = false;
   static inline bool HideWeaponEnhanceEffect = false;
   static inline bool DisableTrailEffect = false;
+  // Hide the skills' bullets, explosions, buff effects and cast effects.
+  static inline bool HideSkillBullet = false;
+  static inline bool HideSkillExplodeEffect = false;
+  static inline bool HideSkillBuffEffect = false;
+  static inline bool HideSkillCastEffect = false;
   // Percent, 0-100, the volume of action and skill sounds.
   static inline int SkillVolume = 100;
 

@@ -244,12 +244,16 @@ TEST(ResetGameStateTest, EveryHolderComesBackAsAtStart) {
          RBSystemSetting::HideOtherHPBar = RBSystemSetting::HideOtherName = true;
          RBSystemSetting::HideWeaponEnhanceEffect = RBSystemSetting::DisableTrailEffect = true;
          RBSystemSetting::SkillVolume = 5;
+         RBSystemSetting::HideSkillBullet = RBSystemSetting::HideSkillExplodeEffect = true;
+         RBSystemSetting::HideSkillBuffEffect = RBSystemSetting::HideSkillCastEffect = true;
        },
        [] {
          return !RBSystemSetting::HideRole && !RBSystemSetting::HideOtherRole && !RBSystemSetting::HideNPC &&
                 !RBSystemSetting::HideOtherHPBar && !RBSystemSetting::HideOtherName &&
                 !RBSystemSetting::HideWeaponEnhanceEffect && !RBSystemSetting::DisableTrailEffect &&
-                RBSystemSetting::SkillVolume == 100;
+                RBSystemSetting::SkillVolume == 100 && !RBSystemSetting::HideSkillBullet &&
+                !RBSystemSetting::HideSkillExplodeEffect && !RBSystemSetting::HideSkillBuffEffect &&
+                !RBSystemSetting::HideSkillCastEffect;
        }},
       {"RBAutoFightManager",
        [&] {
@@ -260,13 +264,15 @@ TEST(ResetGameStateTest, EveryHolderComesBackAsAtStart) {
          RBAutoFightManager::IsAutoFighting = true;
          RBAutoFightManager::ForceTaget(9);
          RBAutoFightManager::ChangeAutoFightTarget(fightTarget);
+         RBAutoFightManager::AutoFightLastTargetHP = 7;
        },
        [] {
          return !RBAutoFightManager::IsCallingPet && RBAutoFightManager::IgnoredGoodsPacks.empty() &&
                 !RBAutoFightManager::DoingAutoSell && !RBAutoFightManager::DoingAutoFireCamp &&
                 !RBAutoFightManager::IsAutoFighting && RBAutoFightManager::TrigerAttackID == -1 &&
                 !RBAutoFightManager::IsTriger && RBAutoFightManager::AutoFightLastTarget.expired() &&
-                RBAutoFightManager::AutoFightLastSuccessAttackTick == 0;
+                RBAutoFightManager::AutoFightLastSuccessAttackTick == 0 &&
+                RBAutoFightManager::AutoFightLastTargetHP == 0;
        }},
       {"AutoPathManager", [] { AutoPathManager::Instance()->IsAutoPathing = true; },
        [] { return !AutoPathManager::Instance()->IsAutoPathing; }},
@@ -334,8 +340,17 @@ TEST(ResetGameStateTest, EveryHolderComesBackAsAtStart) {
          RoleData role;
          role.set_autosettings("1|2|3");
          RBAutoAttackSetting::SetAutoConfig(role);
+         RBAutoAttackSetting::IsTrainMode = true;
+         RBAutoAttackSetting::AutoConfig.AutoTrainConfig.IsLowHpSelect = true;
+         RBAutoAttackSetting::AutoConfig.AutoPKConfig.IsElementalSelect = true;
+         RBAutoAttackSetting::AutoConfig.AutoPKConfig.IsLowHpSelect = true;
        },
-       [] { return RBAutoAttackSetting::AutoSettings().empty(); }},
+       [] {
+         const auto& config = RBAutoAttackSetting::AutoConfig;
+         return RBAutoAttackSetting::AutoSettings().empty() && !RBAutoAttackSetting::IsTrainMode &&
+                !config.AutoTrainConfig.IsLowHpSelect && !config.AutoPKConfig.IsElementalSelect &&
+                !config.AutoPKConfig.IsLowHpSelect;
+       }},
   };
 
   for (const Holder& h : holders) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 namespace game {
@@ -16,6 +17,10 @@ class SkillManager {
   static inline std::weak_ptr<GSprite> LastWaitingTarget;
   // A skill is being started: the leader takes no clicks or steering until it is.
   static inline bool IsWaitingToUseSkill = false;
+
+  // The object's current life from the role, monster, companion or carriage tables, in that order
+  // by its role id; 0 for none.
+  static std::int64_t GetTargetTrueHP(const std::shared_ptr<GSprite>& target);
 
   // Forgets the targets (the scene is cleared).
   static void Refresh() {
