@@ -7,6 +7,7 @@
 #include "engine/SortingLayers.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/Templates.h"
+#include "audio/AudioPlayer.h"
 #include "autoplay/RBStoryBoard.h"
 #include "shell/ItemCacheManager.h"
 #include "shell/MainGame.h"
@@ -96,7 +97,8 @@ const std::vector<ObjectRender>& FirstScene::Renders() {
 }
 
 std::vector<RBPoolManager::Model> FirstScene::ObjectPoolModels() {
-  std::vector<RBPoolManager::Model> models = {{kSpriteRenderer, kSpriteRenderer, 50, true, -1}};
+  std::vector<RBPoolManager::Model> models = {{kSpriteRenderer, kSpriteRenderer, 50, true, -1},
+                                              {AudioPlayer::kPoolName, AudioPlayer::kPoolName, 10, true, -1}};
   for (RBPoolManager::Model& view : GScene::ViewPoolModels()) models.push_back(std::move(view));
   return models;
 }
@@ -126,6 +128,9 @@ void FirstScene::RegisterTemplates() {
   if (!engine::Templates::Contains(kSpriteRenderer)) {
     engine::Templates::Register(kSpriteRenderer,
                                 [](engine::SceneObject& root) { root.AddComponent<engine::SpriteRenderer>(); });
+  }
+  if (!engine::Templates::Contains(AudioPlayer::kPoolName)) {
+    engine::Templates::Register(AudioPlayer::kPoolName, AudioPlayer::BuildTemplate);
   }
   UILoadingResources::RegisterTemplates();
   if (!engine::Templates::Contains(kTemplate)) engine::Templates::Register(kTemplate, BuildScene);

@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 
+#include "audio/AudioPlayer.h"
 #include "autoplay/RBStoryBoard.h"
 #include "engine/Camera.h"
 #include "engine/Log.h"
@@ -89,6 +90,8 @@ TEST_F(FirstSceneTest, HandsItsCamerasToGlobalAndHoldsThePoolsUntilTheGameStarts
   auto& waiting = RBObjectPoolManager::Instance()->listSpawns["SpriteRenderer"];
   EXPECT_EQ(waiting.size(), 50u);
   EXPECT_NE(RBObjectPoolManager::Instance()->Instantiate<engine::SpriteRenderer>("SpriteRenderer"), nullptr);
+  loop.Step();  // the standalone sound players come next
+  EXPECT_NE(RBObjectPoolManager::Instance()->Instantiate<AudioPlayer>(AudioPlayer::kPoolName), nullptr);
   // Loading it again builds a second scene from the same templates.
   MainGame::Reset();
   EXPECT_NE(FirstScene::Load(), nullptr);
