@@ -11,13 +11,17 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "data/BinaryText.h"
 #include "data/Loader.h"
+#include "data/SkillData.h"
 #include "data/XmlAttributes.h"
 #include "engine/Archive.h"
+#include "engine/SoundClip.h"
+#include "engine/Sprite.h"
 #include "engine/TestSupport.h"
 #include "shell/RBResourceCrypto.h"
 #include "world/objects/BulletAnimationManager.h"
@@ -468,6 +472,18 @@ TEST_F(ActionSetsTest, ACutOrForeignTableIsAnErrorNamingTheRecordAndTheOffset) {
 
 // ---- the sample: the XML files from the source folder, the binary tables from the packed archive.
 
+// The sample's configuration archive, un-scrambled with the sample's key.
+std::shared_ptr<engine::Archive> PackedSampleConfig() {
+  const fs::path repository = fs::path(std::getenv("CLIENT_TESTDATA")).parent_path();
+  const auto settings = nlohmann::json::parse(engine::ReadWholeFile(repository / "data/settings.json"));
+  RBResourceCrypto::SetKey(settings.at("resourceKey").get<std::string>());
+  std::string packed = engine::ReadWholeFile(fs::path(CLIENT_SAMPLE_DATA) / "Data/Config.rpk");
+  std::vector<std::uint8_t> bytes(packed.begin(), packed.end());
+  RBResourceCrypto::Decrypt(bytes);
+  RBResourceCrypto::Reset();
+  return engine::Archive::OpenBytes(std::move(bytes), "Config.rpk");
+}
+
 TEST_F(ActionSetsTest, TheSampleFillsEveryTable) {
   const fs::path repository = fs::path(std::getenv("CLIENT_TESTDATA")).parent_path();
   const fs::path config = repository / "data/sample/Config/Assets/Config";
@@ -487,13 +503,7 @@ TEST_F(ActionSetsTest, TheSampleFillsEveryTable) {
     EXPECT_EQ(log.Text(), "") << "the sample's colours all read";
   }
 
-  const auto settings = nlohmann::json::parse(engine::ReadWholeFile(repository / "data/settings.json"));
-  RBResourceCrypto::SetKey(settings.at("resourceKey").get<std::string>());
-  std::string packed = engine::ReadWholeFile(fs::path(CLIENT_SAMPLE_DATA) / "Data/Config.rpk");
-  std::vector<std::uint8_t> bytes(packed.begin(), packed.end());
-  RBResourceCrypto::Decrypt(bytes);
-  RBResourceCrypto::Reset();
-  auto archive = engine::Archive::OpenBytes(std::move(bytes), "Config.rpk");
+  auto archive = PackedSampleConfig();
   auto binary = [&](const char* file, void (*load)(std::span<const std::uint8_t>)) {
     SCOPED_TRACE(file);
     auto data = archive->ReadBytes(std::string("Assets/Config/") + file);
@@ -568,6 +578,118 @@ TEST_F(ActionSetsTest, TheSampleFillsEveryTable) {
       EXPECT_TRUE(named) << name;
     }
   }
+}
+
+// The names the bullet and effect animators and the skill sounds ask for are in the sample: each
+// archive holds its sheet, whose pictures are numbered 0 up without a gap.
+TEST_F(ActionSetsTest, TheSampleBulletsEffectsAndSkillSoundsHaveTheirArchives) {
+  const fs::path repository = fs::path(std::getenv("CLIENT_TESTDATA")).parent_path();
+  const fs::path config = repository / "data/sample/Config/Assets/Config";
+  auto xml = [&](const char* file, void (*load)(const pugi::xml_node&)) {
+    SCOPED_TRACE(file);
+    pugi::xml_document d;
+    ASSERT_TRUE(d.load_file((config / file).c_str()));
+    load(d.document_element());
+  };
+  xml("BulletActionSet.xml", &Loader::LoadBulletActionSetXML);
+  xml("StateEffect.xml", &Loader::LoadEffects);
+  xml("SkillData.xml", &Loader::LoadSkillData);
+  {
+    auto packed = PackedSampleConfig();
+    auto sounds = packed->ReadBytes("Assets/Config/SkillActionSet/BulletActionSetSound.xml");
+    ASSERT_TRUE(sounds.has_value());
+    Loader::LoadBulletActionSetSound(*sounds);
+  }
+  const fs::path data = fs::path(CLIENT_SAMPLE_DATA) / "Data";
+  std::map<std::string, std::shared_ptr<engine::Archive>> opened;
+  auto open = [&](const std::string& archive) -> engine::Archive* {
+    auto& a = opened[archive];
+    if (!a && fs::exists(data / archive)) a = engine::Archive::OpenFile(data / archive);
+    return a.get();
+  };
+  // "pictures" of "asset" in "archive": the number of frames, 0 when the archive or sheet is missing.
+  auto frames = [&](const std::string& archive, const std::string& asset) -> std::size_t {
+    SCOPED_TRACE(archive + " " + asset);
+    engine::Archive* a = open(archive);
+    if (!a) return 0;
+    std::vector<std::int64_t> numbers;
+    for (const auto& picture : a->LoadAssetWithSubAssets(asset, engine::AssetKind::Sprite)) {
+      EXPECT_NE(dynamic_cast<const engine::Sprite*>(picture.get()), nullptr) << picture->name();
+      const std::string& name = picture->name();
+      std::size_t at = name.rfind('_');
+      EXPECT_NE(at, std::string::npos) << name;
+      if (at != std::string::npos) numbers.push_back(std::stoll(name.substr(at + 1)));
+    }
+    std::sort(numbers.begin(), numbers.end());
+    for (std::size_t i = 0; i < numbers.size(); ++i) EXPECT_EQ(numbers[i], static_cast<std::int64_t>(i));
+    return numbers.size();
+  };
+
+  const auto& bullets = Loader::BulletActionSetXML->ResDatas;
+  const BulletResData& sixteen = bullets.at(101);
+  const BulletResData& plain = bullets.at(102);
+  ASSERT_TRUE(sixteen.Use16Dir);
+  ASSERT_FALSE(plain.Use16Dir);
+  ASSERT_TRUE(plain.HasFadeOutAction);
+  for (const auto& [id, res] : bullets) {
+    SCOPED_TRACE(id);
+    EXPECT_FALSE(res.BundleDir.ends_with(".rpk")) << res.BundleDir;
+    auto archive = [&](const std::string& asset) { return fmt::format("{0}/{1}.rpk", res.BundleDir, asset); };
+    struct Action {
+      bool has;
+      const char* asset;
+      bool directed;
+    } actions[] = {{res.HasFlyAction, "AnimFile2", true},
+                   {res.HasFadeOutAction, "AnimFile3", true},
+                   {res.HasExplodeAction, "AnimFile4", false}};
+    for (const Action& action : actions) {
+      if (!action.has) continue;
+      if (action.directed && res.Use16Dir) {
+        for (int dir = 0; dir < 16; ++dir) {
+          std::string asset = fmt::format("{0}_{1}", action.asset, dir);
+          EXPECT_GT(frames(archive(asset), asset), 0u);
+        }
+      } else {
+        EXPECT_GT(frames(archive(action.asset), action.asset), 0u);
+      }
+    }
+  }
+  // A bullet drawn in 16 directions has no direction-less flight; a plain one no directed one.
+  EXPECT_FALSE(fs::exists(data / (sixteen.BundleDir + "/AnimFile2.rpk")));
+  EXPECT_FALSE(fs::exists(data / (plain.BundleDir + "/AnimFile2_0.rpk")));
+
+  bool buff = false;
+  for (const auto& [id, effect] : Loader::ListEffects) {
+    SCOPED_TRACE(id);
+    ASSERT_FALSE(effect.EffectBundle.empty());
+    EXPECT_GT(frames(effect.EffectBundle, std::to_string(effect.ID)), 0u);
+    buff = buff || effect.IsBuff;
+  }
+  EXPECT_TRUE(buff);
+
+  // The fade-out and cast sounds the tables name are clips of their archives.
+  auto clip = [&](const std::string& archive, const std::string& name) {
+    SCOPED_TRACE(archive + " " + name);
+    engine::Archive* a = open(archive);
+    ASSERT_NE(a, nullptr);
+    auto asset = a->LoadAsset(MonsterAnimationManager::SoundAssetName(name), engine::AssetKind::Sound);
+    EXPECT_NE(dynamic_cast<const engine::SoundClip*>(asset.get()), nullptr);
+  };
+  std::size_t fadeOuts = 0, casts = 0;
+  for (const auto& [id, sound] : bulletSounds) {
+    if (sound.SoundFadeOut.empty()) continue;
+    clip(Loader::BulletActionSetXML->SoundBundleDir, sound.SoundFadeOut);
+    ++fadeOuts;
+  }
+  for (const auto& [id, skill] : Loader::Skills) {
+    for (const std::string* name : {&skill.MaleCastSound, &skill.FemaleCastSound}) {
+      if (name->empty()) continue;
+      clip(Loader::SkillCastSoundBundleDir, *name);
+      ++casts;
+    }
+  }
+  EXPECT_GT(fadeOuts, 0u);
+  EXPECT_GT(casts, 0u);
 }
 
 }  // namespace
