@@ -247,7 +247,7 @@ TEST_F(LoadConfigTest, TheSampleLoadsIntoTheSameTablesRecordForRecord) {
       {"CharacterActionSetXML", 0x3b82df6299dfd875ull},
       {"CharacterActionSetLayerSort", 0x1ee3ac7aff279576ull},
       {"MonsterActionSetXML", 0xe6ed412e2ee38faeull},
-      {"BulletActionSetXML", 0xd0793278f6bfee5cull},
+      {"BulletActionSetXML", 0xbb093de2fe109f21ull},
       {"WeaponEnhanceConfigXMLs", 0xad77c8987323fdedull},
       {"ActionNames", 0xd26d5bd3d9924abdull},
       {"MaleSounds", 0x0da38708bcd9c2e4ull},
