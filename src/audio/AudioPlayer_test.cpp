@@ -98,6 +98,7 @@ TEST_F(StandalonePlayerTest, OnStopThatDestroysGivesThePlayerBackReset) {
   EXPECT_FALSE(player->OnStop);
   EXPECT_TRUE(player->played().empty());
   // Taken again, it plays anew with nothing of its last use.
+  Take();  // the spare waiting before it
   AudioPlayer* again = Take();
   ASSERT_EQ(again, player);
   again->Play();
