@@ -43,12 +43,7 @@ void AudioPlayer::Destroy() {
   Volume = 1;
   OnStop = nullptr;
   played_.clear();
-  RBObjectPoolManager* pool = RBObjectPoolManager::Instance();
-  if (pool && pool->listUnavailableSpawns.Contains(&gameObject())) {
-    pool->ReturnToPool(&gameObject());
-  } else {
-    engine::Destroy(&gameObject());
-  }
+  RBObjectPoolManager::ReturnToPoolOrDestroy(gameObject());
 }
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "shell/RBObjectPoolManager.h"
 
+#include "engine/Scene.h"
 #include "shell/IPoolTearDown.h"
 #include "shell/RBDebug.h"
 
@@ -16,6 +17,15 @@ IPoolTearDown* FirstTearDown(const engine::SceneObject& o) {
 }  // namespace
 
 void RBObjectPoolManager::ReturnToPool(engine::SceneObject* object) { TakeBack(object); }
+
+void RBObjectPoolManager::ReturnToPoolOrDestroy(engine::SceneObject& object) {
+  RBObjectPoolManager* pool = Instance();
+  if (pool && pool->listUnavailableSpawns.Contains(&object)) {
+    pool->ReturnToPool(&object);
+  } else {
+    engine::Destroy(&object);
+  }
+}
 
 void RBObjectPoolManager::ClearPool() {
   listUnavailableSpawns.Sweep();

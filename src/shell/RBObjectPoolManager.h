@@ -15,6 +15,8 @@ class RBObjectPoolManager : public RBPoolManager {
   // A handed-out object goes back to its model's list at the local origin, inactive; any other
   // object is left as it is.
   void ReturnToPool(engine::SceneObject* object) override;
+  // A handed-out object goes back to the pool; any other (no pool, or made outside it) is destroyed.
+  static void ReturnToPoolOrDestroy(engine::SceneObject& object);
   // Gives back every handed-out object, in hand-out order, through the tear-down of the first
   // view it carries (IPoolTearDown), or directly when it carries none or its view kept it.
   void ClearPool();

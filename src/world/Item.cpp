@@ -7,12 +7,7 @@ namespace game {
 
 void Item::Destroy() {
   RefObject.reset();
-  RBObjectPoolManager* pool = RBObjectPoolManager::Instance();
-  if (pool && pool->listUnavailableSpawns.Contains(&gameObject())) {
-    pool->ReturnToPool(&gameObject());
-  } else {
-    engine::Destroy(&gameObject());
-  }
+  RBObjectPoolManager::ReturnToPoolOrDestroy(gameObject());
 }
 
 }  // namespace game

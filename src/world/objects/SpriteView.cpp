@@ -30,13 +30,6 @@ void SpriteView::SortingOrderHandler() {
   at.z = at.y / 10000.0f;
 }
 
-void SpriteView::ReturnToPoolOrDestroy() {
-  RBObjectPoolManager* pool = RBObjectPoolManager::Instance();
-  if (pool && pool->listUnavailableSpawns.Contains(&gameObject())) {
-    pool->ReturnToPool(&gameObject());
-  } else {
-    SpriteView::Destroy();
-  }
-}
+void SpriteView::ReturnToPoolOrDestroy() { RBObjectPoolManager::ReturnToPoolOrDestroy(gameObject()); }
 
 }  // namespace game
