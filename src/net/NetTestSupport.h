@@ -25,6 +25,18 @@ class RecordingTarget : public SocketEventTarget {
   std::vector<SocketConnectEventArgs> events;
 };
 
+// Hex digits to bytes; blanks between bytes are allowed.
+inline std::string HexBytes(std::string_view hex) {
+  std::string out;
+  auto digit = [](char c) { return c <= '9' ? c - '0' : c - 'A' + 10; };
+  for (std::size_t i = 0; i < hex.size(); ++i) {
+    if (hex[i] == ' ') continue;
+    out.push_back(static_cast<char>(digit(hex[i]) * 16 + digit(hex[i + 1])));
+    ++i;
+  }
+  return out;
+}
+
 // A server packet (docs/wire.md): length = payload + 2, the raw 16-bit id, the payload.
 inline std::vector<std::uint8_t> ServerPacket(std::uint16_t rawId, std::string_view payload) {
   std::vector<std::uint8_t> p;

@@ -9,6 +9,7 @@
 
 #include "engine/TestLoop.h"
 #include "net/DataHelper.h"
+#include "net/NetTestSupport.h"
 #include "net/proto/ChatRecords.pb.h"
 #include "net/proto/CompanionRecords.pb.h"
 #include "net/proto/LoginRecords.pb.h"
@@ -33,17 +34,7 @@ std::string Hex(const std::string& bytes) {
   return out;
 }
 
-// Hex digits to bytes; blanks between bytes are allowed.
-std::string Bytes(std::string_view hex) {
-  std::string out;
-  auto digit = [](char c) { return c <= '9' ? c - '0' : c - 'A' + 10; };
-  for (std::size_t i = 0; i < hex.size(); ++i) {
-    if (hex[i] == ' ') continue;
-    out.push_back(static_cast<char>(digit(hex[i]) * 16 + digit(hex[i + 1])));
-    ++i;
-  }
-  return out;
-}
+using testing::HexBytes;
 
 // Keys are tag << 3 | wire type (0 varint, 2 length-delimited, 5 four bytes), written as varints.
 const char* const kRoleDataBytes =
@@ -286,7 +277,7 @@ TEST(ProtocolRecordsTest, RecordsMatchBytesWorkedOutFromTheirTables) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     std::unique_ptr<Message> built = c.make();
-    std::string golden = Bytes(c.hex);
+    std::string golden = HexBytes(c.hex);
     EXPECT_EQ(Hex(DataHelper::SerializeDeterministic(*built)), Hex(golden));
     std::unique_ptr<Message> parsed(built->New());
     ASSERT_TRUE(parsed->ParseFromString(golden));
@@ -296,7 +287,7 @@ TEST(ProtocolRecordsTest, RecordsMatchBytesWorkedOutFromTheirTables) {
 
 TEST(ProtocolRecordsTest, ReceivedRoleDataReadsAsItsTable) {
   RoleData r;
-  ASSERT_TRUE(r.ParseFromString(Bytes(kRoleDataBytes)));
+  ASSERT_TRUE(r.ParseFromString(HexBytes(kRoleDataBytes)));
   EXPECT_EQ(r.posx(), -1);
   EXPECT_EQ(r.maxhp(), 5000000000LL);
   EXPECT_EQ(r.lifeskills().at(2).lifeskillexp(), 1000);
@@ -310,14 +301,14 @@ TEST(ProtocolRecordsTest, ReceivedRoleDataReadsAsItsTable) {
 
   // A packed list (key 63 with wire type 2) is read as well.
   RoleData packed;
-  ASSERT_TRUE(packed.ParseFromString(Bytes("FA 03 03 03 C8 01")));
+  ASSERT_TRUE(packed.ParseFromString(HexBytes("FA 03 03 03 C8 01")));
   ASSERT_EQ(packed.selftitles_size(), 2);
   EXPECT_EQ(packed.selftitles(1), 200);
 }
 
 TEST(ProtocolRecordsTest, RecordsWithoutMembersKeepTheirBytes) {
   // 26 TaskDataList [{unknown 1: 5}], 82 Pets [{unknown 2: "z"}].
-  const std::string golden = Bytes("D2 01 02 08 05 92 05 03 12 01 7A");
+  const std::string golden = HexBytes("D2 01 02 08 05 92 05 03 12 01 7A");
   RoleData r;
   ASSERT_TRUE(r.ParseFromString(golden));
   ASSERT_EQ(r.taskdatalist_size(), 1);

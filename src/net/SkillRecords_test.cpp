@@ -7,6 +7,7 @@
 
 #include <google/protobuf/util/message_differencer.h>
 
+#include "net/NetTestSupport.h"
 #include "net/proto/SkillRecords.pb.h"
 #include "net/proto/TeamRecords.pb.h"
 
@@ -16,17 +17,7 @@ namespace {
 using google::protobuf::Message;
 using google::protobuf::util::MessageDifferencer;
 
-// Hex digits to bytes; blanks between bytes are allowed.
-std::string Bytes(std::string_view hex) {
-  std::string out;
-  auto digit = [](char c) { return c <= '9' ? c - '0' : c - 'A' + 10; };
-  for (std::size_t i = 0; i < hex.size(); ++i) {
-    if (hex[i] == ' ') continue;
-    out.push_back(static_cast<char>(digit(hex[i]) * 16 + digit(hex[i + 1])));
-    ++i;
-  }
-  return out;
-}
+using testing::HexBytes;
 
 // Keys are tag << 3 | wire type (0 varint, 2 length-delimited, 5 four bytes); floats low byte first.
 TEST(SkillRecordsTest, RecordsMatchBytesWorkedOutByHand) {
@@ -125,7 +116,7 @@ TEST(SkillRecordsTest, RecordsMatchBytesWorkedOutByHand) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const std::unique_ptr<Message> filled = c.make();
-    const std::string bytes = Bytes(c.hex);
+    const std::string bytes = HexBytes(c.hex);
     EXPECT_EQ(filled->SerializeAsString(), bytes);
     std::unique_ptr<Message> parsed(filled->New());
     ASSERT_TRUE(parsed->ParseFromString(bytes));
