@@ -110,6 +110,19 @@ void HeadWidget::ReturnToPool() {
   }
 }
 
+void HeadWidget::HoldOffScreen(float seconds, std::function<void()> placed) {
+  MoveOffScreen();
+  StopAllSequences();
+  held_ = true;
+  StartSequence(ReleaseHold(this, seconds, std::move(placed)));
+}
+
+engine::Sequence HeadWidget::ReleaseHold(HeadWidget* self, float seconds, std::function<void()> placed) {
+  co_await engine::WaitForSeconds{seconds};
+  self->held_ = false;
+  if (placed) placed();
+}
+
 // ---- UIRoleHeader
 
 void UIRoleHeader::Capture() {
@@ -321,17 +334,11 @@ void UIMonsterHeader::OnEnable() {
     captured_ = true;
     if (UIText_Name) initNameColor = UIText_Name->color;
   }
-  MoveOffScreen();
-  StopAllSequences();
-  skipFirst_ = true;
-  StartSequence([](UIMonsterHeader* self) -> engine::Sequence {
-    co_await engine::WaitForSeconds{0.1f};
-    self->skipFirst_ = false;
-  }(this));
+  HoldOffScreen(0.1f);
 }
 
 void UIMonsterHeader::Update() {
-  if (!skipFirst_) PlaceOverObject(offset_);
+  if (!held()) PlaceOverObject(offset_);
 }
 
 void UIMonsterHeader::SetName(const std::string& name) { SetText(UIText_Name, name); }
@@ -422,17 +429,11 @@ void UIItemHeader::OnEnable() {
     captured_ = true;
     firstOffset = offset_;
   }
-  MoveOffScreen();
-  StopAllSequences();
-  skipFirst_ = true;
-  StartSequence([](UIItemHeader* self) -> engine::Sequence {
-    co_await engine::WaitForSeconds{0.1f};
-    self->skipFirst_ = false;
-  }(this));
+  HoldOffScreen(0.1f);
 }
 
 void UIItemHeader::Update() {
-  if (!skipFirst_) PlaceOverObject(offset_);
+  if (!held()) PlaceOverObject(offset_);
 }
 
 void UIItemHeader::SetName(const std::string& name) { SetText(UIText_Name, name); }
@@ -452,21 +453,15 @@ void UIItemHeader::Destroy() {
 // ---- UIMinimapReference
 
 void UIMinimapReference::OnEnable() {
-  MoveOffScreen();
-  StopAllSequences();
-  skipFirst_ = true;
+  HoldOffScreen(0.1f);
   if (UIText_Name) {
     if (auto* rect = UIText_Name->gameObject().GetComponent<engine::RectTransform>()) rect->anchoredPosition = _TextOffset;
   }
-  StartSequence([](UIMinimapReference* self) -> engine::Sequence {
-    co_await engine::WaitForSeconds{0.1f};
-    self->skipFirst_ = false;
-  }(this));
 }
 
 void UIMinimapReference::Update() {
   // The minimap camera draws this canvas over the world: world coordinates as they are.
-  if (skipFirst_ || !referenceObject_) return;
+  if (held() || !referenceObject_) return;
   engine::Vector3 at = referenceObject_->transform().position();
   PlaceAt({at.x, at.y});
 }
@@ -525,14 +520,7 @@ void UIMinimapReference::Destroy() {
 // ---- UIRoleShopName
 
 void UIRoleShopName::OnEnable() {
-  MoveOffScreen();
-  StopAllSequences();
-  skipFirst_ = true;
-  StartSequence([](UIRoleShopName* self) -> engine::Sequence {
-    co_await engine::WaitForSeconds{self->IsLeader ? 1.0f : 0.1f};
-    self->skipFirst_ = false;
-    self->PlaceOverObject(self->offset_);
-  }(this));
+  HoldOffScreen(IsLeader ? 1.0f : 0.1f, [this] { PlaceOverObject(offset_); });
   if (UIButton_OpenShop) {
     UIButton_OpenShop->onClick.Clear();
     UIButton_OpenShop->onClick.Subscribe([this] { OnClickOpenShop(); });
@@ -541,7 +529,7 @@ void UIRoleShopName::OnEnable() {
 
 void UIRoleShopName::Update() {
   // The leader's own stays where it was placed.
-  if (!skipFirst_ && !IsLeader) PlaceOverObject(offset_);
+  if (!held() && !IsLeader) PlaceOverObject(offset_);
 }
 
 void UIRoleShopName::OnClickOpenShop() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -53,9 +54,18 @@ class HeadWidget : public NXBehaviour {
   // nothing without the object or the camera.
   void PlaceOverObject(engine::Vector2 offset);
   void ReturnToPool();
+  // Parks the widget off screen and holds it there for `seconds`, so that a reused widget never
+  // shows at its former object; `placed` runs when the hold ends.
+  void HoldOffScreen(float seconds, std::function<void()> placed = {});
+  bool held() const { return held_; }
 
   engine::Handle<engine::SceneObject> referenceObject_;
   engine::Vector2 offset_;
+
+ private:
+  static engine::Sequence ReleaseHold(HeadWidget* self, float seconds, std::function<void()> placed);
+
+  bool held_ = true;
 };
 
 // Name, titles, life and inner-force bars, PK and team marks over a player character.
@@ -178,7 +188,6 @@ class UIMonsterHeader : public HeadWidget {
   bool SystemSettingShowHPBar() const;
   void SetSystemSettingShowHPBar(bool show);
   void SetReferenceObject(engine::SceneObject* object) { referenceObject_ = object; }
-  bool skipFirst() const { return skipFirst_; }
 
   void ForceSynsPositionImmediately() {}
   void RestoreColor();
@@ -199,7 +208,6 @@ class UIMonsterHeader : public HeadWidget {
   bool _ShowHPBar = true;
   bool _ShowElemental = true;
   Enum::Elemental _Elemental{};
-  bool skipFirst_ = true;
 };
 
 // The name over a dropped item.
@@ -220,7 +228,6 @@ class UIItemHeader : public HeadWidget {
  private:
   bool captured_ = false;
   engine::Vector2 firstOffset;
-  bool skipFirst_ = true;
 };
 
 // An object's mark on the minimap: its icon, its name and its quest state, at its world place.
@@ -256,7 +263,6 @@ class UIMinimapReference : public HeadWidget {
  private:
   engine::Vector2 _TextOffset;
   int _NPCTaskState = 0;
-  bool skipFirst_ = true;
 };
 
 // The clickable stall name over a player who keeps a stall.
@@ -278,7 +284,6 @@ class UIRoleShopName : public HeadWidget {
 
  private:
   void OnClickOpenShop();
-  bool skipFirst_ = true;
 };
 
 // A chat line over a character, fading out after a while.
