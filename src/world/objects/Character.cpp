@@ -81,10 +81,6 @@ std::optional<engine::Color> ColorOf(const std::string& html) {
   return c->ToColor();
 }
 
-WeaponEnhanceEffect_Particle* GlowOf(const engine::Handle<engine::SceneObject>& carrier) {
-  return carrier ? carrier->GetComponent<WeaponEnhanceEffect_Particle>() : nullptr;
-}
-
 }  // namespace
 
 // ---- template
@@ -141,8 +137,8 @@ void Character::Awake() {
   LeftWeaponEnhanceEffects = model ? model->Find("LeftWeaponEnhanceEffects") : nullptr;
   RightWeaponEnhanceEffects = model ? model->Find("RightWeaponEnhanceEffects") : nullptr;
   if (CharacterAnimation2D* a = animation.get()) {
-    a->LeftWeaponEnhanceEffects = GlowOf(LeftWeaponEnhanceEffects);
-    a->RightWeaponEnhanceEffects = GlowOf(RightWeaponEnhanceEffects);
+    a->LeftWeaponEnhanceEffects = WeaponEnhanceEffect_Particle::On(LeftWeaponEnhanceEffects);
+    a->RightWeaponEnhanceEffects = WeaponEnhanceEffect_Particle::On(RightWeaponEnhanceEffects);
   }
   justAwaken = true;
 }
@@ -530,7 +526,7 @@ void Character::ExecuteSetting() {
       header->SetSystemSettingShowName(!RBSystemSetting::HideOtherName);
     }
   }
-  for (WeaponEnhanceEffect_Particle* glow : {GlowOf(LeftWeaponEnhanceEffects), GlowOf(RightWeaponEnhanceEffects)}) {
+  for (WeaponEnhanceEffect_Particle* glow : {WeaponEnhanceEffect_Particle::On(LeftWeaponEnhanceEffects), WeaponEnhanceEffect_Particle::On(RightWeaponEnhanceEffects)}) {
     if (!glow) continue;
     if (RBSystemSetting::HideWeaponEnhanceEffect) {
       if (glow->isPlaying) glow->Stop();

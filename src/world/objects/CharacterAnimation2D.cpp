@@ -132,6 +132,10 @@ bool PairedCategory(int category) { return category == 11 || category == 16 || c
 
 // ---- the weapon glow
 
+WeaponEnhanceEffect_Particle* WeaponEnhanceEffect_Particle::On(const engine::Handle<engine::SceneObject>& carrier) {
+  return carrier ? carrier->GetComponent<WeaponEnhanceEffect_Particle>() : nullptr;
+}
+
 void WeaponEnhanceEffect_Particle::SetBodyGlowThreshold(float value) {
   bodyGlowThreshold_ = value;
   if (isPlaying) Apply();

@@ -17,8 +17,9 @@
 #include "shell/NXBehaviour.h"
 
 namespace engine {
+class SceneObject;
 class SpriteRenderer;
-}
+}  // namespace engine
 
 namespace game {
 
@@ -26,6 +27,9 @@ namespace game {
 // glow itself is state the draw list can read (colour, brightness), applied to the weapon layer.
 class WeaponEnhanceEffect_Particle : public NXBehaviour {
  public:
+  // The glow on a carrier object, or null.
+  static WeaponEnhanceEffect_Particle* On(const engine::Handle<engine::SceneObject>& carrier);
+
   // The weapon layer the glow outlines.
   engine::Handle<engine::SpriteRenderer> Weapon;
   bool isPlaying = false;

@@ -46,10 +46,6 @@ const PartSpec kParts[] = {
 
 constexpr const char* kModelPath = "Model";
 
-WeaponEnhanceEffect_Particle* GlowOf(const engine::Handle<engine::SceneObject>& carrier) {
-  return carrier ? carrier->GetComponent<WeaponEnhanceEffect_Particle>() : nullptr;
-}
-
 }  // namespace
 
 void CharacterPreview::BuildTemplate(engine::SceneObject& root) {
@@ -84,8 +80,8 @@ void CharacterPreview::Awake() {
   LeftWeaponEnhanceEffects = model ? model->Find("LeftWeaponEnhanceEffects") : nullptr;
   RightWeaponEnhanceEffects = model ? model->Find("RightWeaponEnhanceEffects") : nullptr;
   if (CharacterAnimation2D* a = animation.get()) {
-    a->LeftWeaponEnhanceEffects = GlowOf(LeftWeaponEnhanceEffects);
-    a->RightWeaponEnhanceEffects = GlowOf(RightWeaponEnhanceEffects);
+    a->LeftWeaponEnhanceEffects = WeaponEnhanceEffect_Particle::On(LeftWeaponEnhanceEffects);
+    a->RightWeaponEnhanceEffects = WeaponEnhanceEffect_Particle::On(RightWeaponEnhanceEffects);
   }
 }
 
