@@ -277,6 +277,14 @@ class RBGlobal {
   // The weapon record that picks the weapon glow; none without a record or for an unknown weapon.
   static std::shared_ptr<GoodsData> GetWeaponData(const RoleDataMini* mini);
 
+  // Hostility and PK rules (world/combat/RBGlobalHostility.cpp).
+
+  // Skill use checks (world/combat/SkillManagerUse.cpp).
+
+  // Skill results and combat texts (world/combat/RBGlobalCombatText.cpp).
+
+  // Fixed effects on sprites (world/combat/RBGlobalEffects.cpp).
+
   static void Reset();
 
  private:

@@ -114,6 +114,9 @@ const CommandRegistry& CommandRegistry::Game() {
     RegisterMailHandlers(r);
     RegisterWelfareHandlers(r);
     RegisterEventHandlers(r);
+    RegisterCombatMessageHandlers(r);
+    RegisterBulletHandlers(r);
+    RegisterSkillResultHandlers(r);
     return r;
   }();
   return game;

@@ -153,5 +153,8 @@ void RegisterFriendHandlers(CommandRegistry& registry);
 void RegisterMailHandlers(CommandRegistry& registry);
 void RegisterWelfareHandlers(CommandRegistry& registry);
 void RegisterEventHandlers(CommandRegistry& registry);
+void RegisterCombatMessageHandlers(CommandRegistry& registry);
+void RegisterBulletHandlers(CommandRegistry& registry);
+void RegisterSkillResultHandlers(CommandRegistry& registry);
 
 }  // namespace game

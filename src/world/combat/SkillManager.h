@@ -7,8 +7,8 @@ namespace game {
 
 class GSprite;
 
-// The skill layer's targets. Only what the scene and the views set is here; casting comes with
-// the skills.
+// The skill layer: the leader's casts and targets, bullets, explosions, effects and skill sounds.
+// Main thread only.
 class SkillManager {
  public:
   // The target the player picked.
@@ -21,6 +21,14 @@ class SkillManager {
   // The object's current life from the role, monster, companion or carriage tables, in that order
   // by its role id; 0 for none.
   static std::int64_t GetTargetTrueHP(const std::shared_ptr<GSprite>& target);
+
+  // Skill use by the leader, target search (SkillManagerUse.cpp).
+
+  // Bullets, explosions, the sweep (SkillManagerBullets.cpp).
+
+  // Casts, blinks and jumps that combat messages play on sprites (SkillManagerMessages.cpp).
+
+  // State effects and skill sounds (SkillManagerEffects.cpp).
 
   // Forgets the targets (the scene is cleared).
   static void Refresh() {

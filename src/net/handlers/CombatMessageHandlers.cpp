@@ -1,0 +1,7 @@
+#include "net/handlers/CommandRegistry.h"
+
+namespace game {
+
+void RegisterCombatMessageHandlers(CommandRegistry& registry) { (void)registry; }
+
+}  // namespace game
