@@ -23,6 +23,12 @@ it to --port-file when given), and serves every connection on its own thread:
   apply only on that connection (a test can drop the first game connection and let the second
   log in).
 
+  A record item may carry "echo": "C2G_UseSkill": the received payload is read as that record
+  (the zlib rule undone), and each of its fields that the reply's record also has is copied into
+  the reply before the item's own "fields" apply; a payload that does not read sends nothing for
+  that item (logged as "unreadable"). So 45009 (arriving as -20527) can be answered by 45010
+  carrying the cast's skill, direction and position.
+
   In a packet's "text", {f1}, {f2}, ... become the fields (split at ':') of the received packet's
   text, empty when it has fewer or its payload is not text (always empty in "on_connect"), and
   {ticks} the server's time in 100-ns ticks since 0001-01-01. Other braces stay as they are.
@@ -115,22 +121,54 @@ def expand(template, fields):
     return MARKER.sub(marker, template)
 
 
-class Packet:
-    """One packet of the script; encoded once unless its text has markers."""
+class Echo:
+    """A record reply built from the received record: shared fields copied, then the item's own."""
 
-    def __init__(self, cmd, payload, offset, cut=False, conn=None, template=None):
-        self.cmd, self.offset, self.cut, self.conn, self.template = cmd, offset, cut, conn, template
+    def __init__(self, request_cls, reply_cls, fields):
+        self.request_cls, self.reply_cls, self.fields = request_cls, reply_cls, fields
+
+    def payload(self, received):
+        from google.protobuf import json_format
+        from google.protobuf.message import DecodeError
+
+        data = received
+        if data[:2] == b"\x78\x9c":
+            try:
+                data = zlib.decompress(data)
+            except zlib.error:
+                return None
+        request = self.request_cls()
+        try:
+            request.ParseFromString(data)
+        except DecodeError:
+            return None
+        seen = json_format.MessageToDict(request, preserving_proto_field_name=True)
+        names = {f.name for f in self.reply_cls.DESCRIPTOR.fields}
+        fields = {k: v for k, v in seen.items() if k in names}
+        fields.update(self.fields)
+        return encode_record(self.reply_cls, fields)
+
+
+class Packet:
+    """One packet of the script; encoded once unless its text has markers or it echoes a record."""
+
+    def __init__(self, cmd, payload, offset, cut=False, conn=None, template=None, echo=None):
+        self.cmd, self.offset, self.cut, self.conn, self.template, self.echo = cmd, offset, cut, conn, template, echo
         encoded = self._encode(payload)  # a bad id fails here, not on the first reply
-        self._encoded = None if template is not None else encoded
+        self._encoded = None if template is not None or echo is not None else encoded
 
     def _encode(self, payload):
         packet = wire.build_server_packet(self.cmd, payload, self.offset)
         return packet, (wire.SERVER_HEADER_SIZE + len(payload) // 2 if self.cut else None)
 
-    def encoded(self, fields):
-        """(bytes, where to cut or None) for a packet answering a text of these fields."""
+    def encoded(self, fields, received=b""):
+        """(bytes, where to cut or None) for a packet answering a text of these fields, or None
+        when the received record an echo reads does not decode."""
         if self._encoded is not None:
             return self._encoded
+        if self.echo is not None:
+            payload = self.echo.payload(received)
+            return None if payload is None else self._encode(payload)
         return self._encode(expand(self.template, fields).encode("utf-8"))
 
 
@@ -156,7 +194,9 @@ def load_script(path, proto_py, offset):
             if item["drop"] is not True or set(item) - {"drop", "conn"}:
                 raise ValueError(f"item {item!r}: a drop is {{\"drop\": true}} with an optional conn")
             return Drop(conn)
-        template = None
+        template = echo = None
+        if "echo" in item and "record" not in item:
+            raise ValueError(f"packet {item!r}: only a record reply can echo")
         if "text" in item:
             payload = item["text"].encode("utf-8")
             if MARKER.search(item["text"]):
@@ -171,11 +211,15 @@ def load_script(path, proto_py, offset):
             if item["record"] not in types:
                 raise ValueError(f"no record type {item['record']!r} in {proto_py}")
             payload = encode_record(types[item["record"]], item.get("fields", {}))
+            if "echo" in item:
+                if item["echo"] not in types:
+                    raise ValueError(f"no record type {item['echo']!r} in {proto_py}")
+                echo = Echo(types[item["echo"]], types[item["record"]], item.get("fields", {}))
         else:
             raise ValueError(f"packet {item!r} has no text, hex or record")
         if item.get("cut") and len(payload) < 2:
             raise ValueError(f"packet {item!r}: a cut needs a payload of two bytes or more")
-        return Packet(item["cmd"], payload, offset, bool(item.get("cut")), conn, template)
+        return Packet(item["cmd"], payload, offset, bool(item.get("cut")), conn, template, echo)
 
     return {
         "on_connect": [load(p) for p in script.get("on_connect", [])],
@@ -230,7 +274,7 @@ def masked(seen, cmd):
     return {"text": ":".join(fields)}
 
 
-def send_all(conn, items, out, number, fields=()):
+def send_all(conn, items, out, number, fields=(), received=b""):
     """Sends the items meant for this connection; False once it is cut or dropped."""
     for item in items:
         if item.conn is not None and item.conn != number:
@@ -239,7 +283,11 @@ def send_all(conn, items, out, number, fields=()):
             out.log(conn=number, event="dropped")
             conn.shutdown(socket.SHUT_WR)  # a FIN, not a reset that could discard what was sent
             return False
-        packet, cut_at = item.encoded(fields)
+        encoded = item.encoded(fields, received)
+        if encoded is None:
+            out.log(conn=number, event="unreadable", cmd=item.cmd)
+            continue
+        packet, cut_at = encoded
         if cut_at is None:
             conn.sendall(packet)
             continue
@@ -279,7 +327,7 @@ def serve(conn, number, args, script, out):
                     seen = describe(p.payload)
                     out.log(conn=number, cmd=p.cmd, stale=p.stale, **masked(seen, p.cmd))
                     fields = seen["text"].split(":") if "text" in seen else ()
-                    if not send_all(conn, script["replies"].get(p.cmd, []), out, number, fields):
+                    if not send_all(conn, script["replies"].get(p.cmd, []), out, number, fields, p.payload):
                         return
         except (OSError, ValueError) as error:  # ValueError: an expanded text too long to send
             out.log(conn=number, event="error", reason=str(error))

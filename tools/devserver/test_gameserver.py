@@ -151,6 +151,25 @@ class GameServerTest(unittest.TestCase):
             self.assertEqual(log[3], {"conn": 1, "event": "closed"})
             self.assertEqual(server.record_path.read_bytes(), packet)
 
+    @unittest.skipUnless(PROTO_PY, "CLIENT_PROTO_PY names the generated modules")
+    def test_an_echo_reply_carries_the_received_records_fields(self):
+        script = {"replies": {"-20527": [{"cmd": 45010, "record": "G2C_UseSkill", "echo": "C2G_UseSkill",
+                                          "fields": {"RoleID": 1001}},
+                                         {"cmd": 138, "text": "after"}]}}
+        with Server(script) as server:
+            sock = server.connect()
+            read_exact(sock, 18)
+            # SkillID 5, Direction 2, TargetID -1, PosX 100, PosY 200.
+            request = bytes.fromhex("0805" "1002" "18ffffffffffffffffff01" "2064" "28c801")
+            sock.sendall(client_packet(-20527, request))
+            # RoleID 1001, then the shared fields in tag order; TargetID has no place in the reply.
+            self.assertEqual(read_packet(sock), (45010 + OFFSET, bytes.fromhex("08e907" "1002" "1805" "2064" "28c801")))
+            self.assertEqual(read_packet(sock), (138 + OFFSET, b"after"))
+            sock.sendall(client_packet(-20527, b"\xff"))  # not a record: no echo, the rest still goes
+            self.assertEqual(read_packet(sock), (138 + OFFSET, b"after"))
+            self.assertEqual(finish(sock), b"")
+            self.assertIn({"conn": 1, "event": "unreadable", "cmd": 45010}, server.log())
+
     def test_cut_sends_header_and_half_a_payload_then_closes(self):
         with Server({"on_connect": [{"cmd": 30, "hex": "0102"}, {"cmd": 139, "text": "abcdef", "cut": True}]}) as server:
             sock = server.connect()
@@ -339,10 +358,14 @@ class GameServerTest(unittest.TestCase):
                 self.assertEqual(finish(sock), b"")
 
     def test_bad_script_stops_the_server_with_a_reason(self):
-        server = Server({"on_connect": [{"cmd": 30, "record": "NoSuchRecord"}]})
-        with self.assertRaisesRegex(RuntimeError, "NoSuchRecord" if PROTO_PY else "--proto-py"):
-            server.__enter__()
-        server.__exit__()
+        cases = [({"on_connect": [{"cmd": 30, "record": "NoSuchRecord"}]}, "NoSuchRecord" if PROTO_PY else "--proto-py"),
+                 ({"replies": {"1": [{"cmd": 2, "text": "a", "echo": "C2G_UseSkill"}]}}, "only a record reply can echo")]
+        for script, reason in cases:
+            with self.subTest(reason=reason):
+                server = Server(script)
+                with self.assertRaisesRegex(RuntimeError, reason):
+                    server.__enter__()
+                server.__exit__()
 
 
 if __name__ == "__main__":
