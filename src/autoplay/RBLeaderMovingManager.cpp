@@ -1,6 +1,7 @@
 #include "autoplay/RBLeaderMovingManager.h"
 
 #include <cmath>
+#include <limits>
 #include <utility>
 
 #include "autoplay/RBStoryBoard.h"
@@ -13,6 +14,7 @@
 #include "shell/RBTimerManager.h"
 #include "world/GScene.h"
 #include "world/RBMath.h"
+#include "world/combat/SkillManager.h"
 #include "world/objects/GSprite.h"
 
 namespace game {
@@ -62,6 +64,14 @@ void Walk(const std::shared_ptr<GSprite>& leader, engine::Vector2 start, engine:
 
 engine::Sequence Chase(std::weak_ptr<GSprite> weakLeader, std::weak_ptr<GSprite> weakTarget, float distance,
                        std::function<void()> done) {
+  constexpr int kStaleLegs = 5;
+  float closest = std::numeric_limits<float>::infinity();
+  int stale = 0;
+  // Gives up without the action: the cast that waited for the chase is dropped.
+  auto giveUp = [] {
+    gChase = {};
+    SkillManager::LastWaitingTarget.reset();
+  };
   for (;;) {
     {
       std::shared_ptr<GSprite> leader = weakLeader.lock();
@@ -74,15 +84,27 @@ engine::Sequence Chase(std::weak_ptr<GSprite> weakLeader, std::weak_ptr<GSprite>
       engine::Vector2 from = leader->PositionInVector2();
       engine::Vector2 to = target->PositionInVector2();
       engine::Vector2 v{to.x - from.x, to.y - from.y};
-      if (std::sqrt(v.x * v.x + v.y * v.y) <= distance) {
+      const float gap = std::sqrt(v.x * v.x + v.y * v.y);
+      if (gap <= distance) {
         // Forgotten before the action runs, so that an action starting another chase keeps it.
         gChase = {};
         if (done) done();
         co_return;
       }
+      if (gap < closest) {
+        closest = gap;
+        stale = 0;
+      } else if (++stale >= kStaleLegs) {
+        giveUp();
+        co_return;
+      }
       float speed = static_cast<float>(RBGlobal::MoveSpeedToPixel(leader->MoveSpeed()));
       if (leader->CurrentAction() == KE_NPC_DOING::do_walk) speed /= 2;
-      RBLeaderMovingManager::AutoFindRoad(Truncated(RBMath::FindPointInVectorWithDistance(from, v, 0.2f * speed)));
+      if (!RBLeaderMovingManager::AutoFindRoad(
+              Truncated(RBMath::FindPointInVectorWithDistance(from, v, 0.2f * speed)))) {
+        giveUp();
+        co_return;
+      }
     }
     co_await engine::WaitForSeconds{0.2f};
   }
@@ -99,23 +121,24 @@ std::string RBLeaderMovingManager::PathText(const std::vector<engine::Vector2>& 
   return text;
 }
 
-void RBLeaderMovingManager::AutoFindRoad(Point target, std::function<void()> done) {
+bool RBLeaderMovingManager::AutoFindRoad(Point target, std::function<void()> done) {
   std::shared_ptr<GScene> scene = Scene();
-  if (!scene) return;
+  if (!scene) return false;
   engine::Vector2 start;
   std::shared_ptr<GSprite> leader = Prepare(*scene, start);
-  if (!leader) return;
+  if (!leader) return false;
   engine::Vector2 destination{static_cast<float>(target.X), static_cast<float>(target.Y)};
   std::vector<engine::Vector2> route;
   if (RBGlobal::HasPath(start, destination)) route = scene->FindPath(leader.get(), start, destination);
   if (route.empty()) {
     // The automatic fight's stuck counter waits for the automatic fight.
     RBGlobal::AddNotification(kUnreachable);
-    return;
+    return false;
   }
   Walk(leader, start, destination, route);
   LeaderMoveToPos = destination;
   Done = std::move(done);
+  return true;
 }
 
 void RBLeaderMovingManager::MoveByDirVector(engine::Vector2 direction, float distance) {

@@ -27,8 +27,8 @@ class RBLeaderMovingManager {
   static inline std::int64_t LastMoveTick = 0;
 
   // Walks the leader to a world point; done runs when that move ends. An unreachable point shows
-  // a notice and changes nothing.
-  static void AutoFindRoad(Point target, std::function<void()> done = nullptr);
+  // a notice and changes nothing. True when the walk started.
+  static bool AutoFindRoad(Point target, std::function<void()> done = nullptr);
   // Walks the leader a distance along a direction, up to the last free point of the straight line.
   static void MoveByDirVector(engine::Vector2 direction, float distance);
   // The end action of every leader move.
@@ -38,7 +38,9 @@ class RBLeaderMovingManager {
   static void StopMoveImmediately(bool stopSprite, bool tellServer) { StopMove(stopSprite, tellServer); }
   // A control state's stop: the sprite stopped, the server not told.
   static void StopMoveImmediately() { StopMove(true, false); }
-  // Follows the target in 0.2 s legs until within the distance, then runs done.
+  // Follows the target in 0.2 s legs until within the distance, then runs done. A leg without a
+  // path, or five legs without getting closer, give up: done does not run and the skill manager's
+  // waiting target is forgotten, so that an unreachable target cannot hold the cast.
   static void ChaseTarget(const std::shared_ptr<GSprite>& target, float distance, std::function<void()> done);
   static void StopChasingTarget();
   static bool IsChasing();

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "autoplay/RBStoryBoard.h"
+#include "world/combat/SkillManager.h"
 #include "world/InputTestSupport.h"
 
 namespace game {
@@ -164,6 +165,31 @@ TEST_F(LeaderMovingTest, AChaseEndsWithinItsDistance) {
   Steps(10, 0.05f);
   EXPECT_EQ(sentMoves.size(), moves);
   EXPECT_EQ(reached, 1);
+}
+
+TEST_F(LeaderMovingTest, AChaseThatCannotGetCloserGivesUpWithoutItsAction) {
+  auto target = Make(GSpriteTypes::Monster, 50);
+  int reached = 0;
+  // No path: the target stands in another region.
+  SetColumns(10, kMapCellsX - 1, 1, 4);
+  target->SetCoordinate(Point(400, 100));
+  SkillManager::LastWaitingTarget = target;
+  RBLeaderMovingManager::ChaseTarget(target, 60, [&] { ++reached; });
+  Steps(10, 0.05f);
+  EXPECT_FALSE(RBLeaderMovingManager::IsChasing());
+  EXPECT_FALSE(SkillManager::LastWaitingTarget.lock()) << "the cast waiting for the chase is dropped";
+  EXPECT_TRUE(sentMoves.empty());
+
+  // A path, but no progress: the leader cannot move a step (speed 0).
+  SetColumns(10, kMapCellsX - 1, 1, 2);
+  leader->RoleData->set_movespeed(0);
+  SkillManager::LastWaitingTarget = target;
+  RBLeaderMovingManager::ChaseTarget(target, 60, [&] { ++reached; });
+  Steps(30, 0.05f);  // 1.5 s
+  EXPECT_FALSE(RBLeaderMovingManager::IsChasing());
+  EXPECT_FALSE(SkillManager::LastWaitingTarget.lock());
+  EXPECT_EQ(sentMoves.size(), 5u) << "five legs without getting closer";
+  EXPECT_EQ(reached, 0);
 }
 
 TEST_F(LeaderMovingTest, StoryboardAddsFromTheSpritesPositionAndStopsAll) {
