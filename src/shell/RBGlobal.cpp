@@ -266,6 +266,10 @@ void RBGlobal::Reset() {
   LastDiffTimeToServer = 0;
   IsClickOnTarget = false;
   DeviceInfo.clear();
+  LastUseSkillTick = LastUseSkillNoAffectAtkSpeedTick = kNeverTick;
+  ChallengePartnerID = -1;
+  ActiveFightWith.clear();
+  _EnemyPlayerNameColor = _DangerousPlayerNameColor = engine::Color{};
 }
 
 }  // namespace game

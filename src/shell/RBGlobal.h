@@ -3,15 +3,18 @@
 #include <concepts>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include "data/Enum.h"
+#include "engine/Color.h"
 #include "engine/Math.h"
 #include "shell/Point.h"
 
@@ -30,6 +33,7 @@ class NPCTaskState;
 class RoleData;
 class RoleDataMini;
 class TaskData;
+class TeamMemberAttributes;
 struct GMapData;
 class UIListItemBox;
 
@@ -191,6 +195,16 @@ class RBGlobal {
   static float MoveSpeedToFrameDuration(int moveSpeed);
   // The seconds one attack or cast lasts at an attack speed (world/combat).
   static float AttackSpeedToFrameDuration(int attackSpeed);
+  // A clock mark long before any: the monotonic clock starts at 0, and "never" counts as long ago.
+  static constexpr std::int64_t kNeverTick = std::numeric_limits<std::int64_t>::min() / 4;
+  // Global::GetMyTimer at the leader's last cast that attack speed paces, and at its last cast of
+  // a skill that attack speed does not pace (world/combat).
+  static inline std::int64_t LastUseSkillTick = kNeverTick;
+  static inline std::int64_t LastUseSkillNoAffectAtkSpeedTick = kNeverTick;
+  // Whether the leader's last skill action is over: no request pending, 100 ms after a skill
+  // attack speed does not pace, and one action time (cast speed for a non-physical branch) after
+  // the last cast (world/combat).
+  static bool FinishedUseSkillAction();
   // Whether the item template is equipment (genres 1 to 4); false for an unknown template (text).
   static bool IsEquip(int itemID);
   // Whether the leader meets every requirement of the equipment, tested in list order; false for
@@ -277,7 +291,30 @@ class RBGlobal {
   // The weapon record that picks the weapon glow; none without a record or for an unknown weapon.
   static std::shared_ptr<GoodsData> GetWeaponData(const RoleDataMini* mini);
 
-  // Hostility and PK rules (world/combat/RBGlobalHostility.cpp).
+  // Hostility and PK rules (world/combat/RBGlobalHostility.cpp). A companion stands for its owner
+  // and a carriage for its owner; players below level 30, or a leader below it, are never hostile.
+  static constexpr std::int32_t ProtectionLevel = 30;
+  // The duel partner's role id, -1 for none; and the players in a declared fight with the leader.
+  // Written by the duel and fight handlers.
+  static inline std::int32_t ChallengePartnerID = -1;
+  static inline std::set<std::int64_t> ActiveFightWith;
+  // Whether the current map's safe grid marks the cell under the point; false without a grid.
+  static bool InSafeArea(float x, float y);
+  static bool IsTeammate(const GSprite& target);
+  static bool IsGuildMate(const GSprite& target);
+  // Hostile to the leader (names, lists and the target search).
+  static bool IsEnemy(const GSprite& target);
+  // The leader may attack it.
+  static bool CanAttack(const GSprite& sprite);
+  // Another player that may attack the leader.
+  static bool IsDangerous(const GSprite& target);
+  // The name colours, parsed on the first read while the cache is still white.
+  static inline engine::Color _EnemyPlayerNameColor;
+  static inline engine::Color _DangerousPlayerNameColor;
+  static engine::Color EnemyPlayerNameColor();
+  static engine::Color DangerousPlayerNameColor();
+  // Copies a member's live attributes into its teammate entry; a member not listed is ignored.
+  static void UpdateTeammateAttributes(const TeamMemberAttributes& teamMember);
 
   // Skill use checks (world/combat/SkillManagerUse.cpp).
 

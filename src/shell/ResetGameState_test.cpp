@@ -152,6 +152,20 @@ TEST(ResetGameStateTest, EveryHolderComesBackAsAtStart) {
        [] {
          return RBGlobal::LastDiffTimeToServer == 0 && RBGlobal::DeviceInfo.empty() && !RBGlobal::IsClickOnTarget;
        }},
+      {"RBGlobal combat targets and times",
+       [] {
+         RBGlobal::ChallengePartnerID = 4;
+         RBGlobal::ActiveFightWith.insert(5);
+         RBGlobal::LastUseSkillTick = RBGlobal::LastUseSkillNoAffectAtkSpeedTick = 6;
+         RBGlobal::_EnemyPlayerNameColor = RBGlobal::_DangerousPlayerNameColor = engine::Color{0, 0, 0, 1};
+       },
+       [] {
+         return RBGlobal::ChallengePartnerID == -1 && RBGlobal::ActiveFightWith.empty() &&
+                RBGlobal::LastUseSkillTick == RBGlobal::kNeverTick &&
+                RBGlobal::LastUseSkillNoAffectAtkSpeedTick == RBGlobal::kNeverTick &&
+                RBGlobal::_EnemyPlayerNameColor == engine::Color{} &&
+                RBGlobal::_DangerousPlayerNameColor == engine::Color{};
+       }},
       {"SkillData.Prioritized", [&] { SetPrioritized(skill, 3); }, [&] { return Prioritized(skill) == 0; }},
       {"Global and GData",
        [&] {
