@@ -153,6 +153,7 @@ class TCPGame : public std::enable_shared_from_this<TCPGame> {
 
  private:
   friend class RB_TCPHandler;  // the game's own requests send through the session's senders
+  friend class RBTCPSkillManager;
 
   // The text of command 100; none when a value holds ':'.
   std::optional<std::string> LoginText() const;

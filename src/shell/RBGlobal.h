@@ -32,6 +32,7 @@ class IObject;
 class NPCTaskState;
 class RoleData;
 class RoleDataMini;
+struct SkillDataEx;
 class TaskData;
 class TeamMemberAttributes;
 struct GMapData;
@@ -317,6 +318,18 @@ class RBGlobal {
   static void UpdateTeammateAttributes(const TeamMemberAttributes& teamMember);
 
   // Skill use checks (world/combat/SkillManagerUse.cpp).
+  // The basic attack skills, one per weapon kind, in this order; and the bare-hand one.
+  static inline const std::vector<int> ListNewbieAttackSkill{1, 2, 3, 4, 5, 6, 7, 8, 9};
+  static constexpr int NewbieHandAttackSkill = 1;
+  // Whether the leader may use the skill (kind, a basic attack's weapon, faction, branch); silent.
+  static bool IsCanUseSkill(const SkillDataEx& skillData);
+  // The basic attack of the worn weapon's kind; none without a weapon, its template, or a match.
+  static const SkillDataEx* GetNewbieSkillCorrespondingToCurrentWeapon();
+  // The display name of a weapon kind; empty for a kind without one (text).
+  static std::string GetWeaponKind(int weaponCategory);
+  // Whether the element of the first faction restrains that of the second; an unknown faction
+  // counts as element 0 (text).
+  static bool g_IsConquer(int sourceFactionID, int targetFactionID);
 
   // Skill results and combat texts (world/combat/RBGlobalCombatText.cpp).
 

@@ -166,6 +166,8 @@ TEST(ResetGameStateTest, EveryHolderComesBackAsAtStart) {
                 RBGlobal::_EnemyPlayerNameColor == engine::Color{} &&
                 RBGlobal::_DangerousPlayerNameColor == engine::Color{};
        }},
+      {"SkillManager.CurrentWaitingSkillID", [] { SkillManager::CurrentWaitingSkillID = 8; },
+       [] { return SkillManager::CurrentWaitingSkillID == -1; }},
       {"SkillData.Prioritized", [&] { SetPrioritized(skill, 3); }, [&] { return Prioritized(skill) == 0; }},
       {"Global and GData",
        [&] {

@@ -10,6 +10,11 @@ Enum::Elemental RBGlobal::GetFactionElement(int factionID) {
   return faction ? faction->Elemental : Enum::Elemental::NONE;
 }
 
+bool RBGlobal::g_IsConquer(int sourceFactionID, int targetFactionID) {
+  return Loader::g_IsConquer(static_cast<std::int32_t>(GetFactionElement(sourceFactionID)),
+                             static_cast<std::int32_t>(GetFactionElement(targetFactionID)));
+}
+
 std::string RBGlobal::GetFactionName(std::int64_t factionID, engine::Color& color) {
   color = engine::Color{};
   const FactionXML* faction = Loader::Factions.Find(factionID);

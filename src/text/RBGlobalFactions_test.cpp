@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "data/ContentRecords.h"
 #include "data/Loader.h"
 #include "engine/Color.h"
@@ -36,6 +38,24 @@ TEST(RBGlobalFactions, NameAndColourByIdWhateverTheOrder) {
     EXPECT_EQ(RBGlobal::GetFactionName(c.id, color), c.name) << c.id;
     EXPECT_EQ(color, c.color) << c.id;
   }
+  ResetGameState();
+}
+
+TEST(RBGlobalFactions, WeaponKindsAndRestraintByFaction) {
+  ResetGameState();
+  const std::pair<int, const char*> kinds[] = {{11, "Triền thủ"}, {12, "Kiếm"}, {16, "Chùy"}, {21, ""},
+                                                {22, "Phi đao"},  {23, "Tụ tiễn"}, {0, ""},   {99, ""}};
+  for (const auto& [kind, name] : kinds) EXPECT_EQ(RBGlobal::GetWeaponKind(kind), name) << kind;
+  for (auto [id, element] : {std::pair{1, Enum::Elemental::METAL}, {2, Enum::Elemental::WOOD}}) {
+    FactionXML f;
+    f.ID = id;
+    f.Elemental = element;
+    Loader::Factions.Set(id, f);
+  }
+  EXPECT_TRUE(RBGlobal::g_IsConquer(1, 2)) << "metal restrains wood";
+  EXPECT_FALSE(RBGlobal::g_IsConquer(2, 1));
+  EXPECT_TRUE(RBGlobal::g_IsConquer(7, 8)) << "unknown factions count as element 0, which restrains 0";
+  EXPECT_FALSE(RBGlobal::g_IsConquer(1, 7));
   ResetGameState();
 }
 

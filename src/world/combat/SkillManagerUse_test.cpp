@@ -1,0 +1,343 @@
+#include "world/combat/SkillManager.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "autoplay/RBAutoAttackSetting.h"
+#include "autoplay/RBAutoPetManager.h"
+#include "autoplay/RBLeaderMovingManager.h"
+#include "data/ContentRecords.h"
+#include "data/ItemData.h"
+#include "net/ProtocolRecords.h"
+#include "net/handlers/RBTCPSkillManager.h"
+#include "shell/RBGlobal.h"
+#include "world/combat/SkillUseTestSupport.h"
+
+namespace game {
+namespace {
+
+using testing::SkillUseWorld;
+
+struct SkillUseTest : ::testing::Test, SkillUseWorld {
+  // The notices a call added.
+  std::vector<std::string> NoticesOf(const std::function<void()>& call) {
+    std::size_t before = Notifications().size();
+    call();
+    std::vector<std::string> all = Notifications();
+    return {all.begin() + static_cast<std::ptrdiff_t>(before), all.end()};
+  }
+  bool Use(bool findNearest = false, bool silent = false, bool subPhrase = false) {
+    return SkillManager::LeaderUseSkill(kSkill, findNearest, false, silent, subPhrase);
+  }
+};
+
+TEST_F(SkillUseTest, RefusalsComeInOrderWithTheirNotices) {
+  auto monster = Enemy(50, Point(150, 100));
+  SkillData* learnt = leader->RoleData->mutable_skilldatalist(0);
+  SkillDataEx kept = *Loader::Skills.Find(kSkill);
+  Loader::Reset();
+  // Every check fails at first; each stage mends the earliest one.
+  leader->IsDeath = true;
+  Global::Data->StallDataItem = StallData();
+  leader->AddSeriesState(Enum::KE_STATE::emSTATE_STUN, 60);
+  RBGlobal::LastUseSkillTick = Now();
+  SkillManager::CurrentWaitingSkillID = kSkill;
+  SkillManager::SelectedTarget = SkillManager::LastWaitingTarget = monster;
+  leader->IsMoving = true;
+  learnt->set_skilllevel(2);  // a level the template has no properties for
+  learnt->set_cooldowntick(60000);
+  learnt->set_lastusedtick(RBGlobal::GetServerTime());
+  leader->RoleData->set_currentmp(10);
+  kept.FactionID = 3;
+  struct Stage {
+    const char* refusal;  // "" for a silent one
+    std::function<void()> mend;
+  };
+  const Stage stages[] = {
+      {"Các hạ đã tử nạn, không thể sử dụng kỹ năng!", [&] { leader->IsDeath = false; }},
+      {"Trong trạng thái bán hàng không thể sử dụng kỹ năng!", [&] { Global::Data->StallDataItem.reset(); }},
+      {"", [&] { leader->RemoveSeriesState(Enum::KE_STATE::emSTATE_STUN); }},  // not ready to move
+      {"", [&] { RBGlobal::LastUseSkillTick = RBGlobal::kNeverTick; }},         // the last action runs
+      {"", [&] { leader->IsMoving = false; }},                                  // the chase for it runs
+      {"Kỹ năng không tồn tại!", [&] { Loader::Skills.Set(kSkill, kept); }},
+      {"Kỹ năng đang trong trạng thái phục hồi!", [&] { learnt->set_cooldowntick(0); }},
+      {"Dữ liệu kỹ năng không tồn tại!", [&] { learnt->set_skilllevel(1); }},
+      {"Nội lực không đủ!", [&] { leader->RoleData->set_currentmp(100); }},
+      {"Môn phái không thích hợp!", [&] { Loader::Skills.Find(kSkill)->FactionID = 0; }},
+  };
+  for (const Stage& s : stages) {
+    SkillManager::IsWaitingToUseSkill = false;
+    bool used = true;
+    std::vector<std::string> notices = NoticesOf([&] { used = Use(); });
+    EXPECT_FALSE(used) << s.refusal;
+    EXPECT_EQ(notices, s.refusal[0] ? std::vector<std::string>{s.refusal} : std::vector<std::string>{}) << s.refusal;
+    s.mend();
+  }
+  EXPECT_TRUE(casts.empty());
+  // The cost refusal is silent when asked; a target search that finds nothing never is.
+  leader->RoleData->set_currentmp(0);
+  EXPECT_TRUE(NoticesOf([&] { EXPECT_FALSE(Use(false, true)); }).empty());
+  leader->RoleData->set_currentmp(100);
+  SkillManager::SelectedTarget.reset();
+  EXPECT_EQ(NoticesOf([&] { EXPECT_FALSE(Use(false, true)); }),
+            (std::vector<std::string>{"Không tìm thấy mục tiêu xung quanh!"}));
+  SkillManager::SelectedTarget = monster;
+  EXPECT_TRUE(Use());
+  EXPECT_EQ(TargetIDs(), (std::vector<std::int64_t>{50}));
+  EXPECT_TRUE(SkillManager::IsWaitingToUseSkill);
+}
+
+TEST_F(SkillUseTest, APressWhileARequestIsPendingIsRefusedAndClearsTheFlag) {
+  SkillManager::SelectedTarget = Enemy(50, Point(150, 100));
+  SkillManager::IsWaitingToUseSkill = true;
+  EXPECT_TRUE(NoticesOf([&] { EXPECT_FALSE(Use()); }).empty());
+  EXPECT_FALSE(SkillManager::IsWaitingToUseSkill);
+  EXPECT_TRUE(casts.empty());
+  EXPECT_TRUE(Use());
+  EXPECT_EQ(casts.size(), 1u);
+}
+
+TEST_F(SkillUseTest, ARequestThatDoesNotLeaveReleasesTheLeader) {
+  SkillManager::SelectedTarget = Enemy(50, Point(150, 100));
+  GameInstance::Game->CurrentSession.PlayGame = false;
+  EXPECT_FALSE(Use());
+  EXPECT_FALSE(SkillManager::IsWaitingToUseSkill) << "taps and the joystick stay free";
+  EXPECT_TRUE(casts.empty());
+  GameInstance::Game->CurrentSession.PlayGame = true;
+  EXPECT_TRUE(RBTCPSkillManager::SendUseSkill(kSkill, false));
+  leader->RoleData->set_currenthp(0);
+  EXPECT_FALSE(RBTCPSkillManager::SendUseSkill(kSkill, false)) << "not while the leader cannot act";
+}
+
+TEST_F(SkillUseTest, TargetChoice) {
+  auto monster = Enemy(50, Point(150, 100));
+  auto player = Player(2, Point(160, 100));
+  leader->RoleData->set_pkmode(static_cast<int>(Enum::PKMode::All));
+
+  // Train mode keeps the selected monster.
+  RBAutoAttackSetting::IsTrainMode = true;
+  SkillManager::SelectedTarget = monster;
+  EXPECT_TRUE(Use());
+  EXPECT_EQ(RBAutoPetManager::Instance()->Target(), monster);
+  EXPECT_EQ(ring->TargetSprite, monster);
+  // Outside it the nearest attackable player is aimed at instead.
+  RBAutoAttackSetting::IsTrainMode = false;
+  SkillManager::IsWaitingToUseSkill = false;
+  EXPECT_TRUE(Use());
+  EXPECT_EQ(RBAutoPetManager::Instance()->Target(), player);
+  EXPECT_EQ(ring->TargetSprite, player);
+  // Nothing selected: the search picks the player and selects it.
+  SkillManager::IsWaitingToUseSkill = false;
+  SkillManager::SelectedTarget.reset();
+  EXPECT_TRUE(Use(true));
+  EXPECT_EQ(SkillManager::SelectedTarget.lock(), player);
+  EXPECT_EQ(TargetIDs(), (std::vector<std::int64_t>{50, 50, 2}));
+
+  // A revivable skill takes a dead player the leader cannot attack (a teammate), and no living
+  // enemy. Train mode, so that the selection is not swapped for the nearest player.
+  casts.clear();
+  RBAutoAttackSetting::IsTrainMode = true;
+  Skill(kSkill, 5, "revivable", 100);
+  auto fallen = Player(3, Point(140, 100), 0);
+  fallen->IsDeath = true;
+  RoleDataMini mate;
+  mate.set_roleid(3);
+  Global::Data->Teammates.push_back(mate);
+  SkillManager::IsWaitingToUseSkill = false;
+  SkillManager::SelectedTarget = fallen;
+  EXPECT_TRUE(Use());
+  // Without findNearestTarget an invalid selection is itself the target.
+  SkillManager::IsWaitingToUseSkill = false;
+  SkillManager::SelectedTarget = monster;
+  EXPECT_TRUE(Use());
+  EXPECT_EQ(TargetIDs(), (std::vector<std::int64_t>{3, 50}));
+  EXPECT_EQ(RBAutoPetManager::Instance()->Target(), player) << "no companion target for a revival";
+  EXPECT_EQ(ring->TargetSprite, monster);
+}
+
+TEST_F(SkillUseTest, AFarTargetIsChasedAndTheRetryBeyondTheRadiusGoesWithoutATarget) {
+  auto monster = Enemy(50, Point(400, 100));
+  SkillManager::SelectedTarget = monster;
+  EXPECT_TRUE(Use());
+  EXPECT_TRUE(casts.empty());
+  EXPECT_EQ(SkillManager::LastWaitingTarget.lock(), monster);
+  EXPECT_TRUE(RBLeaderMovingManager::IsChasing());
+  for (int i = 0; i < 60 && casts.empty(); ++i) Step(0.05f);
+  EXPECT_EQ(TargetIDs(), (std::vector<std::int64_t>{50})) << "cast once within the radius";
+  EXPECT_FALSE(SkillManager::LastWaitingTarget.lock());
+  EXPECT_LE(std::abs(leader->PosX() - 400), 100);
+
+  // The retry finds it between the radius and the radius + 100.
+  casts.clear();
+  SkillManager::IsWaitingToUseSkill = false;
+  monster->SetCoordinate(Point(leader->PosX() + 150, leader->PosY()));
+  EXPECT_TRUE(Use(false, false, true));
+  EXPECT_EQ(TargetIDs(), (std::vector<std::int64_t>{-1}));
+  EXPECT_FALSE(SkillManager::SelectedTarget.lock());
+}
+
+TEST_F(SkillUseTest, SkillChecks) {
+  // Cooldown: 1/18 s steps in 64 bits.
+  const SkillDataEx s = Skill(101, 5, "enemy", 100, {{1283, Attribute(MAGIC_ATTRIB::magic_skill_mintimepercast_v, 18)}});
+  EXPECT_EQ(SkillManager::GetSkillCooldown(s, 1), 1000);
+  EXPECT_EQ(SkillManager::GetSkillCooldown(s, 2), 0);
+  const SkillDataEx one = Skill(102, 5, "enemy", 100, {{1283, Attribute(MAGIC_ATTRIB::magic_skill_mintimepercast_v, 1)}});
+  EXPECT_EQ(SkillManager::GetSkillCooldown(one, 1), 55);
+  const SkillDataEx huge =
+      Skill(103, 5, "enemy", 100, {{1283, Attribute(MAGIC_ATTRIB::magic_skill_mintimepercast_v, 2147483647)}});
+  EXPECT_EQ(SkillManager::GetSkillCooldown(huge, 1), 2147483647LL * 1000 / 18);
+
+  // Targets needed by kind and target type.
+  struct NeedCase {
+    int type;
+    const char* targetType;
+    bool noTarget;
+    bool expected;
+  } needs[] = {{5, "self", false, false}, {4, "enemy", false, true}, {2, "self", false, true},
+               {2, "ally", false, false},  {2, "enemy", true, true},  {2, "revivable", false, false}};
+  for (const NeedCase& c : needs) {
+    SkillDataEx k;
+    k.Type = static_cast<Enum::SkillType>(c.type);
+    k.TargetType = c.targetType;
+    k.IsSkillNoTarget = c.noTarget;
+    EXPECT_EQ(SkillManager::IsSkillNoNeedTarget(k), c.expected) << c.type << " " << c.targetType;
+  }
+
+  // Weapons: bare hand or its kind; another kind; a template the item table lacks passes.
+  ItemData sword;
+  sword.ItemID = 7;
+  sword.Category = 12;
+  Loader::Items.Set(7, sword);
+  auto wear = [&](int goodsID) {
+    leader->RoleData->clear_goodsdatalist();
+    if (goodsID == 0) return;
+    GoodsData& g = *leader->RoleData->add_goodsdatalist();
+    g.set_goodsid(goodsID);
+    g.set_using_(3);
+  };
+  struct WeaponCase {
+    int worn;  // 0 none, 7 a sword, 8 unknown
+    int limit;
+    const char* notice;
+  } weapons[] = {{0, 11, ""}, {7, 11, "Kỹ năng này yêu cầu vũ khí tay không hoặc Triền thủ!"},
+                 {8, 11, ""}, {0, 13, "Kỹ năng này yêu cầu vũ khí Đao!"},
+                 {7, 13, "Kỹ năng này yêu cầu vũ khí Đao!"}, {8, 13, ""}, {7, 12, ""},
+                 {7, 21, "Kỹ năng này yêu cầu vũ khí !"}};
+  for (const WeaponCase& c : weapons) {
+    wear(c.worn);
+    SkillDataEx k;
+    k.Type = static_cast<Enum::SkillType>(5);
+    k.WeaponLimit = c.limit;
+    bool ok = true;
+    std::vector<std::string> notices = NoticesOf([&] { ok = SkillManager::ValidateUseSkill(k, true); });
+    EXPECT_EQ(ok, !c.notice[0]) << c.worn << " " << c.limit;
+    EXPECT_EQ(notices, c.notice[0] ? std::vector<std::string>{c.notice} : std::vector<std::string>{});
+    EXPECT_TRUE(NoticesOf([&] { SkillManager::ValidateUseSkill(k, false); }).empty());
+  }
+
+  // Faction and branch; kind 3 is never cast.
+  leader->RoleData->set_factionid(4);
+  leader->RoleData->set_subid(1);
+  SkillDataEx k;
+  k.Type = static_cast<Enum::SkillType>(5);
+  k.FactionID = 4;
+  k.SubID = 2;
+  EXPECT_EQ(NoticesOf([&] { SkillManager::ValidateUseSkill(k, true); }), (std::vector<std::string>{"Hệ phái không phù hợp!"}));
+  EXPECT_FALSE(RBGlobal::IsCanUseSkill(k));
+  k.SubID = 1;
+  EXPECT_TRUE(RBGlobal::IsCanUseSkill(k));
+  k.Type = static_cast<Enum::SkillType>(3);
+  EXPECT_EQ(NoticesOf([&] { SkillManager::ValidateUseSkill(k, true); }),
+            (std::vector<std::string>{"Kỹ năng này không thể sử dụng!"}));
+
+  // A cost type other than 0, 1, 2 never refuses; no properties for the level is an error notice.
+  SkillDataEx odd = Skill(104, 5, "enemy", 100);
+  odd.SkillCostType = 7;
+  leader->RoleData->set_currentmp(0);
+  EXPECT_TRUE(SkillManager::IsAbleToUseSkill(odd, 1, true));
+  EXPECT_EQ(NoticesOf([&] { SkillManager::IsAbleToUseSkill(odd, 2, true); }),
+            (std::vector<std::string>{"Dữ liệu kỹ năng bị lỗi!"}));
+
+  // The basic attack of the worn weapon's kind.
+  for (int id : {1, 2, 3}) {
+    SkillDataEx basic;
+    basic.ID = id;
+    basic.WeaponLimit = id == 1 ? 11 : 12;  // skills 2 and 3 both for swords
+    Loader::Skills.Set(id, basic);
+  }
+  wear(7);
+  ASSERT_TRUE(RBGlobal::GetNewbieSkillCorrespondingToCurrentWeapon());
+  EXPECT_EQ(RBGlobal::GetNewbieSkillCorrespondingToCurrentWeapon()->ID, 2) << "the first of the list";
+  EXPECT_FALSE(RBGlobal::IsCanUseSkill(*Loader::Skills.Find(1))) << "bare-hand basic attack with a sword";
+  wear(8);
+  EXPECT_FALSE(RBGlobal::GetNewbieSkillCorrespondingToCurrentWeapon()) << "unknown template";
+  wear(0);
+  EXPECT_FALSE(RBGlobal::GetNewbieSkillCorrespondingToCurrentWeapon());
+  EXPECT_FALSE(RBGlobal::IsCanUseSkill(*Loader::Skills.Find(2))) << "a sword's basic attack without a weapon";
+}
+
+// The leader (faction 1, metal) at (100, 100) in All mode; players at 100 to 400 units.
+TEST_F(SkillUseTest, TargetOrders) {
+  for (auto [id, element] : {std::pair{1, Enum::Elemental::METAL}, {2, Enum::Elemental::WOOD}, {3, Enum::Elemental::WATER}}) {
+    FactionXML f;
+    f.ID = id;
+    f.Elemental = element;
+    Loader::Factions.Set(id, f);
+  }
+  leader->RoleData->set_factionid(1);
+  leader->RoleData->set_pkmode(static_cast<int>(Enum::PKMode::All));
+  struct Placed {
+    int id, distance, hp, faction;
+  } placed[] = {{2, 100, 50, 3}, {3, 200, 10, 3}, {4, 300, 30, 2}, {5, 400, 20, 2}};
+  for (const Placed& p : placed) Player(p.id, Point(100 + p.distance, 100), p.hp)->RoleData->set_factionid(p.faction);
+  auto weak = Enemy(60, Point(100, 350), 5);
+  auto strong = Enemy(61, Point(100, 250), 80);
+
+  struct Case {
+    const char* name;
+    bool train, trainLow, elemental, low;
+    int expected;
+  } cases[] = {
+      {"no flags: nearest", false, false, false, false, 2},
+      {"PK, low life", false, false, false, true, 3},
+      {"PK, element: restrained first", false, false, true, false, 4},
+      {"PK, element and low life", false, false, true, true, 5},
+      {"train, low life: monsters only", true, true, false, false, 60},
+      {"train without flags: nearest", true, false, true, true, 2},
+  };
+  for (const Case& c : cases) {
+    RBAutoAttackSetting::IsTrainMode = c.train;
+    RBAutoAttackSetting::AutoConfig.AutoTrainConfig.IsLowHpSelect = c.trainLow;
+    RBAutoAttackSetting::AutoConfig.AutoPKConfig.IsElementalSelect = c.elemental;
+    RBAutoAttackSetting::AutoConfig.AutoPKConfig.IsLowHpSelect = c.low;
+    std::shared_ptr<GSprite> found = SkillManager::FindNearestEnemy(*leader, nullptr, 500);
+    ASSERT_TRUE(found) << c.name;
+    EXPECT_EQ(found->RoleID, c.expected) << c.name;
+  }
+  // Without a range, or none within it, the nearest within 800 that the predicate accepts.
+  auto notTwo = [](const std::shared_ptr<GSprite>& s) { return s->SpriteType() == GSpriteTypes::Other && s->RoleID != 2; };
+  EXPECT_EQ(SkillManager::FindNearestEnemy(*leader, notTwo, -1)->RoleID, 3);
+  EXPECT_EQ(SkillManager::FindNearestEnemy(*leader, notTwo, 50)->RoleID, 3);
+  EXPECT_EQ(SkillManager::FindNearestEnemy(*leader)->RoleID, 2);
+  (void)weak;
+  (void)strong;
+}
+
+TEST_F(SkillUseTest, NearestEnemiesSortOnRealDistances) {
+  // 100.6 units, registered first, against 100.0: a truncated difference calls them equal.
+  Enemy(50, Point(200, 111));
+  Enemy(51, Point(200, 100));
+  Enemy(52, Point(100, 1500));
+  auto dead = Enemy(53, Point(110, 100), 0);
+  std::vector<std::int64_t> ids;
+  for (const auto& s : SkillManager::FindNearestEnemies(*leader)) ids.push_back(s->RoleID);
+  EXPECT_EQ(ids, (std::vector<std::int64_t>{51, 50, 52})) << "living enemies only";
+  EXPECT_EQ(SkillManager::FindNearestEnemy(*leader)->RoleID, 51);
+  (void)dead;
+}
+
+}  // namespace
+}  // namespace game
