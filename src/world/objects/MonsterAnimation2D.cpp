@@ -106,7 +106,7 @@ engine::Sequence MonsterAnimation2D::DoActionAsync(ActionType actionType, Enum::
   Dir = dir;
 
   MonsterAnimationManager& manager = MonsterAnimationManager::Instance();
-  taken_ = std::make_shared<MonsterAnimationManager::ArchiveReference>();
+  taken_ = std::make_shared<ArchiveReference>();
   auto ended = std::make_shared<int>(0);
   engine::Handle<MonsterAnimation2D> self(this);
   auto needToLoad = [self] {

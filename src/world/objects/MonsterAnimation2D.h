@@ -72,7 +72,7 @@ class MonsterAnimation2D : public NXBehaviour {
   void PlaySound(ActionType actionType, float duration);
 
   std::string resID_;
-  std::shared_ptr<MonsterAnimationManager::ArchiveReference> taken_;
+  std::shared_ptr<ArchiveReference> taken_;
 };
 
 }  // namespace game

@@ -58,33 +58,19 @@ std::shared_ptr<const SubAssetMap> MonsterAnimationManager::GetSprites(const std
                                                                       MonsterActionType actionType,
                                                                       Enum::Direction dir) const {
   std::string archive, asset;
-  RBResourceManager* cache = RBResourceManager::Instance();
-  if (!cache || !SetName(resID, actionType, dir, archive, asset) || !cache->HasAsset(archive, asset)) return nullptr;
-  return cache->GetSubAssets(archive, asset);
+  if (!SetName(resID, actionType, dir, archive, asset)) return nullptr;
+  return SpriteSets::Cached(archive, asset);
 }
 
 engine::Sequence MonsterAnimationManager::LoadSprites(std::string resID, MonsterActionType actionType,
                                                       Enum::Direction dir, std::function<void()> needToLoad,
                                                       std::shared_ptr<ArchiveReference> taken) const {
   std::string archive, asset;
-  RBResourceManager* cache = RBResourceManager::Instance();
-  if (!cache || !SetName(resID, actionType, dir, archive, asset)) co_return;
-  // One reference whichever way the archive is found: the cached entry's, or the new one's.
-  bool had = cache->Cache_Archives.contains(archive);
-  if (had) cache->GetArchive(archive);
-  else cache->LoadArchive(archive, RBResourceCacheType::CachedUntilChangeScene);
-  if (taken && cache->Cache_Archives.contains(archive)) *taken = {archive, true, cache->purgeCount()};
-  if (had && cache->HasAsset(archive, asset)) co_return;
-  if (needToLoad) needToLoad();
-  if (!cache->HasBundle(archive)) co_return;
-  cache->LoadAssetWithSubAssets<engine::Sprite>(archive, asset, false, RBResourceCacheType::CachedUntilChangeScene);
+  if (!SetName(resID, actionType, dir, archive, asset)) co_return;
+  co_await SpriteSets::Load(std::move(archive), std::move(asset), std::move(needToLoad), std::move(taken));
 }
 
-void MonsterAnimationManager::UnloadSprites(ArchiveReference& taken) const {
-  RBResourceManager* cache = RBResourceManager::Instance();
-  if (taken.Taken && cache && cache->purgeCount() == taken.PurgeCount) cache->ReleaseBundle(taken.Archive);
-  taken = {};
-}
+void MonsterAnimationManager::UnloadSprites(ArchiveReference& taken) const { SpriteSets::Release(taken); }
 
 std::string MonsterAnimationManager::GetSoundNameByActionType(const std::string& resID,
                                                               MonsterActionType actionType) const {
@@ -124,12 +110,10 @@ std::string MonsterAnimationManager::SoundAssetName(std::string soundName) {
 }
 
 engine::Sequence MonsterAnimationManager::LoadSounds(std::string resID, MonsterActionType actionType) const {
-  std::string name = SoundAssetName(GetSoundNameByActionType(resID, actionType));
-  RBResourceManager* cache = RBResourceManager::Instance();
-  const std::string& archive = Loader::MonsterActionSetSoundBundleDir;
   // The sound archive is kept from the game's load on.
-  if (name.empty() || archive.empty() || !cache || cache->HasAsset(archive, name)) co_return;
-  cache->LoadAsset<engine::SoundClip>(archive, name, false, RBResourceCacheType::CachedUntilChangeScene);
+  SpriteSets::LoadClip(Loader::MonsterActionSetSoundBundleDir,
+                       SoundAssetName(GetSoundNameByActionType(resID, actionType)));
+  co_return;
 }
 
 }  // namespace game

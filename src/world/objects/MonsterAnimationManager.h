@@ -10,6 +10,7 @@
 #include "data/Enum.h"
 #include "engine/Sequence.h"
 #include "shell/RBResourceManager.h"
+#include "world/objects/SpriteSets.h"
 
 namespace game {
 
@@ -19,14 +20,6 @@ class MonsterAnimationManager {
  public:
   // The sounds of one resource, a record of the same fields as the game data's holder.
   using SoundByRes = MonsterActionSetSound;
-
-  // The archive reference one load took, so that its owner gives back exactly that one; a purge
-  // since then dropped it already.
-  struct ArchiveReference {
-    std::string Archive;
-    bool Taken = false;
-    std::uint64_t PurgeCount = 0;
-  };
 
   static MonsterAnimationManager& Instance() {
     static MonsterAnimationManager instance;
