@@ -16,11 +16,11 @@ class BulletExplodeEffectAnimation2D : public FrameSetAnimation2D {
   // One pass over `duration` seconds (looping when repeat); the callback runs when the play ends.
   // Nothing while the object is inactive.
   void DoActionAsync(float duration, float pauseBetween, bool repeat, bool continueFromCurrentFrame,
-                     std::function<void()> callback) {
-    (void)duration, (void)pauseBetween, (void)repeat, (void)continueFromCurrentFrame;
-    if (!gameObject().activeInHierarchy()) return;
-    if (callback) callback();
-  }
+                     std::function<void()> callback);
+
+ protected:
+  Frames CurrentFrames() override;
+  void ForgetIdentity() override { LastResID = -1; }
 };
 
 }  // namespace game

@@ -17,11 +17,13 @@ class EffectAnimation2D : public FrameSetAnimation2D {
   // One pass over `duration` seconds (looping when repeat); the callback runs when the play ends.
   // Nothing while the object is inactive.
   void DoActionAsync(float duration, bool repeat, float pauseBetween, bool continueFromCurrentFrame,
-                     std::function<void()> callback) {
-    (void)duration, (void)repeat, (void)pauseBetween, (void)continueFromCurrentFrame;
-    if (!gameObject().activeInHierarchy()) return;
-    if (callback) callback();
-  }
+                     std::function<void()> callback);
+
+ protected:
+  Frames CurrentFrames() override;
+  // An effect on the ground lies at its order's own depth.
+  float DepthOffset() const override;
+  void ForgetIdentity() override { LastData.reset(); }
 };
 
 }  // namespace game
