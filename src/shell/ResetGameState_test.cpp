@@ -320,6 +320,16 @@ TEST(ResetGameStateTest, EveryHolderComesBackAsAtStart) {
          std::weak_ptr<GSprite> none;
          return !SkillManager::LastWaitingTarget.owner_before(none) && !none.owner_before(SkillManager::LastWaitingTarget);
        }},
+      {"SkillManager bullets and explosions",
+       [] {
+         SkillManager::bullets[5] = nullptr;
+         SkillManager::unkeyedBullets.emplace_back();
+         SkillManager::explodeEffects[nullptr] = {};
+       },
+       [] {
+         return SkillManager::bullets.empty() && SkillManager::unkeyedBullets.empty() &&
+                SkillManager::explodeEffects.empty();
+       }},
       {"RBLeaderMovingManager",
        [] {
          RBLeaderMovingManager::LeaderMoveToPos = {3, 4};

@@ -36,7 +36,9 @@
 #include "world/GMapData.h"
 #include "world/GTeleport.h"
 #include "world/SelectTargetDeco.h"
+#include "world/combat/Bullet.h"
 #include "world/combat/Effect.h"
+#include "world/combat/ExplodeEffect.h"
 #include "world/Item.h"
 #include "world/objects/Character.h"
 #include "world/objects/GSprite.h"
@@ -195,6 +197,8 @@ void GScene::RegisterViewTemplates() {
   for (const char* name : {"Leader", "OtherRole", "Bot", "StallBot"}) view(name, character);
   for (const char* name : {"Monster", "NPC", "Pet", "TraderCarriage", "GrowPoint", "DynamicArea"}) view(name, monster);
   view("Item", [](engine::SceneObject& root) { BuildItemView(root); });
+  view(Bullet::kPoolName, [](engine::SceneObject& root) { Bullet::BuildTemplate(root); });
+  view(ExplodeEffect::kPoolName, [](engine::SceneObject& root) { ExplodeEffect::BuildTemplate(root); });
 }
 
 std::vector<RBPoolManager::Model> GScene::ViewPoolModels() {
@@ -213,6 +217,8 @@ std::vector<RBPoolManager::Model> GScene::ViewPoolModels() {
   model("GrowPoint", 20);
   model("DynamicArea", 10);
   model("Item", 30);
+  model(Bullet::kPoolName, 30);
+  model(ExplodeEffect::kPoolName, 20);
   return models;
 }
 

@@ -2,12 +2,25 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <vector>
 
+#include "engine/Handle.h"
+#include "engine/Math.h"
+#include "engine/Sequence.h"
+#include "engine/SequenceRunner.h"
+
+namespace engine {
+class SceneObject;
+}
+
 namespace game {
 
+class Bullet;
+class ExplodeEffect;
 class GSprite;
+class PlayZone;
 struct SkillDataEx;
 
 // The skill layer: the leader's casts and targets, bullets, explosions, effects and skill sounds.
@@ -56,6 +69,50 @@ class SkillManager {
   static std::shared_ptr<GSprite> FindNearestEnemy(const GSprite& sprite) { return FindNearestEnemy(sprite, nullptr, -1); }
 
   // Bullets, explosions, the sweep (SkillManagerBullets.cpp).
+  static constexpr std::int64_t BulletKeepTicks = 5000;
+  static constexpr std::int64_t TrapKeepTicks = 30000;
+  static constexpr std::int64_t ExplodeEffectKeepTicks = 3000;
+  static constexpr float AutoCollectGarbageSec = 1.0f;
+
+  // The explosions on one target object, by bullet resource id.
+  struct TargetExplosions {
+    engine::Handle<engine::SceneObject> Target;
+    std::map<std::int32_t, engine::Handle<ExplodeEffect>> ByResID;
+  };
+
+  // Live bullets by the server's id; chasing bullets of id -1 wait in unkeyedBullets for the sweep.
+  static inline std::map<std::int32_t, engine::Handle<Bullet>> bullets;
+  static inline std::vector<engine::Handle<Bullet>> unkeyedBullets;
+  static inline std::map<const engine::SceneObject*, TargetExplosions> explodeEffects;
+
+  // Each returns the bullet it launched, or null. Nothing at the lowest render quality; a bullet of
+  // an id in use replaces it; nothing more while bullets are hidden. Negative times count as 0.
+  static Bullet* CreateBullet(const std::shared_ptr<GSprite>& caster, float delay, std::int32_t bulletID,
+                              std::int32_t resID, engine::Vector2 fromPos, engine::Vector2 toPos, float velocity,
+                              bool comeback, bool repeatAnimation);
+  static Bullet* CreateBulletThrowing(const std::shared_ptr<GSprite>& caster, float delay, std::int32_t bulletID,
+                                      std::int32_t resID, engine::Vector2 position, float maxLifeTime,
+                                      float velocity, bool repeatAnimation);
+  static Bullet* CreateBulletLinearFlyThenGoToPos(const std::shared_ptr<GSprite>& caster, std::int32_t bulletID,
+                                                  std::int32_t resID, engine::Vector2 fromPos, engine::Vector2 toPos,
+                                                  float velocity, bool repeatAnimation);
+  static Bullet* CreateBulletChaseTarget(const std::shared_ptr<GSprite>& caster, float delay, std::int32_t bulletID,
+                                         std::int32_t resID, engine::Vector2 fromPos, engine::SceneObject* chaseTarget,
+                                         float velocity, bool repeatAnimation);
+  static Bullet* CreateBulletStatic(const std::shared_ptr<GSprite>& caster, float delay, std::int32_t bulletID,
+                                    std::int32_t resID, engine::Vector2 position, float maxLifeTime,
+                                    bool repeatAnimation, bool isTrap);
+  // Forgets the id; the bullet itself is not touched.
+  static void DestroyBullet(std::int32_t bulletID);
+  static void DestroyBulletImmediately(std::int32_t bulletID);
+  static void DestroyBulletImmediately(Bullet* bullet);
+  // Nothing at the lowest render quality or while explosions are hidden. A second explosion of the
+  // resource on one target replaces the first, which ends `delay` seconds later.
+  static ExplodeEffect* CreateExplosion(float delay, std::int32_t bulletResID, engine::Vector2 position,
+                                        engine::SceneObject* target);
+  static void DestroyExplosionImmediately(ExplodeEffect* explode);
+  // One pass of the sweep: bullets older than their keep time and explosions older than theirs.
+  static void CollectGarbage();
 
   // Casts, blinks and jumps that combat messages play on sprites (SkillManagerMessages.cpp).
 
@@ -71,6 +128,17 @@ class SkillManager {
     IsWaitingToUseSkill = false;
     CurrentWaitingSkillID = -1;
   }
+  // The scene is cleared: forgets the targets, destroys every bullet and explosion and restarts the
+  // sweep on the game screen.
+  static void Refresh();
+  static void Reset();
+
+ private:
+  // Runs AutoCollectGarbage on the game screen; stopped and started again by Refresh.
+  static engine::Sequence AutoCollectGarbage();
+  static void DestroyBulletsAndExplosions();
+  static inline engine::Handle<PlayZone> sweepHost_;
+  static inline engine::SequenceId sweep_ = 0;
 };
 
 }  // namespace game
