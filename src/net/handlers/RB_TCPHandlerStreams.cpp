@@ -11,6 +11,7 @@
 
 #include "autoplay/RBAutoPetManager.h"
 #include "engine/Log.h"
+#include "net/handlers/RBTCPSkillManager.h"
 #include "net/handlers/RB_TCPHandler.h"
 #include "shell/GData.h"
 #include "shell/Global.h"
@@ -206,8 +207,7 @@ engine::Sequence RemoveStream(std::shared_ptr<const RemoveObjects> batch, std::s
       {batch->stallbots(), Kind::StallBot, [](std::int64_t id) { Scene().DelStallBot(id); }},
       {batch->decobots(), Kind::DecoBot, [](std::int64_t id) { Scene().DelBot1(id); }},
       {batch->npcs(), Kind::NPC, [](std::int64_t id) { Scene().ServerDelNPC1(id); }},
-      // The trap's bullet goes with the bullets' removal, which comes with the bullets.
-      {batch->traps(), Kind::Trap, [](std::int64_t) {}},
+      {batch->traps(), Kind::Trap, RBTCPSkillManager::ReceiveDelTrap},
       {batch->carriages(), Kind::Carriage, RB_TCPHandler::DelTraderCarriage},
   };
   for (const List& list : lists) {
