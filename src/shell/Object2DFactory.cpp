@@ -44,7 +44,7 @@ void Object2DFactory::RegisterTemplates() {
   RegisterBuilt("RolePreview", CharacterPreview::BuildTemplate);
   RegisterBuilt("MonsterPreview", MonsterPreview::BuildTemplate);
   RegisterWith<SelectTargetDeco>("SelectTargetDeco");
-  RegisterWith<Effect>("Effect");
+  RegisterBuilt("Effect", Effect::BuildTemplate);
 }
 
 }  // namespace game

@@ -330,6 +330,8 @@ TEST(ResetGameStateTest, EveryHolderComesBackAsAtStart) {
          return SkillManager::bullets.empty() && SkillManager::unkeyedBullets.empty() &&
                 SkillManager::explodeEffects.empty();
        }},
+      {"SkillManager sounds", [] { SkillManager::playingSounds["hit"] = {}; },
+       [] { return SkillManager::playingSounds.empty(); }},
       {"RBLeaderMovingManager",
        [] {
          RBLeaderMovingManager::LeaderMoveToPos = {3, 4};

@@ -190,7 +190,7 @@ class GScene {
   void RefreshSpriteLife(GSprite& sprite);
   void RefreshLeaderMagic();
 
-  // The pooled views of the world objects: their templates and the pool's models.
+  // The pooled views of the world objects and their state effects: templates and pool models.
   static void RegisterViewTemplates();
   static std::vector<RBPoolManager::Model> ViewPoolModels();
 

@@ -236,14 +236,14 @@ void GScene::SetClickMovePos(engine::Vector2 p) {
   // Under a cover (an odd label) the mark shows through; a cell off the grid has no label to read.
   Point cell = GMapData::CellOf(p);
   bool covered = CanMove(cell.X, cell.Y) && (CurrentMapData->BlurPositions.Get(cell.X, cell.Y) & 1) != 0;
-  mark->Transparency = covered ? 0.5f : 1;
+  mark->SetAlpha(covered ? 0.5f : 1);
 }
 
 void GScene::RemoveClickMovePos() {
   Effect* mark = ClickMoveDeco.get();
   if (!mark) return;
   mark->transform().localPosition = {};
-  mark->Transparency = 1;
+  mark->SetAlpha(1);
 }
 
 engine::Vector2 GScene::GetClickMovePos() const {

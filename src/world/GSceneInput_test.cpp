@@ -196,12 +196,12 @@ TEST_F(GSceneInputTest, TheClickMarkShowsThroughOnlyUnderACoverOnTheGrid) {
   };
   for (const Case& c : cases) {
     scene->SetClickMovePos(c.p);
-    EXPECT_EQ(mark->Transparency, c.transparency) << c.p.x;
+    EXPECT_EQ(mark->Alpha(), c.transparency) << c.p.x;
     EXPECT_EQ(mark->transform().localPosition, (engine::Vector3{c.p.x, c.p.y, c.p.y / 10000})) << c.p.x;
   }
   scene->RemoveClickMovePos();
   EXPECT_EQ(scene->GetClickMovePos(), (engine::Vector2{}));
-  EXPECT_EQ(mark->Transparency, 1);
+  EXPECT_EQ(mark->Alpha(), 1);
 }
 
 TEST_F(GSceneInputTest, JoyStickHeldTurnedAndReleased) {

@@ -199,6 +199,7 @@ void GScene::RegisterViewTemplates() {
   view("Item", [](engine::SceneObject& root) { BuildItemView(root); });
   view(Bullet::kPoolName, [](engine::SceneObject& root) { Bullet::BuildTemplate(root); });
   view(ExplodeEffect::kPoolName, [](engine::SceneObject& root) { ExplodeEffect::BuildTemplate(root); });
+  view(Effect::kPoolName, [](engine::SceneObject& root) { Effect::BuildTemplate(root); });
 }
 
 std::vector<RBPoolManager::Model> GScene::ViewPoolModels() {
@@ -219,6 +220,7 @@ std::vector<RBPoolManager::Model> GScene::ViewPoolModels() {
   model("Item", 30);
   model(Bullet::kPoolName, 30);
   model(ExplodeEffect::kPoolName, 20);
+  model(Effect::kPoolName, 30);
   return models;
 }
 

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "audio/AudioPlayer.h"
 #include "autoplay/RBStoryBoard.h"
 #include "engine/Clock.h"
 #include "engine/Templates.h"
@@ -102,6 +103,11 @@ struct SceneWorld {
     engine::SceneObject* host = loop.scene().CreateObject("PreloadObjects");
     pool = host->AddComponent<RBObjectPoolManager>();
     pool->Models = GScene::ViewPoolModels();
+    // Skill sounds play on standalone players.
+    if (!engine::Templates::Contains(AudioPlayer::kPoolName)) {
+      engine::Templates::Register(AudioPlayer::kPoolName, AudioPlayer::BuildTemplate);
+    }
+    pool->Models.push_back({AudioPlayer::kPoolName, AudioPlayer::kPoolName, 4, true, -1});
     pool->MaxSpawnEachFrame = -1;
     registry = host->AddComponent<RBObjectsManager>();
     registry->Renders = FirstScene::Renders();

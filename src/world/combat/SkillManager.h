@@ -4,12 +4,15 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
+#include "engine/Asset.h"
 #include "engine/Handle.h"
 #include "engine/Math.h"
 #include "engine/Sequence.h"
 #include "engine/SequenceRunner.h"
+#include "engine/SoundClip.h"
 
 namespace engine {
 class SceneObject;
@@ -17,7 +20,9 @@ class SceneObject;
 
 namespace game {
 
+class AudioPlayer;
 class Bullet;
+class Effect;
 class ExplodeEffect;
 class GSprite;
 class PlayZone;
@@ -117,11 +122,23 @@ class SkillManager {
   // Casts, blinks and jumps that combat messages play on sprites (SkillManagerMessages.cpp).
 
   // State effects and skill sounds (SkillManagerEffects.cpp).
+  // A state effect of the game data from the pool, following `owner`; null at low render quality,
+  // for an id the game data lacks, or when the pool has none. The caller sets its type and end
+  // callback, then refreshes and plays it.
+  static Effect* CreateEffect(int resID, engine::SceneObject* owner);
+  // Plays a skill sound once on a pooled standalone player at the skill volume. False at low
+  // render quality, without a clip, while a sound of that name still plays, or when the pool has
+  // no player.
+  static bool CreateStandaloneAudioPlayer(const std::string& soundName,
+                                          engine::AssetHandle<engine::SoundClip> audio);
+  // The skill sounds now playing, by name.
+  static inline std::map<std::string, engine::Handle<AudioPlayer>, std::less<>> playingSounds;
 
   // Forgets the targets (the scene is cleared).
   static void Refresh() {
     SelectedTarget.reset();
     LastWaitingTarget.reset();
+    playingSounds.clear();
   }
   static void Reset() {
     Refresh();

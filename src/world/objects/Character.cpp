@@ -204,7 +204,7 @@ void Character::DestroyWidgets() {
 }
 
 void Character::Destroy() {
-  // State effects are removed here once the views show them.
+  RemoveAllEffects();
   DestroyWidgets();
   MaxAlpha = 1;
   if (GroupColor* group = groupColor.get()) group->SetAlpha(1);

@@ -149,6 +149,7 @@ class Character : public SpriteView, public IPoolTearDown {
   static void BuildTemplate(engine::SceneObject& root);
 
  protected:
+  bool HasStarted() const override { return isStarted; }
   void Awake() override;
   void Start() override;
   void OnEnable() override;

@@ -514,7 +514,7 @@ void Monster::OnClick() {
 void Monster::Destroy() { PoolTearDown(); }
 
 void Monster::PoolTearDown() {
-  for (int id : std::vector<int>(Effects)) RemoveEffect(id);
+  RemoveAllEffects();
   if (UIMonsterHeader* header = UIHeader.get()) header->Destroy();
   if (game::UIMinimapReference* marker = UIMinimapReference.get()) marker->Destroy();
   StopAllSequences();

@@ -45,8 +45,6 @@ class Monster : public SpriteView, public IPoolTearDown {
   // The quest mark above an NPC (0: hidden) and on its minimap mark.
   int TaskState = 0;
   int MinimapNPCTaskState = 0;
-  // State effects shown, in the order added.
-  std::vector<int> Effects;
   int HPRefreshes = 0;
 
   std::function<void()> Destroyed;
@@ -100,8 +98,6 @@ class Monster : public SpriteView, public IPoolTearDown {
   float CurrentAlpha() const;
   void SetModelVisible(bool visible);
   void ActivateTrailEffect(bool on);
-  void AddEffect(int id, Enum::EffectType) override { Effects.push_back(id); }
-  void RemoveEffect(int id) override { std::erase(Effects, id); }
   void UpdateHP() override;
   void UpdateName();
   void UpdateTitle();
@@ -124,6 +120,7 @@ class Monster : public SpriteView, public IPoolTearDown {
   void PoolTearDown() override;
 
  protected:
+  bool HasStarted() const override { return isStarted; }
   void Awake() override;
   void OnEnable() override;
   void Start() override;

@@ -1,10 +1,15 @@
 #pragma once
 
+#include <map>
+
 #include "data/Enum.h"
+#include "engine/Handle.h"
+#include "engine/Sequence.h"
 #include "shell/NXBehaviour.h"
 
 namespace game {
 
+class Effect;
 class GroupColor;
 
 // Base of the views a GSprite drives: the character view of players and bots, the monster view of
@@ -45,9 +50,14 @@ class SpriteView : public NXBehaviour {
   virtual void UnlockRender() {}
   // Tints the model; white (1, 1, 1, 1) is no tint.
   virtual void MixColor(float, float, float, float) {}
-  // Shows and removes the state effect of an id.
-  virtual void AddEffect(int, Enum::EffectType) {}
-  virtual void RemoveEffect(int) {}
+  // State effects shown, by effect id.
+  std::map<int, engine::Handle<Effect>> listEffects;
+  // Once the view has started, destroys a shown effect of that id and a frame later shows a new
+  // one on this object (none when the skill layer makes none). A later add or a removal of the
+  // same id drops an add still waiting.
+  virtual void AddEffect(int id, Enum::EffectType type);
+  // Destroys the shown effect of that id.
+  virtual void RemoveEffect(int id);
   // Refreshes the life bar from the sprite's record.
   virtual void UpdateHP() {}
 
@@ -55,6 +65,10 @@ class SpriteView : public NXBehaviour {
   virtual void Destroy();
 
  protected:
+  // Whether the view's start has run; effects wait for it.
+  virtual bool HasStarted() const { return true; }
+  // Every shown and waiting state effect, for the tear-down.
+  void RemoveAllEffects();
   // A view taken from the object pool goes back to it; any other is destroyed.
   void ReturnToPoolOrDestroy();
   // Half of `maxAlpha` on a cover cell of the current map (an odd blur value), all of it elsewhere;
@@ -62,6 +76,10 @@ class SpriteView : public NXBehaviour {
   void SynsLocation(GroupColor* group, float maxAlpha);
   // Lower on the map is nearer the viewer.
   void SortingOrderHandler();
+
+ private:
+  // The adds that wait, by effect id.
+  std::map<int, engine::SequenceId> pendingEffects_;
 };
 
 }  // namespace game
