@@ -241,8 +241,6 @@ class RBGlobal {
   // its role id.
   static std::shared_ptr<RoleData> RoleDataMiniToRoleData(const RoleDataMini* mini);
   static std::shared_ptr<RoleData> DecoBotDataToRoleData(const DecoBotData* bot);
-  // The elite, leader or boss mark of a monster type.
-  static void PlayMonsterSpecialEffect(GSprite& sprite, int monsterType);
   // The leader's quest state entry for an NPC template; none without one.
   static NPCTaskState* FindTaskByNPCResID(int npcResID);
   // The leader's running quest with that database id; none without one.
@@ -334,6 +332,21 @@ class RBGlobal {
   // Skill results and combat texts (world/combat/RBGlobalCombatText.cpp).
 
   // Fixed effects on sprites (world/combat/RBGlobalEffects.cpp).
+  // Marks are endless buffs of the sprite; flashes are cast effects of the view.
+  // The elite (72), leader and pirate (73) or boss (74) mark of a monster type.
+  static void PlayMonsterSpecialEffect(GSprite& sprite, int monsterType);
+  // The duel's end on a character: 62 for the winner, 63 for the loser, taken off after 5 s unless
+  // the view has gone to another sprite or away.
+  static void PlayChallengeEffect(GSprite& sprite, bool isWinner);
+  // The level-up flash (86) on the leader, or on the leader's companion shown in the scene.
+  static void PlayRoleLevelUpEffect();
+  static void PlayPetLevelUpEffect();
+  // The achievement flash (88) on the leader.
+  static void PlayRoleAchievementUpEffect();
+  // A character's office-rank or special-title mark as its role now says: every mark of the table
+  // off, then the one of the role's rank or title on.
+  static void RefreshOfficeRankEffect(GSprite& sprite);
+  static void RefreshSpecialTitleEffect(GSprite& sprite);
 
   static void Reset();
 

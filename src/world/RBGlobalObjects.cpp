@@ -210,26 +210,6 @@ std::shared_ptr<RoleData> RBGlobal::DecoBotDataToRoleData(const DecoBotData* bot
   return r;
 }
 
-void RBGlobal::PlayMonsterSpecialEffect(GSprite& sprite, int monsterType) {
-  int effect = 0;
-  switch (monsterType) {
-    case 1:  // elite
-      effect = 72;
-      break;
-    case 2:  // leader
-    case 4:  // pirate
-      effect = 73;
-      break;
-    case 3:  // boss
-    case 7:  // special boss
-      effect = 74;
-      break;
-    default:
-      return;
-  }
-  if (SpriteView* view = sprite.ComponentMonster()) view->AddEffect(effect, Enum::EffectType::Buff);
-}
-
 NPCTaskState* RBGlobal::FindTaskByNPCResID(int npcResID) {
   std::shared_ptr<RoleData> role = GData::RoleData();
   if (!role) return nullptr;

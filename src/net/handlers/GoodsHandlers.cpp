@@ -181,13 +181,13 @@ void ChangeExperience(const FieldView& f) {
   const auto maxExperience = f.Number<std::int64_t>(3);
   std::shared_ptr<RoleData> role = LeaderIf(roleID);
   if (!role) return;
-  // The experience bar, the portrait, the bottom text, the mini chat's lines and the level-up
-  // effect wait for the HUD.
+  // The experience bar, the portrait, the bottom text and the mini chat's lines wait for the HUD.
   [[maybe_unused]] const std::optional<GainNotice> gain = ExperienceGainNotice(role->experience(), experience);
-  [[maybe_unused]] const bool levelChanged = role->level() != level;
+  const bool levelChanged = role->level() != level;
   role->set_level(level);
   role->set_experience(experience);
   role->set_maxexperience(maxExperience);
+  if (levelChanged) RBGlobal::PlayRoleLevelUpEffect();
 }
 
 const char* StoreMoneyResult(int result) {

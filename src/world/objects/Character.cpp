@@ -629,8 +629,10 @@ void Character::UpdateGuildTitle() {
 
 void Character::UpdateSpecialTitle() {
   std::shared_ptr<GSprite> sprite = Sprite();
-  // The special title's effect is refreshed here once state effects are shown.
-  if (UIRoleHeader* header = UIHeader.get(); header && sprite) header->SetSpecialTitleID(sprite->SpecialTitleID());
+  if (UIRoleHeader* header = UIHeader.get(); header && sprite) {
+    header->SetSpecialTitleID(sprite->SpecialTitleID());
+    RBGlobal::RefreshSpecialTitleEffect(*sprite);
+  }
 }
 
 void Character::UpdateRoleValue() {
@@ -642,9 +644,9 @@ void Character::UpdateRoleValue() {
 
 void Character::UpdateRoleOfficeRank() {
   std::shared_ptr<GSprite> sprite = Sprite();
-  // The office rank's effect is refreshed here once state effects are shown.
   if (UIRoleHeader* header = UIHeader.get(); header && sprite && sprite->RoleData) {
     header->SetRoleOfficeRank(sprite->RoleData->officerank());
+    RBGlobal::RefreshOfficeRankEffect(*sprite);
   }
 }
 
