@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "data/Loader.h"
+#include "data/SkillData.h"
 #include "net/handlers/ReplayTestSupport.h"
 #include "shell/FirstScene.h"
 #include "ui/core/CanvasManager.h"
@@ -389,6 +391,24 @@ TEST(GoodsHandlersTest, ExperienceChangesStoreAllThreeOrNothing) {
   EXPECT_EQ(role.level(), 12);
   EXPECT_EQ(role.experience(), 5000000000);
   EXPECT_EQ(role.maxexperience(), 9000000000);
+}
+
+TEST(GoodsHandlersTest, AGainedLevelFlashesOnTheLeader) {
+  Goods g;
+  StateEffectXML flash;
+  flash.ID = 86;
+  flash.Loop = true;
+  Loader::ListEffects.Set(flash.ID, flash);
+  g.r.w.LoadMap();
+  g.r.w.Step(2);
+  const SpriteView& view = *g.r.w.scene().GetLeader()->ComponentCharacter();
+  g.r.w.role->set_level(11);
+  g.r.Run(R"([{"cmd": 141, "text": "1:11:500:900"}])");
+  g.r.w.Step(2);
+  EXPECT_TRUE(view.listEffects.empty()) << "the same level";
+  g.r.Run(R"([{"cmd": 141, "text": "1:12:600:900"}])");
+  g.r.w.Step(2);
+  EXPECT_TRUE(view.listEffects.contains(86));
 }
 
 TEST(GoodsHandlersTest, StoredMoneyRepliesAndPotentialPointsAreNotified) {
