@@ -80,6 +80,13 @@ void Caption(engine::SceneObject& root, Vector2 at) {
   root.AddComponent<UIDecorationText>();
 }
 
+// The buff icons run along the panel's lower edge.
+void BuildRolePart(engine::SceneObject& root) {
+  Panel<UIRolePart>(root, {0, 1}, {10, -10}, {320, 110});
+  engine::SceneObject& buffs = TemplateParts::AtCentre(root, "BuffList", {0, -70}, {320, 30});
+  root.GetComponent<UIRolePart>()->_UIRolePart_BuffList = buffs.AddComponent<UIRolePart_BuffList>();
+}
+
 void BuildRadarMap(engine::SceneObject& root) {
   Panel<UIRadarMap>(root, {1, 1}, {-10, -10}, {220, 220});
   auto* name = TemplateParts::AtCentre(root, "MapName", {0, 96}, {210, 24}).AddComponent<engine::Label>();
@@ -110,7 +117,7 @@ constexpr auto Register = &CanvasManager::RegisterUITemplate;
 }  // namespace
 
 void RegisterHudTemplates() {
-  Register(UIRolePart::kTemplate, [](engine::SceneObject& r) { Panel<UIRolePart>(r, {0, 1}, {10, -10}, {320, 110}); });
+  Register(UIRolePart::kTemplate, BuildRolePart);
   Register(UIOtherRoleFace::kTemplate,
            [](engine::SceneObject& r) { Panel<UIOtherRoleFace>(r, {0, 1}, {340, -10}, {260, 90}); });
   Register(UIMonsterFace::kTemplate,

@@ -3,7 +3,9 @@
 #include <cstdint>
 #include <functional>
 
+#include "engine/Handle.h"
 #include "ui/hud/HudPart.h"
+#include "ui/hud/UIRolePart_BuffList.h"
 
 namespace game {
 
@@ -19,6 +21,8 @@ class UIRolePart : public HudPart {
   std::int32_t Vitality = 0;
   std::int32_t VitalityMax = 0;
   std::int32_t FactionID = 0;
+  // Set in the template.
+  engine::Handle<UIRolePart_BuffList> _UIRolePart_BuffList;
 
   // The player toggled the portrait.
   std::function<void(bool)> RoleFaceSelected;
