@@ -120,6 +120,15 @@ class SkillManager {
   static void CollectGarbage();
 
   // Casts, blinks and jumps that combat messages play on sprites (SkillManagerMessages.cpp).
+  // Turns the sprite and plays the skill's cast; nothing without a view, for the dead or for an
+  // unknown skill.
+  static void SpriteUseSkill(const std::shared_ptr<GSprite>& sprite, int direction, int skillID, bool isSpecialAttack);
+  // Slides the sprite onto the point over `duration` seconds, running unless dragged. Both moves
+  // stop a move in progress, land at once for a duration of 0 and end with their sprite.
+  static void SpriteBlinkToPosition(const std::shared_ptr<GSprite>& sprite, int x, int y, float duration,
+                                    bool isDragged);
+  // Jumps a living character onto the point in an arc.
+  static void SpriteFlyToPosition(const std::shared_ptr<GSprite>& sprite, int x, int y, float duration);
 
   // State effects and skill sounds (SkillManagerEffects.cpp).
   // A state effect of the game data from the pool, following `owner`; null at low render quality,
