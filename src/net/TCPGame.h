@@ -23,6 +23,7 @@ namespace game {
 
 class GoodsData;
 class RB_TCPHandler;
+class RBTCPSkillManager;
 class PetData;
 enum class TCPGameServerCmds : int;
 
@@ -153,7 +154,7 @@ class TCPGame : public std::enable_shared_from_this<TCPGame> {
 
  private:
   friend class RB_TCPHandler;  // the game's own requests send through the session's senders
-  friend class RBTCPSkillManager;
+  friend class RBTCPSkillManager;  // the combat requests
 
   // The text of command 100; none when a value holds ':'.
   std::optional<std::string> LoginText() const;
