@@ -169,6 +169,11 @@ TEST(CombatMessageHandlersTest, BuffsLastWhatIsLeftOfThemAndNeverTurnEndless) {
     ASSERT_TRUE(f.Buffs().Buffs.contains(kBuff));
     EXPECT_EQ(f.Buffs().Buffs[kBuff].DurationSecond, c.listSeconds);
     EXPECT_EQ(f.Buffs().Buffs[kBuff].Name, "Hộ Thể");
+    f.Receive(CMD_RB_G2C_SPRITEBUFF,
+              Rec("G2C_SpriteBuff", {{"RoleID", 1}, {"SkillID", kBuff}, {"ResID", 50}, {"PacketType", 0}}));
+    EXPECT_EQ(f.w.role->bufferdatalist_size(), 0);
+    EXPECT_FALSE(f.leader->Buffs.contains(50));
+    EXPECT_FALSE(f.Buffs().Buffs.contains(kBuff));
   }
 
   Fight f;
@@ -256,6 +261,20 @@ TEST(CombatMessageHandlersTest, MovesOfNoTimeLandAtOnceAndBadRealsDropTheirComma
       EXPECT_TRUE(f.other->seriesStates.empty());
     }
   }
+}
+
+TEST(CombatMessageHandlersTest, ABlinkRunsToItsPointOverItsTime) {
+  Fight f;
+  f.Receive(CMD_RB_G2C_BLINKTOPOSITION,
+            Rec("G2C_BlinkToPosition", {{"RoleID", 7}, {"PosX", 900}, {"PosY", 500}, {"Duration", 1}}));
+  f.w.Step(10);
+  EXPECT_GT(f.other->PosX(), 500);
+  EXPECT_LT(f.other->PosX(), 900);
+  EXPECT_EQ(f.other->CurrentAction(), KE_NPC_DOING::do_runattack);
+  EXPECT_EQ(f.other->Direction(), Enum::Direction::RIGHT);
+  f.w.Step(11);
+  EXPECT_EQ(f.other->PosX(), 900);
+  EXPECT_FALSE(f.other->FlyingSequence.Running());
 }
 
 TEST(CombatMessageHandlersTest, DelayedStepsEndWithTheirSprite) {
