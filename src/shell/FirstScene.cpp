@@ -27,6 +27,7 @@
 #include "ui/core/MinimapCanvasManager.h"
 #include "ui/core/PopupTemplates.h"
 #include "ui/core/TemplateParts.h"
+#include "ui/core/UIFlyingText.h"
 #include "world/GScene.h"
 #include "world/objects/HeadWidgets.h"
 
@@ -75,8 +76,9 @@ void BuildScene(engine::SceneObject& root) {
   scene.CreateObject("RBObjectPoolManager", preload)->AddComponent<RBObjectPoolManager>()->Models =
       FirstScene::ObjectPoolModels();
   // Its head widgets and floating texts come with the canvas.
-  scene.CreateObject("RBUIElementPoolManager", preload)->AddComponent<RBUIElementPoolManager>()->Models =
-      HeadWidgetPoolModels();
+  auto* elements = scene.CreateObject("RBUIElementPoolManager", preload)->AddComponent<RBUIElementPoolManager>();
+  elements->Models = HeadWidgetPoolModels();
+  for (RBPoolManager::Model& text : FlyingTextPoolModels()) elements->Models.push_back(std::move(text));
   scene.CreateObject("RBObjectsManager", preload)->AddComponent<RBObjectsManager>()->Renders =
       FirstScene::Renders();
   scene.CreateObject("ItemCacheManager", preload)->AddComponent<ItemCacheManager>();
@@ -100,6 +102,7 @@ std::vector<RBPoolManager::Model> FirstScene::ObjectPoolModels() {
   std::vector<RBPoolManager::Model> models = {{kSpriteRenderer, kSpriteRenderer, 50, true, -1},
                                               {AudioPlayer::kPoolName, AudioPlayer::kPoolName, 10, true, -1}};
   for (RBPoolManager::Model& view : GScene::ViewPoolModels()) models.push_back(std::move(view));
+  for (RBPoolManager::Model& text : PetFlyingTextPoolModels()) models.push_back(std::move(text));
   return models;
 }
 
@@ -141,6 +144,7 @@ void FirstScene::RegisterTemplates() {
   RegisterWidgetTemplates();
   RegisterHudTemplates();
   RegisterHeadWidgetTemplates();
+  RegisterFlyingTextTemplates();
 }
 
 engine::SceneObject* FirstScene::Load() {
