@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "data/Enum.h"
+#include "engine/Color.h"
 #include "engine/Event.h"
 #include "engine/Handle.h"
 #include "engine/Math.h"
@@ -213,6 +214,10 @@ class GSprite : public IObject {
 
   void QueueOthersAction(std::function<void()> process, std::function<bool()> isDone, std::function<void()> finish);
 
+  // Queues a floating text over the view, its template picked by the kind; a colour of all zeros
+  // keeps the template's. Nothing for a kind out of range or a sprite without a view.
+  void AddHeadText(Enum::DamageType type, std::string content, engine::Color color = {0, 0, 0, 0});
+
   // True when the sprite is dead and the rest of the update is skipped; removes a dead non-player
   // 3000 ms after its death.
   bool ProcessDead();
@@ -277,7 +282,7 @@ class GSprite : public IObject {
   std::deque<OthersAction> othersAction;
   std::optional<OthersAction> currentOthersAction;
   std::map<std::string, SpriteTimer> SpriteTimers;
-  // Head texts waiting to be shown, one per 100 ms (filled by AddHeadText once the flying texts exist).
+  // Head texts waiting to be shown, one per 100 ms.
   std::deque<std::function<void()>> queueFlyingText;
   std::int64_t lastProcessHeadTextTick = kNever;
 
