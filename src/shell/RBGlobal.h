@@ -330,6 +330,17 @@ class RBGlobal {
   static bool g_IsConquer(int sourceFactionID, int targetFactionID);
 
   // Skill results and combat texts (world/combat/RBGlobalCombatText.cpp).
+  // The head text of a hit, miss or immunity, shown when the leader's side takes part.
+  static void ShowSkillResultText(GSprite* caster, GSprite* target, Enum::SkillResult type, std::int64_t damage);
+  // Queues a head text on the sprite; without a colour the template's is kept.
+  static void ShowSpriteHeaderText(GSprite* sprite, Enum::DamageType type, const std::string& content);
+  static void ShowSpriteHeaderText(GSprite* sprite, Enum::DamageType type, const std::string& content,
+                                   const engine::Color& color);
+  // A gain text at the bottom of the screen: 0-3 money (yellow), 4 experience, 5 gathering and
+  // 6 crafting points (pink); it waits hidden for its turn in the bottom-text queue.
+  static void ShowTextForExpMoneyOrGatherMakePoint(int type, const std::string& content);
+  // The new-item hint for an item that grew by count; nothing for no item or no growth.
+  static void HintNewGoodsText(const GoodsData* itemGD, std::int32_t count);
 
   // Fixed effects on sprites (world/combat/RBGlobalEffects.cpp).
   // Marks are endless buffs of the sprite; flashes are cast effects of the view.

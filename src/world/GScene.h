@@ -39,6 +39,7 @@ namespace Config {
 struct Map;
 }
 class SelectTargetDeco;
+class SkillResult;
 
 // The world scene of the game screen: the leader's world object, the objects waiting to be shown,
 // the three session timers and the per-frame pacing. One per game screen (PlayZone keeps it and
@@ -189,6 +190,13 @@ class GScene {
   // The life bar of a sprite's view, and the leader's mana bar (drawn by the head-up display).
   void RefreshSpriteLife(GSprite& sprite);
   void RefreshLeaderMagic();
+
+  // Skill results: the target's new life into its record, its bars, face and death, and the head
+  // text when the leader's side takes part. A record naming no known sprite does nothing.
+  void ReceiveSkillResult(const ::game::SkillResult& result);
+  // In order; a failing one ends the list.
+  void ReceiveSkillResults(const std::vector<::game::SkillResult>& results);
+  void ProcessSkillResult(const ::game::SkillResult& result);
 
   // The pooled views of the world objects and their state effects: templates and pool models.
   static void RegisterViewTemplates();
