@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <climits>
+#include <cstdint>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -114,7 +116,8 @@ void AddGoods(PlayZone&, AddGoodsData& add) {
   std::shared_ptr<RoleData> role = LeaderIf(add.roleid());
   if (add.id() < 0 || !role) return;
   GoodsData item = ToGoodsData(add);
-  // The new-item hint and the portable bag's grid wait for their windows.
+  if (add.newhint() >= 1) RBGlobal::HintNewGoodsText(&item, add.goodsnum());
+  // The portable bag's grid waits for its window.
   if (item.site() == kPortableSite) {
     auto& portable = Global::Data->PortableGoodsDataList;
     if (!portable) portable.emplace();
@@ -135,11 +138,17 @@ void ModGoods(PlayZone&, SCModGoods& mod) {
   if (std::shared_ptr<RoleData> role = GData::RoleData()) {
     auto& bag = *role->mutable_goodsdatalist();
     if (auto it = FindItem(bag, mod.id()); it != bag.end()) {
+      const std::int32_t oldCount = it->gcount();
       const GoodsData changed = ApplyMod(bag, it, mod);
-      // The character and companion windows' refreshes and, for a count that grew, the new-item
-      // hint wait for their windows.
+      // The character and companion windows' refreshes wait for their windows.
       switch (mod.modtype()) {
-        case 0: case 1: case 2: case 3: case 4: case 5: RefreshBagItem(changed); break;
+        case 0: case 3: case 4: case 5:
+          if (mod.newhint() >= 1 && changed.gcount() > oldCount)
+            RBGlobal::HintNewGoodsText(&changed, static_cast<std::int32_t>(std::min<std::int64_t>(
+                                                     std::int64_t{changed.gcount()} - oldCount, INT32_MAX)));
+          RefreshBagItem(changed);
+          break;
+        case 1: case 2: RefreshBagItem(changed); break;
         default: break;
       }
       if (mod.modtype() == 1) RBGlobal::AddNotification("Trang bị thành công!");
@@ -163,11 +172,14 @@ void ChangeCurrency(const FieldView& f, GainKind kind, GainKind boundKind, Enum:
   const auto bound = f.Number<std::int32_t>(2);
   std::shared_ptr<RoleData> role = LeaderIf(roleID);
   if (!role) return;
-  // Against the amounts held before: the bottom texts and the mini chat's lines wait for the HUD.
-  [[maybe_unused]] const std::optional<GainNotice> gains[] = {
+  // Against the amounts held before; the mini chat's lines wait for the HUD.
+  const std::optional<GainNotice> gains[] = {
       MoneyGainNotice(kind, ((*role).*get)(), amount),
       MoneyGainNotice(boundKind, ((*role).*getBound)(), bound),
   };
+  for (const std::optional<GainNotice>& gain : gains) {
+    if (gain) RBGlobal::ShowTextForExpMoneyOrGatherMakePoint(static_cast<int>(gain->kind), gain->text);
+  }
   ((*role).*set)(amount);
   ((*role).*setBound)(bound);
   UpdateMoney(type);
@@ -181,8 +193,9 @@ void ChangeExperience(const FieldView& f) {
   const auto maxExperience = f.Number<std::int64_t>(3);
   std::shared_ptr<RoleData> role = LeaderIf(roleID);
   if (!role) return;
-  // The experience bar, the portrait, the bottom text and the mini chat's lines wait for the HUD.
-  [[maybe_unused]] const std::optional<GainNotice> gain = ExperienceGainNotice(role->experience(), experience);
+  // The experience bar, the portrait and the mini chat's lines wait for the HUD.
+  const std::optional<GainNotice> gain = ExperienceGainNotice(role->experience(), experience);
+  if (gain) RBGlobal::ShowTextForExpMoneyOrGatherMakePoint(static_cast<int>(gain->kind), gain->text);
   const bool levelChanged = role->level() != level;
   role->set_level(level);
   role->set_experience(experience);

@@ -4,6 +4,7 @@
 
 #include <climits>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data/Loader.h"
@@ -11,7 +12,11 @@
 #include "net/handlers/ReplayTestSupport.h"
 #include "shell/FirstScene.h"
 #include "ui/core/CanvasManager.h"
+#include "shell/RBUIElementPoolManager.h"
+#include "ui/core/UIBottomTextManager.h"
 #include "ui/core/UIFadeOutText.h"
+#include "ui/core/UIFlyingText.h"
+#include "ui/core/UIHintItemManager.h"
 #include "ui/core/UINotificationTip.h"
 #include "ui/inventory/InventoryTestSupport.h"
 
@@ -438,6 +443,47 @@ TEST(GoodsHandlersTest, MoneyHeldBySalesAndTheStore) {
   ])");
   EXPECT_EQ(g.r.w.role->boundmoney(), 77);
   EXPECT_EQ(g.r.w.role->storemoney(), 1234);
+}
+
+
+TEST(GoodsHandlersTest, GrownItemsQueueTheirHintsAndGainsWaitHiddenForTheirBottomTexts) {
+  Goods g;
+  RegisterFlyingTextTemplates();
+  engine::SceneObject* host = g.r.w.loop.scene().CreateObject("Texts");
+  auto* pool = host->AddComponent<RBUIElementPoolManager>();
+  pool->Models = FlyingTextPoolModels();
+  pool->MaxSpawnEachFrame = -1;
+  host->AddComponent<UIBottomTextManager>();
+  host->AddComponent<UIHintItemManager>();
+  g.r.w.Step();
+  g.r.Run(R"([
+    {"cmd": 130, "record": "AddGoodsData", "fields": {"ID": 20, "RoleID": 1, "GoodsID": 300, "GoodsNum": 5, "NewHint": 1}},
+    {"cmd": 130, "record": "AddGoodsData", "fields": {"ID": 21, "RoleID": 1, "GoodsID": 301, "GoodsNum": 2}},
+    {"cmd": 131, "record": "SCModGoods", "fields": {"ModType": 0, "ID": 7, "Count": 5, "NewHint": 1}},
+    {"cmd": 131, "record": "SCModGoods", "fields": {"ModType": 3, "ID": 7, "Count": 9, "NewHint": 0}},
+    {"cmd": 138, "text": "1:500:20"},
+    {"cmd": 141, "text": "1:10:500:1000"}
+  ])");
+  std::vector<std::pair<int, int>> hints;
+  for (const auto& hint : UIHintItemManager::Instance()->elements) hints.emplace_back(hint->ItemGD->goodsid(), hint->Quantity);
+  EXPECT_EQ(hints, (std::vector<std::pair<int, int>>{{300, 5}, {107, 2}}));
+
+  const engine::Color yellow{1, 1, 0x4d / 255.0f, 1}, pink{1, 0x4d / 255.0f, 0xe4 / 255.0f, 1};
+  std::vector<UIFlyingText*> texts;
+  for (const auto& text : UIBottomTextManager::Instance()->elements) texts.push_back(text.get());
+  ASSERT_EQ(texts.size(), 3u);
+  const std::pair<const char*, engine::Color> expected[] = {{"Bạc +500", yellow}, {"Bạc khóa +20", yellow},
+                                                            {"Kinh nghiệm +500", pink}};
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    EXPECT_EQ(texts[i]->Text(), expected[i].first);
+    EXPECT_EQ(texts[i]->Color(), expected[i].second);
+    EXPECT_EQ(texts[i]->Duration(), 3);
+    EXPECT_FALSE(texts[i]->gameObject().activeSelf()) << "until its turn";
+    EXPECT_EQ(texts[i]->transform().parent(), &g.canvas->DynamicUIRoot->transform());
+  }
+  g.r.w.Step(15);
+  EXPECT_TRUE(texts[0]->gameObject().activeSelf());
+  EXPECT_FALSE(texts[1]->gameObject().activeSelf());
 }
 
 }  // namespace
