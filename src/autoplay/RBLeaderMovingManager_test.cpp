@@ -170,8 +170,8 @@ TEST_F(LeaderMovingTest, AChaseEndsWithinItsDistance) {
 TEST_F(LeaderMovingTest, AChaseThatCannotGetCloserGivesUpWithoutItsAction) {
   auto target = Make(GSpriteTypes::Monster, 50);
   int reached = 0;
-  // No path: the target stands in another region.
-  SetColumns(10, kMapCellsX - 1, 1, 4);
+  // No path: the first leg ends in another region.
+  SetColumns(6, kMapCellsX - 1, 1, 4);
   target->SetCoordinate(Point(400, 100));
   SkillManager::LastWaitingTarget = target;
   RBLeaderMovingManager::ChaseTarget(target, 60, [&] { ++reached; });
@@ -181,7 +181,7 @@ TEST_F(LeaderMovingTest, AChaseThatCannotGetCloserGivesUpWithoutItsAction) {
   EXPECT_TRUE(sentMoves.empty());
 
   // A path, but no progress: the leader cannot move a step (speed 0).
-  SetColumns(10, kMapCellsX - 1, 1, 2);
+  SetColumns(6, kMapCellsX - 1, 1, 2);
   leader->RoleData->set_movespeed(0);
   SkillManager::LastWaitingTarget = target;
   RBLeaderMovingManager::ChaseTarget(target, 60, [&] { ++reached; });

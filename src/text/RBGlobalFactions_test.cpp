@@ -46,6 +46,7 @@ TEST(RBGlobalFactions, WeaponKindsAndRestraintByFaction) {
   const std::pair<int, const char*> kinds[] = {{11, "Triền thủ"}, {12, "Kiếm"}, {16, "Chùy"}, {21, ""},
                                                 {22, "Phi đao"},  {23, "Tụ tiễn"}, {0, ""},   {99, ""}};
   for (const auto& [kind, name] : kinds) EXPECT_EQ(RBGlobal::GetWeaponKind(kind), name) << kind;
+  Loader::LoadAccrueSeries();
   for (auto [id, element] : {std::pair{1, Enum::Elemental::METAL}, {2, Enum::Elemental::WOOD}}) {
     FactionXML f;
     f.ID = id;

@@ -281,6 +281,7 @@ TEST_F(SkillUseTest, SkillChecks) {
 
 // The leader (faction 1, metal) at (100, 100) in All mode; players at 100 to 400 units.
 TEST_F(SkillUseTest, TargetOrders) {
+  Loader::LoadAccrueSeries();
   for (auto [id, element] : {std::pair{1, Enum::Elemental::METAL}, {2, Enum::Elemental::WOOD}, {3, Enum::Elemental::WATER}}) {
     FactionXML f;
     f.ID = id;
