@@ -143,19 +143,8 @@ class SkillManager {
   // The skill sounds now playing, by name.
   static inline std::map<std::string, engine::Handle<AudioPlayer>, std::less<>> playingSounds;
 
-  // Forgets the targets (the scene is cleared).
-  static void Refresh() {
-    SelectedTarget.reset();
-    LastWaitingTarget.reset();
-    playingSounds.clear();
-  }
-  static void Reset() {
-    Refresh();
-    IsWaitingToUseSkill = false;
-    CurrentWaitingSkillID = -1;
-  }
-  // The scene is cleared: forgets the targets, destroys every bullet and explosion and restarts the
-  // sweep on the game screen.
+  // The scene is cleared: forgets the targets and the playing skill sounds, destroys every bullet
+  // and explosion and restarts the sweep on the game screen.
   static void Refresh();
   static void Reset();
 

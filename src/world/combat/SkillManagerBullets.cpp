@@ -292,6 +292,7 @@ void SkillManager::DestroyBulletsAndExplosions() {
 void SkillManager::Refresh() {
   SelectedTarget.reset();
   LastWaitingTarget.reset();
+  playingSounds.clear();
   DestroyBulletsAndExplosions();
   if (PlayZone* host = sweepHost_.get(); host && sweep_) host->StopSequence(sweep_);
   sweepHost_.Reset();
@@ -306,6 +307,8 @@ void SkillManager::Reset() {
   SelectedTarget.reset();
   LastWaitingTarget.reset();
   IsWaitingToUseSkill = false;
+  CurrentWaitingSkillID = -1;
+  playingSounds.clear();
   bullets.clear();
   unkeyedBullets.clear();
   explodeEffects.clear();
