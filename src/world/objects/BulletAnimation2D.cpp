@@ -2,6 +2,7 @@
 
 #include "data/ActionSets.h"
 #include "data/Loader.h"
+#include "world/combat/SkillManager.h"
 
 namespace game {
 
@@ -61,7 +62,8 @@ void BulletAnimation2D::FrameShown(std::int32_t frameID) {
   if (playing_ != Animation::FadeOut || frameID != 0) return;
   engine::AssetHandle<engine::SoundClip> clip = FadeOutSound();
   if (!clip) return;
-  // Played once as a skill sound through a standalone player.
+  SkillManager::CreateStandaloneAudioPlayer(BulletAnimationManager::Instance().FindSounds(ResID)->SoundFadeOut,
+                                            std::move(clip));
 }
 
 void BulletAnimation2D::ForgetIdentity() { LastResID = -1; }
