@@ -10,6 +10,7 @@
 
 #include "autoplay/RBAutoFightManager.h"
 #include "autoplay/RBAutoPetManager.h"
+#include "autoplay/RBSystemSetting.h"
 #include "data/Loader.h"
 #include "data/SkillData.h"
 #include "net/handlers/CanvasReplayTestSupport.h"
@@ -127,6 +128,30 @@ TEST(CombatMessageHandlersTest, CastReportsPlaceTheCasterFromAHundredUnits) {
   EXPECT_FALSE(SkillManager::IsWaitingToUseSkill);
   EXPECT_FALSE(RBAutoFightManager::IsCallingPet);
   EXPECT_EQ(f.leader->Direction(), Enum::Direction::UP);
+}
+
+TEST(CombatMessageHandlersTest, ACastShowsItsEffectUnlessHiddenAndPacesTheLeader) {
+  Fight f;
+  StateEffectXML flash;
+  flash.ID = 11;
+  flash.Loop = true;  // no pictures: a single pass would end at once
+  Loader::ListEffects.Set(11, flash);
+  SkillDataEx cast = *Loader::Skills.Find(kSkill);
+  cast.CastEffectID = 11;
+  Loader::Skills.Set(kSkill, cast);
+  const std::string leaderCast = Rec("G2C_UseSkill", {{"RoleID", 1}, {"Direction", 0}, {"SkillID", kSkill}});
+  f.Receive(CMD_RB_G2C_USESKILL, leaderCast);
+  EXPECT_EQ(RBGlobal::LastUseSkillTick, Global::GetMyTimer());
+  EXPECT_FALSE(RBGlobal::FinishedUseSkillAction()) << "the attack's time has not passed";
+  f.w.Step(2);
+  EXPECT_TRUE(f.leader->ComponentCharacter()->listEffects.contains(11));
+  const std::int64_t castAt = RBGlobal::LastUseSkillTick;
+
+  RBSystemSetting::HideSkillCastEffect = true;
+  f.Receive(CMD_RB_G2C_USESKILL, Rec("G2C_UseSkill", {{"RoleID", 8}, {"Direction", 0}, {"SkillID", kSkill}}));
+  f.w.Step(2);
+  EXPECT_FALSE(f.monster->ComponentMonster()->listEffects.contains(11)) << "cast effects hidden";
+  EXPECT_EQ(RBGlobal::LastUseSkillTick, castAt) << "only the leader's casts pace the leader";
 }
 
 TEST(CombatMessageHandlersTest, TheLeadersCompanionRecordsItsCast) {

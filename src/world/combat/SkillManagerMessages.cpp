@@ -1,8 +1,10 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <string>
 
 #include "autoplay/RBAutoPetManager.h"
+#include "autoplay/RBSystemSetting.h"
 #include "data/Enum.h"
 #include "data/Loader.h"
 #include "data/SkillData.h"
@@ -12,7 +14,9 @@
 #include "net/proto/CompanionRecords.pb.h"
 #include "net/proto/RoleRecords.pb.h"
 #include "shell/GData.h"
+#include "shell/Global.h"
 #include "shell/RBGlobal.h"
+#include "shell/RBResourceManager.h"
 #include "ui/screen/PlayZone.h"
 #include "world/GScene.h"
 #include "world/RBMath.h"
@@ -20,6 +24,8 @@
 #include "world/objects/Character.h"
 #include "world/objects/GSprite.h"
 #include "world/objects/Monster.h"
+#include "world/objects/SpriteSets.h"
+#include "world/objects/SpriteView.h"
 
 namespace game {
 namespace {
@@ -52,6 +58,17 @@ void Trail(GSprite& sprite, bool on) {
   } else if (auto* monster = dynamic_cast<Monster*>(sprite.ComponentMonster())) {
     monster->ActivateTrailEffect(on);
   }
+}
+
+// The caster's voice from the cast sound archive (kept until the scene changes), once per name.
+void PlayCastSound(const GSprite& sprite, const SkillDataEx& skill) {
+  const bool female = sprite.RoleData && sprite.RoleData->rolesex() != 0;
+  const std::string& name = female ? skill.FemaleCastSound : skill.MaleCastSound;
+  RBResourceManager* cache = RBResourceManager::Instance();
+  if (name.empty() || !cache) return;
+  SpriteSets::LoadClip(Loader::SkillCastSoundBundleDir, name);
+  engine::AssetHandle<engine::SoundClip> clip = cache->GetAsset<engine::SoundClip>(Loader::SkillCastSoundBundleDir, name);
+  if (clip) SkillManager::CreateStandaloneAudioPlayer(name, std::move(clip));
 }
 
 void FaceTowards(GSprite& sprite, engine::Vector2 target) {
@@ -156,12 +173,12 @@ void SkillManager::SpriteUseSkill(const std::shared_ptr<GSprite>& sprite, int di
   const SkillDataEx* skill = Loader::Skills.Find(skillID);
   if (!skill) return;
   sprite->SetDirection(static_cast<Enum::Direction>(direction));
-  // The cast effect on the view and the cast sound come with the effects and the skill sounds.
-  if (sprite->ComponentMonster()) {
+  if (SpriteView* monster = sprite->ComponentMonster()) {
+    if (!RBSystemSetting::HideSkillCastEffect) monster->AddEffect(skill->CastEffectID, Enum::EffectType::CastEffect);
     AttackAction(*sprite, *skill, isSpecialAttack);
     RBAutoPetManager* pets = RBAutoPetManager::Instance();
     if (pets && IsLeadersPet(*sprite)) {
-      const std::int64_t now = RBGlobal::GetCurrentTimeMilis();
+      const std::int64_t now = Global::GetMyTimer();
       if (skill->IsSkillNoAddAttackSpeedCooldown) {
         pets->LastUseSkillNoAffectAtkSpeedTick = now;
       } else {
@@ -172,13 +189,20 @@ void SkillManager::SpriteUseSkill(const std::shared_ptr<GSprite>& sprite, int di
     }
     return;
   }
-  if (!sprite->ComponentCharacter()) return;
+  SpriteView* character = sprite->ComponentCharacter();
+  if (!character) return;
+  if (!RBSystemSetting::HideSkillCastEffect) character->AddEffect(skill->CastEffectID, Enum::EffectType::CastEffect);
   if (skill->CastActionID == 11) {
     if (!JumpingOrRunAttacking(*sprite)) sprite->DoMagic(skill->IsPhysical, skill->IsSkillNoAddAttackSpeedCooldown);
   } else if (skill->CastActionID == 9) {
     if (!JumpingOrRunAttacking(*sprite)) AttackAction(*sprite, *skill, isSpecialAttack);
   }
-  if (sprite->IsLeader()) IsWaitingToUseSkill = false;
+  PlayCastSound(*sprite, *skill);
+  if (sprite->IsLeader()) {
+    (skill->IsSkillNoAddAttackSpeedCooldown ? RBGlobal::LastUseSkillNoAffectAtkSpeedTick : RBGlobal::LastUseSkillTick) =
+        Global::GetMyTimer();
+    IsWaitingToUseSkill = false;
+  }
 }
 
 void SkillManager::SpriteBlinkToPosition(const std::shared_ptr<GSprite>& sprite, int x, int y, float duration,
