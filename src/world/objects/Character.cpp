@@ -693,11 +693,27 @@ void Character::HideMyselfShopName() {
 engine::Sequence Character::BackgroundWork() {
   for (;;) {
     SynsLocation(groupColor.get(), MaxAlpha);
-    // The hostility colours of the name come with the relations between players.
+    UpdateUIHeaderColor();
     SortingOrderHandler();
     UpdateUI();
     co_await engine::WaitForSeconds{0.2f};
   }
+}
+
+void Character::UpdateUIHeaderColor() {
+  std::shared_ptr<GSprite> sprite = Sprite();
+  if (!sprite || sprite->IsLeader()) return;
+  const HostilityLook look = LookOf(*sprite);
+  if (UIRoleHeader* header = UIHeader.get()) {
+    if (look.color) {
+      header->SetNameColor(*look.color);
+      header->SetHPBarColor(*look.color);
+    } else {
+      header->RestoreColor();
+    }
+  }
+  game::UIMinimapReference* marker = UIMinimapReference.get();
+  if (marker && *look.icon && marker->SpriteName() != look.icon) marker->SetSpriteName(look.icon);
 }
 
 void Character::UpdateUI() {

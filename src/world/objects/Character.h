@@ -173,6 +173,8 @@ class Character : public SpriteView, public IPoolTearDown {
   void DisplayUI();
   void SetModelHidden(bool hidden);
   engine::Sequence BackgroundWork();
+  // The name, life bar and minimap icon of another player by how the leader sees it.
+  void UpdateUIHeaderColor();
   void UpdateUI();
   void BindClick();
   void DestroyWidgets();

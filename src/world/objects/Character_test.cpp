@@ -129,6 +129,40 @@ TEST_F(CharacterViewTest, TheTemplateBindsEveryPartToItsLayerAndTrail) {
   EXPECT_TRUE(leader->UIHeader && leader->UIHeader->IsLeader);
 }
 
+TEST_F(CharacterViewTest, AnotherPlayersNameAndIconFollowHowTheLeaderSeesItWithinAFifthOfASecond) {
+  ASSERT_NE(view, nullptr);
+  ASSERT_TRUE(Global::CurrentMapData);
+  Global::CurrentMapData->Setting.AllowPK = true;
+  RoleData& me = *GData::RoleData();
+  RoleData& them = *other->RoleData;
+  me.set_level(50);
+  them.set_level(50);
+  const engine::Color own = view->UIHeader->UIText_Name->color;
+  using Enum::PKMode;
+  struct Case {
+    const char* name;
+    PKMode mine, theirs;
+    bool teammate;
+    engine::Color color;
+    const char* icon;
+  } cases[] = {
+      {"peaceful", PKMode::Peace, PKMode::Peace, false, own, "Other Icon"},
+      {"teammate", PKMode::Peace, PKMode::Peace, true, own, "Teammate Icon"},
+      {"hostile", PKMode::All, PKMode::Peace, false, RBGlobal::EnemyPlayerNameColor(), "Enemy Icon"},
+      {"may attack the leader: the icon stays", PKMode::Peace, PKMode::All, false,
+       RBGlobal::DangerousPlayerNameColor(), "Enemy Icon"},
+  };
+  for (const Case& c : cases) {
+    me.set_pkmode(static_cast<int>(c.mine));
+    them.set_pkmode(static_cast<int>(c.theirs));
+    Global::Data->Teammates.clear();
+    if (c.teammate) Global::Data->Teammates.emplace_back().set_roleid(7);
+    w.Step(5);
+    EXPECT_EQ(view->UIHeader->UIText_Name->color, c.color) << c.name;
+    EXPECT_EQ(view->UIMinimapReference->SpriteName(), c.icon) << c.name;
+  }
+}
+
 TEST_F(CharacterViewTest, HidingOtherPlayersKeepsTheirLogicButDrawsNoModel) {
   ASSERT_NE(view, nullptr);
   auto picture = std::make_shared<engine::Picture>("body", 64, 64, std::vector<std::uint8_t>(64 * 64 * 4));

@@ -478,6 +478,10 @@ void UIMinimapReference::SetBundleDir(const std::string& dir) {
 void UIMinimapReference::SetAtlasName(const std::string& atlas) {
   if (UISprite_MinimapIcon) UISprite_MinimapIcon->AtlasName = atlas;
 }
+std::string UIMinimapReference::SpriteName() const {
+  return UISprite_MinimapIcon ? UISprite_MinimapIcon->SpriteName : std::string();
+}
+
 void UIMinimapReference::SetSpriteName(const std::string& sprite) {
   if (!UISprite_MinimapIcon) return;
   UISprite_MinimapIcon->SpriteName = sprite;

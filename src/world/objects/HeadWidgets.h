@@ -249,6 +249,8 @@ class UIMinimapReference : public HeadWidget {
   void SetBundleDir(const std::string& dir);
   void SetAtlasName(const std::string& atlas);
   void SetSpriteName(const std::string& sprite);
+  // The icon's picture name; "" without an icon.
+  std::string SpriteName() const;
   void SetIconSize(engine::Vector2 size);
   void SetTextOffset(engine::Vector2 offset) { _TextOffset = offset; }
   int NPCTaskState() const { return _NPCTaskState; }

@@ -473,7 +473,25 @@ void Monster::ExecuteSetting() {
 
 void Monster::ExecuteBackgroundWork() {
   SynsLocation(groupColor.get(), MaxAlpha);
+  UpdateUIHeaderColor();
   SortingOrderHandler();
+}
+
+void Monster::UpdateUIHeaderColor() {
+  std::shared_ptr<GSprite> sprite = RefObject.lock();
+  if (!sprite) return;
+  const GSpriteTypes kind = sprite->SpriteType();
+  if (kind != GSpriteTypes::Pet && kind != GSpriteTypes::TraderCarriage) return;
+  const HostilityLook look = LookOf(*sprite);
+  if (UIMonsterHeader* header = UIHeader.get()) {
+    if (look.color) {
+      header->SetNameColor(*look.color);
+    } else {
+      header->RestoreColor();
+    }
+  }
+  game::UIMinimapReference* marker = UIMinimapReference.get();
+  if (marker && *look.icon && marker->SpriteName() != look.icon) marker->SetSpriteName(look.icon);
 }
 
 

@@ -133,6 +133,8 @@ class Monster : public SpriteView, public IPoolTearDown {
   void InstallHeaderPlacement();
   void ShowHeader(bool shown);
   void ExecuteBackgroundWork();
+  // A companion's or carriage's name and minimap icon by how the leader sees its owner.
+  void UpdateUIHeaderColor();
 
   Enum::Direction _Direction = Enum::Direction::DOWN;
   engine::Vector2 _UIHeaderOffset;

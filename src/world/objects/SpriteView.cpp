@@ -97,4 +97,10 @@ void SpriteView::RemoveAllEffects() {
 
 void SpriteView::ReturnToPoolOrDestroy() { RBObjectPoolManager::ReturnToPoolOrDestroy(gameObject()); }
 
+SpriteView::HostilityLook SpriteView::LookOf(const GSprite& sprite) {
+  if (RBGlobal::IsDangerous(sprite)) return {RBGlobal::DangerousPlayerNameColor(), ""};
+  if (RBGlobal::IsEnemy(sprite)) return {RBGlobal::EnemyPlayerNameColor(), "Enemy Icon"};
+  return {std::nullopt, RBGlobal::IsTeammate(sprite) ? "Teammate Icon" : "Other Icon"};
+}
+
 }  // namespace game

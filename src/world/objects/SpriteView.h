@@ -1,8 +1,10 @@
 #pragma once
 
 #include <map>
+#include <optional>
 
 #include "data/Enum.h"
+#include "engine/Color.h"
 #include "engine/Handle.h"
 #include "engine/Sequence.h"
 #include "shell/NXBehaviour.h"
@@ -10,6 +12,7 @@
 namespace game {
 
 class Effect;
+class GSprite;
 class GroupColor;
 
 // Base of the views a GSprite drives: the character view of players and bots, the monster view of
@@ -76,6 +79,14 @@ class SpriteView : public NXBehaviour {
   void SynsLocation(GroupColor* group, float maxAlpha);
   // Lower on the map is nearer the viewer.
   void SortingOrderHandler();
+  // How the leader sees the sprite: a player who may attack it, then a hostile one, take their
+  // colour (none: the header's own) and the hostile one the enemy icon; anyone else the teammate or
+  // the other icon (empty: the icon stays).
+  struct HostilityLook {
+    std::optional<engine::Color> color;
+    const char* icon = "";
+  };
+  static HostilityLook LookOf(const GSprite& sprite);
 
  private:
   // The adds that wait, by effect id.
