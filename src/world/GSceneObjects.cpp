@@ -1,5 +1,6 @@
 // The world objects in and out of the scene: waiting lists, loaders, removals and lookups.
 
+#include <algorithm>
 #include <chrono>
 #include <climits>
 #include <cmath>
@@ -474,8 +475,10 @@ void GScene::ApplyBuffs(GSprite& sprite, const google::protobuf::RepeatedPtrFiel
   for (const BufferData& buff : buffs) {
     const SkillDataEx* skill = Loader::Skills.Find(buff.bufferid());
     if (!skill) continue;
-    std::int64_t duration =
-        buff.buffersecs() == -1 ? -1 : buff.starttime() + buff.buffersecs() - RBGlobal::GetServerTime();
+    // A buff already over lasts 0, not -1 (endless).
+    std::int64_t duration = buff.buffersecs() == -1
+                                ? -1
+                                : std::max<std::int64_t>(0, buff.starttime() + buff.buffersecs() - RBGlobal::GetServerTime());
     sprite.AddBuff(skill->StateEffectID, duration);
   }
 }

@@ -9,6 +9,7 @@
 
 #include "data/ItemData.h"
 #include "data/Loader.h"
+#include "data/SkillData.h"
 #include "world/GGoodsPack.h"
 #include "world/Item.h"
 #include "autoplay/RBAutoPetManager.h"
@@ -224,6 +225,44 @@ TEST(GSceneTest, IdentityOffsetsOutsideTheIntRangeAreRefusedAndLogged) {
   EXPECT_EQ(w.Ids(GSpriteTypes::GrowPoint), std::vector<int>{0x7F400005});
   EXPECT_NE(w.log.Text("Error").find("GrowPoint id 12582912 is out of range"), std::string::npos)
       << w.log.Text("Error");
+}
+
+TEST(GSceneTest, MonstersArriveWithTheRestOfTheirBuffsAndOneAlreadyOverEnds) {
+  SceneWorld w;
+  w.LoadMap();
+  GScene& s = w.scene();
+  SkillDataEx skill;
+  skill.ID = 103;
+  skill.StateEffectID = 3;
+  Loader::Skills.Set(103, skill);
+  const std::int64_t now = RBGlobal::GetServerTime();
+  // remaining -2: over, so gone by the time it shows. The first shows 200 ms after it is queued,
+  // when its computed rest is exactly -1, which would read as endless.
+  struct Case {
+    int id;
+    std::int64_t startedAgo, secs, remaining;
+  } cases[] = {{12, 9801, 10000, -2}, {11, 3000, 10000, 7000}, {13, 20000, 10000, -2}, {14, 5000, -1, -1}};
+  for (const Case& c : cases) {
+    std::shared_ptr<MonsterData> m = w.Monster(c.id);
+    BufferData* buff = m->add_bufferdatalist();
+    buff->set_bufferid(103);  // its state effect is 3
+    buff->set_starttime(now - c.startedAgo);
+    buff->set_buffersecs(c.secs);
+    s.ToLoadMonster(m, 0, 0, 0);
+  }
+  w.Step(25);
+  for (const Case& c : cases) {
+    std::shared_ptr<GSprite> sprite = s.FindSprite(std::int64_t{c.id});
+    ASSERT_TRUE(sprite) << c.id;
+    if (c.remaining == -2) {
+      EXPECT_FALSE(sprite->Buffs.contains(3)) << c.id;
+      continue;
+    }
+    ASSERT_TRUE(sprite->Buffs.contains(3)) << c.id;
+    // Less the frames it waited for its turn.
+    EXPECT_LE(sprite->Buffs.at(3).Duration, c.remaining) << c.id;
+    EXPECT_GT(sprite->Buffs.at(3).Duration, c.remaining == -1 ? -2 : c.remaining - 1000) << c.id;
+  }
 }
 
 TEST(GSceneTest, FindNearestNPCByNameGivesTheNearestOfThatName) {
