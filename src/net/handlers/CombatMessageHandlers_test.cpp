@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "audio/AudioPlayer.h"
 #include "autoplay/RBAutoFightManager.h"
 #include "autoplay/RBAutoPetManager.h"
 #include "autoplay/RBSystemSetting.h"
@@ -15,6 +16,7 @@
 #include "data/SkillData.h"
 #include "net/handlers/CanvasReplayTestSupport.h"
 #include "net/handlers/RBTCPSkillManager.h"
+#include "shell/RBResourceManager.h"
 #include "ui/hud/HudTemplates.h"
 #include "ui/hud/UIBottomBar.h"
 #include "ui/hud/UIRolePart.h"
@@ -130,21 +132,30 @@ TEST(CombatMessageHandlersTest, CastReportsPlaceTheCasterFromAHundredUnits) {
   EXPECT_EQ(f.leader->Direction(), Enum::Direction::UP);
 }
 
-TEST(CombatMessageHandlersTest, ACastShowsItsEffectUnlessHiddenAndPacesTheLeader) {
+TEST(CombatMessageHandlersTest, ACastShowsItsEffectUnlessHiddenSoundsItsVoiceOnceAndPacesTheLeader) {
   Fight f;
+  // The cast sound archive, kept as the configuration's load keeps it.
+  RBResourceManager* cache = f.w.loop.scene().CreateObject("RBResourceManager")->AddComponent<RBResourceManager>();
+  Loader::SkillCastSoundBundleDir = "Resources/Sound/SkillCastSound.rpk";
+  cache->LoadArchive(Loader::SkillCastSoundBundleDir, RBResourceCacheType::CachedPermenently);
   StateEffectXML flash;
   flash.ID = 11;
   flash.Loop = true;  // no pictures: a single pass would end at once
   Loader::ListEffects.Set(11, flash);
   SkillDataEx cast = *Loader::Skills.Find(kSkill);
   cast.CastEffectID = 11;
+  cast.MaleCastSound = "cast_fire";
   Loader::Skills.Set(kSkill, cast);
   const std::string leaderCast = Rec("G2C_UseSkill", {{"RoleID", 1}, {"Direction", 0}, {"SkillID", kSkill}});
   f.Receive(CMD_RB_G2C_USESKILL, leaderCast);
   EXPECT_EQ(RBGlobal::LastUseSkillTick, Global::GetMyTimer());
   EXPECT_FALSE(RBGlobal::FinishedUseSkillAction()) << "the attack's time has not passed";
+  ASSERT_TRUE(SkillManager::playingSounds.contains("cast_fire")) << "the caster's voice";
+  const AudioPlayer* voice = SkillManager::playingSounds.at("cast_fire").get();
   f.w.Step(2);
   EXPECT_TRUE(f.leader->ComponentCharacter()->listEffects.contains(11));
+  f.Receive(CMD_RB_G2C_USESKILL, leaderCast);
+  EXPECT_EQ(SkillManager::playingSounds.at("cast_fire").get(), voice) << "one voice at a time";
   const std::int64_t castAt = RBGlobal::LastUseSkillTick;
 
   RBSystemSetting::HideSkillCastEffect = true;
