@@ -24,6 +24,7 @@
 #include "engine/Sprite.h"
 #include "engine/TestSupport.h"
 #include "shell/RBResourceCrypto.h"
+#include "shell/SampleDataTestSupport.h"
 #include "world/objects/BulletAnimationManager.h"
 #include "world/objects/CharacterAnimationManager.h"
 #include "world/objects/MonsterAnimationManager.h"
@@ -485,13 +486,8 @@ std::shared_ptr<engine::Archive> PackedSampleConfig() {
 }
 
 TEST_F(ActionSetsTest, TheSampleFillsEveryTable) {
-  const fs::path repository = fs::path(std::getenv("CLIENT_TESTDATA")).parent_path();
-  const fs::path config = repository / "data/sample/Config/Assets/Config";
-  auto xml = [&](const char* file, void (*load)(const pugi::xml_node&)) {
-    SCOPED_TRACE(file);
-    pugi::xml_document d;
-    ASSERT_TRUE(d.load_file((config / file).c_str()));
-    load(d.document_element());
+  auto xml = [](const char* file, void (*load)(const pugi::xml_node&)) {
+    ASSERT_TRUE(testsupport::LoadSampleConfigFile(file, load));
   };
   xml("CharacterActionSet.xml", &Loader::LoadCharacterActionSetXML);
   xml("CharacterActionSet/CharacterActionSetLayerSort.xml", &Loader::LoadCharacterActionSetLayerSort);
@@ -583,13 +579,8 @@ TEST_F(ActionSetsTest, TheSampleFillsEveryTable) {
 // The names the bullet and effect animators and the skill sounds ask for are in the sample: each
 // archive holds its sheet, whose pictures are numbered 0 up without a gap.
 TEST_F(ActionSetsTest, TheSampleBulletsEffectsAndSkillSoundsHaveTheirArchives) {
-  const fs::path repository = fs::path(std::getenv("CLIENT_TESTDATA")).parent_path();
-  const fs::path config = repository / "data/sample/Config/Assets/Config";
-  auto xml = [&](const char* file, void (*load)(const pugi::xml_node&)) {
-    SCOPED_TRACE(file);
-    pugi::xml_document d;
-    ASSERT_TRUE(d.load_file((config / file).c_str()));
-    load(d.document_element());
+  auto xml = [](const char* file, void (*load)(const pugi::xml_node&)) {
+    ASSERT_TRUE(testsupport::LoadSampleConfigFile(file, load));
   };
   xml("BulletActionSet.xml", &Loader::LoadBulletActionSetXML);
   xml("StateEffect.xml", &Loader::LoadEffects);

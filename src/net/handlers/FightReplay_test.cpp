@@ -8,8 +8,6 @@
 #include <string>
 #include <vector>
 
-#include <pugixml.hpp>
-
 #include "data/Loader.h"
 #include "engine/Camera.h"
 #include "engine/DrawList.h"
@@ -37,16 +35,12 @@ struct FightReplay : Replay {
   FightReplay() {
     WithCanvas();
     w.loop.scene().CreateObject("RBResourceManager")->AddComponent<RBResourceManager>();
-    const auto config = testsupport::Repository() / "data/sample/Config/Assets/Config";
-    auto load = [&](const char* file, void (*reader)(const pugi::xml_node&)) {
-      pugi::xml_document doc;
-      ASSERT_TRUE(doc.load_file((config / file).c_str())) << file;
-      reader(doc.document_element());
-    };
-    load("StateEffect.xml", Loader::LoadEffects);
-    load("BulletActionSet.xml", Loader::LoadBulletActionSetXML);
-    load("BulletConfig.xml", Loader::LoadBulletConfig);
-    load("SkillData.xml", Loader::LoadSkillData);
+    for (auto [file, reader] : {std::pair{"StateEffect.xml", &Loader::LoadEffects},
+                                {"BulletActionSet.xml", &Loader::LoadBulletActionSetXML},
+                                {"BulletConfig.xml", &Loader::LoadBulletConfig},
+                                {"SkillData.xml", &Loader::LoadSkillData}}) {
+      EXPECT_TRUE(testsupport::LoadSampleConfigFile(file, reader));
+    }
     RegisterFlyingTextTemplates();
     auto* elements = w.loop.scene().CreateObject("UIPool")->AddComponent<RBUIElementPoolManager>();
     elements->Models = FlyingTextPoolModels();

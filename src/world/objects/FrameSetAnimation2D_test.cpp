@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 #include <fmt/format.h>
-#include <pugixml.hpp>
 
 #include <string>
 #include <vector>
@@ -56,12 +55,8 @@ struct FrameSetAnimationTest : ::testing::Test {
   }
 
   FrameSetAnimationTest() {
-    for (const char* file : {"BulletActionSet.xml", "StateEffect.xml"}) {
-      pugi::xml_document doc;
-      doc.load_file((testsupport::Repository() / "data/sample/Config/Assets/Config" / file).c_str());
-      if (std::string(file) == "StateEffect.xml") Loader::LoadEffects(doc.document_element());
-      else Loader::LoadBulletActionSetXML(doc.document_element());
-    }
+    EXPECT_TRUE(testsupport::LoadSampleConfigFile("BulletActionSet.xml", Loader::LoadBulletActionSetXML));
+    EXPECT_TRUE(testsupport::LoadSampleConfigFile("StateEffect.xml", Loader::LoadEffects));
     auto& sounds = BulletAnimationManager::Instance().Sounds;
     sounds[101] = {101, "hoa_cau_bay", "", "hoa_cau_no"};
     sounds[102] = {102, "bang_tien_bay", "bang_tan", "bang_vo"};
