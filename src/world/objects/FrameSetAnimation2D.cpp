@@ -2,29 +2,19 @@
 
 #include "engine/SpriteRenderer.h"
 #include "engine/Transform.h"
+#include "world/objects/AnimationHooks.h"
 #include "world/objects/MonsterAnimation2D.h"
 
 namespace game {
 
-namespace {
-
-// Runs a hook on a copy, so that a hook replacing itself stays alive to its end.
-void Raise(const std::function<void()>& hook) {
-  if (!hook) return;
-  auto copy = hook;
-  copy();
-}
-
-}  // namespace
-
 void FrameSetAnimation2D::Pause() {
   IsPausing = true;
-  Raise(OnPause);
+  RaiseHook(OnPause);
 }
 
 void FrameSetAnimation2D::Resume() {
   IsPausing = false;
-  Raise(OnResume);
+  RaiseHook(OnResume);
 }
 
 void FrameSetAnimation2D::Stop() {
@@ -64,7 +54,7 @@ engine::Sequence FrameSetAnimation2D::FrameLoop(PlayRequest request) {
   if (!request.continueFromCurrentFrame) CurrentFrameID = -1;
   IsPlaying = true;
   IsPausing = false;
-  Raise(OnStart);
+  RaiseHook(OnStart);
   const auto count = static_cast<std::int32_t>(frames.size());
   const float delay = request.duration > 0 ? request.duration / static_cast<float>(count) : 0.f;
   for (;;) {
@@ -72,13 +62,13 @@ engine::Sequence FrameSetAnimation2D::FrameLoop(PlayRequest request) {
     ++CurrentFrameID;
     if (CurrentFrameID >= count) {
       if (!request.repeat) {
-        Raise(OnCycleCompleted);
+        RaiseHook(OnCycleCompleted);
         IsPlaying = false;
         if (request.callback) request.callback();
         co_return;
       }
       CurrentFrameID = -1;
-      Raise(OnCycleCompleted);
+      RaiseHook(OnCycleCompleted);
       if (request.pauseBetween > 0) co_await engine::WaitForSeconds{request.pauseBetween};
       continue;
     }
@@ -94,7 +84,7 @@ engine::Sequence FrameSetAnimation2D::FrameLoop(PlayRequest request) {
       }
     }
     FrameShown(CurrentFrameID);
-    Raise(OnFrameChanging);
+    RaiseHook(OnFrameChanging);
     co_await engine::WaitForSeconds{delay};
   }
 }

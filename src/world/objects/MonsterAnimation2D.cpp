@@ -13,18 +13,13 @@
 #include "engine/SoundClip.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/Transform.h"
+#include "world/objects/AnimationHooks.h"
 #include "world/objects/DrawnFacing.h"
 
 namespace game {
 
 namespace {
 
-// Runs a hook on a copy, so that a hook replacing itself stays alive to its end.
-void Raise(const std::function<void()>& hook) {
-  if (!hook) return;
-  auto copy = hook;
-  copy();
-}
 
 // The digits after the last '_', or none.
 std::optional<std::int64_t> FrameNumber(std::string_view name) {
@@ -66,12 +61,12 @@ void MonsterAnimation2D::SetResID(const std::string& resID) {
 
 void MonsterAnimation2D::Pause() {
   IsPausing = true;
-  Raise(OnPause);
+  RaiseHook(OnPause);
 }
 
 void MonsterAnimation2D::Resume() {
   IsPausing = false;
-  Raise(OnResume);
+  RaiseHook(OnResume);
 }
 
 void MonsterAnimation2D::Stop() {
@@ -164,7 +159,7 @@ engine::Sequence MonsterAnimation2D::DoPlay(ActionType actionType, float duratio
   if (!isContinueFromCurrentFrame) CurrentFrameID = -1;
   IsPlaying = true;
   std::int32_t repeated = 0;
-  Raise(OnStart);
+  RaiseHook(OnStart);
   const auto count = static_cast<std::int32_t>(frames.size());
   const float delay = duration / static_cast<float>(count);
   for (;;) {
@@ -174,12 +169,12 @@ engine::Sequence MonsterAnimation2D::DoPlay(ActionType actionType, float duratio
       if (repeated < repeatCount) {
         repeated = (repeated + 1) % 100000007;
         CurrentFrameID = -1;
-        Raise(OnCycleCompleted);
+        RaiseHook(OnCycleCompleted);
         if (repeatAfter > 0) co_await engine::WaitForSeconds{repeatAfter};
         co_await engine::NextFrame{};
         continue;
       }
-      Raise(OnCycleCompleted);
+      RaiseHook(OnCycleCompleted);
       IsPlaying = false;
       if (callback) callback();
       co_return;
@@ -197,7 +192,7 @@ engine::Sequence MonsterAnimation2D::DoPlay(ActionType actionType, float duratio
         body->sprite.Reset();
       }
     }
-    Raise(OnFrameChanging);
+    RaiseHook(OnFrameChanging);
     co_await engine::WaitForSeconds{delay};
   }
 }
