@@ -1,20 +1,28 @@
 // A played session against the stand-in server: after the game login the game screen loads a
 // sample map and routes the session's commands; the server sends an add batch, a money change and
-// a remove batch, and the client state and the scene show them.
+// a remove batch, and the client state and the scene show them; a cast request is answered by the
+// leader's cast.
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "data/ItemData.h"
 #include "data/Loader.h"
 #include "net/GameInstance.h"
 #include "net/TCPGame.h"
+#include "net/handlers/RBTCPSkillManager.h"
 #include "net/handlers/StandInLoginTestSupport.h"
+#include "shell/RBGlobal.h"
+#include "shell/SampleDataTestSupport.h"
 #include "world/GGoodsPack.h"
 #include "world/SceneTestSupport.h"
+#include "world/combat/SkillManager.h"
 
 namespace game {
 namespace {
@@ -76,6 +84,42 @@ TEST(RouterEndToEnd, AddBatchMoneyAndRemoveBatchReachTheClientStateAndTheScene) 
   EXPECT_FALSE(Global::Data->SystemMonsters.contains(3001));
   EXPECT_TRUE(Global::Data->SystemMonsters.contains(3002));
 
+}
+
+// The cast request goes out on the socket and the server's cast comes back through the router.
+TEST(RouterEndToEnd, ACastRequestIsAnsweredByTheLeadersCast) {
+  SceneWorld w;
+  ASSERT_TRUE(testsupport::LoadSampleConfigFile("SkillData.xml", &Loader::LoadSkillData));
+  constexpr int kSkill = 101;  // a sample skill cast with the attack action
+  json script = testing::StandInLogin::SessionScript();
+  script["replies"]["104"][0]["fields"]["MapCode"] = 5;
+  // 45009 does not fit a signed 16-bit command: it travels as -20527.
+  script["replies"][std::to_string(static_cast<std::int16_t>(CmdId(TCPGameServerCmds::CMD_RB_C2G_USESKILL)))] =
+      json::array({json{{"cmd", CmdId(TCPGameServerCmds::CMD_RB_G2C_USESKILL)},
+                        {"record", "G2C_UseSkill"},
+                        {"echo", "C2G_UseSkill"},
+                        {"fields", {{"RoleID", 1001}}}}});
+  testing::StandInServer server(script.dump());
+  ASSERT_TRUE(server.Start());
+  testing::StandInLogin session(w);
+  ASSERT_TRUE(session.LogIn(server.Port(), 1001));
+  w.zone->scene->LoadScene(5, 100, 200, 0);
+  GameInstance::Game->CurrentSession.PlayGame = true;
+  std::shared_ptr<GSprite> leader = Global::Data->Leader();
+  ASSERT_TRUE(leader);
+  leader->SetDirection(Enum::Direction::LEFT);
+  SkillManager::IsWaitingToUseSkill = true;
+
+  ASSERT_TRUE(RBTCPSkillManager::SendUseSkill(kSkill, true));
+  leader->SetDirection(Enum::Direction::RIGHT);  // the reply is read on a later frame
+  ASSERT_TRUE(session.Until([] { return !SkillManager::IsWaitingToUseSkill; })) << "no cast came back";
+  EXPECT_FALSE(RBGlobal::FinishedUseSkillAction()) << "the cast's time runs";
+  EXPECT_EQ(leader->Direction(), Enum::Direction::LEFT) << "the echoed facing";
+  const std::vector<json> received = server.Received();
+  EXPECT_EQ(std::ranges::count_if(received, [](const json& p) {
+              return p["cmd"] == static_cast<std::int16_t>(CmdId(TCPGameServerCmds::CMD_RB_C2G_USESKILL));
+            }),
+            1);
 }
 
 }  // namespace
