@@ -270,6 +270,7 @@ void RBGlobal::Reset() {
   ChallengePartnerID = -1;
   ActiveFightWith.clear();
   _EnemyPlayerNameColor = _DangerousPlayerNameColor = engine::Color{};
+  WarnedDescriptionIDs.clear();
 }
 
 }  // namespace game

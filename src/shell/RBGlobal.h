@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -358,6 +359,25 @@ class RBGlobal {
   // off, then the one of the role's rank or title on.
   static void RefreshOfficeRankEffect(GSprite& sprite);
   static void RefreshSpecialTitleEffect(GSprite& sprite);
+
+  // Item, equipment and skill descriptions (text/). Each area's declarations go below its line.
+  // A catalogue description filled with its values ("{n}" takes values[n]); none, with one warning
+  // per property id, when it names a value beyond those given or does not read as a template.
+  static std::optional<std::string> FormatDescription(std::string_view description,
+                                                      std::span<const std::string> values, std::int32_t propertyID);
+  // Ids already warned about, so that a bad catalogue line does not flood the log on every tooltip.
+  static inline std::set<std::int32_t> WarnedDescriptionIDs;
+  // Catalogue queries and rules (text/RBGlobalItems.cpp).
+  // Value and star rating (text/RBGlobalStars.cpp).
+  // Enhancement, refining and crystal stones (text/RBGlobalForge.cpp).
+  // Magic-attribute texts (text/RBGlobalAttributeText.cpp).
+  // Skill-property texts (text/RBGlobalSkillText.cpp).
+  // Rolled properties and equipment attribute lines (text/RBGlobalEquipLines.cpp).
+  // Set, enhancement, signet, book, horse and formation lines (text/RBGlobalItemLines.cpp).
+
+  // Map, scene behaviours and overlays (world/). Each area's declarations go below its line.
+  // Static tables and item lists (shell/RBGlobalTables.cpp).
+  // Debug markers and navigation-map conversions (world/RBGlobalOverlays.cpp).
 
   static void Reset();
 

@@ -148,9 +148,11 @@ TEST(ResetGameStateTest, EveryHolderComesBackAsAtStart) {
          RBGlobal::LastDiffTimeToServer = 7;
          RBGlobal::DeviceInfo = "dev";
          RBGlobal::IsClickOnTarget = true;
+         RBGlobal::WarnedDescriptionIDs.insert(9);
        },
        [] {
-         return RBGlobal::LastDiffTimeToServer == 0 && RBGlobal::DeviceInfo.empty() && !RBGlobal::IsClickOnTarget;
+         return RBGlobal::LastDiffTimeToServer == 0 && RBGlobal::DeviceInfo.empty() && !RBGlobal::IsClickOnTarget &&
+                RBGlobal::WarnedDescriptionIDs.empty();
        }},
       {"RBGlobal combat targets and times",
        [] {
