@@ -224,46 +224,55 @@ bool SkillManager::IsValidTarget(const std::shared_ptr<GSprite>& target, bool ta
   return RBGlobal::CanAttack(*target) == targetMustBeEnemy;
 }
 
-std::vector<std::shared_ptr<GSprite>> SkillManager::FindNearestEnemies(const GSprite& sprite) {
-  RBObjectsManager* registry = RBObjectsManager::Instance();
-  if (!registry) return {};
-  std::vector<std::shared_ptr<GSprite>> found = registry->FindObjects<GSprite>(nullptr);
-  std::erase_if(found, [](const std::shared_ptr<GSprite>& s) { return !IsValidTarget(s, true, true); });
+namespace {
+
+// Every registered attackable living sprite with its distance, nearest first (ties keep registry
+// order).
+std::vector<std::pair<double, std::shared_ptr<GSprite>>> EnemiesByDistance(const GSprite& sprite) {
   std::vector<std::pair<double, std::shared_ptr<GSprite>>> byDistance;
+  RBObjectsManager* registry = RBObjectsManager::Instance();
+  if (!registry) return byDistance;
+  std::vector<std::shared_ptr<GSprite>> found = registry->FindObjects<GSprite>(nullptr);
   byDistance.reserve(found.size());
-  for (auto& s : found) byDistance.emplace_back(Distance(sprite, *s), std::move(s));
+  for (auto& s : found) {
+    if (SkillManager::IsValidTarget(s, true, true)) byDistance.emplace_back(Distance(sprite, *s), std::move(s));
+  }
   // Real distances: a truncated difference would be no strict weak order.
   std::stable_sort(byDistance.begin(), byDistance.end(),
                    [](const auto& a, const auto& b) { return a.first < b.first; });
-  found.clear();
-  for (auto& entry : byDistance) found.push_back(std::move(entry.second));
+  return byDistance;
+}
+
+}  // namespace
+
+std::vector<std::shared_ptr<GSprite>> SkillManager::FindNearestEnemies(const GSprite& sprite) {
+  std::vector<std::shared_ptr<GSprite>> found;
+  for (auto& entry : EnemiesByDistance(sprite)) found.push_back(std::move(entry.second));
   return found;
 }
 
 std::shared_ptr<GSprite> SkillManager::FindNearestEnemy(const GSprite& sprite, const TargetPredicate& predicate,
                                                         int MaxRanger) {
-  std::vector<std::shared_ptr<GSprite>> all = FindNearestEnemies(sprite);
-  auto first = [&predicate](const std::vector<std::shared_ptr<GSprite>>& list) -> std::shared_ptr<GSprite> {
-    for (const auto& s : list) {
-      if (!predicate || predicate(s)) return s;
-    }
-    return nullptr;
-  };
-  auto within = [&](double range) {
-    std::vector<std::shared_ptr<GSprite>> near;
-    for (const auto& s : all) {
-      if (Distance(sprite, *s) <= range) near.push_back(s);
-    }
-    return near;
-  };
+  const std::vector<std::pair<double, std::shared_ptr<GSprite>>> all = EnemiesByDistance(sprite);
+  auto accepted = [&predicate](const std::shared_ptr<GSprite>& s) { return !predicate || predicate(s); };
   if (MaxRanger != -1) {
-    std::vector<std::shared_ptr<GSprite>> near = within(MaxRanger);
+    std::vector<std::shared_ptr<GSprite>> near;
+    for (const auto& [distance, s] : all) {
+      if (distance <= MaxRanger) near.push_back(s);
+    }
     if (!near.empty()) {
       if (auto ordered = AutoFightOrder(sprite, near)) near = std::move(*ordered);
-      if (std::shared_ptr<GSprite> found = first(near)) return found;
+      for (const auto& s : near) {
+        if (accepted(s)) return s;
+      }
     }
   }
-  return first(within(FindEnemyRange));
+  // The list is sorted, so the search ends at the range.
+  for (const auto& [distance, s] : all) {
+    if (distance > FindEnemyRange) break;
+    if (accepted(s)) return s;
+  }
+  return nullptr;
 }
 
 bool SkillManager::LeaderUseSkill(int skillID, bool findNearestTarget, bool ignoreTarget, bool silentMode,
