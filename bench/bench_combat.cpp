@@ -172,5 +172,5 @@ void BM_SkillResultBurst_Baseline(benchmark::State& state) {
 
 BENCHMARK(BM_FindNearestEnemy)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FindNearestEnemy_Baseline)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_SkillResultBurst)->Unit(benchmark::kMicrosecond)->Iterations(300);
-BENCHMARK(BM_SkillResultBurst_Baseline)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SkillResultBurst)->Unit(benchmark::kMicrosecond)->Iterations(1000);
+BENCHMARK(BM_SkillResultBurst_Baseline)->Unit(benchmark::kMicrosecond)->Iterations(1000);
