@@ -105,6 +105,12 @@ TEST(RouterEndToEnd, ACastRequestIsAnsweredByTheLeadersCast) {
   ASSERT_TRUE(session.LogIn(server.Port(), 1001));
   w.zone->scene->LoadScene(5, 100, 200, 0);
   GameInstance::Game->CurrentSession.PlayGame = true;
+  // Each clock reply of the login reloads the map and makes the leader again: wait for the last.
+  for (std::size_t seen = 0;;) {
+    session.Until([] { return false; }, std::chrono::milliseconds(200));
+    if (server.Received().size() == seen) break;
+    seen = server.Received().size();
+  }
   std::shared_ptr<GSprite> leader = Global::Data->Leader();
   ASSERT_TRUE(leader);
   leader->SetDirection(Enum::Direction::LEFT);
@@ -112,7 +118,8 @@ TEST(RouterEndToEnd, ACastRequestIsAnsweredByTheLeadersCast) {
 
   ASSERT_TRUE(RBTCPSkillManager::SendUseSkill(kSkill, true));
   leader->SetDirection(Enum::Direction::RIGHT);  // the reply is read on a later frame
-  ASSERT_TRUE(session.Until([] { return !SkillManager::IsWaitingToUseSkill; })) << "no cast came back";
+  ASSERT_TRUE(session.Until([] { return RBGlobal::LastUseSkillTick != RBGlobal::kNeverTick; })) << "no cast came back";
+  EXPECT_FALSE(SkillManager::IsWaitingToUseSkill);
   EXPECT_FALSE(RBGlobal::FinishedUseSkillAction()) << "the cast's time runs";
   EXPECT_EQ(leader->Direction(), Enum::Direction::LEFT) << "the echoed facing";
   const std::vector<json> received = server.Received();
