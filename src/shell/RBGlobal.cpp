@@ -271,6 +271,7 @@ void RBGlobal::Reset() {
   ActiveFightWith.clear();
   _EnemyPlayerNameColor = _DangerousPlayerNameColor = engine::Color{};
   WarnedDescriptionIDs.clear();
+  ResetTables();
 }
 
 }  // namespace game

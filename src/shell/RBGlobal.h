@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <concepts>
 #include <cstdint>
 #include <functional>
@@ -15,6 +16,7 @@
 #include <vector>
 
 #include "data/Enum.h"
+#include "data/Table.h"
 #include "engine/Color.h"
 #include "engine/Math.h"
 #include "shell/Point.h"
@@ -37,6 +39,7 @@ struct SkillDataEx;
 class TaskData;
 class TeamMemberAttributes;
 struct GMapData;
+struct ItemData;
 class UIListItemBox;
 
 // The static helper every subsystem uses.
@@ -377,6 +380,38 @@ class RBGlobal {
 
   // Map, scene behaviours and overlays (world/). Each area's declarations go below its line.
   // Static tables and item lists (shell/RBGlobalTables.cpp).
+  // The name last used in a private chat.
+  static inline std::string LastPrivateToRoleName;
+  // The five elements an equipment kind recommends, by the item's own series 1 to 5 (entry
+  // series - 1); a kind without a row recommends none.
+  static const std::map<Enum::KE_ITEM_EQUIP_DETAILTYPE, std::array<int, 5>>& SeriesFix();
+  static constexpr float PEEL_RESTORE_RATE_12 = 0.03f;
+  static constexpr float PEEL_RESTORE_RATE_14 = 0.05f;
+  static constexpr float ENHANCE_COST_RATE = 0.1f;
+  // The effect shown over an NPC for its quest state (1 to 6); a state without a row shows none.
+  static const std::map<int, int>& NpcTaskStateEffects();
+  // Played on the leader when a quest is accepted and when it is completed.
+  static constexpr int RoleReceiveTaskEffect = 83;
+  static constexpr int RoleCompleteTaskEffect = 85;
+  // Item templates by id, in the catalogue's order; each list is built on its first read from
+  // Loader::Items and kept until Reset; they point into the catalogue and are reset with it.
+  using ItemCatalogue = Table<std::int32_t, const ItemData*>;
+  static inline std::optional<ItemCatalogue> listPetHPMedicines;
+  static inline std::optional<ItemCatalogue> listHPMedicines;
+  static inline std::optional<ItemCatalogue> listMPMedicines;
+  static inline std::optional<ItemCatalogue> listFoods;
+  static inline std::optional<ItemCatalogue> listWines;
+  // A medicine effect named "skill_param2_v" (companion medicine).
+  static const ItemCatalogue& ListPetHPMedicines();
+  // "lifepotion_v", companion medicines left out.
+  static const ItemCatalogue& ListHPMedicines();
+  // "manapotion_v".
+  static const ItemCatalogue& ListMPMedicines();
+  // "lifegrow_v" or "managrow_v".
+  static const ItemCatalogue& ListFoods();
+  // Kind 1 with a particular type from 48 to 52.
+  static const ItemCatalogue& ListWines();
+  static void ResetTables();
   // Debug markers and navigation-map conversions (world/RBGlobalOverlays.cpp).
 
   static void Reset();

@@ -168,6 +168,20 @@ TEST(ResetGameStateTest, EveryHolderComesBackAsAtStart) {
                 RBGlobal::_EnemyPlayerNameColor == engine::Color{} &&
                 RBGlobal::_DangerousPlayerNameColor == engine::Color{};
        }},
+      {"RBGlobal chat name and item lists",
+       [] {
+         RBGlobal::LastPrivateToRoleName = "A";
+         RBGlobal::ListPetHPMedicines();
+         RBGlobal::ListHPMedicines();
+         RBGlobal::ListMPMedicines();
+         RBGlobal::ListFoods();
+         RBGlobal::ListWines();
+       },
+       [] {
+         return RBGlobal::LastPrivateToRoleName.empty() && !RBGlobal::listPetHPMedicines &&
+                !RBGlobal::listHPMedicines && !RBGlobal::listMPMedicines && !RBGlobal::listFoods &&
+                !RBGlobal::listWines;
+       }},
       {"SkillManager.CurrentWaitingSkillID", [] { SkillManager::CurrentWaitingSkillID = 8; },
        [] { return SkillManager::CurrentWaitingSkillID == -1; }},
       {"SkillData.Prioritized", [&] { SetPrioritized(skill, 3); }, [&] { return Prioritized(skill) == 0; }},
