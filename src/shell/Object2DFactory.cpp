@@ -2,7 +2,9 @@
 
 #include "engine/Templates.h"
 #include "shell/ResourceLoader.h"
+#include "world/DebugObject.h"
 #include "world/SelectTargetDeco.h"
+#include "world/WorldNavigationMapObject.h"
 #include "world/combat/Effect.h"
 #include "world/objects/CharacterPreview.h"
 #include "world/objects/MonsterPreview.h"
@@ -29,6 +31,8 @@ SelectTargetDeco* Object2DFactory::MakeSelectTargetDeco() { return Make<SelectTa
 
 Effect* Object2DFactory::MakeEffect() { return Make<Effect>("Effect"); }
 
+DebugObject* Object2DFactory::MakeDebugObject() { return Make<DebugObject>("DebugObject"); }
+
 namespace {
 void RegisterBuilt(const std::string& name, void (*build)(engine::SceneObject&)) {
   std::string full = std::string(Object2DFactory::kTemplateFolder) + name;
@@ -45,6 +49,9 @@ void Object2DFactory::RegisterTemplates() {
   RegisterBuilt("MonsterPreview", MonsterPreview::BuildTemplate);
   RegisterWith<SelectTargetDeco>("SelectTargetDeco");
   RegisterBuilt("Effect", Effect::BuildTemplate);
+  RegisterBuilt("DebugObject", DebugObject::BuildTemplate);
+  // A debugging aid no scene carries; a scene that wants one instantiates it.
+  RegisterBuilt("WorldNavigationMapObject", WorldNavigationMapObject::BuildTemplate);
 }
 
 }  // namespace game

@@ -10,6 +10,7 @@
 namespace game {
 
 class CharacterPreview;
+class DebugObject;
 class Effect;
 class SelectTargetDeco;
 
@@ -44,6 +45,8 @@ class Object2DFactory {
   // The map's target ring and its click-move mark, from "SelectTargetDeco" and "Effect".
   static SelectTargetDeco* MakeSelectTargetDeco();
   static Effect* MakeEffect();
+  // A debug marker from "DebugObject".
+  static DebugObject* MakeDebugObject();
   // The object templates the factory makes without game data.
   static void RegisterTemplates();
 

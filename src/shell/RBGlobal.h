@@ -413,6 +413,21 @@ class RBGlobal {
   static const ItemCatalogue& ListWines();
   static void ResetTables();
   // Debug markers and navigation-map conversions (world/RBGlobalOverlays.cpp).
+  // A marker of `size` units square at the world point for `lifeTime` seconds (DebugObject); nothing,
+  // with an error line, without its template.
+  static void ShowDebugObjectAtPos(int x, int y, int size, float lifeTime);
+  // World units and the picture of the local map: (x * w / RealMapSize.x, y * h / RealMapSize.y)
+  // with (w, h) the current map view's minimap size, and back. The zero point without map data,
+  // without a minimap, or when a size has a zero side.
+  static engine::Vector2 WorldPositionToWorldNavigationMapPosition(const engine::Vector2& world);
+  static engine::Vector2 WorldNavigationMapPositionToWorldPosition(const engine::Vector2& onMap);
+  // The same for a given map size and picture size.
+  static engine::Vector2 WorldPositionToWorldNavigationMapPosition(const engine::Vector2& world,
+                                                                   const engine::Vector2& realMapSize,
+                                                                   const engine::Vector2& pictureSize);
+  static engine::Vector2 WorldNavigationMapPositionToWorldPosition(const engine::Vector2& onMap,
+                                                                   const engine::Vector2& realMapSize,
+                                                                   const engine::Vector2& pictureSize);
 
   static void Reset();
 
