@@ -3,6 +3,7 @@
 #include "engine/Templates.h"
 #include "shell/ResourceLoader.h"
 #include "world/DebugObject.h"
+#include "world/PrintBlock.h"
 #include "world/SelectTargetDeco.h"
 #include "world/WorldNavigationMapObject.h"
 #include "world/combat/Effect.h"
@@ -50,7 +51,8 @@ void Object2DFactory::RegisterTemplates() {
   RegisterWith<SelectTargetDeco>("SelectTargetDeco");
   RegisterBuilt("Effect", Effect::BuildTemplate);
   RegisterBuilt("DebugObject", DebugObject::BuildTemplate);
-  // A debugging aid no scene carries; a scene that wants one instantiates it.
+  // Debugging aids no scene carries; a scene that wants one instantiates it.
+  RegisterBuilt("PrintBlock", PrintBlock::BuildTemplate);
   RegisterBuilt("WorldNavigationMapObject", WorldNavigationMapObject::BuildTemplate);
 }
 
