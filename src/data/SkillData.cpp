@@ -226,7 +226,8 @@ EnchantSkill EnchantSkill::Parse(const pugi::xml_node& element) {
   r.Name = X::Required<std::string>(element, "Name");
   for (pugi::xml_node related : element.children("RelatedSkill")) {
     RelatedSkill skill = RelatedSkill::Parse(related);
-    r.RelatedSkills.insert_or_assign(skill.ID, std::move(skill));
+    const std::int32_t id = skill.ID;
+    r.RelatedSkills.Set(id, std::move(skill));
   }
   return r;
 }

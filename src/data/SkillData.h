@@ -115,7 +115,7 @@ struct RelatedSkill {
 struct EnchantSkill {
   std::int32_t ID = 0;
   std::string Name;
-  std::map<std::int32_t, RelatedSkill> RelatedSkills;
+  Table<std::int32_t, RelatedSkill> RelatedSkills;  // file order
 
   static EnchantSkill Parse(const pugi::xml_node& element);
 };

@@ -60,6 +60,7 @@ constexpr const char* kEnchantSkills = R"(<EnchantSkills>
       </Symbol>
     </RelatedSkill>
     <RelatedSkill ID="101"/>
+    <RelatedSkill ID="50"/>
   </Skill>
 </EnchantSkills>)";
 
@@ -192,8 +193,12 @@ TEST_F(SkillDataTest, EnchantmentsCopyTheValueTypeIntoEveryLevel) {
   const EnchantSkill* enchant = Loader::EnchantSkills.Find(7);
   ASSERT_NE(enchant, nullptr);
   EXPECT_EQ(enchant->Name, "Cường hóa kiếm pháp");
-  ASSERT_EQ(enchant->RelatedSkills.size(), 2u);
-  const RelatedSkill& related = enchant->RelatedSkills.at(100);
+  // Walked in file order, not by id.
+  std::vector<std::int32_t> order;
+  for (const auto& [id, skill] : enchant->RelatedSkills) order.push_back(id);
+  EXPECT_EQ(order, (std::vector<std::int32_t>{100, 101, 50}));
+  ASSERT_NE(enchant->RelatedSkills.Find(100), nullptr);
+  const RelatedSkill& related = *enchant->RelatedSkills.Find(100);
   EXPECT_EQ(related.ID, 100);
   ASSERT_EQ(related.Properties.size(), 99u);
   // Integer slope 10/3 = 3; index 3 starts at its single point.
@@ -202,7 +207,7 @@ TEST_F(SkillDataTest, EnchantmentsCopyTheValueTypeIntoEveryLevel) {
   EXPECT_EQ(ShowLevel(related.Properties, 3), "1314={6, 0, 5}/3,0,-2 ");
   EXPECT_EQ(ShowLevel(related.Properties, 5), "1314={13, 0, 5}/3,0,-2 ");
   EXPECT_EQ(ShowLevel(related.Properties, 99), "1314={295, 0, 5}/3,0,-2 ");
-  EXPECT_EQ(ShowLevel(enchant->RelatedSkills.at(101).Properties, 50), "");
+  EXPECT_EQ(ShowLevel(enchant->RelatedSkills.Find(101)->Properties, 50), "");
 
   pugi::xml_document doc = Parse(kEnchantSkills);
   EnchantSkillAttribute attribute = EnchantSkillAttribute::Parse(doc.document_element().child("Skill").child("RelatedSkill"));
