@@ -3,10 +3,9 @@
 #include <algorithm>
 #include <unordered_map>
 
-#include <unicode/normalizer2.h>
-#include <unicode/unistr.h>
 
 #include "shell/RBGlobal.h"
+#include "shell/Utf8Text.h"
 
 namespace game {
 
@@ -47,18 +46,8 @@ void ResetPrioritized() { PrioritizedByDbID().clear(); }
 std::string Creator(const GoodsData& goods) {
   auto it = goods.otherparams().find(static_cast<std::int32_t>(ItemPramenter::Creator));
   if (it == goods.otherparams().end()) return {};
-  const std::string& raw = it->second;
   // Ill-formed bytes (the record does not reject them) become U+FFFD here.
-  icu::UnicodeString text = icu::UnicodeString::fromUTF8(
-      icu::StringPiece(raw.data(), static_cast<std::int32_t>(std::min<std::size_t>(raw.size(), INT32_MAX))));
-  UErrorCode status = U_ZERO_ERROR;
-  const icu::Normalizer2* nfc = icu::Normalizer2::getNFCInstance(status);
-  std::string out;
-  if (U_SUCCESS(status)) {
-    icu::UnicodeString composed = nfc->normalize(text, status);
-    if (U_SUCCESS(status)) return composed.toUTF8String(out);
-  }
-  return text.toUTF8String(out);
+  return utf8::Nfc(it->second);
 }
 
 std::int32_t Camp(const ReputeInfo& repute) { return repute.dbid() / 100; }

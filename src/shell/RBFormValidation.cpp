@@ -2,7 +2,6 @@
 
 #include "shell/Utf8Text.h"
 
-#include <unicode/normalizer2.h>
 #include <unicode/regex.h>
 #include <unicode/uchar.h>
 #include <unicode/uniset.h>
@@ -17,14 +16,7 @@ namespace {
 
 using utf8::FromUtf8;
 
-icu::UnicodeString ToNfc(const icu::UnicodeString& text) {
-  UErrorCode status = U_ZERO_ERROR;
-  const icu::Normalizer2* nfc = icu::Normalizer2::getNFCInstance(status);
-  if (U_FAILURE(status)) throw std::runtime_error("ICU NFC data is not available");
-  icu::UnicodeString result = nfc->normalize(text, status);
-  if (U_FAILURE(status)) throw std::runtime_error("ICU NFC normalisation failed");
-  return result;
-}
+using utf8::Nfc;
 
 using utf8::Compile;
 
@@ -71,7 +63,7 @@ bool RBFormValidation::IsValidString(std::string_view text, bool allowEmpty, boo
   if (text.empty()) return allowEmpty;
   icu::UnicodeString decoded;
   if (!FromUtf8(text, decoded)) return false;
-  icu::UnicodeString checked = ToNfc(decoded);
+  icu::UnicodeString checked = Nfc(decoded);
 
   static const std::unique_ptr<icu::RegexPattern> kDigit = Compile(u"\\d");
   static const std::unique_ptr<icu::RegexPattern> kMark = Compile(u"[\\.\\,\\;\\:\\+\\-\\*\\/\\(\\)]");
@@ -94,7 +86,7 @@ std::string RBFormValidation::StandardizeString(std::string_view text, bool remo
   }
   std::string out;
   // Last, since removing a blank can bring a letter and a combining mark together.
-  ToNfc(result).toUTF8String(out);
+  Nfc(result).toUTF8String(out);
   return out;
 }
 

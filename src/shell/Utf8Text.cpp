@@ -1,9 +1,11 @@
 #include "shell/Utf8Text.h"
 
+#include <unicode/normalizer2.h>
 #include <unicode/uchar.h>
 #include <unicode/ustring.h>
 #include <unicode/utf8.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace game::utf8 {
@@ -21,6 +23,22 @@ bool FromUtf8(std::string_view text, icu::UnicodeString& out) {
   u_strFromUTF8(buffer, length, &length, text.data(), size, &status);
   out.releaseBuffer(U_SUCCESS(status) ? length : 0);
   return U_SUCCESS(status);
+}
+
+icu::UnicodeString Nfc(const icu::UnicodeString& text) {
+  UErrorCode status = U_ZERO_ERROR;
+  const icu::Normalizer2* nfc = icu::Normalizer2::getNFCInstance(status);
+  if (U_FAILURE(status)) return text;
+  icu::UnicodeString composed = nfc->normalize(text, status);
+  return U_SUCCESS(status) ? composed : text;
+}
+
+std::string Nfc(std::string_view text) {
+  if (text.empty()) return {};
+  icu::UnicodeString wide = icu::UnicodeString::fromUTF8(
+      icu::StringPiece(text.data(), static_cast<std::int32_t>(std::min<std::size_t>(text.size(), INT32_MAX))));
+  std::string out;
+  return Nfc(wide).toUTF8String(out);
 }
 
 std::unique_ptr<icu::RegexPattern> Compile(const char16_t* pattern, std::uint32_t flags) {

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <string_view>
 
 namespace game::utf8 {
@@ -15,6 +16,10 @@ namespace game::utf8 {
 bool FromUtf8(std::string_view text, icu::UnicodeString& out);
 // Trims Unicode white space; an ill-formed byte is not white space and stops the trim.
 std::string_view TrimWhiteSpace(std::string_view text);
+// Unicode composed form (NFC); the text as it is when the normaliser is not available. Ill-formed
+// bytes of the UTF-8 form become U+FFFD.
+icu::UnicodeString Nfc(const icu::UnicodeString& text);
+std::string Nfc(std::string_view text);
 // Raises std::runtime_error when the pattern does not compile.
 std::unique_ptr<icu::RegexPattern> Compile(const char16_t* pattern, std::uint32_t flags = 0);
 

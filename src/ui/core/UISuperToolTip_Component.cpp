@@ -4,8 +4,6 @@
 #include <cmath>
 #include <optional>
 
-#include <unicode/normalizer2.h>
-#include <unicode/unistr.h>
 
 #include "data/ActionSets.h"
 #include "engine/LayoutGroup.h"
@@ -13,6 +11,7 @@
 #include "engine/Scene.h"
 #include "engine/Templates.h"
 #include "shell/RBGlobal.h"
+#include "shell/Utf8Text.h"
 #include "ui/core/SpriteFromArchive.h"
 #include "ui/core/UIButtonSprite.h"
 #include "ui/core/UIEquipStarIcon.h"
@@ -21,16 +20,6 @@
 namespace game {
 
 namespace {
-
-std::string Nfc(const std::string& raw) {
-  icu::UnicodeString text = icu::UnicodeString::fromUTF8(raw);
-  UErrorCode status = U_ZERO_ERROR;
-  const icu::Normalizer2* nfc = icu::Normalizer2::getNFCInstance(status);
-  if (U_FAILURE(status)) return raw;
-  icu::UnicodeString composed = nfc->normalize(text, status);
-  std::string out;
-  return U_SUCCESS(status) ? composed.toUTF8String(out) : raw;
-}
 
 // A new copy of a part template under its row; null, with an error line naming it, when the
 // template is unknown or lacks the component.
@@ -68,7 +57,7 @@ void UISuperToolTip_Component::SetShortDesc(std::string text) {
 }
 
 void UISuperToolTip_Component::SetContent(const std::string& text) {
-  if (UIText_Content) UIText_Content->SetText(text.empty() ? text : Nfc(text));
+  if (UIText_Content) UIText_Content->SetText(text.empty() ? text : utf8::Nfc(text));
 }
 
 void UISuperToolTip_Component::SetAuthorName(std::string text) {
