@@ -146,20 +146,24 @@ struct Equip_Random_Pos {
   static Equip_Random_Pos Parse(const pugi::xml_node& element);
 };
 
+// The enhancement preview: the chance shown (at most 100), the fee and the uncapped chance.
+struct CalcProb {
+  double nProb = 0;
+  std::int64_t nMoney = 0;
+  double nTrueProb = 0;
+};
+// The compose preview: the two possible products with their chances, and the fee.
+struct ComposeItem {
+  const ItemData* nItemMinLevel = nullptr;  // a template of Loader::Items
+  std::int32_t nMinLevelRate = 0;
+  const ItemData* nItemMaxLevel = nullptr;
+  std::int32_t nMaxLevelRate = 0;
+  std::int32_t nFee = 0;
+};
+
 struct Equip_Level {
-  // Holders for the equipment composing window; nothing here fills them.
-  struct CalcProb {
-    double nProb = 0;
-    std::int64_t nMoney = 0;
-    double nTrueProb = 0;
-  };
-  struct ComposeItem {
-    const ItemData* nItemMinLevel = nullptr;  // a template of Loader::Items
-    std::int32_t nMinLevelRate = 0;
-    const ItemData* nItemMaxLevel = nullptr;
-    std::int32_t nMaxLevelRate = 0;
-    std::int32_t nFee = 0;
-  };
+  using CalcProb = ::game::CalcProb;
+  using ComposeItem = ::game::ComposeItem;
 
   std::int32_t Level = 0;
   std::int32_t Value = 0;

@@ -28,13 +28,17 @@ struct Vector2;
 
 namespace game {
 
+struct CalcProb;
+struct ComposeItem;
 class DecoBotData;
 class GoodsData;
 class GSprite;
 class IObject;
+struct ItemData;
 class NPCTaskState;
 class RoleData;
 class RoleDataMini;
+struct StarLevelStruct;
 struct SkillDataEx;
 class TaskData;
 class TeamMemberAttributes;
@@ -371,8 +375,93 @@ class RBGlobal {
   // Ids already warned about, so that a bad catalogue line does not flood the log on every tooltip.
   static inline std::set<std::int32_t> WarnedDescriptionIDs;
   // Catalogue queries and rules (text/RBGlobalItems.cpp).
+  // The template's name in composed form (NFC); "" for an unknown id.
+  static std::string GetItemName(int itemID);
+  // With the enhancement suffix, when asked, for equipment and companion equipment up to the
+  // pendant: " +{level}" once enhanced, else " - Chưa cường hóa".
+  static std::string GetItemName(const GoodsData& goods, bool includeEnhancement);
+  // Kind tests on the template; false for an unknown id.
+  static bool IsPetEquipItem(int itemID);
+  static bool IsEquipD(int itemID);
+  static bool IsSignet(int itemID);
+  static bool IsItemCanUse(int itemID);
+  static bool IsDiscountCoupon(int itemID);
+  // Genres 1 to 4, and 7.
+  static bool IsItemEquip(int genre);
+  static bool IsPetEquip(int genre);
+  // Detail types 1 to 11, and below 12.
+  static bool CanEquipEnhance(const ItemData& item);
+  static bool CanEquipBeEnhance(const ItemData& item);
+  static int GetEquipType(int detailType) { return detailType; }
+  // A record that shows a template: count 1, durability 100, the template's element; null for none.
+  static std::shared_ptr<GoodsData> CreateItemPreview(const ItemData* item);
+  // The first item of the role's list worn at the position; null for no role or nothing there.
+  static const GoodsData* GetEquipData(const RoleData* role, int position);
+  // The leader's items of a template: whether a stack is left, and the sum of the stacks (worn
+  // ones included); false and 0 without a leader.
+  static bool HaveItem(int itemID);
+  static std::int64_t GetItemCountInBag(int itemID);
+  // Bindings below 3 may be sold; never an enhanced equipment or an unknown template.
+  static bool IsItemCanBeSold(int bindType) { return bindType < 3; }
+  static bool IsCanBeSold(const GoodsData& goods);
+  // "Chưa mở" and "Chưa rõ" for a kind or slot without a name.
+  static std::string GetEquipTypeString(int detailType);
+  static std::string GetPetEquipTypeString(int petSlot);
+  // Equipment kind -> the recommended element for each element 1 to 5 of the item.
+  static const std::map<std::int32_t, std::array<std::int32_t, 5>> SeriesFix;
+  // The recommended element of a template by its own element; 0 without one.
+  static std::int32_t GetRecommendSeries(const ItemData& item);
+  // "Dùng cho <color=#RRGGBB>Môn phái hệ {element}</color>" by the instance's element; "" without one.
+  static std::string GetRecommendSeriesText(const GoodsData& goods);
+  // The element's name and colour; "Vô" and white for an element the game data lacks.
+  static std::string GetElementString(int element, engine::Color& color);
+  // The faction's element as text with its colour; "Vô" and white for an unknown faction.
+  static std::string GetFactionElementString(std::int64_t factionID, engine::Color& color);
+  // Six upper-case hex digits of a colour's red, green and blue.
+  static std::string ToHexRGB(const engine::Color& color);
   // Value and star rating (text/RBGlobalStars.cpp).
+  // The star band of an equipment, a copy with its Value set to the item's wealth; none for an
+  // unknown template, an item that is not equipment or a star level without a band.
+  static std::optional<StarLevelStruct> StarCalculation(const GoodsData& goods);
+  // The name colour by the band; white for an item that is no equipment, green without a band.
+  static engine::Color GetItemColor(const GoodsData& goods);
+  // The weapon glow tier 0 to 4 by the band's stars.
+  static std::int32_t GetWeaponEnhanceType(const GoodsData& goods);
+  // The item's chat link in its name colour; "" for no item.
+  static std::string GetItemDescInfoStringForChat(const GoodsData* goods);
   // Enhancement, refining and crystal stones (text/RBGlobalForge.cpp).
+  static constexpr float ENHANCE_COST_RATE = 0.1f;
+  static constexpr float PEEL_RESTORE_RATE_12 = 0.03f;
+  static constexpr float PEEL_RESTORE_RATE_14 = 0.05f;
+  // The stone catalogues by item id, highest level first; built on first use, emptied with the
+  // game data (Loader::Reset).
+  using StoneCatalogue = Table<std::int32_t, const ItemData*>;
+  static inline std::optional<StoneCatalogue> listCrystalStones;
+  static inline std::optional<StoneCatalogue> listCrystalStonesnew;
+  static inline std::optional<StoneCatalogue> listttla;
+  static const StoneCatalogue& ListCrystalStones();
+  static const StoneCatalogue& ListCrystalStonesNew();
+  static const StoneCatalogue& ListTayTuyLA();
+  static std::int32_t CalculateEquipMaxEnhanceLevel(const ItemData& item);
+  static bool IsRefinedEquip(const ItemData* item);
+  static bool IsRefinedEquipStone(const ItemData* item);
+  // Chance and fee of enhancing with the chosen stones; chance 0 when the fee leaves nothing.
+  static CalcProb GetEquipEnhanceRequirement(const std::vector<const GoodsData*>& stones, const GoodsData& equip);
+  static ComposeItem GetComposeCrystalStonesProduct(const std::vector<const GoodsData*>& stones, bool bound);
+  // The stones a split pays out, one entry per stone.
+  static std::vector<const ItemData*> GetCrystalStonesBySplitingEquip(const GoodsData& equip, float rate);
+  static std::vector<const ItemData*> GetCrystalStonesBySplitingHighLevelCrystalStone(const GoodsData& stone,
+                                                                                      float rate);
+  static std::vector<const ItemData*> GetCrystalStonesBySplitingHighLevelCrystalStoneBT(const GoodsData& stone);
+  static double CalcEnhanceValue(const GoodsData& equip);
+  static std::int32_t CalcRefineMoney(const GoodsData& equip);
+  // Percent, not capped; 0 when the equipment has no enhancement value.
+  static std::int32_t CalculateRefineRate(const GoodsData& equip, const std::vector<const GoodsData*>& stones);
+  // Levels a signet by fed five-element stones; stops at the top level or a level without a row.
+  static void CalculateSignetEnhance(std::int32_t totalFS, std::int32_t level, std::int64_t exp,
+                                     std::int32_t& nextLevel, std::int64_t& nextExp);
+  static bool IsEquipAbleToRefineIntoFS(const GoodsData& equip);
+  static std::int32_t CalculateTotalFSByRefiningEquip(const GoodsData& equip);
   // Magic-attribute texts (text/RBGlobalAttributeText.cpp).
   // Skill-property texts (text/RBGlobalSkillText.cpp).
   // Rolled properties and equipment attribute lines (text/RBGlobalEquipLines.cpp).
