@@ -12,6 +12,7 @@
 #include "data/Loader.h"
 #include "data/XmlAttributes.h"
 #include "engine/Archive.h"
+#include "shell/RBGlobal.h"
 #include "shell/ResourceLoader.h"
 
 namespace game {
@@ -207,6 +208,10 @@ void Loader::ResetItemTables() {
   EquipRefineRecipesStone.clear();
   EquipRefineRecipes.clear();
   LifeSkills.reset();
+  // The stone catalogues point into Items.
+  RBGlobal::listCrystalStones.reset();
+  RBGlobal::listCrystalStonesnew.reset();
+  RBGlobal::listttla.reset();
   g_nAccrueSeries.fill(0);
   g_nConquerSeries.fill(0);
   g_nAccruedSeries.fill(0);

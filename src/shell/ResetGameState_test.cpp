@@ -154,6 +154,13 @@ TEST(ResetGameStateTest, EveryHolderComesBackAsAtStart) {
          return RBGlobal::LastDiffTimeToServer == 0 && RBGlobal::DeviceInfo.empty() && !RBGlobal::IsClickOnTarget &&
                 RBGlobal::WarnedDescriptionIDs.empty();
        }},
+      {"RBGlobal stone catalogues",
+       [] {
+         RBGlobal::listCrystalStones.emplace();
+         RBGlobal::listCrystalStonesnew.emplace();
+         RBGlobal::listttla.emplace();
+       },
+       [] { return !RBGlobal::listCrystalStones && !RBGlobal::listCrystalStonesnew && !RBGlobal::listttla; }},
       {"RBGlobal combat targets and times",
        [] {
          RBGlobal::ChallengePartnerID = 4;
