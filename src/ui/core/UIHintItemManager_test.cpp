@@ -31,7 +31,7 @@ struct HintTest : PopupTest {
     }
     loop.scene().CreateObject("UIHintItemManager")->AddComponent<UIHintItemManager>();
   }
-  // "name|SL: n" of each hint window on screen, oldest first.
+  // "coloured name|SL: n" of each hint window on screen, oldest first.
   std::vector<std::string> Hints() const {
     std::vector<std::string> shown;
     for (UIHintItemText* hint : OnTop<UIHintItemText>())
@@ -53,16 +53,16 @@ TEST_F(HintTest, PiecesOfOneItemMergeAndHintsComeHalfASecondApartInOrder) {
   EXPECT_EQ(UIHintItemManager::Instance()->elements.front()->ItemGD, first) << "the first piece's record";
 
   loop.Step(0.01f);
-  EXPECT_EQ(Hints(), (S{"Kim Sang Dược|SL: 8"}));
+  EXPECT_EQ(Hints(), (S{"<color=#FFFFFF>Kim Sang Dược</color>|SL: 8"}));
   UIHintItemManager::AddHint(Goods(1), 3);  // shown already: a new hint
   loop.Step(0.3f);
   EXPECT_EQ(Hints().size(), 1u);
   loop.Step(0.3f);
-  EXPECT_EQ(Hints(), (S{"Kim Sang Dược|SL: 8", "Bạch Vân Tán|SL: 4"}));
+  EXPECT_EQ(Hints(), (S{"<color=#FFFFFF>Kim Sang Dược</color>|SL: 8", "<color=#FFFFFF>Bạch Vân Tán</color>|SL: 4"}));
   loop.Steps(2, 0.3f);
   EXPECT_EQ(Hints().back(), "|SL: 3");
   loop.Steps(2, 0.3f);
-  EXPECT_EQ(Hints().back(), "Kim Sang Dược|SL: 3");
+  EXPECT_EQ(Hints().back(), "<color=#FFFFFF>Kim Sang Dược</color>|SL: 3");
   loop.Steps(12, 0.25f);
   EXPECT_TRUE(Hints().empty()) << "each hint animates away and destroys itself";
 
@@ -72,6 +72,20 @@ TEST_F(HintTest, PiecesOfOneItemMergeAndHintsComeHalfASecondApartInOrder) {
   loop.Steps(4, 0.25f);
   EXPECT_TRUE(Hints().empty());
   EXPECT_TRUE(UIHintItemManager::Instance()->hintByItemID.empty());
+}
+
+TEST_F(HintTest, AnEquipmentIsNamedWithItsEnhancementInItsQualityColour) {
+  ItemData sword;
+  sword.ItemID = 3;
+  sword.Name = "Kiếm";
+  sword.Genre = 1;
+  sword.DetailType = 1;
+  Loader::Items.Set(3, sword);
+  auto forged = Goods(3);
+  forged->set_forge_level(2);
+  UIHintItemManager::AddHint(forged, 1);
+  loop.Step(0.01f);
+  EXPECT_EQ(Hints(), (std::vector<std::string>{"<color=#78FF1F>Kiếm +2</color>|SL: 1"})) << "green without a band";
 }
 
 TEST_F(HintTest, BottomTextsComeEveryThreeQuartersOfASecondSkippingOnesGone) {

@@ -12,6 +12,7 @@
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
 #include "net/proto/RoleRecords.pb.h"
+#include "shell/RBGlobal.h"
 #include "ui/core/SpriteFromArchive.h"
 #include "ui/core/UIItemBox.h"
 
@@ -21,8 +22,9 @@ void UIHintItemText::SetData(std::shared_ptr<GoodsData> data) {
   _Data = std::move(data);
   const ItemData* item = _Data ? Loader::Items.Find(_Data->goodsid()) : nullptr;
   if (!item) return;
-  // The display name and quality colour come with the item descriptions; the template's name until then.
-  if (UIText_Name) UIText_Name->SetText(item->Name);
+  if (UIText_Name)
+    UIText_Name->SetText(fmt::format("<color=#{0}>{1}</color>", RBGlobal::ToHexRGB(RBGlobal::GetItemColor(*_Data)),
+                                     RBGlobal::GetItemName(*_Data, true)));
   if (!UIImage_Icon) return;
   SpriteFromArchive& icon = *UIImage_Icon;
   icon.BundleDir = item->IconBundleDir;

@@ -194,7 +194,7 @@ void UIItemBox::DoRefresh() {
     Show(UIText_Durability.get(), true);
     SetDurability(_Data->strong());
     SetQuantity(1);
-    SetEnhanceType(0);  // the star-rated glow waits for the enhancement rule
+    SetEnhanceType(RBGlobal::GetWeaponEnhanceType(*_Data));
     RedrawDurability();
   } else {
     Show(UIText_Quantity.get(), false);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "data/ItemData.h"
+#include "data/ItemRules.h"
 #include "data/Loader.h"
 #include "engine/SceneObject.h"
 #include "engine/Templates.h"
@@ -166,6 +167,23 @@ TEST_F(ItemSlot, ExactlyOneGlowAndTheClickIsTheCallersOrNone) {
     slot->SetEnhanceType(type);
     for (int level = 1; level <= 4; ++level) EXPECT_EQ(Shown(glows[level - 1]), level == type) << type;
   }
+
+  // An equipment glows by its star band: 17 half stars are 8.5 stars.
+  auto tables = std::make_shared<ItemValueCaculation>();
+  Equip_StarLevel row;
+  row.STAR_LEVEL = 17;
+  tables->List_Equip_StarLevel.push_back(row);
+  StarLevelStruct band;
+  band.StarLevel = 17;
+  tables->List_StarLevelStruct.push_back(band);
+  Loader::ItemValues = tables;
+  Loader::Items.Find(kEquip)->Level = 1;
+  slot->SetData(Goods(kEquip, 1, 100, 0, ""));
+  EXPECT_EQ(slot->EnhanceType(), 3);
+  EXPECT_TRUE(Shown(glows[2]));
+  slot->SetData(Goods(kBagItem, 1, 100, 0, ""));
+  EXPECT_EQ(slot->EnhanceType(), 0);
+
   EXPECT_TRUE(slot->Click) << "the tooltip by default";
   int clicks = 0;
   slot->Click = [&] { ++clicks; };
