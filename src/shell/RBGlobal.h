@@ -367,6 +367,9 @@ class RBGlobal {
   static void RefreshOfficeRankEffect(GSprite& sprite);
   static void RefreshSpecialTitleEffect(GSprite& sprite);
 
+  // Item templates picked from the catalogue, pointing into it.
+  using ItemCatalogue = Table<std::int32_t, const ItemData*>;
+
   // Item, equipment and skill descriptions (text/). Each area's declarations go below its line.
   // A catalogue description filled with its values ("{n}" takes values[n]); none, with one warning
   // per property id, when it names a value beyond those given or does not read as a template.
@@ -407,8 +410,6 @@ class RBGlobal {
   // "Chưa mở" and "Chưa rõ" for a kind or slot without a name.
   static std::string GetEquipTypeString(int detailType);
   static std::string GetPetEquipTypeString(int petSlot);
-  // Equipment kind -> the recommended element for each element 1 to 5 of the item.
-  static const std::map<std::int32_t, std::array<std::int32_t, 5>> SeriesFix;
   // The recommended element of a template by its own element; 0 without one.
   static std::int32_t GetRecommendSeries(const ItemData& item);
   // "Dùng cho <color=#RRGGBB>Môn phái hệ {element}</color>" by the instance's element; "" without one.
@@ -430,18 +431,14 @@ class RBGlobal {
   // The item's chat link in its name colour; "" for no item.
   static std::string GetItemDescInfoStringForChat(const GoodsData* goods);
   // Enhancement, refining and crystal stones (text/RBGlobalForge.cpp).
-  static constexpr float ENHANCE_COST_RATE = 0.1f;
-  static constexpr float PEEL_RESTORE_RATE_12 = 0.03f;
-  static constexpr float PEEL_RESTORE_RATE_14 = 0.05f;
   // The stone catalogues by item id, highest level first; built on first use, emptied with the
   // game data (Loader::Reset).
-  using StoneCatalogue = Table<std::int32_t, const ItemData*>;
-  static inline std::optional<StoneCatalogue> listCrystalStones;
-  static inline std::optional<StoneCatalogue> listCrystalStonesnew;
-  static inline std::optional<StoneCatalogue> listttla;
-  static const StoneCatalogue& ListCrystalStones();
-  static const StoneCatalogue& ListCrystalStonesNew();
-  static const StoneCatalogue& ListTayTuyLA();
+  static inline std::optional<ItemCatalogue> listCrystalStones;
+  static inline std::optional<ItemCatalogue> listCrystalStonesnew;
+  static inline std::optional<ItemCatalogue> listttla;
+  static const ItemCatalogue& ListCrystalStones();
+  static const ItemCatalogue& ListCrystalStonesNew();
+  static const ItemCatalogue& ListTayTuyLA();
   static std::int32_t CalculateEquipMaxEnhanceLevel(const ItemData& item);
   static bool IsRefinedEquip(const ItemData* item);
   static bool IsRefinedEquipStone(const ItemData* item);
@@ -484,7 +481,6 @@ class RBGlobal {
   static constexpr int RoleCompleteTaskEffect = 85;
   // Item templates by id, in the catalogue's order; each list is built on its first read from
   // Loader::Items and kept until Reset; they point into the catalogue and are reset with it.
-  using ItemCatalogue = Table<std::int32_t, const ItemData*>;
   static inline std::optional<ItemCatalogue> listPetHPMedicines;
   static inline std::optional<ItemCatalogue> listHPMedicines;
   static inline std::optional<ItemCatalogue> listMPMedicines;

@@ -16,10 +16,10 @@ namespace game {
 
 namespace {
 
-using StoneCatalogue = RBGlobal::StoneCatalogue;
+using ItemCatalogue = RBGlobal::ItemCatalogue;
 
 // Crystal-stone templates of the given kinds, highest level first, equal levels in catalogue order.
-StoneCatalogue BuildCatalogue(std::initializer_list<std::int16_t> kinds) {
+ItemCatalogue BuildCatalogue(std::initializer_list<std::int16_t> kinds) {
   std::vector<const ItemData*> stones;
   for (const auto& [id, item] : Loader::Items)
     if (item.Category == 0 && item.Genre == 18 && item.DetailType == 1 &&
@@ -27,7 +27,7 @@ StoneCatalogue BuildCatalogue(std::initializer_list<std::int16_t> kinds) {
       stones.push_back(&item);
   std::stable_sort(stones.begin(), stones.end(),
                    [](const ItemData* a, const ItemData* b) { return a->Level > b->Level; });
-  StoneCatalogue catalogue;
+  ItemCatalogue catalogue;
   for (const ItemData* stone : stones) catalogue.Set(stone->ItemID, stone);
   return catalogue;
 }
@@ -66,7 +66,7 @@ template <class Real>
 std::vector<const ItemData*> PayOut(Real value, std::int32_t binding) {
   std::vector<const ItemData*> result;
   if (!std::isfinite(value)) return result;
-  const StoneCatalogue& stones = RBGlobal::ListCrystalStones();
+  const ItemCatalogue& stones = RBGlobal::ListCrystalStones();
   const ItemData* smallest = nullptr;
   for (const auto& [id, stone] : stones)
     if (stone->Level == 1) {
@@ -92,17 +92,17 @@ std::vector<const ItemData*> PayOut(Real value, std::int32_t binding) {
 
 }  // namespace
 
-const StoneCatalogue& RBGlobal::ListCrystalStones() {
+const ItemCatalogue& RBGlobal::ListCrystalStones() {
   if (!listCrystalStones) listCrystalStones = BuildCatalogue({1, 114});
   return *listCrystalStones;
 }
 
-const StoneCatalogue& RBGlobal::ListCrystalStonesNew() {
+const ItemCatalogue& RBGlobal::ListCrystalStonesNew() {
   if (!listCrystalStonesnew) listCrystalStonesnew = BuildCatalogue({15143});
   return *listCrystalStonesnew;
 }
 
-const StoneCatalogue& RBGlobal::ListTayTuyLA() {
+const ItemCatalogue& RBGlobal::ListTayTuyLA() {
   if (!listttla) listttla = BuildCatalogue({15142});
   return *listttla;
 }
@@ -164,7 +164,7 @@ ComposeItem RBGlobal::GetComposeCrystalStonesProduct(const std::vector<const Goo
     if (stone->binding() == 1) bound = true;
     total += item->ItemValue;
   }
-  const StoneCatalogue& catalogue = ListCrystalStones();
+  const ItemCatalogue& catalogue = ListCrystalStones();
   std::int32_t lower = 0;
   for (const auto& [id, stone] : catalogue)
     if (stone->ItemValue <= total) {

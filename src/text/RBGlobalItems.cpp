@@ -54,8 +54,9 @@ bool Meets(const ReqProp& req, const RoleData* leader) {
 // The recommended element of a kind for an item element 1 to 5; 0 outside the table.
 std::int32_t Recommended(std::int32_t detailType, std::int32_t series) {
   if (series < 1 || series > 5) return 0;
-  auto it = RBGlobal::SeriesFix.find(detailType);
-  return it == RBGlobal::SeriesFix.end() ? 0 : it->second[static_cast<std::size_t>(series - 1)];
+  const auto& table = RBGlobal::SeriesFix();
+  auto it = table.find(static_cast<Enum::KE_ITEM_EQUIP_DETAILTYPE>(detailType));
+  return it == table.end() ? 0 : it->second[static_cast<std::size_t>(series - 1)];
 }
 
 template <class Test>
@@ -65,12 +66,6 @@ bool KindOf(int itemID, Test test) {
 }
 
 }  // namespace
-
-const std::map<std::int32_t, std::array<std::int32_t, 5>> RBGlobal::SeriesFix = {
-    {1, {1, 2, 3, 4, 5}}, {2, {1, 2, 3, 4, 5}},  {9, {1, 2, 3, 4, 5}},  {3, {3, 4, 2, 5, 1}},
-    {5, {3, 4, 2, 5, 1}}, {4, {2, 5, 4, 1, 3}},  {8, {2, 5, 4, 1, 3}},  {6, {5, 3, 1, 2, 4}},
-    {7, {5, 3, 1, 2, 4}}, {10, {4, 1, 5, 3, 2}}, {11, {4, 1, 5, 3, 2}},
-};
 
 std::string RBGlobal::ToHexRGB(const engine::Color& color) {
   auto byte = [](float channel) {
