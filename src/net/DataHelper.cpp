@@ -202,6 +202,48 @@ std::optional<std::vector<std::uint8_t>> DataHelper::HexStringToBytes(std::strin
   return out;
 }
 
+std::optional<std::vector<std::uint8_t>> DataHelper::FromBase64(std::string_view text) {
+  auto sextet = [](char c) {
+    if (c >= 'A' && c <= 'Z') return c - 'A';
+    if (c >= 'a' && c <= 'z') return c - 'a' + 26;
+    if (c >= '0' && c <= '9') return c - '0' + 52;
+    if (c == '+') return 62;
+    if (c == '/') return 63;
+    return -1;
+  };
+  std::string symbols;
+  symbols.reserve(text.size());
+  for (char c : text)
+    if (c != ' ' && c != '\t' && c != '\r' && c != '\n' && c != '\f' && c != '\v') symbols.push_back(c);
+  if (symbols.size() % 4 != 0) return std::nullopt;
+  std::size_t padding = 0;
+  while (padding < symbols.size() && symbols[symbols.size() - 1 - padding] == '=') ++padding;
+  if (padding > 2) return std::nullopt;
+  std::vector<std::uint8_t> out;
+  out.reserve(symbols.size() / 4 * 3);
+  std::uint32_t bits = 0;
+  int count = 0;
+  for (std::size_t i = 0; i < symbols.size() - padding; ++i) {
+    const int v = sextet(symbols[i]);
+    if (v < 0) return std::nullopt;
+    bits = (bits << 6) | static_cast<std::uint32_t>(v);
+    if (++count == 4) {
+      out.push_back(static_cast<std::uint8_t>(bits >> 16));
+      out.push_back(static_cast<std::uint8_t>(bits >> 8));
+      out.push_back(static_cast<std::uint8_t>(bits));
+      bits = 0;
+      count = 0;
+    }
+  }
+  if (count == 3) {
+    out.push_back(static_cast<std::uint8_t>(bits >> 10));
+    out.push_back(static_cast<std::uint8_t>(bits >> 2));
+  } else if (count == 2) {
+    out.push_back(static_cast<std::uint8_t>(bits >> 4));
+  }
+  return out;
+}
+
 std::string DataHelper::DecodeUtf8(std::span<const std::uint8_t> bytes) {
   std::string out;
   // ICU turns every ill-formed sequence into U+FFFD.

@@ -63,6 +63,9 @@ class DataHelper {
   static std::string Bytes2HexString(std::span<const std::uint8_t> bytes);
   // Two hexadecimal digits per byte, either case; nothing for an odd length or another character.
   static std::optional<std::vector<std::uint8_t>> HexStringToBytes(std::string_view hex);
+  // Standard Base64 ("+", "/", "=" padding to a multiple of four); white space is skipped.
+  // Nothing for any other character, a bad length or misplaced padding.
+  static std::optional<std::vector<std::uint8_t>> FromBase64(std::string_view text);
 
   // A number field: the client's integer grammar (engine/ParseInteger.h); never throws.
   template <class Int>

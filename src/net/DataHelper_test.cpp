@@ -110,5 +110,29 @@ TEST(DataHelperTest, NumberFieldsTakeOneSignOnly) {
   for (const auto& c : cases) EXPECT_EQ(DataHelper::ParseInteger<int>(c.text), c.value) << '"' << c.text << '"';
 }
 
+
+TEST(DataHelperTest, Base64IsStrictAboutLengthPaddingAndAlphabet) {
+  using Bytes = std::vector<std::uint8_t>;
+  struct Case {
+    const char* text;
+    std::optional<Bytes> bytes;
+  } cases[] = {
+      {"", Bytes{}},
+      {"TWFu", Bytes{'M', 'a', 'n'}},
+      {"TWE=", Bytes{'M', 'a'}},
+      {"TQ==", Bytes{'M'}},
+      {" T W\r\nE =\t", Bytes{'M', 'a'}},  // white space anywhere is skipped
+      {"+/+/", Bytes{0xFB, 0xFF, 0xBF}},
+      {"TWE", std::nullopt},     // not a multiple of four
+      {"TQ=", std::nullopt},
+      {"T===", std::nullopt},    // three padding characters
+      {"TQ==TQ==", std::nullopt},  // padding before the end
+      {"TW=u", std::nullopt},
+      {"-_-_", std::nullopt},    // the URL alphabet is not this one
+      {"TWF\xC3", std::nullopt},
+  };
+  for (const Case& c : cases) EXPECT_EQ(DataHelper::FromBase64(c.text), c.bytes) << '"' << c.text << '"';
+}
+
 }  // namespace
 }  // namespace game
