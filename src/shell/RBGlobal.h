@@ -35,6 +35,8 @@ class GoodsData;
 class GSprite;
 class IObject;
 struct ItemData;
+class ItemGenByteData;
+class ItemGenByteDataa;
 class NPCTaskState;
 class RoleData;
 class RoleDataMini;
@@ -462,6 +464,41 @@ class RBGlobal {
   // Magic-attribute texts (text/RBGlobalAttributeText.cpp).
   // Skill-property texts (text/RBGlobalSkillText.cpp).
   // Rolled properties and equipment attribute lines (text/RBGlobalEquipLines.cpp).
+  // Texts end each line with "\n"; none throws for unknown data. `element` is the instance's
+  // Series, `enh` its Forge_level.
+  // Props read as a record: nothing when it is empty, holds "ERORR", is not standard Base64,
+  // does not parse, or inflates past the cap. The rolled form is taken only when no list tag
+  // arrives as a plain number (the older form's encoding).
+  static std::optional<ItemGenByteData> ReadItemGenByteData(std::string_view props);
+  static std::optional<ItemGenByteDataa> ReadItemGenByteDataa(std::string_view props);
+  // Empty, or holding "ERORR": the lines come from the template's ranges.
+  static bool IsTemplateProps(std::string_view props);
+  // Socket, base and green lines; a record that is not the rolled form goes to the older builder.
+  static std::string InitEquipBaseAttributes(std::string_view props, const ItemData* item, std::int32_t element,
+                                             std::int32_t enh);
+  static std::string InitEquipBaseAttributesold(std::string_view props, const ItemData* item, std::int32_t element,
+                                                std::int32_t enh);
+  // The template's base lines under their head (horses).
+  static std::string InitEquipBaseAttributes1(std::string_view props, const ItemData* item, std::int32_t element,
+                                              std::int32_t enh);
+  // The five-element activation head and the hidden lines.
+  static std::string InitEquipHiddenProbs(std::string_view props, const ItemData* item, std::int32_t element,
+                                          std::int32_t enh, bool allOrnament);
+  static std::string InitEquipHiddenProbsold(std::string_view props, const ItemData* item, std::int32_t element,
+                                             std::int32_t enh, bool allOrnament);
+  // Some worn item's template enhances with "active_all_ornament".
+  static bool IsActive_all_ornament();
+  static std::string GetSeriesText(std::int32_t element);
+  static std::string GetAccrueByName(std::int32_t element);
+  static std::string GetSeriesEnhanceByName(std::int32_t element, engine::Color& color);
+  static std::string GetSeriesConqueByName(std::int32_t element, engine::Color& color);
+  static std::string GetResValue(std::int32_t element);
+  static std::string GetEquipPositionString(std::int32_t position);
+  static std::int32_t GetEquipPositionByEquipType(std::int32_t detailType);
+  // The Series of the leader's first item worn there with a known template; 0 for none.
+  static std::int32_t GetItemSeriesByPostion(std::int32_t position);
+  // current * 100 / (max - min), toward zero; 0 for an empty range.
+  static std::int64_t RecaculationPercent(std::int64_t min, std::int64_t max, std::int64_t current);
   // Set, enhancement, signet, book, horse and formation lines (text/RBGlobalItemLines.cpp).
 
   // Map, scene behaviours and overlays (world/). Each area's declarations go below its line.
