@@ -500,6 +500,19 @@ class RBGlobal {
   // current * 100 / (max - min), toward zero; 0 for an empty range.
   static std::int64_t RecaculationPercent(std::int64_t min, std::int64_t max, std::int64_t current);
   // Set, enhancement, signet, book, horse and formation lines (text/RBGlobalItemLines.cpp).
+  // The set block of a template; empty without a set.
+  static std::string InitActiveSuite(const ItemData* item);
+  // The leader's items worn (Using 0..99) whose template is of the set.
+  static std::int32_t CountAllSuiteID(std::int32_t suiteID);
+  static bool GetActiveSuteIDByPos(std::int32_t suiteID, std::int32_t position);
+  static std::string InitEquipEnhance(const GoodsData& goods, const ItemData* item);
+  // Signet lines; InitSignetProperty is the two five-element lines alone.
+  static std::string InitEquipBaseAttributesAn(const GoodsData& goods, std::string_view props, const ItemData* item,
+                                               std::int32_t element, std::int32_t enh);
+  static std::string InitSignetProperty(const GoodsData& goods, const ItemData* item);
+  static std::string InitBookProperty(const GoodsData& goods, const ItemData* item);
+  static std::string InitHorseProperty(const ItemData* item);
+  static std::string InitZhenProperty(const ItemData* item);
 
   // Map, scene behaviours and overlays (world/). Each area's declarations go below its line.
   // Static tables and item lists (shell/RBGlobalTables.cpp).
