@@ -45,7 +45,6 @@ struct SkillDataEx;
 class TaskData;
 class TeamMemberAttributes;
 struct GMapData;
-struct ItemData;
 class UIListItemBox;
 
 // The static helper every subsystem uses.
