@@ -45,6 +45,18 @@ std::string RunsText(const DrawItem& item) {
   return text;
 }
 
+std::string TurnAndLineText(const DrawItem& item) {
+  std::string text;
+  if (item.angle != 0) text += " | rot " + Fixed(item.angle, 2);
+  if (!item.line.empty()) {
+    const Vector2 &first = item.line.front(), &last = item.line.back();
+    text += fmt::format(" | line {} ({}, {})..({}, {}) width {}..{}", item.line.size(), Fixed(first.x, 2),
+                        Fixed(first.y, 2), Fixed(last.x, 2), Fixed(last.y, 2), Fixed(item.startWidth, 2),
+                        Fixed(item.endWidth, 2));
+  }
+  return text;
+}
+
 }  // namespace
 
 std::string DrawItem::ToString() const {
@@ -54,7 +66,7 @@ std::string DrawItem::ToString() const {
                      Fixed(position.x, 2), Fixed(position.y, 2), Fixed(size.x, 2), Fixed(size.y, 2), Fixed(color.r, 3),
                      Fixed(color.g, 3), Fixed(color.b, 3), Fixed(color.a, 3), flipX ? "X" : "-", flipY ? "Y" : "-",
                      sortingLayer, sortingOrder, Fixed(depth, 6)) +
-         RunsText(*this);
+         TurnAndLineText(*this) + RunsText(*this);
 }
 
 std::ostream& operator<<(std::ostream& out, const DrawItem& item) { return out << item.ToString(); }

@@ -31,6 +31,11 @@ struct DrawItem {
   int fontSize = 0;  // a label's; what a run without its own size takes
   Vector2 position;  // world x, y of the pivot
   Vector2 size;      // drawn size in world units, after the object's world scale
+  float angle = 0;   // degrees about the view axis, counter-clockwise round the pivot
+  // A line renderer's points (world x, y) and its widths at the first and the last point.
+  std::vector<Vector2> line;
+  float startWidth = 0;
+  float endWidth = 0;
   Color color;
   bool flipX = false;
   bool flipY = false;
@@ -41,8 +46,9 @@ struct DrawItem {
   // One line, fields in a fixed order and fixed decimals, so that lists compare as text:
   //   camera | object | archive:picture:sprite [x,y wxh] | "text" | (x, y) | w x h | rgba(r, g, b, a)
   //   | flip XY | layer order | z depth
-  // and, for a label, | size N | its runs, each [ "text" or sprite N, then colour, size, b i s,
-  // link=id as far as the run sets them ].
+  // then | rot A when turned, | line N (x0, y0)..(xn, yn) width s..e for a line, and, for a label,
+  // | size N | its runs, each [ "text" or sprite N, then colour, size, b i s, link=id as far as the
+  // run sets them ].
   std::string ToString() const;
   friend bool operator==(const DrawItem&, const DrawItem&) = default;
 };

@@ -1,11 +1,14 @@
 #include "engine/DrawList.h"
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 #include <tuple>
 #include <utility>
 
 #include "engine/Camera.h"
 #include "engine/Canvas.h"
+#include "engine/LineRenderer.h"
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
 #include "engine/SortingLayers.h"
@@ -48,19 +51,39 @@ Bounds ViewOf(const Camera& camera) {
   return {low.x, low.y, high.x, high.y};
 }
 
-// A flip mirrors the sprite about its pivot.
+// A flip mirrors the sprite about its pivot; a turn turns it round the pivot.
 Bounds BoundsOf(const DrawItem& item, float pivotX, float pivotY) {
   double px = item.flipX ? 1.0 - pivotX : pivotX;
   double py = item.flipY ? 1.0 - pivotY : pivotY;
-  double left = item.position.x - px * item.size.x, bottom = item.position.y - py * item.size.y;
+  double left = -px * item.size.x, bottom = -py * item.size.y;
   double right = left + item.size.x, top = bottom + item.size.y;
-  return {std::min(left, right), std::min(bottom, top), std::max(left, right), std::max(bottom, top)};
+  double radians = item.angle * std::numbers::pi / 180.0;
+  double c = item.angle == 0 ? 1 : std::cos(radians), s = item.angle == 0 ? 0 : std::sin(radians);
+  Bounds b{INFINITY, INFINITY, -INFINITY, -INFINITY};
+  for (double x : {left, right}) {
+    for (double y : {bottom, top}) {
+      double wx = item.position.x + x * c - y * s, wy = item.position.y + x * s + y * c;
+      b = {std::min(b.left, wx), std::min(b.bottom, wy), std::max(b.right, wx), std::max(b.top, wy)};
+    }
+  }
+  return b;
+}
+
+// The points' box grown by half the wider end.
+Bounds LineBounds(const DrawItem& item) {
+  double half = std::max(std::abs(item.startWidth), std::abs(item.endWidth)) / 2;
+  Bounds b{INFINITY, INFINITY, -INFINITY, -INFINITY};
+  for (const Vector2& p : item.line) {
+    b = {std::min<double>(b.left, p.x), std::min<double>(b.bottom, p.y), std::max<double>(b.right, p.x),
+         std::max<double>(b.top, p.y)};
+  }
+  return {b.left - half, b.bottom - half, b.right + half, b.top + half};
 }
 
 struct Entry {
   DrawItem item;
-  const SpriteRenderer* renderer;
-  float pivotX, pivotY;
+  const Component* renderer;
+  Bounds bounds;
   int layerIndex;
 };
 
@@ -73,7 +96,7 @@ DrawList DrawList::Capture(const Scene& scene) {
   }
   std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
 
-  // What every renderer would draw, whichever camera sees it; in creation order.
+  // What every renderer would draw, whichever camera sees it: sprites, then lines, each in creation order.
   std::vector<Entry> drawable;
   int defaultIndex = SortingLayers::IndexOf(SortingLayers::kDefault);
   for (const SpriteRenderer* r : SpriteRenderer::Live()) {
@@ -96,8 +119,27 @@ DrawList DrawList::Capture(const Scene& scene) {
     item.sortingLayer = r->sortingLayerName();
     item.sortingOrder = r->sortingOrder;
     item.depth = WorldZ(t);
+    item.angle = t.viewAngle();
     int index = SortingLayers::IndexOf(item.sortingLayer);
-    drawable.push_back({std::move(item), r, sprite->pivotX(), sprite->pivotY(), index < 0 ? defaultIndex : index});
+    Bounds bounds = BoundsOf(item, sprite->pivotX(), sprite->pivotY());
+    drawable.push_back({std::move(item), r, bounds, index < 0 ? defaultIndex : index});
+  }
+  for (const LineRenderer* r : LineRenderer::Live()) {
+    if (!Shown(*r, scene) || r->points_.empty()) continue;
+    const Transform& t = r->transform();
+    Vector3 at = t.position();
+    DrawItem item;
+    item.object = ScenePath(t);
+    item.position = {at.x, at.y};
+    for (const Vector3& p : r->points_) item.line.push_back({p.x, p.y});
+    item.startWidth = r->startWidth;
+    item.endWidth = r->endWidth;
+    item.color = r->color;
+    item.sortingLayer = SortingLayers::kDefault;
+    item.sortingOrder = r->sortingOrder;
+    item.depth = WorldZ(t);
+    Bounds bounds = LineBounds(item);
+    drawable.push_back({std::move(item), r, bounds, defaultIndex});
   }
 
   DrawList list;
@@ -105,7 +147,7 @@ DrawList DrawList::Capture(const Scene& scene) {
     Bounds view = ViewOf(*camera);
     std::vector<const Entry*> seen;
     for (const Entry& e : drawable) {
-      if (camera->SeesLayer(e.renderer->gameObject().layer()) && BoundsOf(e.item, e.pivotX, e.pivotY).Meets(view))
+      if (camera->SeesLayer(e.renderer->gameObject().layer()) && e.bounds.Meets(view))
         seen.push_back(&e);
     }
     std::stable_sort(seen.begin(), seen.end(), [](const Entry* a, const Entry* b) {

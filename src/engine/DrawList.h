@@ -14,9 +14,10 @@ class Scene;
 //
 // Cameras draw by ascending depth (then creation order), each listing what it sees: an active
 // object on a layer in its culling mask, whose enabled renderer holds a live sprite on a live
-// picture and whose bounds meet the camera's view (a transparent one is still listed). Within a
-// camera: sorting-layer index, then sortingOrder, then world z from the highest down (whoever
-// places an object gives it z = y / 10000, so lower objects draw in front), then creation order.
+// picture, or whose line renderer holds points, and whose bounds (turned with the object) meet the
+// camera's view (a transparent one is still listed). Within a camera: sorting-layer index, then
+// sortingOrder, then world z from the highest down (whoever places an object gives it
+// z = y / 10000, so lower objects draw in front), then creation order, sprites before lines.
 // Screen-space canvases draw after every camera (see Canvas).
 class DrawList {
  public:

@@ -10,6 +10,7 @@
 #include "engine/Canvas.h"
 #include "engine/Image.h"
 #include "engine/Label.h"
+#include "engine/LineRenderer.h"
 #include "engine/RectTransform.h"
 #include "engine/Scene.h"
 #include "engine/SortingLayers.h"
@@ -127,6 +128,36 @@ TEST_F(DrawListTest, DepthIsSummedInDoubleAndSizeFollowsTheWorldScale) {
   std::ostringstream line;
   line << items[1];
   EXPECT_EQ(line.str(), items[1].ToString());
+}
+
+TEST_F(DrawListTest, TurnedSpritesAndLinesAreCulledByWhatTheyCover) {
+  AddCamera("Main Camera", {0, 0, -10}, 0);  // sees x -640..640, y -360..360
+  // Pivot at the bottom centre, 32 x 48: standing it cannot reach the view; lying on its side it does.
+  Add("Standing", hero0, {-680, 0, 0});
+  // The parent's turn adds to its own; where it stands is not turned with it.
+  SceneObject* turned = loop.scene().CreateObject("Turned", root);
+  turned->transform().localEulerAngles.z = -30;
+  SpriteRenderer* lying = Add("Lying", hero0, {-680, 0, 0}, turned);
+  lying->transform().localEulerAngles = {10, 20, -60};  // only the view axis is drawn
+  LineRenderer* ring = loop.scene().CreateObject("Ring", root)->AddComponent<LineRenderer>();
+  ring->SetPositionCount(3);
+  for (int i = 0; i < 3; ++i) ring->SetPosition(i, {650.0f + 10 * i, 5, 0});
+  ring->SetPosition(3, {0, 0, 0});  // beyond the count: ignored
+  ring->startWidth = 2;
+  ring->endWidth = 30;  // half of the wider end reaches back into the view
+  ring->sortingOrder = -1;
+  loop.scene().CreateObject("Empty", root)->AddComponent<LineRenderer>();
+  LineRenderer* away = loop.scene().CreateObject("Away", root)->AddComponent<LineRenderer>();
+  away->SetPositionCount(2);
+  away->SetPosition(0, {700, 0, 0});
+  away->SetPosition(1, {800, 0, 0});
+  loop.Step();
+
+  EXPECT_EQ(DrawList::Capture(loop.scene()).ToString(),
+            "Main Camera | Scene 2D Root/Ring | :: [0,0 0x0] | \"\" | (0.00, 0.00) | 0.00 x 0.00 | rgba(1.000, 1.000, 1.000, 1.000) | flip -- | Default -1 | z 0.000000 | line 3 (650.00, 5.00)..(670.00, 5.00) width 2.00..30.00\n"
+            "Main Camera | Scene 2D Root/Turned/Lying | Sprites/hero.rpk:hero:hero_0 [0,0 32x48] | \"\" | (-680.00, 0.00) | 32.00 x 48.00 | rgba(1.000, 1.000, 1.000, 1.000) | flip -- | Default 0 | z 0.000000 | rot -90.00\n");
+  ring->endWidth = 2;
+  EXPECT_EQ(DrawList::Capture(loop.scene()).items().size(), 1u);
 }
 
 TEST_F(DrawListTest, CanvasesDrawAfterTheWorldBySortOrderAndSiblingOrder) {

@@ -76,6 +76,12 @@ Vector3 Transform::lossyScale() const {
   return localScale.Scaled(parent_->lossyScale());
 }
 
+float Transform::viewAngle() const {
+  float angle = 0;
+  for (const Transform* t = this; t; t = t->parent_) angle += t->localEulerAngles.z;
+  return angle;
+}
+
 void Transform::SetPosition(const Vector3& world) {
   if (!parent_) {
     localPosition = world;

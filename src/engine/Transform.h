@@ -10,7 +10,9 @@ namespace engine {
 class SceneObject;
 
 // Place of a scene object in its tree. Positions are local to the parent; the world position
-// adds the parents' positions scaled by their scales (the 2D client never rotates a transform).
+// adds the parents' positions scaled by their scales. A rotation is kept whole as Euler angles in
+// degrees, but only its angle about the view axis (z) is drawn, and it turns the object's own
+// picture, not where its children stand.
 class Transform {
  public:
   explicit Transform(SceneObject& owner) : owner_(owner) {}
@@ -34,9 +36,12 @@ class Transform {
 
   Vector3 localPosition;
   Vector3 localScale{1, 1, 1};
+  Vector3 localEulerAngles;  // degrees
   Vector3 position() const;
   void SetPosition(const Vector3& world);
   Vector3 lossyScale() const;
+  // Degrees about the view axis, counter-clockwise: the z angles summed from the root.
+  float viewAngle() const;
 
  private:
   friend class SceneObject;
