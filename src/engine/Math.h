@@ -21,4 +21,11 @@ struct Vector3 {
   Vector3 Scaled(const Vector3& s) const { return {x * s.x, y * s.y, z * s.z}; }
 };
 
+// One frame of critically damped smoothing of `current` toward `target`: a spring that settles in
+// about `smoothTime` seconds (at least 0.0001) without overshoot, its speed kept in `velocity`
+// between calls. It never passes the target; a frame of no time moves nothing.
+float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime);
+// The same on each axis.
+Vector3 SmoothDamp(const Vector3& current, const Vector3& target, Vector3& velocity, float smoothTime, float deltaTime);
+
 }  // namespace engine
