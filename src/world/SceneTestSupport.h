@@ -13,6 +13,7 @@
 #include "audio/AudioPlayer.h"
 #include "autoplay/RBStoryBoard.h"
 #include "engine/Clock.h"
+#include "engine/SpriteRenderer.h"
 #include "engine/Templates.h"
 #include "engine/TestLoop.h"
 #include "engine/TestSupport.h"
@@ -108,6 +109,12 @@ struct SceneWorld {
       engine::Templates::Register(AudioPlayer::kPoolName, AudioPlayer::BuildTemplate);
     }
     pool->Models.push_back({AudioPlayer::kPoolName, AudioPlayer::kPoolName, 4, true, -1});
+    // After-images of the trails.
+    if (!engine::Templates::Contains("SpriteRenderer")) {
+      engine::Templates::Register("SpriteRenderer",
+                                  [](engine::SceneObject& root) { root.AddComponent<engine::SpriteRenderer>(); });
+    }
+    pool->Models.push_back({"SpriteRenderer", "SpriteRenderer", 10, true, -1});
     pool->MaxSpawnEachFrame = -1;
     registry = host->AddComponent<RBObjectsManager>();
     registry->Renders = FirstScene::Renders();
