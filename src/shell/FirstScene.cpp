@@ -28,7 +28,10 @@
 #include "ui/core/PopupTemplates.h"
 #include "ui/core/TemplateParts.h"
 #include "ui/core/UIFlyingText.h"
+#include "world/FPSCounter.h"
+#include "world/FollowTarget.h"
 #include "world/GScene.h"
+#include "world/SmoothCamera2D.h"
 #include "world/objects/HeadWidgets.h"
 
 namespace game {
@@ -53,10 +56,14 @@ void BuildScene(engine::SceneObject& root) {
   engine::SortingLayers::Set({"Default", "2D Object"});
   engine::Scene& scene = root.scene();
   auto* game = root.AddComponent<MainGame>();
+  root.AddComponent<FPSCounter>();
 
+  // The scene gives the cameras and the minimap the leader to follow once it stands.
   game->MainCamera = AddCamera(root, "MainCamera");
+  game->MainCamera->gameObject().AddComponent<SmoothCamera2D>();
   engine::Camera* radar = AddCamera(root, "RadarMapCamera");
   radar->cullingMask = 0;  // the radar map gives it what it shows
+  radar->gameObject().AddComponent<FollowTarget>();
   game->RadarMapCamera = radar;
   // Previews' cameras are made from it; the template itself draws nothing.
   engine::Camera* preview = AddCamera(root, "ObjectPreviewCameraTemplate");
@@ -66,6 +73,7 @@ void BuildScene(engine::SceneObject& root) {
   game->RenderPipeline2D = scene.CreateObject("RenderPipeline2D", &root);
   game->MainCanvas = FirstScene::BuildMainCanvas(root)->gameObject().GetComponent<engine::Canvas>();
   game->MinimapCanvas = FirstScene::BuildMinimapCanvas(root)->gameObject().GetComponent<engine::Canvas>();
+  game->MinimapCanvas->gameObject().AddComponent<FollowTarget>();
   scene.CreateObject("RBResourceManager", &root)->AddComponent<RBResourceManager>();
   scene.CreateObject("RBUIResourceManager", &root)->AddComponent<RBUIResourceManager>();
   scene.CreateObject("RBDownloadManager", &root)->AddComponent<RBDownloadManager>();

@@ -25,6 +25,9 @@
 #include "shell/ResetGameState.h"
 #include "ui/core/CanvasManager.h"
 #include "ui/core/MinimapCanvasManager.h"
+#include "world/FPSCounter.h"
+#include "world/FollowTarget.h"
+#include "world/SmoothCamera2D.h"
 
 namespace game {
 namespace {
@@ -64,6 +67,11 @@ TEST_F(FirstSceneTest, HandsItsCamerasToGlobalAndHoldsThePoolsUntilTheGameStarts
   EXPECT_EQ(Global::MinimapCanvas->gameObject().GetComponent<MinimapCanvasManager>(),
             MinimapCanvasManager::Instance());
   EXPECT_GT(Global::MinimapCanvas->sortingOrder, Global::MainCanvas->sortingOrder);
+  // The frame rate is measured beside the game; the cameras and the minimap wait for the leader.
+  EXPECT_NE(root->GetComponent<FPSCounter>(), nullptr);
+  EXPECT_NE(Global::MainCamera->gameObject().GetComponent<SmoothCamera2D>(), nullptr);
+  EXPECT_NE(Global::RadarMapCamera->gameObject().GetComponent<FollowTarget>(), nullptr);
+  EXPECT_NE(Global::MinimapCanvas->gameObject().GetComponent<FollowTarget>(), nullptr);
   // Downloads work from the start, before the game does.
   ASSERT_NE(RBDownloadManager::Instance(), nullptr);
   EXPECT_TRUE(RBDownloadManager::Instance()->gameObject().activeInHierarchy());

@@ -31,7 +31,9 @@
 #include "engine/SpriteRenderer.h"
 #include "world/ClickableCollider2D.h"
 #include "world/GGoodsPack.h"
+#include "world/FollowTarget.h"
 #include "world/GroupColor.h"
+#include "world/SmoothCamera2D.h"
 #include "world/SpriteTrailRenderer.h"
 #include "world/GScene.h"
 #include "world/GMapData.h"
@@ -778,11 +780,14 @@ void GScene::BuildLeader(int x, int y, int direction, const int* hideFlags, bool
   Leader = sprite;
 
   engine::SceneObject* view = TakeView("Leader", "Leader", *sprite, x, y);
-  // The cameras and the minimap look at the leader; their following comes with the map view.
-  for (engine::Transform* t : {Global::MainCamera ? &Global::MainCamera->gameObject().transform() : nullptr,
-                               Global::RadarMapCamera ? &Global::RadarMapCamera->gameObject().transform() : nullptr,
-                               Global::MinimapCanvas ? &Global::MinimapCanvas->gameObject().transform() : nullptr}) {
-    if (t) t->localPosition = {static_cast<float>(x), static_cast<float>(y), -10};
+  // The cameras and the minimap start on the leader and follow it: the main camera eased.
+  for (engine::SceneObject* o : {Global::MainCamera ? &Global::MainCamera->gameObject() : nullptr,
+                                 Global::RadarMapCamera ? &Global::RadarMapCamera->gameObject() : nullptr,
+                                 Global::MinimapCanvas ? &Global::MinimapCanvas->gameObject() : nullptr}) {
+    if (!o) continue;
+    o->transform().localPosition = {static_cast<float>(x), static_cast<float>(y), -10};
+    if (auto* smooth = o->GetComponent<SmoothCamera2D>()) smooth->Target = view;
+    if (auto* follow = o->GetComponent<FollowTarget>()) follow->Target = view;
   }
   Apply(view, kLeaderSettings);
   if (Character* character = CharacterOf(view)) {

@@ -10,8 +10,12 @@
 #include "data/ItemData.h"
 #include "data/Loader.h"
 #include "data/SkillData.h"
+#include "engine/Camera.h"
+#include "engine/Canvas.h"
+#include "world/FollowTarget.h"
 #include "world/GGoodsPack.h"
 #include "world/Item.h"
+#include "world/SmoothCamera2D.h"
 #include "autoplay/RBAutoPetManager.h"
 #include "ui/core/UIHintItemManager.h"
 #include "world/SceneTestSupport.h"
@@ -55,6 +59,39 @@ TEST(GSceneTest, TheGameScreenKeepsTheSceneThatTheGlobalStateReaches) {
   EXPECT_EQ(view->Settings.NameColor, "#2effb2");
   EXPECT_TRUE(view->Settings.ShowMPBar);
   EXPECT_EQ(w.Ids(GSpriteTypes::Leader), std::vector<int>{1});
+}
+
+TEST(GSceneTest, TheCamerasAndTheMinimapFollowTheLeaderOnceItStands) {
+  SceneWorld w;
+  auto* eye = w.loop.scene().CreateObject("MainCamera")->AddComponent<engine::Camera>();
+  auto* smooth = eye->gameObject().AddComponent<SmoothCamera2D>();
+  auto* radar = w.loop.scene().CreateObject("RadarMapCamera")->AddComponent<engine::Camera>();
+  auto* radarFollow = radar->gameObject().AddComponent<FollowTarget>();
+  auto* minimap = w.loop.scene().CreateObject("MinimapCanvas")->AddComponent<engine::Canvas>();
+  auto* minimapFollow = minimap->gameObject().AddComponent<FollowTarget>();
+  Global::MainCamera = eye;
+  Global::RadarMapCamera = radar;
+  Global::MinimapCanvas = minimap;
+  w.LoadMap();
+  ASSERT_TRUE(w.scene().GetLeader());
+  engine::SceneObject* view = w.scene().GetLeader()->Role2D();
+  ASSERT_NE(view, nullptr);
+  for (FollowTarget* f : {radarFollow, minimapFollow}) EXPECT_EQ(f->Target.get(), view);
+  EXPECT_EQ(smooth->Target.get(), view);
+  EXPECT_EQ(eye->transform().localPosition, (engine::Vector3{100, 200, -10}));
+
+  view->transform().localPosition = {140, 180, 0.018f};
+  w.Step();
+  for (engine::Component* c : std::initializer_list<engine::Component*>{radar, minimap})
+    EXPECT_EQ(c->transform().localPosition, (engine::Vector3{140, 180, -10})) << c->gameObject().name();
+  engine::Vector3 eased = eye->transform().localPosition;
+  EXPECT_GT(eased.x, 100);
+  EXPECT_LT(eased.x, 140);
+  EXPECT_LT(eased.y, 200);
+  EXPECT_EQ(eased.z, -10);
+  w.Step(20);  // 1 s on a 0.05 s smooth time
+  EXPECT_NEAR(eye->transform().localPosition.x, 140, 0.01);
+  EXPECT_NEAR(eye->transform().localPosition.y, 180, 0.01);
 }
 
 TEST(GSceneTest, TwelveWaitingMonstersShowOneEveryFifthFrameBesideTheOtherKinds) {
