@@ -47,14 +47,16 @@ constexpr time_t kFixedTime = 946684800;
 
 }  // namespace
 
-void PackFolder(const fs::path& folder, const fs::path& archive, bool scramble) {
-  if (!fs::is_directory(folder)) throw PackError(folder.string() + " is not a folder");
-  std::vector<fs::path> files;
-  for (const auto& e : fs::recursive_directory_iterator(folder)) {
-    if (e.is_regular_file()) files.push_back(e.path());
-  }
-  if (files.empty()) throw PackError(folder.string() + " has no file to pack");
-  std::sort(files.begin(), files.end());
+namespace {
+
+// One entry of an archive being written: a file's bytes when `file` is given, else `bytes`.
+struct ZipEntry {
+  std::string name;
+  fs::path file;
+  std::vector<std::uint8_t> bytes;
+};
+
+void WriteZip(const fs::path& archive, const std::vector<ZipEntry>& entries, bool scramble) {
   fs::path temporary = archive;
   temporary += ".packing";
   int code = 0;
@@ -66,19 +68,18 @@ void PackFolder(const fs::path& folder, const fs::path& archive, bool scramble) 
     fs::remove(temporary, ec);
     return PackError(why);
   };
-  for (const auto& f : files) {
-    auto rel = fs::relative(f, folder).generic_u8string();
-    std::string name(rel.begin(), rel.end());
-    zip_source_t* src = zip_source_file(za, f.c_str(), 0, -1);
-    if (!src) throw fail("cannot read " + f.string() + ": " + zip_strerror(za));
-    zip_int64_t index = zip_file_add(za, name.c_str(), src, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE);
+  for (const ZipEntry& e : entries) {
+    zip_source_t* src = e.file.empty() ? zip_source_buffer(za, e.bytes.data(), e.bytes.size(), 0)
+                                       : zip_source_file(za, e.file.c_str(), 0, -1);
+    if (!src) throw fail("cannot read " + (e.file.empty() ? e.name : e.file.string()) + ": " + zip_strerror(za));
+    zip_int64_t index = zip_file_add(za, e.name.c_str(), src, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE);
     if (index < 0) {
       zip_source_free(src);
-      throw fail("cannot add " + name + ": " + zip_strerror(za));
+      throw fail("cannot add " + e.name + ": " + zip_strerror(za));
     }
     auto i = static_cast<zip_uint64_t>(index);
     if (zip_set_file_compression(za, i, ZIP_CM_DEFLATE, 9) != 0 || zip_file_set_mtime(za, i, kFixedTime, 0) != 0)
-      throw fail("cannot add " + name + ": " + zip_strerror(za));
+      throw fail("cannot add " + e.name + ": " + zip_strerror(za));
   }
   if (zip_close(za) != 0) {
     std::string why = zip_strerror(za);
@@ -88,6 +89,24 @@ void PackFolder(const fs::path& folder, const fs::path& archive, bool scramble) 
   fs::remove(temporary);
   if (scramble) RBResourceCrypto::Encrypt(bytes);
   WriteFile(archive, bytes);
+}
+
+}  // namespace
+
+void PackFolder(const fs::path& folder, const fs::path& archive, bool scramble) {
+  if (!fs::is_directory(folder)) throw PackError(folder.string() + " is not a folder");
+  std::vector<fs::path> files;
+  for (const auto& e : fs::recursive_directory_iterator(folder)) {
+    if (e.is_regular_file()) files.push_back(e.path());
+  }
+  if (files.empty()) throw PackError(folder.string() + " has no file to pack");
+  std::sort(files.begin(), files.end());
+  std::vector<ZipEntry> entries;
+  for (const auto& f : files) {
+    auto rel = fs::relative(f, folder).generic_u8string();
+    entries.push_back({std::string(rel.begin(), rel.end()), f, {}});
+  }
+  WriteZip(archive, entries, scramble);
 }
 
 void UnpackArchive(const fs::path& archive, const fs::path& folder, bool scramble) {
@@ -146,15 +165,32 @@ struct Canvas {
     }
   }
   void Save(const fs::path& out) const {
+    png_image image = Header();
+    if (out.has_parent_path()) fs::create_directories(out.parent_path());
+    if (!png_image_write_to_file(&image, out.c_str(), 0, rgba.data(), 0, nullptr))
+      throw PackError("cannot write " + out.string() + ": " + image.message);
+  }
+  std::vector<std::uint8_t> Encode(std::string_view name) const {
+    png_image image = Header();
+    png_alloc_size_t size = 0;
+    if (!png_image_write_to_memory(&image, nullptr, &size, 0, rgba.data(), 0, nullptr))
+      throw PackError("cannot encode " + std::string(name) + ": " + image.message);
+    std::vector<std::uint8_t> bytes(size);
+    if (!png_image_write_to_memory(&image, bytes.data(), &size, 0, rgba.data(), 0, nullptr))
+      throw PackError("cannot encode " + std::string(name) + ": " + image.message);
+    bytes.resize(size);
+    return bytes;
+  }
+
+ private:
+  png_image Header() const {
     png_image image;
     std::memset(&image, 0, sizeof image);
     image.version = PNG_IMAGE_VERSION;
     image.width = static_cast<png_uint_32>(width);
     image.height = static_cast<png_uint_32>(height);
     image.format = PNG_FORMAT_RGBA;
-    if (out.has_parent_path()) fs::create_directories(out.parent_path());
-    if (!png_image_write_to_file(&image, out.c_str(), 0, rgba.data(), 0, nullptr))
-      throw PackError("cannot write " + out.string() + ": " + image.message);
+    return image;
   }
 };
 
@@ -207,6 +243,46 @@ void WriteSheet(const fs::path& folder, std::string_view name, int frames, int w
   WriteSprites(folder, name, {{std::string(name) + "_", frames, colour}}, width, height);
 }
 
+namespace {
+
+// One sprite covering the whole picture, its pivot at the bottom-left corner.
+ZipEntry OneSpriteSheet(const std::string& name, int width, int height) {
+  std::string xml = "<sheet>\n  <sprite name=\"" + name + "\" x=\"0\" y=\"0\" width=\"" + std::to_string(width) +
+                    "\" height=\"" + std::to_string(height) + "\" pivotX=\"0\" pivotY=\"0\"/>\n</sheet>\n";
+  return {name + ".sheet.xml", {}, std::vector<std::uint8_t>(xml.begin(), xml.end())};
+}
+
+constexpr Colour kMapColours[2] = {{0x5A, 0x8A, 0x4A, 255}, {0x8A, 0x7A, 0x4A, 255}};
+constexpr std::int64_t kMostMapParts = 100000;
+
+}  // namespace
+
+void WriteMapImages(const fs::path& folder, int columns, int rows, int width, int height) {
+  if (columns < 1 || rows < 1 || static_cast<std::int64_t>(columns) * rows > kMostMapParts)
+    throw PackError("a map has at least one column and one row and at most " + std::to_string(kMostMapParts) +
+                    " parts");
+  CheckSize(width, height);
+  fs::create_directories(folder);
+  for (int row = 0; row < rows; ++row)
+    for (int column = 0; column < columns; ++column) {
+      const std::string id = std::to_string(column + static_cast<std::int64_t>(columns) * row + 1);
+      Canvas canvas(width, height);
+      canvas.Frame(0, 0, width, height, kMapColours[(column + row) % 2],
+                   id + " C" + std::to_string(column) + " R" + std::to_string(row));
+      WriteZip(folder / (id + ".rpk"), {{id + ".png", {}, canvas.Encode(id)}, OneSpriteSheet(id, width, height)},
+               false);
+    }
+  // Small cells, so that a large map still gives a small picture.
+  const int cell = std::clamp(1024 / std::max(columns, rows), 1, 16);
+  Canvas minimap(columns * cell, rows * cell);
+  for (int row = 0; row < rows; ++row)
+    for (int column = 0; column < columns; ++column)
+      minimap.Frame(column * cell, (rows - 1 - row) * cell, cell, cell, kMapColours[(column + row) % 2], "");
+  WriteZip(folder / "Minimap.rpk",
+           {{"Minimap.png", {}, minimap.Encode("Minimap")}, OneSpriteSheet("Minimap", minimap.width, minimap.height)},
+           false);
+}
+
 void WriteTone(const fs::path& out, double frequency, double seconds, int rate) {
   if (rate < 1000 || rate > 192000 || !(seconds > 0 && seconds <= 600) || !(frequency > 0 && frequency < rate / 2.0))
     throw PackError("a tone needs a rate of 1000 to 192000, up to 600 seconds and a frequency under half the rate");
@@ -250,6 +326,10 @@ constexpr const char* kUsage = R"(usage: pack [--key HEX | --plain] [--settings 
                                or bullet-sounds
   map FOLDER ARCHIVE           a map archive, scrambled: the folder's lists and rules as they are,
                                and its one NAME.map grid as NAME.xml, Obs.txt and Blur.txt
+  map-image FOLDER COLUMNS ROWS WIDTH HEIGHT
+                               a map's pictures, plain archives: FOLDER/{id}.rpk per part of
+                               WIDTH x HEIGHT pixels, id = column + COLUMNS * row + 1, and
+                               FOLDER/Minimap.rpk
   scale CONFIG TABLES OUT      a configuration folder of a full game's size made from the sample's
                                (its Config folder and the sources of its binary tables), to pack
 The key is the settings file's "resourceKey" (default: the client's data/settings.json) unless
@@ -369,6 +449,9 @@ int Main(int argc, char** argv) {
         need(2, 2);
         if (!plain) useKey();
         PackMap(rest[0], rest[1], !plain);
+      } else if (command == "map-image") {
+        need(5, 5);
+        WriteMapImages(rest[0], ToInt(rest[1]), ToInt(rest[2]), ToInt(rest[3]), ToInt(rest[4]));
       } else if (command == "scale") {
         need(3, 3);
         WriteScaledConfig(rest[0], rest[1], rest[2]);

@@ -43,6 +43,12 @@ struct SpriteRun {
 // "<name>.sheet.xml" listing the pictures run by run.
 void WriteSprites(const std::filesystem::path& folder, std::string_view name, const std::vector<SpriteRun>& runs,
                   int width, int height);
+// The pictures of a map cut into parts: for part (column, row) the plain archive "{id}.rpk", id =
+// column + columns * row + 1, holding the one sprite "{id}" of width x height pixels, labelled with
+// its id, column and row; and "Minimap.rpk" with the sprite "Minimap", a cell per part, row 0 at the
+// bottom as rows rise with y. Neighbouring parts differ in colour; every pivot is the bottom-left
+// corner, so a part drawn at its corner covers its own rectangle.
+void WriteMapImages(const std::filesystem::path& folder, int columns, int rows, int width, int height);
 // A sine tone, 16-bit mono.
 void WriteTone(const std::filesystem::path& out, double frequency, double seconds, int rate);
 

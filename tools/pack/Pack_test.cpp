@@ -4,10 +4,13 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 
+#include "engine/Archive.h"
 #include "engine/Picture.h"
 #include "engine/SoundClip.h"
+#include "engine/Sprite.h"
 #include "engine/SpriteSheet.h"
 #include "engine/TestSupport.h"
 #include "engine/testdata/AssetTestSupport.h"
@@ -196,6 +199,72 @@ TEST_F(PackTest, SpriteSheetsHoldPrefixedRunsRowByRow) {
   for (const char* run : {"BODY_:0:C04040", "BODY_:x:C04040", "BODY_", "a\"b:C04040", ":3:C04040", "BODY_:2:C040"})
     EXPECT_EQ(Pack({"sprites", (dir / "bad").string(), "s", "8", "8", run}), 1) << run;
   EXPECT_EQ(Pack({"sprites", (dir / "bad").string(), "s", "8", "8"}), 2);
+  testing::internal::GetCapturedStderr();
+  EXPECT_FALSE(fs::exists(dir / "bad"));
+}
+
+TEST_F(PackTest, MapImagesAreOnePlainArchivePerPartNamedByItsIdAndAMinimap) {
+  // Three columns, two rows: ids run along a row first, from 1.
+  ASSERT_EQ(Pack({"map-image", (dir / "Image").string(), "3", "2", "90", "40"}), 0);
+  std::vector<std::string> names;
+  for (const auto& e : fs::directory_iterator(dir / "Image")) names.push_back(e.path().filename().string());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"1.rpk", "2.rpk", "3.rpk", "4.rpk", "5.rpk", "6.rpk", "Minimap.rpk"}));
+
+  const std::vector<int> light{0x5A, 0x8A, 0x4A, 255}, dark{0x8A, 0x7A, 0x4A, 255};
+  auto pixel = [](const engine::Sprite& s, int x, int y) {
+    const engine::Picture& p = *s.texture();
+    const auto* q = &p.rgba()[(static_cast<std::size_t>(y) * p.width() + x) * 4];
+    return std::vector<int>{q[0], q[1], q[2], q[3]};
+  };
+  // The one sprite of an archive opened as it is (not scrambled), with its pivot at the corner.
+  auto only = [&](const std::string& name) -> std::shared_ptr<engine::Sprite> {
+    auto archive = engine::Archive::OpenFile(dir / "Image" / (name + ".rpk"));
+    auto all = archive->LoadAssetWithSubAssets(name, engine::AssetKind::Sprite);
+    EXPECT_EQ(all.size(), 1u) << name;
+    auto sprite = all.empty() ? nullptr : std::dynamic_pointer_cast<engine::Sprite>(all.front());
+    if (!sprite) return nullptr;
+    EXPECT_EQ(sprite->name(), name);
+    EXPECT_EQ(sprite->pivotX(), 0.f) << name;
+    EXPECT_EQ(sprite->pivotY(), 0.f) << name;
+    return sprite;
+  };
+  struct Part {
+    int id, column, row;
+    const std::vector<int>& colour;
+  };
+  for (const Part& part : {Part{1, 0, 0, light}, Part{2, 1, 0, dark}, Part{3, 2, 0, light}, Part{4, 0, 1, dark},
+                           Part{5, 1, 1, light}, Part{6, 2, 1, dark}}) {
+    SCOPED_TRACE(part.id);
+    auto sprite = only(std::to_string(part.id));
+    ASSERT_TRUE(sprite);
+    ASSERT_EQ(sprite->rect(), (engine::PixelRect{0, 0, 90, 40}));
+    EXPECT_EQ(pixel(*sprite, 85, 35), part.colour);
+    // Pixel for pixel the labelled frame the picture command draws.
+    std::string label = fmt::format("{} C{} R{}", part.id, part.column, part.row);
+    ASSERT_EQ(Pack({"picture", (dir / "expected.png").string(), "90", "40", part.colour == light ? "5A8A4A" : "8A7A4A",
+                    label}),
+              0);
+    auto expected = engine::Picture::DecodePng(engine::testsupport::ReadBytes(dir / "expected.png"), "e", "e.png");
+    EXPECT_TRUE(expected->rgba() == sprite->texture()->rgba()) << label;
+  }
+  // The minimap has a cell per part, row 0 at the bottom.
+  auto minimap = only("Minimap");
+  ASSERT_TRUE(minimap);
+  ASSERT_EQ(minimap->rect(), (engine::PixelRect{0, 0, 3 * 16, 2 * 16}));
+  EXPECT_EQ(pixel(*minimap, 8, 24), light);  // part 1, bottom left
+  EXPECT_EQ(pixel(*minimap, 24, 24), dark);
+  EXPECT_EQ(pixel(*minimap, 8, 8), dark);    // part 4, top left
+  EXPECT_EQ(pixel(*minimap, 40, 8), dark);   // part 6
+
+  testing::internal::CaptureStderr();
+  for (std::vector<std::string> bad : {std::vector<std::string>{"0", "2", "8", "8"}, {"2", "-1", "8", "8"},
+                                       {"2", "2", "0", "8"}, {"2", "2", "8", "9000"}, {"1000", "1000", "8", "8"},
+                                       {"2", "x", "8", "8"}}) {
+    bad.insert(bad.begin(), {"map-image", (dir / "bad").string()});
+    EXPECT_EQ(Pack(bad), 1) << bad[2] << " " << bad[3] << " " << bad[4] << " " << bad[5];
+  }
+  EXPECT_EQ(Pack({"map-image", (dir / "bad").string(), "2", "2", "8"}), 2);
   testing::internal::GetCapturedStderr();
   EXPECT_FALSE(fs::exists(dir / "bad"));
 }
