@@ -540,6 +540,7 @@ TEST_F(ActionSetsTest, TheSampleFillsEveryTable) {
   const auto& monsters = Loader::MonsterActionSetXML->Monsters;
   EXPECT_TRUE(fs::exists(data / (monsters.at("monster_wolf").BundleDir + "/NormalStand1_7.rpk")));
   EXPECT_TRUE(fs::exists(data / (monsters.at("monster_bandit").BundleDir + "/Stand.rpk")));
+  EXPECT_TRUE(fs::exists(data / (monsters.at("passerby164").BundleDir + "/Stand.rpk"))) << "the gates' model";
   EXPECT_FALSE(Loader::CharacterActionSetLayerSort->MaleActions.empty());
   EXPECT_FALSE(Loader::CharacterActionSetLayerSort->FemaleActions.empty());
   EXPECT_TRUE(Loader::CharacterActionSetLayerSort->MaleActions.contains("DEFAULT"));

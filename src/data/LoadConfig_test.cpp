@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -19,6 +20,7 @@
 #include "data/PropertyDefine.h"
 #include "data/SkillData.h"
 #include "data/testdata/LoaderDigest.h"
+#include "engine/Archive.h"
 #include "engine/Log.h"
 #include "engine/TestLoop.h"
 #include "engine/TestSupport.h"
@@ -246,7 +248,7 @@ TEST_F(LoadConfigTest, TheSampleLoadsIntoTheSameTablesRecordForRecord) {
       {"BulletConfigs", 0xcb0e2ebecaf93a46ull},
       {"CharacterActionSetXML", 0x3b82df6299dfd875ull},
       {"CharacterActionSetLayerSort", 0x1ee3ac7aff279576ull},
-      {"MonsterActionSetXML", 0xe6ed412e2ee38faeull},
+      {"MonsterActionSetXML", 0x70767c38d73b19d9ull},
       {"BulletActionSetXML", 0xbb093de2fe109f21ull},
       {"WeaponEnhanceConfigXMLs", 0xad77c8987323fdedull},
       {"ActionNames", 0xd26d5bd3d9924abdull},
@@ -283,6 +285,32 @@ TEST_F(LoadConfigTest, TheSampleLoadsIntoTheSameTablesRecordForRecord) {
     EXPECT_EQ(actual[i].first, expected[i].first);
     EXPECT_EQ(actual[i].second, expected[i].second) << expected[i].first << " is not as it was";
   }
+}
+
+// The pictures the map view reads are cut as each record cuts its map; the gates' minimap icon is in
+// the main interface's atlas.
+TEST_F(LoadConfigTest, EverySampleMapHasItsPartsMinimapAndMusic) {
+  Run(CLIENT_SAMPLE_DATA);
+  ASSERT_EQ(failure, "");
+  const fs::path data = fs::path(CLIENT_SAMPLE_DATA) / "Data";
+  ASSERT_FALSE(Loader::Maps.empty());
+  for (const auto& [id, map] : Loader::Maps) {
+    SCOPED_TRACE(map.Code);
+    const fs::path images = data / "Resources/Map" / map.Code / "Image";
+    const std::int64_t parts = static_cast<std::int64_t>(map.HorizontalCount) * map.VerticalCount;
+    std::int64_t found = 0;
+    for (const auto& e : fs::directory_iterator(images)) found += e.path().stem() != "Minimap";
+    EXPECT_EQ(found, parts);
+    for (const std::string& name : {std::string("1"), std::to_string(parts), std::string("Minimap")}) {
+      auto archive = engine::Archive::OpenFile(images / (name + ".rpk"));
+      EXPECT_TRUE(archive->LoadAsset(name, engine::AssetKind::Sprite)) << name;
+    }
+    EXPECT_TRUE(engine::Archive::OpenFile(data / map.MusicBundle)->LoadAsset("Music", engine::AssetKind::Sound));
+  }
+  auto ui = engine::Archive::OpenFile(data / "Resources/UI/MainGame/MainUI.rpk");
+  std::vector<std::string> names;
+  for (const auto& asset : ui->LoadAssetWithSubAssets("MainUI", engine::AssetKind::Sprite)) names.push_back(asset->name());
+  EXPECT_NE(std::find(names.begin(), names.end(), "Teleport Icon"), names.end());
 }
 
 TEST_F(LoadConfigTest, WithoutListenersTheLoadStillCompletes) {
