@@ -248,7 +248,7 @@ TEST_F(DownloadScreen, DeferredArchivesOnlyAreRecordedPendingWithoutADownload) {
   EXPECT_TRUE(server.Requests().empty());
   UpdateFiles saved = Saved();
   ASSERT_EQ(saved.ZipFiles.size(), 1u);
-  EXPECT_EQ(saved.ZipFiles[0].FileName, "Map_BacSon.zip");
+  EXPECT_EQ(saved.ZipFiles[0].FileName, "Data/Resources/Map/BacSon.zip");
   EXPECT_EQ(saved.ZipFiles[0].MD5, "PENDING");
 }
 

@@ -262,10 +262,12 @@ class WalkTest(ClientTest):
         requested = self.standins.requested()
         for name in ("Thông báo.txt", "SampleData.zip", "Extra.zip"):
             self.assertIn(self.RESOURCES + name, requested)
-        self.assertNotIn(self.RESOURCES + "Map_BacSon.zip", requested)  # deferred until its map is entered
+        # Map 1's pictures are deferred until its map is entered.
+        self.assertNotIn(self.RESOURCES + "Data/Resources/Map/BacSon.zip", requested)
         self.assertIn(self.PICTURES + "Loading.png", requested)
         sample = place("CLIENT_SAMPLE_DATA") / "Data"
-        for packed in sorted(p for p in sample.rglob("*") if p.is_file()):
+        later = sample / "Resources" / "Map" / "BacSon"
+        for packed in sorted(p for p in sample.rglob("*") if p.is_file() and later not in p.parents):
             unpacked = self.persistent / "Data" / packed.relative_to(sample)
             self.assertTrue(unpacked.is_file(), f"{unpacked} was not unpacked")
             self.assertEqual(unpacked.read_bytes(), packed.read_bytes(), unpacked)

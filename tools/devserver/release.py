@@ -11,8 +11,11 @@ the iPhone's):
                                     filled in by downloadserver.py as it serves the file
   Android/UpdateList.xml            the update list, sizes and MD5s of what it names:
     File 1  Thông báo.txt           a plain file (its name needs percent-encoding in an address)
-    Zip 1   SampleData.zip          every file of SAMPLE/Data, named "Data/...", needed at first start
-    Zip 2   Map_BacSon.zip          a map archive (map 1) left for later
+    Zip 1   SampleData.zip          every file of SAMPLE/Data, named "Data/...", needed at first
+                                    start, but for the pictures of map 1
+    Zip 2   Data/Resources/Map/BacSon.zip
+                                    the pictures of map 1 (SAMPLE/Data/Resources/Map/BacSon), left
+                                    for later: the map view downloads them when the map is entered
     Zip 3   Extra.zip               needed at first start, its MD5 listed as "unknown" (not 32 hex
                                     digits, so only its size can be checked)
   Android/Resources/...             those files
@@ -47,6 +50,7 @@ BUILT_IN_WEB_URL = "http://127.0.0.1:8601/"
 BUILT_IN_DOWNLOAD_URL = "http://127.0.0.1:8600/"
 FIXED_TIME = (2000, 1, 1, 0, 0, 0)  # the same input gives the same bytes
 NOT_AN_MD5 = "unknown"
+LATER_MAP = ("BacSon", 1)  # the map folder and map code whose pictures come later
 
 
 def png(width, height, rgba):
@@ -116,20 +120,25 @@ def make(sample, out, built_in):
     files = sorted(p for p in data.rglob("*") if p.is_file())
     if not files:
         raise SystemExit(f"release.py: no sample data under {data}")
+    later_folder = data / "Resources" / "Map" / LATER_MAP[0]
+    later = [p for p in files if later_folder in p.parents]
+    if not later:
+        raise SystemExit(f"release.py: no map pictures under {later_folder}")
+    first = [p for p in files if later_folder not in p.parents]
     out = Path(out)
     shutil.rmtree(out, ignore_errors=True)
     served = out / DEVICE
     resources = served / RESOURCES
 
     notice = "Chào mừng đến với máy chủ thử nghiệm.\n".encode("utf-8")
-    sample_zip = packed([("Data/" + p.relative_to(data).as_posix(), p.read_bytes()) for p in files])
-    map_zip = packed([("Data/Resources/Map/BacSon/Image/0_0.png", png(4, 4, (40, 120, 40, 255)))])
+    sample_zip = packed([("Data/" + p.relative_to(data).as_posix(), p.read_bytes()) for p in first])
+    map_zip = packed([("Data/" + p.relative_to(data).as_posix(), p.read_bytes()) for p in later])
     extra_zip = packed([("Data/Extra/Readme.txt", "Tệp thêm.\n".encode("utf-8"))])
     picture = png(8, 4, (200, 160, 60, 255))
 
     # (ID, name, bytes, flag, is map, needed at first start, listed MD5 or None for the real one)
     zips = [(1, "SampleData.zip", sample_zip, 0, False, True, None),
-            (2, "Map_BacSon.zip", map_zip, 1, True, False, None),
+            (2, f"Data/Resources/Map/{LATER_MAP[0]}.zip", map_zip, LATER_MAP[1], True, False, None),
             (3, "Extra.zip", extra_zip, 0, False, True, NOT_AN_MD5)]
     listing = ['<?xml version="1.0" encoding="utf-8"?>\n', "<UpdateList>\n",
                element("File", [("ID", "1"), ("FileSize", str(len(notice))), ("Name", NOTICE),

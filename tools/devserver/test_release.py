@@ -22,15 +22,22 @@ REQUIRED = {
 }
 
 
-def make_release(folder):
+def make_release(folder, map_pictures=True):
     """release.py over a small sample folder; returns (served device folder, built-in version file)."""
     sample = folder / "sample" / "Data"
     (sample / "Resources" / "Sound").mkdir(parents=True)
     (sample / "Config.rpk").write_bytes(b"config bytes")
     (sample / "Resources" / "Sound" / "Tiếng.rpk").write_bytes(bytes(range(256)))
+    # Map 1's pictures, and another map's, which stay with the rest.
+    if map_pictures:
+        (sample / "Resources" / "Map" / "BacSon" / "Image").mkdir(parents=True)
+        (sample / "Resources" / "Map" / "BacSon" / "Image" / "1.rpk").write_bytes(b"part 1")
+        (sample / "Resources" / "Map" / "BacSon" / "Image" / "Minimap.rpk").write_bytes(b"minimap")
+    (sample / "Resources" / "Map" / "BacSonCu" / "Image").mkdir(parents=True)
+    (sample / "Resources" / "Map" / "BacSonCu" / "Image" / "1.rpk").write_bytes(b"old part 1")
     built_in = folder / "built-in" / "Version.xml"
     subprocess.run([sys.executable, str(HERE / "release.py"), str(folder / "sample"), str(folder / "out"),
-                    str(built_in)], check=True)
+                    str(built_in)], check=True, stderr=subprocess.PIPE)
     return folder / "out" / "Android", built_in
 
 
@@ -76,10 +83,17 @@ class ReleaseTest(unittest.TestCase):
         first = entries["1Zip"]
         self.assertEqual((first.get("IsFistDownload"), first.get("IsMap")), ("True", "False"))
         with zipfile.ZipFile(self.served / "Resources" / first.get("Name")) as z:
-            self.assertEqual(sorted(z.namelist()), ["Data/Config.rpk", "Data/Resources/Sound/Tiếng.rpk"])
+            self.assertEqual(sorted(z.namelist()), ["Data/Config.rpk", "Data/Resources/Map/BacSonCu/Image/1.rpk",
+                                                    "Data/Resources/Sound/Tiếng.rpk"])
             self.assertEqual(z.read("Data/Resources/Sound/Tiếng.rpk"), bytes(range(256)))
+        # Map 1's pictures come later, under the name the map view asks for, unpacked where it reads them.
         later = entries["2Zip"]
         self.assertEqual((later.get("IsFistDownload"), later.get("IsMap"), later.get("Flag")), ("False", "True", "1"))
+        self.assertEqual(later.get("Name"), "Data/Resources/Map/BacSon.zip")
+        with zipfile.ZipFile(self.served / "Resources" / later.get("Name")) as z:
+            self.assertEqual(sorted(z.namelist()), ["Data/Resources/Map/BacSon/Image/1.rpk",
+                                                    "Data/Resources/Map/BacSon/Image/Minimap.rpk"])
+            self.assertEqual(z.read("Data/Resources/Map/BacSon/Image/1.rpk"), b"part 1")
         unchecked = entries["3Zip"]
         self.assertEqual(unchecked.get("IsFistDownload"), "True")
         self.assertNotRegex(unchecked.get("MD5"), "^[0-9a-fA-F]{32}$")
@@ -103,6 +117,12 @@ class ReleaseTest(unittest.TestCase):
         self.assertTrue((self.served / update.get("FileUpdateUrl")).is_file())
         self.assertTrue(update.get("ServerListUrl").startswith("@WEB_URL@"))
         self.assertNotIn("@", self.built_in.read_text(encoding="utf-8"))
+
+    def test_without_the_later_map_pictures_there_is_no_release(self):
+        with tempfile.TemporaryDirectory() as other:
+            with self.assertRaises(subprocess.CalledProcessError) as failed:
+                make_release(Path(other), map_pictures=False)
+            self.assertIn(b"Resources/Map/BacSon", failed.exception.stderr)
 
     def test_the_picture_is_a_plain_png(self):
         width, height, rows = png_rows((self.served / "LoadingScreen" / "Loading.png").read_bytes())
