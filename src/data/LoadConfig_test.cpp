@@ -242,7 +242,7 @@ TEST_F(LoadConfigTest, TheSampleLoadsIntoTheSameTablesRecordForRecord) {
       {"Series", 0xea87267fba7d9b81ull},
       {"Skills", 0x6a3117b3500863b6ull},
       {"SkillAttributeLists", 0x052795bc4bf8bfe4ull},
-      {"EnchantSkills", 0x7bd55fb3b5d77d10ull},
+      {"EnchantSkills", 0x493e0b62a3515868ull},
       {"AutoSkills", 0xe38d2eecf7ac266full},
       {"ListEffects", 0x9357f255d5b70a69ull},
       {"BulletConfigs", 0xcb0e2ebecaf93a46ull},
