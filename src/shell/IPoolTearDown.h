@@ -7,7 +7,7 @@ namespace game {
 // of the lowest order; an object without one is simply returned.
 class IPoolTearDown {
  public:
-  enum class Order { Character, Monster, Effect, Item, Bullet, ExplodeEffect };
+  enum class Order { Character, Monster, Effect, Item, Bullet, ExplodeEffect, Teleport };
 
   virtual ~IPoolTearDown() = default;
   virtual Order PoolTearDownOrder() const = 0;

@@ -48,6 +48,7 @@
 #include "world/objects/DropItemAnimation2D.h"
 #include "world/objects/Monster.h"
 #include "world/objects/MonsterAnimation2D.h"
+#include "world/objects/Teleport.h"
 
 namespace game {
 
@@ -200,6 +201,7 @@ void GScene::RegisterViewTemplates() {
   for (const char* name : {"Leader", "OtherRole", "Bot", "StallBot"}) view(name, character);
   for (const char* name : {"Monster", "NPC", "Pet", "TraderCarriage", "GrowPoint", "DynamicArea"}) view(name, monster);
   view("Item", [](engine::SceneObject& root) { BuildItemView(root); });
+  view(Teleport::kPoolName, [](engine::SceneObject& root) { Teleport::BuildTemplate(root); });
   view(Bullet::kPoolName, [](engine::SceneObject& root) { Bullet::BuildTemplate(root); });
   view(ExplodeEffect::kPoolName, [](engine::SceneObject& root) { ExplodeEffect::BuildTemplate(root); });
   view(Effect::kPoolName, [](engine::SceneObject& root) { Effect::BuildTemplate(root); });
@@ -221,6 +223,7 @@ std::vector<RBPoolManager::Model> GScene::ViewPoolModels() {
   model("GrowPoint", 20);
   model("DynamicArea", 10);
   model("Item", 30);
+  model(Teleport::kPoolName, 10);
   model(Bullet::kPoolName, 30);
   model(ExplodeEffect::kPoolName, 20);
   model(Effect::kPoolName, 30);

@@ -8,8 +8,11 @@
 #include "data/XmlAttributes.h"
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
+#include "engine/Transform.h"
 #include "shell/Global.h"
+#include "shell/RBObjectPoolManager.h"
 #include "shell/RBObjectsManager.h"
+#include "world/objects/Teleport.h"
 
 namespace game {
 
@@ -18,12 +21,44 @@ void GTeleport::Start() {
   _Started = true;
   _InitStatus = true;
   if (RBObjectsManager* registry = RBObjectsManager::Instance()) registry->AddObject(shared_from_this());
+  RBObjectPoolManager* pool = RBObjectPoolManager::Instance();
+  engine::SceneObject* object = pool ? pool->Instantiate(Teleport::kPoolName) : nullptr;
+  if (!object) return;
+  object->SetName(Name());
+  _Role2D = object;
+  ApplyXYPos();
+  Teleport* view = object->GetComponent<Teleport>();
+  if (!view) return;
+  view->MinimapIconSize = {250, 250};
+  TeleportData data;
+  data.ID = Key;
+  data.ResID = ResID;
+  data.Name = Tip;
+  data.Radius = Radius;
+  data.ToMapID = To;
+  data.ToMapType = ToType;
+  data.ToMapLevel = ToLevel;
+  data.ToMapPosition = {static_cast<float>(ToX), static_cast<float>(ToY)};
+  view->Data = std::move(data);
+  view->ResumeCurrentAction();
 }
 
 void GTeleport::Destroy() {
   if (RBObjectsManager* registry = RBObjectsManager::Instance()) registry->RemoveObject(*this);
-  if (engine::SceneObject* o = _Role2D.get()) engine::Destroy(o);
+  if (engine::SceneObject* o = _Role2D.get()) {
+    if (Teleport* view = o->GetComponent<Teleport>()) {
+      view->Destroy();
+    } else {
+      engine::Destroy(o);
+    }
+  }
   _Role2D.Reset();
+}
+
+void GTeleport::ApplyXYPos() {
+  if (engine::SceneObject* o = _Role2D.get()) {
+    o->transform().localPosition = {static_cast<float>(_PosX), static_cast<float>(_PosY), 0};
+  }
 }
 
 std::shared_ptr<GTeleport> Global::GetTeleport(const pugi::xml_node& e) {

@@ -36,10 +36,13 @@ class GTeleport : public IObject {
   void SetPosX(int x) override { _PosX = x; }
   int PosY() const override { return _PosY; }
   void SetPosY(int y) override { _PosY = y; }
-  // Once: marks it started and registers it (RBObjectsManager).
+  // Once: marks it started, registers it (RBObjectsManager) and takes a standing "Teleport" view
+  // from the object pool, placed and given the gate's data.
   void Start() override;
-  // Unregisters it and drops its scene object.
+  // Unregisters it and gives its view back.
   void Destroy() override;
+  // The view at (PosX, PosY, 0).
+  void ApplyXYPos();
   // A gate does nothing per frame.
   void OnFrameRender() override {}
   GSpriteTypes SpriteType() const override { return _SpriteType; }

@@ -18,15 +18,19 @@ namespace game {
 
 void SpriteView::Destroy() { engine::Destroy(&gameObject()); }
 
-void SpriteView::SynsLocation(GroupColor* group, float maxAlpha) {
+std::optional<float> SpriteView::CoverAlpha(const engine::Vector3& at, float maxAlpha) {
   const GMapData* map = Global::CurrentMapData.get();
-  if (!map || !group) return;
-  const engine::Vector3& at = transform().localPosition;
+  if (!map) return std::nullopt;
   engine::Vector2 cell = RBGlobal::WorldPositionToGridPosition(at.x, at.y);
   const int x = static_cast<int>(std::floor(cell.x));
   const int y = static_cast<int>(std::floor(cell.y));
-  if (!map->BlurPositions.Contains(x, y)) return;
-  group->SetAlpha(map->BlurPositions.Get(x, y) % 2 == 1 ? maxAlpha * 0.5f : maxAlpha);
+  if (!map->BlurPositions.Contains(x, y)) return std::nullopt;
+  return map->BlurPositions.Get(x, y) % 2 == 1 ? maxAlpha * 0.5f : maxAlpha;
+}
+
+void SpriteView::SynsLocation(GroupColor* group, float maxAlpha) {
+  if (!group) return;
+  if (std::optional<float> alpha = CoverAlpha(transform().localPosition, maxAlpha)) group->SetAlpha(*alpha);
 }
 
 void SpriteView::SortingOrderHandler() {

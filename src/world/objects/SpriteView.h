@@ -6,6 +6,7 @@
 #include "data/Enum.h"
 #include "engine/Color.h"
 #include "engine/Handle.h"
+#include "engine/Math.h"
 #include "engine/Sequence.h"
 #include "shell/NXBehaviour.h"
 
@@ -67,6 +68,11 @@ class SpriteView : public NXBehaviour {
   // The view's own tear-down; without one, its scene object is destroyed.
   virtual void Destroy();
 
+  // Half of `maxAlpha` on a cover cell of the current map (an odd blur value), all of it elsewhere;
+  // none without map data or off its grid (the alpha is then left as it is). Gates and dropped
+  // items share it.
+  static std::optional<float> CoverAlpha(const engine::Vector3& at, float maxAlpha);
+
  protected:
   // Whether the view's start has run; effects wait for it.
   virtual bool HasStarted() const { return true; }
@@ -74,8 +80,7 @@ class SpriteView : public NXBehaviour {
   void RemoveAllEffects();
   // A view taken from the object pool goes back to it; any other is destroyed.
   void ReturnToPoolOrDestroy();
-  // Half of `maxAlpha` on a cover cell of the current map (an odd blur value), all of it elsewhere;
-  // nothing without map data or off its grid.
+  // The cover alpha on the group; nothing where CoverAlpha gives none.
   void SynsLocation(GroupColor* group, float maxAlpha);
   // Lower on the map is nearer the viewer.
   void SortingOrderHandler();
