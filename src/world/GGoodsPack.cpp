@@ -1,6 +1,7 @@
 #include "world/GGoodsPack.h"
 
 #include "engine/SceneObject.h"
+#include "shell/Global.h"
 #include "shell/RBObjectsManager.h"
 #include "world/Item.h"
 
@@ -22,15 +23,25 @@ void GGoodsPack::SetCoordinate(Point p) {
 }
 
 void GGoodsPack::Start() {
+  if (_Started) return;
+  _Started = true;
   _InitStatus = true;
+  if (engine::SceneObject* object = _Role2D.get()) _Item = object->GetComponent<Item>();
+  StartTick = Global::GetMyTimer();
   if (RBObjectsManager* registry = RBObjectsManager::Instance()) {
     registry->AddObject(std::static_pointer_cast<GGoodsPack>(shared_from_this()));
   }
 }
 
+void GGoodsPack::OnFrameRender() {
+  if (!_Started || Global::GetMyTimer() - StartTick < AutoRemoveTick) return;
+  Destroy();
+}
+
 void GGoodsPack::Destroy() {
   if (RBObjectsManager* registry = RBObjectsManager::Instance()) registry->RemoveObject(*this);
-  if (Item* view = _Item.get()) view->Destroy();
+  // A view pooled meanwhile may already show another pile.
+  if (Item* view = _Item.get(); view && view->RefObject.lock().get() == this) view->Destroy();
   SetRole2D(nullptr);
 }
 

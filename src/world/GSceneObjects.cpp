@@ -172,13 +172,6 @@ void BuildMonsterView(engine::SceneObject& root) {
   view->MaxAlpha = 1;
 }
 
-// The dropped item: its ground picture "Body" and the landing turn.
-void BuildItemView(engine::SceneObject& root) {
-  root.scene().CreateObject("Body", &root)->AddComponent<engine::SpriteRenderer>();
-  root.AddComponent<DropItemAnimation2D>();
-  root.AddComponent<Item>();
-}
-
 }  // namespace
 
 // Registration.
@@ -200,7 +193,7 @@ void GScene::RegisterViewTemplates() {
   auto monster = [](engine::SceneObject& root) { BuildMonsterView(root); };
   for (const char* name : {"Leader", "OtherRole", "Bot", "StallBot"}) view(name, character);
   for (const char* name : {"Monster", "NPC", "Pet", "TraderCarriage", "GrowPoint", "DynamicArea"}) view(name, monster);
-  view("Item", [](engine::SceneObject& root) { BuildItemView(root); });
+  view(Item::kPoolName, [](engine::SceneObject& root) { Item::BuildTemplate(root); });
   view(Teleport::kPoolName, [](engine::SceneObject& root) { Teleport::BuildTemplate(root); });
   view(Bullet::kPoolName, [](engine::SceneObject& root) { Bullet::BuildTemplate(root); });
   view(ExplodeEffect::kPoolName, [](engine::SceneObject& root) { ExplodeEffect::BuildTemplate(root); });
@@ -699,9 +692,11 @@ std::shared_ptr<GGoodsPack> GScene::LoadGoodsPack(const std::shared_ptr<NewGoods
       if (Item* item = view->GetComponent<Item>()) {
         item->RefObject = pack;
         item->NameColor = record->htmlcolor();
-        item->Data.set_goodsid(record->goodsid());
-        item->RefreshData();
-        item->PlayDropAnimation();
+        GoodsData goods;
+        goods.set_goodsid(record->goodsid());
+        item->SetData(goods);
+        item->UpdateData();
+        item->Play();
       }
     }
   }

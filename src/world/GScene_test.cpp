@@ -505,9 +505,10 @@ TEST(GSceneTest, DroppedItemsOfKnownGoodsLieOnTheMapOnce) {
       << "the repeat did not move the first";
   Item* view = nearest->View();
   ASSERT_NE(view, nullptr);
-  EXPECT_EQ(view->Data.goodsid(), 77);
+  EXPECT_EQ(view->Data().goodsid(), 77);
+  EXPECT_TRUE(view->ItemData) << "the template was looked up";
   EXPECT_EQ(view->NameColor, "#ffcc00");
-  EXPECT_EQ(view->DropAnimations, 1);
+  EXPECT_NE(view->throwSequence, 0u) << "it was thrown";
   EXPECT_FLOAT_EQ(view->gameObject().transform().localScale.x, 0.7f);
   EXPECT_TRUE(s.DelGoodsPack(5, 3));
   EXPECT_EQ(w.Ids(GSpriteTypes::GoodsPack), std::vector<int>{0x7F420001});

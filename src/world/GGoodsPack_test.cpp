@@ -1,0 +1,148 @@
+#include "world/GGoodsPack.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "world/ClickableCollider2D.h"
+#include "world/GMapData.h"
+#include "world/GroupColor.h"
+#include "world/Item.h"
+#include "world/SceneTestSupport.h"
+#include "world/objects/DropItemAnimation2D.h"
+
+namespace game {
+namespace {
+
+using testing::SceneWorld;
+using enum TCPGameServerCmds;
+
+struct PileWorld : SceneWorld {
+  PileWorld() {
+    Loader::Items.Set(77, ItemData{});
+    LoadMap();
+    Step();
+  }
+  std::shared_ptr<GGoodsPack> Drop(int autoID, int x, int y) {
+    auto record = std::make_shared<NewGoodsPackData>();
+    record->set_autoid(autoID);
+    record->set_goodsid(77);
+    record->set_posx(x);
+    record->set_posy(y);
+    return scene().LoadGoodsPack(record);
+  }
+  bool Lies(const GGoodsPack& pack) const {
+    for (const auto& o : registry->GetObjects(GSpriteTypes::GoodsPack)) {
+      if (o.get() == &pack) return true;
+    }
+    return false;
+  }
+};
+
+TEST(GGoodsPackTest, APileIsThrownAndTurnsAsItLandsOneStepAFrame) {
+  PileWorld w;
+  std::shared_ptr<GGoodsPack> pack = w.Drop(1, 300, 400);
+  ASSERT_TRUE(pack && pack->ComponentItem());
+  Item& view = *pack->ComponentItem();
+  ASSERT_TRUE(view.animation);
+  // A frame of 1/16 s: the throw's half second is 8 frames. Rise by 30 over the first third,
+  // fall from 100 to 0 over the rest; the turn steps every 0.1 s.
+  const float heights[] = {70, 81.25f, 92.5f, 93.75f, 75, 56.25f, 37.5f, 18.75f, 0, 0};
+  const float angles[] = {108, 108, 81, 81, 54, 54, 27, 27, 0, 0};
+  for (int frame = 0; frame < 10; ++frame) {
+    EXPECT_NEAR(view.Height(), heights[frame], 1e-3) << "frame " << frame;
+    EXPECT_NEAR(view.animation->LocalAngle, angles[frame], 1e-3) << "frame " << frame;
+    w.loop.Step(0.0625f);
+  }
+  EXPECT_EQ(view.transform().localPosition.x, 300) << "the pile's place is kept; its model rose";
+  EXPECT_EQ(view.transform().localPosition.y, 400);
+
+  // Given back while in the air, its model is down again.
+  view.Play();
+  w.loop.Step(0.0625f);
+  EXPECT_GT(view.Height(), 70);
+  pack->Destroy();
+  EXPECT_EQ(view.Height(), 0);
+  w.loop.Step(0.0625f);
+  EXPECT_EQ(view.Height(), 0) << "the throw stopped with it";
+}
+
+TEST(GGoodsPackTest, APileGoesByItselfSixtySecondsAfterItWasShownWhateverTheServersClock) {
+  for (std::int64_t offset : {-120000, 0, 120000}) {
+    SCOPED_TRACE(offset);
+    PileWorld w;
+    RBGlobal::LastDiffTimeToServer = offset;
+    std::shared_ptr<GGoodsPack> pack = w.Drop(1, 300, 400);
+    ASSERT_TRUE(pack && pack->ComponentItem());
+    Item* view = pack->ComponentItem();
+    w.Step();
+    EXPECT_TRUE(w.Lies(*pack));
+    w.Advance(std::chrono::milliseconds(59900));
+    w.Step();
+    EXPECT_TRUE(w.Lies(*pack)) << "59.95 s";
+    w.Advance(std::chrono::milliseconds(50));
+    w.Step();
+    EXPECT_FALSE(w.Lies(*pack)) << "60.05 s";
+    EXPECT_FALSE(view->gameObject().activeSelf()) << "its view went back to the pool";
+  }
+}
+
+TEST(GGoodsPackTest, APileOnAnOddCoverLabelIsHalfSeenAndElsewhereAsItIs) {
+  PileWorld w;
+  GMapData& map = *w.scene().CurrentMapData;
+  const int cx = 300 / map.GridSizeX, cy = 400 / map.GridSizeY;
+  struct Case {
+    const char* what;
+    int x, y;
+    std::optional<std::uint8_t> label;  // none: the map data is gone
+    float maxAlpha;
+    float alpha;  // from 0.3
+  };
+  const Case cases[] = {
+      {"plain ground", 300, 400, 0, 1, 1},        {"cover", 300, 400, 1, 1, 0.5f},
+      {"another cover label", 300, 400, 3, 0.8f, 0.4f}, {"an even label", 300, 400, 2, 0.8f, 0.8f},
+      {"off the grid", -500, -500, 1, 1, 0.3f},   {"no map data", 300, 400, std::nullopt, 1, 0.3f},
+  };
+  int id = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (c.label) {
+      map.BlurPositions.Set(cx, cy, *c.label);
+    } else {
+      Global::CurrentMapData.reset();
+    }
+    std::shared_ptr<GGoodsPack> pack = w.Drop(++id, c.x, c.y);
+    ASSERT_TRUE(pack && pack->ComponentItem());
+    Item& view = *pack->ComponentItem();
+    view.MaxAlpha = c.maxAlpha;
+    view.groupColor->SetAlpha(0.3f);
+    w.Step(5);
+    EXPECT_FLOAT_EQ(view.groupColor->Alpha(), c.alpha);
+    EXPECT_FLOAT_EQ(view.transform().localPosition.z, c.y / 10000.0f);
+    pack->Destroy();
+  }
+}
+
+TEST(GGoodsPackTest, AClickOnThePileAsksForItUntilItsViewIsGivenBack) {
+  PileWorld w;
+  const auto& at = w.scene().Leader->Coordinate();
+  std::shared_ptr<GGoodsPack> pack = w.Drop(4, at.X, at.Y);
+  ASSERT_TRUE(pack && pack->ComponentItem());
+  w.Step(2);
+  engine::Transform* model = pack->ComponentItem()->transform().Find("Model");
+  ASSERT_NE(model, nullptr);
+  auto* click = model->gameObject().GetComponent<ClickableCollider2D>();
+  ASSERT_TRUE(click && click->OnClick);
+  click->OnClick();
+  auto asked = w.SentOf(CMD_SPR_GETTHING);
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_EQ(asked[0].payload, "1:4:77");
+  pack->Destroy();
+  click->OnClick();
+  EXPECT_EQ(w.SentOf(CMD_SPR_GETTHING).size(), 1u);
+}
+
+}  // namespace
+}  // namespace game
