@@ -180,6 +180,8 @@ void GScene::LoadObstruction(const engine::Archive& bundle, const Config::Map& r
 }
 
 void GScene::LoadTeleportList(const engine::Archive& bundle, const Config::Map& record, GMapData& map) {
+  // The gates of an earlier load give their views back, or their checks would go on.
+  for (const std::shared_ptr<GTeleport>& gate : TeleportList) gate->Destroy();
   TeleportList.clear();
   GMapData::NamedPoints tips;
   InEntry(record.Teleport, [&] {
