@@ -73,7 +73,7 @@ Config::Map Config::Map::Parse(const pugi::xml_node& e) {
   r.Width = Int(e, "Width");
   r.Height = Int(e, "Height");
   r.MusicBundle = SafeName(e, "MusicBundle", MapNameKind::ArchiveName);
-  r.ImageFolder = SafeName(e, "ImageFolder", MapNameKind::PlainName);
+  r.ImageFolder = SafeName(e, "ImageFolder", MapNameKind::ArchiveName);
   r.PartWidth = Int(e, "PartWidth");
   r.PartHeight = Int(e, "PartHeight");
   r.HorizontalCount = Int(e, "HorizontalCount");

@@ -63,7 +63,7 @@ std::string MapElement(std::int32_t id, const std::string& name,
                               {"Width", "6400"},
                               {"Height", "4800"},
                               {"MusicBundle", "Resources/Sound/Music/bacson.rpk"},
-                              {"ImageFolder", "BacSon"},
+                              {"ImageFolder", "Resources/Map/BacSon/Image"},
                               {"PartWidth", "512"},
                               {"PartHeight", "400"},
                               {"HorizontalCount", "13"},
@@ -123,7 +123,10 @@ TEST_F(MapTablesTest, ABadNameInAMapRecordIsAnErrorNamingTheAttribute) {
   const Case cases[] = {
       {"MapCode", "Bac/Son", "= \"Bac/Son\" is not a plain file name"},
       {"MapCode", "", "= \"\" is not a plain file name"},
-      {"ImageFolder", "..", "= \"..\" is not a plain file name"},
+      {"ImageFolder", "..", "= \"..\" is not a relative archive name"},
+      {"ImageFolder", "Resources/../../Image", "= \"Resources/../../Image\" is not a relative archive name"},
+      {"ImageFolder", "/Resources/Map/BacSon/Image", "= \"/Resources/Map/BacSon/Image\" is not a relative archive name"},
+      {"ImageFolder", "Resources/Map/BacSon/Image", ""},
       {"MusicBundle", "../music.rpk", "= \"../music.rpk\" is not a relative archive name"},
       {"Obstruction", "/etc/obstruction.xml", "= \"/etc/obstruction.xml\" is not a relative archive name"},
       {"teleports", "a\\b.xml", "= \"a\\b.xml\" is not a relative archive name"},
@@ -152,7 +155,7 @@ TEST_F(MapTablesTest, MapsKeepTheirFirstOrderAndALaterDuplicateReplacesInPlace) 
                                {21, "Trấn Nam Phong"}, {1, "Thành Bắc Sơn"}, {11, "Làng Hạ Khê"}}));
   const Config::Map& m = *Loader::Maps.Find(1);
   EXPECT_EQ(std::tie(m.Code, m.Width, m.Height, m.MusicBundle, m.ImageFolder),
-            std::make_tuple("BacSon", 6400, 4800, "Resources/Sound/Music/bacson.rpk", "BacSon"));
+            std::make_tuple("BacSon", 6400, 4800, "Resources/Sound/Music/bacson.rpk", "Resources/Map/BacSon/Image"));
   EXPECT_EQ(std::tie(m.PartWidth, m.PartHeight, m.HorizontalCount, m.VerticalCount, m.Level),
             std::make_tuple(512, 400, 13, 12, 7));
   EXPECT_EQ(std::tie(m.Obstruction, m.Teleport, m.Zone, m.NPCList, m.MonsterList, m.GrowPointList, m.MapSetting),
