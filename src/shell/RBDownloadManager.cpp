@@ -1,9 +1,20 @@
 #include "shell/RBDownloadManager.h"
 
+#include <algorithm>
+#include <cctype>
+#include <system_error>
+
+#include <fmt/format.h>
+
 #include "engine/Application.h"
 #include "engine/Log.h"
 #include "engine/SafePath.h"
+#include "engine/Settings.h"
+#include "engine/UrlPath.h"
 #include "engine/WebRequest.h"
+#include "shell/Global.h"
+#include "shell/MD5Core.h"
+#include "shell/MainGame.h"
 #include "shell/RequestOutcome.h"
 
 namespace game {
@@ -18,7 +29,47 @@ struct CancelUnlessDone {
   }
 };
 
+bool IsMd5(const std::string& text) {
+  return text.size() == 32 && std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isxdigit(c); });
+}
+
+// The file's digest as lower-case hexadecimal; empty when it cannot be read.
+std::string FileMd5(const std::filesystem::path& path) {
+  std::optional<MD5Core::Digest> digest = MD5Core::GetFileHash(path);
+  if (!digest) return {};
+  std::string hex;
+  for (std::uint8_t byte : *digest) hex += fmt::format("{:02x}", byte);
+  return hex;
+}
+
+bool SameIgnoringCase(const std::string& a, const std::string& b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](unsigned char x, unsigned char y) {
+           return std::tolower(x) == std::tolower(y);
+         });
+}
+
 }  // namespace
+
+std::string RBDownloadManager::ResourceAddress(const std::string& name) {
+  std::string cdn = MainGame::GameInfo ? MainGame::GameInfo->CdnUrl : std::string();
+  return cdn + Global::GetDeviceForWebURL() + "/" + engine::Settings::Instance().GetString("downloadResourceFolder") +
+         "/" + engine::EncodeUrlPath(name);
+}
+
+std::string RBDownloadManager::CheckDownloaded(const std::filesystem::path& path, int size, const std::string& md5) {
+  std::error_code ec;
+  std::uintmax_t got = std::filesystem::file_size(path, ec);
+  if (ec) return "cannot read " + path.string() + ": " + ec.message();
+  if (got != static_cast<std::uintmax_t>(size)) {
+    return fmt::format("{} has {} bytes where the update list says {}", path.string(), got, size);
+  }
+  if (!IsMd5(md5)) return {};
+  std::string actual = FileMd5(path);
+  if (!SameIgnoringCase(actual, md5)) {
+    return fmt::format("{} has MD5 {} where the update list says {}", path.string(), actual, md5);
+  }
+  return {};
+}
 
 void RBDownloadManager::Run(std::shared_ptr<Downloader> downloader) {
   downloader->completed_ = false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -44,6 +45,12 @@ class RBDownloadManager : public NXBehaviour {
   std::shared_ptr<Downloader> Create() const { return std::make_shared<Downloader>(); }
   // Clears the outcome and starts the download; the caller polls Completed once a frame.
   void Run(std::shared_ptr<Downloader> downloader);
+
+  // The download server's address of an update-list file name.
+  static std::string ResourceAddress(const std::string& name);
+  // What is wrong with a downloaded file, or empty: its size, then its MD5 when the list gives a
+  // real one (32 hexadecimal digits, any letter case).
+  static std::string CheckDownloaded(const std::filesystem::path& path, int size, const std::string& md5);
 
  protected:
   void Awake() override { instance_ = this; }

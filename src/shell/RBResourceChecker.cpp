@@ -16,10 +16,7 @@
 
 namespace game {
 
-namespace {
-
-// The folder name in a map's picture folder, or empty when the text does not match.
-std::string MapFolderName(const std::string& imageFolder) {
+std::string RBResourceChecker::MapFolderName(const std::string& imageFolder) {
   static const std::unique_ptr<icu::RegexPattern> kPattern = utf8::Compile(u"Resources\\/Map\\/(\\w+)\\/Image");
   icu::UnicodeString text;
   if (!utf8::FromUtf8(imageFolder, text)) return {};
@@ -32,8 +29,6 @@ std::string MapFolderName(const std::string& imageFolder) {
   group.toUTF8String(name);
   return name;
 }
-
-}  // namespace
 
 bool RBResourceChecker::IsMapResExist(std::int32_t mapCode) {
   const Config::Map* map = Loader::Maps.Find(mapCode);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "shell/UpdateFiles.h"
@@ -16,6 +17,9 @@ class RBResourceChecker {
   // The deferred map archives (MainGame::ListUpdateLaterFiles) whose map is not present, in list
   // order; an archive's Flag is its map code.
   static std::vector<UpdateZipFile> GetListMissingMapResources();
+  // The map folder named in a picture folder ("Resources/Map/{folder}/Image"), or empty when the
+  // text does not name one.
+  static std::string MapFolderName(const std::string& imageFolder);
 };
 
 }  // namespace game

@@ -61,41 +61,6 @@ fs::path DataFolder() {
   return app ? app->persistentDataPath() : fs::path();
 }
 
-bool IsMd5(const std::string& text) {
-  return text.size() == 32 && std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isxdigit(c); });
-}
-
-// The file's digest as lower-case hexadecimal; empty when it cannot be read.
-std::string FileMd5(const fs::path& path) {
-  std::optional<MD5Core::Digest> digest = MD5Core::GetFileHash(path);
-  if (!digest) return {};
-  std::string hex;
-  for (std::uint8_t byte : *digest) hex += fmt::format("{:02x}", byte);
-  return hex;
-}
-
-bool SameIgnoringCase(const std::string& a, const std::string& b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](unsigned char x, unsigned char y) {
-           return std::tolower(x) == std::tolower(y);
-         });
-}
-
-// What is wrong with a downloaded file, or empty: its size, then its MD5 when the list gives a real one.
-std::string CheckDownloaded(const fs::path& path, int size, const std::string& md5) {
-  std::error_code ec;
-  std::uintmax_t got = fs::file_size(path, ec);
-  if (ec) return "cannot read " + path.string() + ": " + ec.message();
-  if (got != static_cast<std::uintmax_t>(size)) {
-    return fmt::format("{} has {} bytes where the update list says {}", path.string(), got, size);
-  }
-  if (!IsMd5(md5)) return {};
-  std::string actual = FileMd5(path);
-  if (!SameIgnoringCase(actual, md5)) {
-    return fmt::format("{} has MD5 {} where the update list says {}", path.string(), actual, md5);
-  }
-  return {};
-}
-
 // Moves a checked download over its place in the data folder; what went wrong, or empty.
 std::string PutInPlace(const fs::path& folder, const fs::path& from, const std::string& name) {
   if (!engine::LandsInside(folder, name)) return "refused to write " + name + ": not inside the data folder";
@@ -110,12 +75,6 @@ std::string PutInPlace(const fs::path& folder, const fs::path& from, const std::
 void RemoveFile(const fs::path& path) {
   std::error_code ec;
   fs::remove(path, ec);
-}
-
-std::string ResourceAddress(const std::string& name) {
-  std::string cdn = MainGame::GameInfo ? MainGame::GameInfo->CdnUrl : std::string();
-  return cdn + Global::GetDeviceForWebURL() + "/" + engine::Settings::Instance().GetString("downloadResourceFolder") +
-         "/" + engine::EncodeUrlPath(name);
 }
 
 ::game::UpdateFiles& LocalList() {
@@ -208,7 +167,7 @@ engine::Sequence UILoadingResources::Fetch(Entry entry) {
       co_return;
     }
     download = manager->Create();
-    download->URL = ResourceAddress(name);
+    download->URL = RBDownloadManager::ResourceAddress(name);
     download->OutputFileDir = temp;
     record = std::make_shared<SpeedRecord>(SpeedRecord{entry.FileSize, NowMs(), 0, 0, TotalDownloadedBytes});
     // The transfer may outlive the screen.
@@ -223,7 +182,7 @@ engine::Sequence UILoadingResources::Fetch(Entry entry) {
       Fail(kDownloadFailedTitle, fmt::format(kNotFound, name));
       co_return;
     }
-    failure = download->HasError() ? "download failed" : CheckDownloaded(folder / temp, entry.FileSize, entry.MD5);
+    failure = download->HasError() ? "download failed" : RBDownloadManager::CheckDownloaded(folder / temp, entry.FileSize, entry.MD5);
     if (failure.empty() && !entry.zip) failure = PutInPlace(folder, folder / temp, name);
     if (!failure.empty()) {
       if (!download->HasError()) engine::Log::Warning(download->URL + ": " + failure);
