@@ -10,6 +10,7 @@ void RBSystemSetting::Reset() {
   HideWeaponEnhanceEffect = DisableTrailEffect = false;
   HideSkillBullet = HideSkillExplodeEffect = HideSkillBuffEffect = HideSkillCastEffect = false;
   SkillVolume = 100;
+  MusicVolume = 100;
 }
 
 void RBSystemSetting::Apply() { RBDebug::Log("RBSystemSetting.Apply: no stored settings to apply"); }

@@ -23,6 +23,8 @@ class RBSystemSetting {
   static inline bool HideSkillCastEffect = false;
   // Percent, 0-100, the volume of action and skill sounds.
   static inline int SkillVolume = 100;
+  // Percent, 0-100, the volume of the map's music.
+  static inline int MusicVolume = 100;
 
   // Back to the defaults, for a new session.
   static void Reset();

@@ -283,6 +283,7 @@ TEST(ResetGameStateTest, EveryHolderComesBackAsAtStart) {
          RBSystemSetting::HideOtherHPBar = RBSystemSetting::HideOtherName = true;
          RBSystemSetting::HideWeaponEnhanceEffect = RBSystemSetting::DisableTrailEffect = true;
          RBSystemSetting::SkillVolume = 5;
+         RBSystemSetting::MusicVolume = 7;
          RBSystemSetting::HideSkillBullet = RBSystemSetting::HideSkillExplodeEffect = true;
          RBSystemSetting::HideSkillBuffEffect = RBSystemSetting::HideSkillCastEffect = true;
        },
@@ -290,7 +291,8 @@ TEST(ResetGameStateTest, EveryHolderComesBackAsAtStart) {
          return !RBSystemSetting::HideRole && !RBSystemSetting::HideOtherRole && !RBSystemSetting::HideNPC &&
                 !RBSystemSetting::HideOtherHPBar && !RBSystemSetting::HideOtherName &&
                 !RBSystemSetting::HideWeaponEnhanceEffect && !RBSystemSetting::DisableTrailEffect &&
-                RBSystemSetting::SkillVolume == 100 && !RBSystemSetting::HideSkillBullet &&
+                RBSystemSetting::SkillVolume == 100 && RBSystemSetting::MusicVolume == 100 &&
+                !RBSystemSetting::HideSkillBullet &&
                 !RBSystemSetting::HideSkillExplodeEffect && !RBSystemSetting::HideSkillBuffEffect &&
                 !RBSystemSetting::HideSkillCastEffect;
        }},
