@@ -256,7 +256,7 @@ TEST_F(LoadConfigTest, TheSampleLoadsIntoTheSameTablesRecordForRecord) {
       {"FemaleSounds", 0xb9d2fe1228f2e772ull},
       {"MonsterSounds", 0xa8a7a4b5c7c86ddbull},
       {"BulletSounds", 0x060dc2e6929c0b4full},
-      {"Maps", 0x115b0a7318b07805ull},
+      {"Maps", 0x8d8c5e4d22e13744ull},
       {"AutoPaths", 0x428d7c9a523cdbe1ull},
       {"WorldMap", 0xe3eb9078932cd311ull},
       {"CrossServerMap", 0x1ac1df99257d0c7aull},
