@@ -30,6 +30,7 @@ namespace game {
 
 struct CalcProb;
 struct ComposeItem;
+class BufferData;
 class DecoBotData;
 class GoodsData;
 class GSprite;
@@ -37,6 +38,7 @@ class IObject;
 struct ItemData;
 class ItemGenByteData;
 class ItemGenByteDataa;
+class KMagicAttrib;
 class NPCTaskState;
 class RoleData;
 class RoleDataMini;
@@ -461,6 +463,19 @@ class RBGlobal {
   static bool IsEquipAbleToRefineIntoFS(const GoodsData& equip);
   static std::int32_t CalculateTotalFSByRefiningEquip(const GoodsData& equip);
   // Magic-attribute texts (text/RBGlobalAttributeText.cpp).
+  // One attribute as a line of its catalogue description, its values in the form the attribute
+  // takes; "" for an attribute without text, without a description, or one its values cannot fill.
+  static std::string GetAttributeDescription(const KMagicAttrib& attribute);
+  // The texts of the buff's own attributes, each followed by "\n"; without any, the short
+  // description of the buff's skill ("" for an unknown skill).
+  static std::string GetBuffAttributeDescription(const BufferData& buff);
+  // The name of a series or special state; "" for the others.
+  static std::string GetSeriesStateText(Enum::KE_STATE state);
+  // A real of a description: its shortest text, "." as the point, never an exponent, "0" for -0.
+  static std::string DescriptionReal(float value);
+  // Frames (18 a second) as seconds, and a percentage as a ratio, cut to one decimal.
+  static float DescriptionSeconds(std::int64_t frames);
+  static float DescriptionRatio(std::int64_t percent);
   // Skill-property texts (text/RBGlobalSkillText.cpp).
   // Rolled properties and equipment attribute lines (text/RBGlobalEquipLines.cpp).
   // Texts end each line with "\n"; none throws for unknown data. `element` is the instance's
