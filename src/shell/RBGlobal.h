@@ -40,6 +40,7 @@ class ItemGenByteData;
 class ItemGenByteDataa;
 class KMagicAttrib;
 class NPCTaskState;
+class PropertyDictionary;
 class RoleData;
 class RoleDataMini;
 struct StarLevelStruct;
@@ -477,6 +478,17 @@ class RBGlobal {
   static float DescriptionSeconds(std::int64_t frames);
   static float DescriptionRatio(std::int64_t percent);
   // Skill-property texts (text/RBGlobalSkillText.cpp).
+  // The property text of a skill at one level (trimmed). Attached, appended, supported, enchanted
+  // and triggered skills are described by nested calls, at most four deep: a deeper call gives "".
+  static std::string AnalysisPropertyInfo(const SkillDataEx& skill, const PropertyDictionary& properties,
+                                          std::int32_t level, bool isChildSkill, bool isSupportSkill);
+  // The sentence of a triggered skill at a level; none for a level of 0 or less, an unknown
+  // triggered, cast or lost-state skill, or a level one of its tables lacks.
+  static std::optional<std::string> GetAutoSkillDesc(std::int32_t autoSkillID, std::int32_t level);
+  // The enchantment properties the leader's learned skills add to the skill.
+  static std::unique_ptr<PropertyDictionary> GetEnchantProperties(const SkillDataEx& skill);
+  // The extra damage percentage the leader's learned skills give the skill.
+  static std::int64_t GetTotalAppendDamageByOtherSkills(const SkillDataEx& skill);
   // Rolled properties and equipment attribute lines (text/RBGlobalEquipLines.cpp).
   // Texts end each line with "\n"; none throws for unknown data. `element` is the instance's
   // Series, `enh` its Forge_level.
