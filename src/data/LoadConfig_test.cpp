@@ -149,7 +149,7 @@ TEST_F(LoadConfigTest, TheSampleLoadsFrameByFrameWithTheExactReports) {
   EXPECT_EQ(tiger->ResID, "monster_tiger2");
   EXPECT_EQ(tiger->ThuPhuc, 2);
   EXPECT_EQ(Loader::ListMonsters.Find(2001)->ThuPhuc, 0) << "NPCs leave it 0";
-  EXPECT_EQ(PropertyDefine::PropertiesByID.size(), 13u);
+  EXPECT_EQ(PropertyDefine::PropertiesByID.size(), 15u);
   EXPECT_TRUE(PropertyDefine::PropertiesBySymbolName.contains("magic_lifemax_v"));
 
   // Every table of the registry is filled.
@@ -227,8 +227,8 @@ TEST_F(LoadConfigTest, TheSampleLoadsIntoTheSameTablesRecordForRecord) {
   Run(CLIENT_SAMPLE_DATA);
   ASSERT_EQ(failure, "");
   const std::vector<std::pair<std::string, std::uint64_t>> expected = {
-      {"PropertiesBySymbolName", 0x9a812121035c3fa5ull},
-      {"PropertiesByID", 0x204909eec43a2e23ull},
+      {"PropertiesBySymbolName", 0x2fa621f8aeac7edfull},
+      {"PropertiesByID", 0x5d5762400bf84accull},
       {"ListMonsters", 0x666ce0a501d756e8ull},
       {"Items", 0x6fe5a5b935a0dbdbull},
       {"MagicAttribLevels", 0xb26105b0f5f10fb7ull},
@@ -240,10 +240,10 @@ TEST_F(LoadConfigTest, TheSampleLoadsIntoTheSameTablesRecordForRecord) {
       {"EquipRefineRecipes", 0x1ff1958a2766ae84ull},
       {"LifeSkills", 0xbcd801c3c7ca6d66ull},
       {"Series", 0xea87267fba7d9b81ull},
-      {"Skills", 0x6a3117b3500863b6ull},
-      {"SkillAttributeLists", 0x052795bc4bf8bfe4ull},
+      {"Skills", 0x30bfe7d4088257a9ull},
+      {"SkillAttributeLists", 0xac04274c65b62076ull},
       {"EnchantSkills", 0x493e0b62a3515868ull},
-      {"AutoSkills", 0xe38d2eecf7ac266full},
+      {"AutoSkills", 0x63c865d96ff7943full},
       {"ListEffects", 0x9357f255d5b70a69ull},
       {"BulletConfigs", 0xcb0e2ebecaf93a46ull},
       {"CharacterActionSetXML", 0x3b82df6299dfd875ull},

@@ -4,9 +4,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <pugixml.hpp>
@@ -18,6 +20,7 @@
 #include "net/proto/RoleRecords.pb.h"
 #include "shell/RBGlobal.h"
 #include "shell/ResetGameState.h"
+#include "shell/SampleDataTestSupport.h"
 
 namespace game {
 namespace {
@@ -204,6 +207,37 @@ TEST_F(SkillTextTest, TriggerSentences) {
     EXPECT_EQ(RBGlobal::GetAutoSkillDesc(9, c.level), c.text) << c.what;
   }
   EXPECT_EQ(RBGlobal::GetAutoSkillDesc(77, 1), std::nullopt);
+}
+
+// The sample's chained skill: cast with Kiếm khí, Hàn băng chưởng on a hit, Kiếm ý liên hoàn on a
+// hit. The sample's two-value cold damage cannot fill the signed form and is left out.
+TEST(SampleSkillText, AttachedAndTriggeredSkills) {
+  ResetGameState();
+  for (const auto& [file, reader] : std::initializer_list<std::pair<const char*, void (*)(const pugi::xml_node&)>>{
+           {"PropertyDictionary.xml", &Loader::LoadPropertyDictionary},
+           {"SkillPropertiesLua.xml", &Loader::LoadSkillAttribute},
+           {"SkillData.xml", &Loader::LoadSkillData},
+           {"AutoSkill.xml", &Loader::LoadAutoSkill}}) {
+    ASSERT_TRUE(testsupport::LoadSampleConfigFile(file, reader));
+  }
+  const SkillDataEx* chained = Loader::Skills.Find(105);
+  ASSERT_NE(chained, nullptr);
+  EXPECT_EQ(RBGlobal::AnalysisPropertyInfo(*chained, *chained->Properties.at(1), 1, false, false),
+            "Tiêu hao nội lực: 30\n"
+            "<color=#3d9eff>Cự ly thi triển: 450</color>\n"
+            "\n"
+            "<color=#ffadfa>Đồng thời thi triển:</color> <color=#0dff00>[Kiếm khí (Cấp 1)]</color>\n"
+            "\n"
+            "\n"
+            "<color=#ffadfa>Đánh trúng thi triển:</color> <color=#0dff00>[Hàn băng chưởng (Cấp 1)]</color>\n"
+            "Làm chậm: +10% trong 0 giây\n"
+            "Thời gian giãn cách: 3 giây\n"
+            "Đánh trúng mục tiêu có tỷ lệ <color=#ffd429>5%</color> kích hoạt:\n"
+            "<color=#42ff29>Kiếm khí (Cấp 1)</color>\n"
+            "Tiêu hao nội lực: 20\n"
+            "<color=#3d9eff>Cự ly thi triển: 450</color>\n"
+            "Giãn cách kích hoạt liên tục: <color=#ffd429>5 giây</color>");
+  ResetGameState();
 }
 
 }  // namespace
