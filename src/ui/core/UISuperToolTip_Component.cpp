@@ -131,6 +131,43 @@ void UISuperToolTip_Component::Build() {
   }
 }
 
+void UISuperToolTip_Component::Fill(ToolTipPanelValues values) {
+  SetTitle(std::move(values.Title));
+  SetTitleColor(values.TitleColor);
+  SetShortDesc(std::move(values.ShortDesc));
+  IconBundleDir = std::move(values.IconBundleDir);
+  IconAtlasName = std::move(values.IconAtlasName);
+  IconSpriteName = std::move(values.IconSpriteName);
+  IconPixelPerfect = values.IconPixelPerfect;
+  SetShowItemBoxBackground(values.ShowItemBoxBackground);
+  Buttons = std::move(values.Buttons);
+  ShowFunctionButtons = values.ShowFunctionButtons;
+  ShowBottomDesc = values.ShowBottomDesc;
+  TotalStar = values.TotalStar;
+  EquipStarColor = values.EquipStarColor;
+  SetAuthorName(std::move(values.AuthorName));
+  SetPriceText(std::move(values.PriceText));
+  SetContent(values.Content);
+  Close = [self = engine::Handle<UISuperToolTip_Component>(this)] {
+    if (self) self->ResetContent();
+  };
+  Build();
+}
+
+void UISuperToolTip_Component::ResetContent() {
+  SetContent("");
+  SetTitle("");
+  SetShortDesc("");
+  IconBundleDir.clear();
+  IconAtlasName.clear();
+  IconSpriteName.clear();
+  SetShowItemBoxBackground(false);
+  IconPixelPerfect = false;
+  ShowFunctionButtons = false;
+  ShowBottomDesc = false;
+  Buttons.clear();
+}
+
 engine::Sequence UISuperToolTip_Component::RebuildStarsLater() {
   co_await engine::WaitForFrames{3};
   if (StarRow)

@@ -11,14 +11,13 @@
 #include "engine/Label.h"
 #include "engine/SceneObject.h"
 #include "shell/NXBehaviour.h"
+#include "text/ToolTipPanelValues.h"
 
 namespace game {
 
 class SpriteFromArchive;
 class UIButtonSprite;
 class UIEquipStarIcon;
-
-enum class SuperToolTipEquipStarColor : std::int32_t { Basic = 0, Blue = 1, Purple = 2, Orange = 3, Yellow = 4 };
 
 // One panel of the tooltip: icon, title, stars, texts and the caller's function buttons, laid out
 // again by each Build.
@@ -65,6 +64,11 @@ class UISuperToolTip_Component : public NXBehaviour {
   bool ShowItemBoxBackground() const { return showItemBoxBackground_; }
 
   void Build();
+
+  // Writes every panel property from the values, sets Close to empty the panel again, and builds.
+  void Fill(ToolTipPanelValues values);
+  // Empties the texts and icon names, clears the flags and drops the buttons.
+  void ResetContent();
 
   const std::vector<engine::Handle<UIEquipStarIcon>>& Stars() const { return stars_; }
   const std::vector<engine::Handle<UIButtonSprite>>& FunctionButtons() const { return buttons_; }
