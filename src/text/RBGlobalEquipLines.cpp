@@ -262,6 +262,19 @@ std::string HiddenLine(std::string_view symbol, const Property* property, const 
                      RangeOf(final));
 }
 
+template <class Record>
+std::optional<Record> ReadRolledRecord(std::string_view props, const char* name) {
+  const auto bytes = RecordBytes(props);
+  if (!bytes || bytes->empty()) return std::nullopt;
+  Record record;
+  if (bytes->size() > static_cast<std::size_t>(INT32_MAX) ||
+      !record.ParseFromArray(bytes->data(), static_cast<int>(bytes->size()))) {
+    engine::Log::Warning(std::string("Rolled properties do not read as ") + name);
+    return std::nullopt;
+  }
+  return record;
+}
+
 }  // namespace
 
 bool RBGlobal::IsTemplateProps(std::string_view props) {
@@ -269,28 +282,14 @@ bool RBGlobal::IsTemplateProps(std::string_view props) {
 }
 
 std::optional<ItemGenByteData> RBGlobal::ReadItemGenByteData(std::string_view props) {
-  const auto bytes = RecordBytes(props);
-  if (!bytes || bytes->empty()) return std::nullopt;
-  ItemGenByteData record;
-  if (bytes->size() > static_cast<std::size_t>(INT32_MAX) ||
-      !record.ParseFromArray(bytes->data(), static_cast<int>(bytes->size()))) {
-    engine::Log::Warning("Rolled properties do not read as ItemGenByteData");
-    return std::nullopt;
-  }
-  if (SignedList(record.GetReflection()->GetUnknownFields(record))) return std::nullopt;
+  auto record = ReadRolledRecord<ItemGenByteData>(props, "ItemGenByteData");
+  // Varints at the array tags mean the legacy form was read as this one.
+  if (record && SignedList(record->GetReflection()->GetUnknownFields(*record))) return std::nullopt;
   return record;
 }
 
 std::optional<ItemGenByteDataa> RBGlobal::ReadItemGenByteDataa(std::string_view props) {
-  const auto bytes = RecordBytes(props);
-  if (!bytes || bytes->empty()) return std::nullopt;
-  ItemGenByteDataa record;
-  if (bytes->size() > static_cast<std::size_t>(INT32_MAX) ||
-      !record.ParseFromArray(bytes->data(), static_cast<int>(bytes->size()))) {
-    engine::Log::Warning("Rolled properties do not read as ItemGenByteDataa");
-    return std::nullopt;
-  }
-  return record;
+  return ReadRolledRecord<ItemGenByteDataa>(props, "ItemGenByteDataa");
 }
 
 std::string RBGlobal::InitEquipBaseAttributes(std::string_view props, const ItemData* item, std::int32_t element,

@@ -7,6 +7,7 @@
 #include "data/ItemData.h"
 #include "data/ItemRules.h"
 #include "data/Loader.h"
+#include "data/MakeChildLevel.h"
 #include "net/ProtocolRecords.h"
 #include "net/proto/RoleRecords.pb.h"
 #include "shell/RBGlobal.h"
@@ -49,15 +50,6 @@ std::int64_t EnhanceSum(std::int64_t level) {
     for (const Enhance_Value& row : t->List_Enhance_Value)
       if (row.EnhanceTimes <= level) sum += row.Value;
   return sum;
-}
-
-std::int32_t ClampToInt32(double value) {
-  if (std::isnan(value)) return 0;
-  if (value >= static_cast<double>(std::numeric_limits<std::int32_t>::max()))
-    return std::numeric_limits<std::int32_t>::max();
-  if (value <= static_cast<double>(std::numeric_limits<std::int32_t>::min()))
-    return std::numeric_limits<std::int32_t>::min();
-  return static_cast<std::int32_t>(value);
 }
 
 // Pays a value out in the largest stones of the binding of which two or more fit; stones below
@@ -179,7 +171,7 @@ ComposeItem RBGlobal::GetComposeCrystalStonesProduct(const std::vector<const Goo
   ComposeItem result;
   result.nItemMinLevel = product(lower);
   result.nItemMaxLevel = product(lower + 1);
-  result.nFee = ClampToInt32(static_cast<double>(total / 10));
+  result.nFee = TruncateToInt32(static_cast<double>(total / 10));
   if (!result.nItemMinLevel || !result.nItemMaxLevel) return result;
   const std::int64_t a = result.nItemMaxLevel->ItemValue - total;
   const std::int64_t b = total - result.nItemMinLevel->ItemValue;
@@ -189,7 +181,7 @@ ComposeItem RBGlobal::GetComposeCrystalStonesProduct(const std::vector<const Goo
   }
   auto rate = [&](std::int64_t part) {
     const float share = 100.0f * static_cast<float>(part) / static_cast<float>(a + b);
-    return ClampToInt32(std::floor(static_cast<double>(share) + 0.5));
+    return TruncateToInt32(std::floor(static_cast<double>(share) + 0.5));
   };
   result.nMinLevelRate = rate(a);
   result.nMaxLevelRate = rate(b);
@@ -231,9 +223,9 @@ std::int32_t RBGlobal::CalcRefineMoney(const GoodsData& equip) {
   const double v = CalcEnhanceValue(equip);
   const double cost = v * static_cast<double>(ENHANCE_COST_RATE);
   const std::int32_t level = equip.forge_level();
-  if (level == 12 || level == 13) return ClampToInt32(cost - v * static_cast<double>(PEEL_RESTORE_RATE_12));
-  if (level >= 14 && level <= 16) return ClampToInt32(cost - v * static_cast<double>(PEEL_RESTORE_RATE_14));
-  return ClampToInt32(cost);
+  if (level == 12 || level == 13) return TruncateToInt32(cost - v * static_cast<double>(PEEL_RESTORE_RATE_12));
+  if (level >= 14 && level <= 16) return TruncateToInt32(cost - v * static_cast<double>(PEEL_RESTORE_RATE_14));
+  return TruncateToInt32(cost);
 }
 
 std::int32_t RBGlobal::CalculateRefineRate(const GoodsData& equip, const std::vector<const GoodsData*>& stones) {
@@ -245,7 +237,7 @@ std::int32_t RBGlobal::CalculateRefineRate(const GoodsData& equip, const std::ve
   if (equip.forge_level() <= 0) return 100;
   const double v = CalcEnhanceValue(equip);
   if (v == 0) return 0;  // nothing enhanced to measure the stones against
-  return ClampToInt32(std::floor((v * 8 + static_cast<double>(total) * 10) / (v * 9) * 100));
+  return TruncateToInt32(std::floor((v * 8 + static_cast<double>(total) * 10) / (v * 9) * 100));
 }
 
 void RBGlobal::CalculateSignetEnhance(std::int32_t totalFS, std::int32_t level, std::int64_t exp,
