@@ -519,13 +519,17 @@ std::string RBGlobal::GetAccrueByName(std::int32_t element) {
 std::string RBGlobal::GetSeriesEnhanceByName(std::int32_t element, engine::Color& color) {
   color = engine::Color{0, 0, 0, 0};
   const ElementRow* row = ElementOf(element);
-  return row ? GetSeriesText(row->enhance) : "";
+  if (!row) return "";
+  GetElementString(row->enhance, color);
+  return GetSeriesText(row->enhance);
 }
 
 std::string RBGlobal::GetSeriesConqueByName(std::int32_t element, engine::Color& color) {
   color = engine::Color{0, 0, 0, 0};
   const ElementRow* row = ElementOf(element);
-  return row ? GetSeriesText(row->conquer) : "";
+  if (!row) return "";
+  GetElementString(row->conquer, color);
+  return GetSeriesText(row->conquer);
 }
 
 std::string RBGlobal::GetResValue(std::int32_t element) {

@@ -221,10 +221,20 @@ TEST_F(EquipLines, ElementAndPositionTexts) {
   EXPECT_EQ(RBGlobal::GetSeriesText(0), "<color=#cccccc>Vô</color>");
   EXPECT_EQ(RBGlobal::GetAccrueByName(4), "(<color=#77ff33>Mộc</color>)");
   EXPECT_EQ(RBGlobal::GetAccrueByName(6), "");
+  // The out colour is the named element's own.
   engine::Color colour{1, 1, 1, 1};
   EXPECT_EQ(RBGlobal::GetSeriesEnhanceByName(1, colour), "<color=#77ff33>Mộc</color>");
+  EXPECT_EQ(RBGlobal::ToHexRGB(colour), "00FF00");
   EXPECT_EQ(RBGlobal::GetSeriesConqueByName(1, colour), "<color=#ff4242>Hỏa</color>");
+  EXPECT_EQ(RBGlobal::ToHexRGB(colour), "FFAC47");
+  EXPECT_EQ(RBGlobal::GetSeriesEnhanceByName(3, colour), "<color=#ff4242>Hỏa</color>");
+  EXPECT_EQ(RBGlobal::ToHexRGB(colour), "FFAC47");
+  EXPECT_EQ(RBGlobal::GetSeriesConqueByName(5, colour), "<color=#77ff33>Mộc</color>");
+  EXPECT_EQ(RBGlobal::ToHexRGB(colour), "00FF00");
   EXPECT_EQ(RBGlobal::GetSeriesConqueByName(9, colour), "");
+  EXPECT_EQ(colour, (engine::Color{0, 0, 0, 0}));
+  colour = engine::Color{1, 1, 1, 1};
+  EXPECT_EQ(RBGlobal::GetSeriesEnhanceByName(0, colour), "");
   EXPECT_EQ(colour, (engine::Color{0, 0, 0, 0}));
   EXPECT_EQ(RBGlobal::GetResValue(5), "Kháng băng công");
   EXPECT_EQ(RBGlobal::GetResValue(0), "Kháng ngũ hành tương ứng");

@@ -13,6 +13,7 @@
 #include "data/Loader.h"
 #include "data/PropertyDefine.h"
 #include "data/SkillData.h"
+#include "engine/Color.h"
 #include "engine/Log.h"
 #include "engine/ParseInteger.h"
 #include "net/ProtocolRecords.h"
@@ -274,16 +275,27 @@ std::string RBGlobal::InitEquipBaseAttributesAn(const GoodsData& goods, std::str
 std::string RBGlobal::InitSignetProperty(const GoodsData& goods, const ItemData*) {
   if (goods.otherparams().empty()) return "";
   const SignetSides sides = ReadSignet(goods);
-  // The element-restraint lines under each side wait for the element colours.
+  const bool element = goods.series() >= 1 && goods.series() <= 5;
+  engine::Color color;
   std::string out = fmt::format(
       "<color=#58e600>Cường hóa ngũ hành tương khắc:</color> <color=#ffdd1f>{0}</color> "
       "<color=#1ffff8>(Luyện thành: {1}/{2})</color>\n",
       AttributeToString(sides.enhance[0]), sides.enhance[1], sides.enhance[2]);
+  if (element) {
+    const std::string name = GetSeriesEnhanceByName(goods.series(), color);
+    out += fmt::format("  Tăng cường hiệu quả khắc chế đối với <color=#{0}>Môn phái hệ {1}</color>\n",
+                       ToHexRGB(color), name);
+  }
   out += "\n";
   out += fmt::format(
       "<color=#58e600>Nhược hóa ngũ hành tương khắc:</color> <color=#ffdd1f>{0}</color> "
       "<color=#1ffff8>(Luyện thành: {1}/{2})</color>\n",
       AttributeToString(sides.weaken[0]), sides.weaken[1], sides.weaken[2]);
+  if (element) {
+    const std::string name = GetSeriesConqueByName(goods.series(), color);
+    out += fmt::format("  Giảm thiểu hiệu quả khắc chế của <color=#{0}>Môn phái hệ {1}</color>\n", ToHexRGB(color),
+                       name);
+  }
   return out;
 }
 

@@ -145,6 +145,31 @@ TEST_F(ItemLines, SignetGradesAndFiveElementLines) {
         << c.params.begin()->second;
   }
   EXPECT_EQ(RBGlobal::InitSignetProperty(Goods(600, 0, 0), Item(600)), "");
+
+  // A Mộc signet restrains Thổ and weakens the restraint of Kim, each name in its element colour
+  // with the tooltip colour of its faction element around it.
+  EXPECT_EQ(RBGlobal::InitSignetProperty(
+                Goods(600, 0, 2, "", {{ItemPramenter::Pram_1, "3|120"}, {ItemPramenter::Pram_2, "2|7"}}), Item(600)),
+            "<color=#58e600>Cường hóa ngũ hành tương khắc:</color> <color=#ffdd1f>+3</color> "
+            "<color=#1ffff8>(Luyện thành: 120/500)</color>\n"
+            "  Tăng cường hiệu quả khắc chế đối với <color=#C8BCBC>Môn phái hệ <color=#debba0>Thổ</color></color>\n"
+            "\n"
+            "<color=#58e600>Nhược hóa ngũ hành tương khắc:</color> <color=#ffdd1f>+2</color> "
+            "<color=#1ffff8>(Luyện thành: 7/0)</color>\n"
+            "  Giảm thiểu hiệu quả khắc chế của <color=#FFFF1A>Môn phái hệ <color=#ffe552>Kim</color></color>\n");
+  const std::string rolledSignet = Base64(Wire().Varint(5, 1).Message(6, Info(85, 3, 0)));
+  EXPECT_EQ(RBGlobal::InitEquipBaseAttributesAn(Goods(600, 0, 4, rolledSignet, {{ItemPramenter::Pram_1, "1|0"}, {ItemPramenter::Pram_2, "0|0"}}),
+                                                rolledSignet, Item(600), 4, 0),
+            "<color=#057aff>Thuộc tính dưỡng thành:</color>\n"
+            "<color=#FFFFCC>Sinh lực tối đa: +40</color> <color=#6699FF>(Thuộc tính Thường: 40 - 60)</color>\n"
+            "\n"
+            "<color=#58e600>Cường hóa ngũ hành tương khắc:</color> <color=#ffdd1f>+1</color> "
+            "<color=#1ffff8>(Luyện thành: 0/0)</color>\n"
+            "  Tăng cường hiệu quả khắc chế đối với <color=#FFFF1A>Môn phái hệ <color=#ffe552>Kim</color></color>\n"
+            "\n"
+            "<color=#58e600>Nhược hóa ngũ hành tương khắc:</color> <color=#ffdd1f>+0</color> "
+            "<color=#1ffff8>(Luyện thành: 0/0)</color>\n"
+            "  Giảm thiểu hiệu quả khắc chế của <color=#8ABDFF>Môn phái hệ <color=#61d7ff>Thủy</color></color>\n");
 }
 
 TEST_F(ItemLines, BookLinesFromTheTemplateAndTheRolledOffsets) {
