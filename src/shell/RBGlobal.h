@@ -482,6 +482,9 @@ class RBGlobal {
   // and triggered skills are described by nested calls, at most four deep: a deeper call gives "".
   static std::string AnalysisPropertyInfo(const SkillDataEx& skill, const PropertyDictionary& properties,
                                           std::int32_t level, bool isChildSkill, bool isSupportSkill);
+  // The property text of a skill at a level, as a skill of its own (neither attached nor
+  // supporting); none for a level its table lacks.
+  static std::optional<std::string> SkillLevelPropertyInfo(const SkillDataEx& skill, std::int64_t level);
   // The sentence of a triggered skill at a level; none for a level of 0 or less, an unknown
   // triggered, cast or lost-state skill, or a level one of its tables lacks.
   static std::optional<std::string> GetAutoSkillDesc(std::int32_t autoSkillID, std::int32_t level);

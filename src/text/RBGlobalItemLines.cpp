@@ -131,7 +131,13 @@ std::array<std::pair<std::int64_t, std::int64_t>, 4> BookStats(const BookAttr& b
            {book.EngInitMin, book.EngInitMax}}};
 }
 
-// The skill blocks of a book; their level texts come with the skill-property texts.
+// A skill's property text at a level as one line; nothing for a level without properties.
+std::string SkillLevelLine(const SkillDataEx& skill, std::int64_t level) {
+  const auto text = RBGlobal::SkillLevelPropertyInfo(skill, level);
+  return text ? *text + "\n" : "";
+}
+
+// The skill blocks of a book, each at levels 1 and 10.
 std::string BookSkills(const BookAttr& book) {
   std::string out;
   const std::int64_t ids[] = {book.SkillID1, book.SkillID2, book.SkillID3, book.SkillID4};
@@ -144,17 +150,21 @@ std::string BookSkills(const BookAttr& book) {
     out += fmt::format("<color=#b8f2ff>{0}</color>\n", skill->FullDesc);
     out += "\n";
     out += fmt::format("<color=#00f2fa>[Cấp {0}]</color>\n", 1);
+    out += SkillLevelLine(*skill, 1);
     out += "\n";
     out += fmt::format("<color=#00f2fa>[Cấp {0}]</color>\n", 10);
+    out += SkillLevelLine(*skill, 10);
   }
   return out;
 }
 
-// The formation effects at one level; their texts come with the skill-property texts.
-std::string ZhenLevel(const ItemData& item) {
+// The formation effects at one level.
+std::string ZhenLevel(const ItemData& item, std::int64_t level) {
   std::string out;
-  if (Loader::Skills.Contains(item.NearbyZhenSkill)) out += "<color=#3aff33>Hiệu quả toàn bản đồ</color>\n";
-  if (Loader::Skills.Contains(item.ZhenSkillID)) out += "<color=#3aff33>Hiệu quả lân cận</color>\n";
+  if (const SkillDataEx* skill = Loader::Skills.Find(item.NearbyZhenSkill))
+    out += "<color=#3aff33>Hiệu quả toàn bản đồ</color>\n" + SkillLevelLine(*skill, level);
+  if (const SkillDataEx* skill = Loader::Skills.Find(item.ZhenSkillID))
+    out += "<color=#3aff33>Hiệu quả lân cận</color>\n" + SkillLevelLine(*skill, level);
   return out;
 }
 
@@ -356,9 +366,9 @@ std::string RBGlobal::InitHorseProperty(const ItemData* item) {
 std::string RBGlobal::InitZhenProperty(const ItemData* item) {
   if (!item) return "";
   std::string out = "\n<color=#ff0ad2>Hiệu quả trận pháp:</color>\n<color=#52f1ff>Cấp 1</color>\n";
-  out += ZhenLevel(*item);
+  out += ZhenLevel(*item, 1);
   out += "\n<color=#52f1ff>Cấp 5</color> [<color=red>Cấp cao nhất</color>]\n";
-  out += ZhenLevel(*item);
+  out += ZhenLevel(*item, 5);
   return out + "\n";
 }
 

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <utility>
 
+#include "data/KMagicAttrib.h"
+#include "data/PropertyDictionary.h"
 #include "engine/TestSupport.h"
 #include "net/ProtocolRecords.h"
 #include "shell/RBGlobal.h"
@@ -28,6 +32,19 @@ class ItemLines : public testing::EquipLinesCatalogue {
     goods.set_props(props);
     for (const auto& [key, value] : params) (*goods.mutable_otherparams())[static_cast<std::int32_t>(key)] = value;
     return goods;
+  }
+  // Phi Đao with life at levels 1 and 5 (10 a level) and no other level.
+  static void FlyingKnifeLevels() {
+    SkillDataEx* skill = Loader::Skills.Find(501);
+    ASSERT_NE(skill, nullptr);
+    for (int level : {1, 5}) {
+      KMagicAttrib life;
+      life.nAttribType = MAGIC_ATTRIB::magic_lifemax_v;
+      life.nValue = {10 * level, 0, 0};
+      auto bag = std::make_shared<PropertyDictionary>();
+      bag->Set(static_cast<std::int16_t>(MAGIC_ATTRIB::magic_lifemax_v), life);
+      skill->Properties[static_cast<std::uint8_t>(level)] = bag;
+    }
   }
 };
 
@@ -211,6 +228,13 @@ TEST_F(ItemLines, BookLinesFromTheTemplateAndTheRolledOffsets) {
         << c.level;
   EXPECT_EQ(RBGlobal::InitBookProperty(Goods(701, 0, 0, rolled), Item(701)), "");  // no book level
   EXPECT_EQ(RBGlobal::InitBookProperty(Goods(700, 0, 0, "@@@@", {{ItemPramenter::Pram_1, "3"}}), Item(700)), skill);
+
+  // With properties at level 1 but none at level 10, only level 1 has its text.
+  FlyingKnifeLevels();
+  EXPECT_EQ(RBGlobal::InitBookProperty(Goods(700, 0, 0, "@@@@", {{ItemPramenter::Pram_1, "3"}}), Item(700)),
+            "\n<color=#057aff>Kỹ năng 1: <color=#f5e400>Phi Đao</color></color>\n\n"
+            "<color=#b8f2ff>Ném phi đao.</color>\n\n<color=#00f2fa>[Cấp 1]</color>\nSinh lực tối đa: +10\n\n"
+            "<color=#00f2fa>[Cấp 10]</color>\n");
 }
 
 TEST_F(ItemLines, HorseAndFormationLines) {
@@ -222,6 +246,12 @@ TEST_F(ItemLines, HorseAndFormationLines) {
             "<color=#3aff33>Hiệu quả toàn bản đồ</color>\n\n"
             "<color=#52f1ff>Cấp 5</color> [<color=red>Cấp cao nhất</color>]\n"
             "<color=#3aff33>Hiệu quả toàn bản đồ</color>\n\n");
+  FlyingKnifeLevels();
+  EXPECT_EQ(RBGlobal::InitZhenProperty(Item(800)),
+            "\n<color=#ff0ad2>Hiệu quả trận pháp:</color>\n<color=#52f1ff>Cấp 1</color>\n"
+            "<color=#3aff33>Hiệu quả toàn bản đồ</color>\nSinh lực tối đa: +10\n\n"
+            "<color=#52f1ff>Cấp 5</color> [<color=red>Cấp cao nhất</color>]\n"
+            "<color=#3aff33>Hiệu quả toàn bản đồ</color>\nSinh lực tối đa: +50\n\n");
   EXPECT_EQ(RBGlobal::InitHorseProperty(nullptr), "");
   EXPECT_EQ(RBGlobal::InitZhenProperty(nullptr), "");
 }

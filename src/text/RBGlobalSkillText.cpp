@@ -211,6 +211,9 @@ class SkillText {
       case M::chuaduclos:
       case M::chuakhams: LineIf(Describe(attribute, {P(x)})); return;
       case M::magic_missile_lifetime_v: LineIf(Describe(attribute, {T(x)})); return;
+      case M::magic_trice_eff_seriesdamage_r:
+        LineIf(Describe(attribute, {P(x), RBGlobal::GetSeriesText(skill_.ElementalSeries)}));
+        return;
       case M::magic_missile_range: LineIf(Describe(attribute, {P(z)})); return;
       case M::magic_skill_statetime:
         if (x >= 1) LineIf(Describe(attribute, {T(x)}));
@@ -387,6 +390,12 @@ std::string RBGlobal::AnalysisPropertyInfo(const SkillDataEx& skill, const Prope
   return SkillText(skill, level, isChildSkill).Write(properties, isSupportSkill);
 }
 
+std::optional<std::string> RBGlobal::SkillLevelPropertyInfo(const SkillDataEx& skill, std::int64_t level) {
+  const PropertyDictionary* bag = BagAt(skill.Properties, level);
+  if (bag == nullptr) return std::nullopt;
+  return AnalysisPropertyInfo(skill, *bag, static_cast<std::int32_t>(level), false, false);
+}
+
 std::optional<std::string> RBGlobal::GetAutoSkillDesc(std::int32_t autoSkillID, std::int32_t level) {
   if (level <= 0) return std::nullopt;
   const AutoSkill* autoSkill = Loader::AutoSkills.Find(autoSkillID);
@@ -400,8 +409,7 @@ std::optional<std::string> RBGlobal::GetAutoSkillDesc(std::int32_t autoSkillID, 
   const std::int32_t l = castLevel->Value == -1 ? level : castLevel->Value;
   const SkillDataEx* cast = SkillOf(autoSkill->CastSkillID);
   if (cast == nullptr) return std::nullopt;
-  std::string t;
-  if (const PropertyDictionary* bag = BagAt(cast->Properties, l)) t = AnalysisPropertyInfo(*cast, *bag, l, false, false);
+  const std::string t = SkillLevelPropertyInfo(*cast, l).value_or("");
   const std::string& q = cast->Name;
   auto seconds = [](std::int32_t frames) { return DescriptionReal(DescriptionSeconds(frames)); };
 

@@ -13,6 +13,7 @@
 
 #include <pugixml.hpp>
 
+#include "data/ContentRecords.h"
 #include "data/Loader.h"
 #include "data/SkillData.h"
 #include "net/GameInstance.h"
@@ -122,6 +123,18 @@ TEST_F(SkillTextTest, TheLeadersSkillsEnchantAndAddDamage) {
   EXPECT_EQ(Text(204, true), std::string(kSlowLine) + "\nSinh lực tối đa: +7");
   EXPECT_EQ(RBGlobal::GetTotalAppendDamageByOtherSkills(*Loader::Skills.Find(204)), 25);
   EXPECT_EQ(RBGlobal::GetEnchantProperties(*Loader::Skills.Find(202))->Count(), 0u);
+}
+
+TEST_F(SkillTextTest, SeriesDamageNamesTheSkillsElementInItsColour) {
+  ElementData fire;
+  fire.ElementType = static_cast<Enum::Elemental>(4);
+  fire.Name = "Hỏa";
+  Loader::Elements.Set(fire.ElementType, fire);
+  EXPECT_EQ(Text(213), "Sát thương ngũ hành: 30% (<color=#cccccc>Vô</color>)");
+  SkillDataEx skill = *Loader::Skills.Find(213);
+  skill.ElementalSeries = 4;
+  Loader::Skills.Set(213, skill);
+  EXPECT_EQ(Text(213), "Sát thương ngũ hành: 30% (<color=#ff4242>Hỏa</color>)");
 }
 
 TEST_F(SkillTextTest, ASkillNamingItselfStopsFourLevelsDown) {
