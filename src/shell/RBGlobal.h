@@ -45,10 +45,12 @@ class RoleData;
 class RoleDataMini;
 struct StarLevelStruct;
 struct SkillDataEx;
+struct ToolTipPanelValues;
 class TaskData;
 class TeamMemberAttributes;
 struct GMapData;
 class UIListItemBox;
+class UISuperToolTip;
 
 // The static helper every subsystem uses.
 class RBGlobal {
@@ -492,6 +494,12 @@ class RBGlobal {
   static std::unique_ptr<PropertyDictionary> GetEnchantProperties(const SkillDataEx& skill);
   // The extra damage percentage the leader's learned skills give the skill.
   static std::int64_t GetTotalAppendDamageByOtherSkills(const SkillDataEx& skill);
+  // The skill tooltip's panel for a learned level (0 not learned, below 0 no levels shown) and the
+  // effective level (learned plus bonus) (text/RBGlobalSkillToolTip.cpp).
+  static ToolTipPanelValues SkillToolTipValues(const SkillDataEx& skill, std::int32_t learned,
+                                               std::int32_t effective);
+  // Opens the tooltip window with the skill's panel (shell/RBGlobalSkillInfo.cpp).
+  static void ShowSkillItemInfo(const SkillDataEx& skill, std::int32_t learned, std::int32_t effective);
   // Rolled properties and equipment attribute lines (text/RBGlobalEquipLines.cpp).
   // Texts end each line with "\n"; none throws for unknown data. `element` is the instance's
   // Series, `enh` its Forge_level.
@@ -597,6 +605,9 @@ class RBGlobal {
 
  private:
   static void Nothing() {}
+  // The tooltip window: the game screen's, else one on the main canvas; an open one is reused.
+  // Null, with an error line naming the caller, when it cannot be had (shell/RBGlobalToolTipWindow.cpp).
+  static UISuperToolTip* OpenToolTipWindow(std::string_view caller);
 };
 
 // Effect ids of the client's own effects.

@@ -4,6 +4,7 @@
 
 #include "data/ItemData.h"
 #include "data/Loader.h"
+#include "data/SkillData.h"
 #include "engine/Templates.h"
 #include "net/proto/RoleRecords.pb.h"
 #include "shell/RBGlobal.h"
@@ -119,6 +120,39 @@ TEST_F(ToolTipTest, ContentIsComposedAndTheItemTooltipIsRefilledWhileOpen) {
   goods->set_goodsid(9);
   RBGlobal::ShowItemInfo(goods);
   EXPECT_EQ(shown->MainToolTip()->UIText_Title->text(), "Bạch Vân Tán") << "an unknown template changes nothing";
+  shown->UIButton_Close->Click();
+  EXPECT_FALSE(UISuperToolTip::Current);
+}
+
+TEST_F(ToolTipTest, TheSkillTooltipFillsTheSameWindowWithoutTheItemsParts) {
+  ItemData item;
+  item.ItemID = 7;
+  item.Name = "Kim Sang Dược";
+  Loader::Items.Set(7, item);
+  auto goods = std::make_shared<GoodsData>();
+  goods->set_goodsid(7);
+  RBGlobal::ShowItemInfo(goods, {{"Đặt lên", [] {}}});
+  UISuperToolTip* shown = UISuperToolTip::Current.get();
+  ASSERT_TRUE(shown);
+  shown->SetShowSubToolTip(true);
+
+  SkillDataEx skill;
+  skill.ID = 301;
+  skill.Name = "Thiết Quyền";
+  skill.ShortDesc = "Quyền pháp";
+  skill.FullDesc = "Một quyền phá núi.";
+  skill.MaxSkillLevel = 10;
+  RBGlobal::ShowSkillItemInfo(skill, -1, 0);
+  EXPECT_EQ(UISuperToolTip::Current.get(), shown) << "refilled, not a second window";
+  UISuperToolTip_Component* main = shown->MainToolTip();
+  EXPECT_EQ(main->UIText_Title->text(), "Thiết Quyền");
+  EXPECT_EQ(main->UIText_ShortDesc->text(), "Quyền pháp");
+  EXPECT_EQ(main->UIText_Content->text(), "<color=#b8f2ff>Một quyền phá núi.</color>");
+  EXPECT_FALSE(main->ShowItemBoxBackground());
+  EXPECT_TRUE(main->BottomDesc->activeSelf());
+  EXPECT_FALSE(shown->ShowSubToolTip());
+  loop.Step();
+  EXPECT_TRUE(main->FunctionButtons().empty()) << "the item's buttons are gone";
   shown->UIButton_Close->Click();
   EXPECT_FALSE(UISuperToolTip::Current);
 }

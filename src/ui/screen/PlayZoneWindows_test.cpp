@@ -13,6 +13,7 @@
 #include "data/ItemData.h"
 #include "data/Loader.h"
 #include "data/MapRecords.h"
+#include "data/SkillData.h"
 #include "engine/Handle.h"
 #include "engine/RectTransform.h"
 #include "net/handlers/ReplayTestSupport.h"
@@ -156,6 +157,25 @@ TEST(PlayZoneWindowsTest, ASecondReviveFrameChangesNothingAndItsButtonsAskTheSer
   frame->UIButton_BackToCity->onClick.Invoke();
   EXPECT_EQ(r.Revives(), (std::vector<std::string>{std::string("\x08\x00", 2), "\x08\x01", "\x08\x02"}));
   EXPECT_EQ(z.UIReviveFrame.Get(), frame) << "open until the server revives the leader";
+}
+
+TEST(PlayZoneWindowsTest, TheSkillTooltipUsesTheScreensSlot) {
+  Windows r;
+  auto goods = std::make_shared<GoodsData>();
+  goods->set_goodsid(1);
+  RBGlobal::ShowItemInfo(goods);
+  engine::Handle<UISuperToolTip> tip(r.zone().UISuperToolTip.Get());
+  ASSERT_TRUE(tip);
+  SkillDataEx skill;
+  skill.Name = "Thiết Quyền";
+  RBGlobal::ShowSkillItemInfo(skill, -1, 0);
+  EXPECT_EQ(r.zone().UISuperToolTip.Get(), tip.get()) << "refilled, not a second";
+  EXPECT_FALSE(UISuperToolTip::Current);
+  EXPECT_EQ(tip->MainToolTip()->UIText_Title->text(), "Thiết Quyền");
+  r.w.Step();
+  EXPECT_EQ(r.DynamicWindows(), 1u);
+  RBGlobal::CloseItemInfo();
+  EXPECT_FALSE(r.zone().UISuperToolTip.IsOpen());
 }
 
 TEST(PlayZoneWindowsTest, TheItemTooltipLivesInTheScreensSlotAndIsRefilled) {
