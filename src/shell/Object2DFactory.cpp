@@ -2,6 +2,7 @@
 
 #include "engine/Templates.h"
 #include "shell/ResourceLoader.h"
+#include "world/AutoFarmAreaDeco.h"
 #include "world/DebugObject.h"
 #include "world/PrintBlock.h"
 #include "world/SelectTargetDeco.h"
@@ -53,6 +54,7 @@ void Object2DFactory::RegisterTemplates() {
   RegisterBuilt("DebugObject", DebugObject::BuildTemplate);
   // Debugging aids no scene carries; a scene that wants one instantiates it.
   RegisterBuilt("PrintBlock", PrintBlock::BuildTemplate);
+  RegisterBuilt("AutoFarmAreaDeco", AutoFarmAreaDeco::BuildTemplate);
   RegisterBuilt("WorldNavigationMapObject", WorldNavigationMapObject::BuildTemplate);
 }
 
