@@ -296,6 +296,7 @@ class GScene {
   std::shared_ptr<GMapData> CurrentMapData;
   // The map's one walkability test of a cell; false without map data.
   bool CanMove(int x, int y) const;
+  bool CanMove(Point cell) const { return CanMove(cell.X, cell.Y); }
   bool CanMoveByWorldPos(const engine::Vector2& p) const;
   // The map's gates, registered and started.
   std::vector<std::shared_ptr<GTeleport>> TeleportList;
@@ -338,6 +339,8 @@ class GScene {
   // Clicks on world objects, reported by their views.
   void NPCClick(const std::shared_ptr<GSprite>& sprite);
   void GrowPointClick(const std::shared_ptr<GSprite>& sprite, std::function<void()> callback);
+  // As a tap on the grow point: walk up to it and gather, with nothing to run afterwards.
+  void GrowPointClick(const std::shared_ptr<GSprite>& growPoint);
   void DropItemClick(const std::shared_ptr<GGoodsPack>& goodsPack);
   void PlayerShopClick(const std::shared_ptr<GSprite>& sprite);
   void OtherRoleClick(const std::shared_ptr<GSprite>& sprite);

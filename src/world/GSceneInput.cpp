@@ -121,6 +121,8 @@ void GScene::GrowPointClick(const std::shared_ptr<GSprite>& sprite, std::functio
   if (callback) callback();
 }
 
+void GScene::GrowPointClick(const std::shared_ptr<GSprite>& growPoint) { GrowPointClick(growPoint, nullptr); }
+
 void GScene::DropItemClick(const std::shared_ptr<GGoodsPack>& goodsPack) {
   if (!goodsPack || !PrepareWalkUp(Leader)) return;
   std::weak_ptr<GGoodsPack> weak = goodsPack;

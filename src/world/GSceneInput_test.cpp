@@ -67,6 +67,17 @@ TEST_F(GSceneInputTest, AGrowPointOrAPileWithinReachActsAtOnce) {
   EXPECT_TRUE(sentMoves.empty());
 }
 
+TEST_F(GSceneInputTest, AGrowPointTappedFartherThanReachIsWalkedUpToAndGatheredOnArrival) {
+  auto point = Make(GSpriteTypes::GrowPoint, 2134900736 + 9);
+  point->SetCoordinate(Point(150, 103));
+  scene->GrowPointClick(point);
+  EXPECT_EQ(sentMoves, (std::vector<std::string>{"105,100 100_100|105_100"}));
+  EXPECT_TRUE(growPointClicks.empty());
+  Steps(20, 0.05f);
+  EXPECT_EQ(growPointClicks, (std::vector<std::int64_t>{9})) << "gathers once";
+  EXPECT_EQ(sentMoves.size(), 1u) << "no second walk";
+}
+
 TEST_F(GSceneInputTest, ClicksRefusedByTheLeaderState) {
   auto npc = Npc({300, 100});
   struct Case {

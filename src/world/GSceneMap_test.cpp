@@ -214,6 +214,8 @@ TEST_F(LoadMapDataTest, ASampleMapLoadsItsGridsListsAndGates) {
   EXPECT_FALSE(map.SafeAreas.Width());
   EXPECT_FALSE(map.CanMove(0, 0)) << "the border";
   EXPECT_TRUE(scene.CanMoveByWorldPos({45, 45}));
+  EXPECT_TRUE(scene.CanMove(Point(2, 2))) << "the cell of (45, 45)";
+  EXPECT_FALSE(scene.CanMove(Point(0, 0)));
 
   ASSERT_EQ(scene.TeleportList.size(), 2u);
   const GTeleport& gate = *scene.TeleportList[0];

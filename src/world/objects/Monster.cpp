@@ -512,7 +512,7 @@ void Monster::OnClick() {
       if (scene) scene->NPCClick(sprite);
       break;
     case GSpriteTypes::GrowPoint:
-      if (scene) scene->GrowPointClick(sprite, nullptr);
+      if (scene) scene->GrowPointClick(sprite);
       break;
     case GSpriteTypes::Pet:
       SkillManager::SelectedTarget = sprite;
