@@ -269,6 +269,9 @@ class RBGlobal {
   // (x / cell width, y / cell height), and back.
   static engine::Vector2 WorldPositionToGridPosition(float x, float y);
   static engine::Vector2 GridPositionToWorldPosition(float x, float y);
+  static engine::Vector2 WorldPositionToGridPosition(const engine::Vector2& position);
+  // The cell's corner.
+  static engine::Vector2 GridPositionToWorldPosition(Point cell);
   // The corner of the farthest walkable cell of the straight line, or `from` when there is none,
   // no map data, or both in one cell.
   static engine::Vector2 FindLinearNoObsPoint(const engine::Vector2& from, const engine::Vector2& to);

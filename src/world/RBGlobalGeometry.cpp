@@ -30,6 +30,14 @@ engine::Vector2 RBGlobal::GridPositionToWorldPosition(float x, float y) {
   return {x * w, y * h};
 }
 
+engine::Vector2 RBGlobal::WorldPositionToGridPosition(const engine::Vector2& position) {
+  return WorldPositionToGridPosition(position.x, position.y);
+}
+
+engine::Vector2 RBGlobal::GridPositionToWorldPosition(Point cell) {
+  return GridPositionToWorldPosition(static_cast<float>(cell.X), static_cast<float>(cell.Y));
+}
+
 engine::Vector2 RBGlobal::FindLinearNoObsPoint(const engine::Vector2& from, const engine::Vector2& to) {
   const GMapData* map = Global::CurrentMapData.get();
   if (!map) return from;

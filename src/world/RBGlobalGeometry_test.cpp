@@ -110,6 +110,35 @@ TEST_F(RBGlobalGeometryTest, SmoothingKeepsACornerWhoseShortcutCrossesABlockedCe
   EXPECT_EQ(LineSmoother::SmoothPath({}, *map), std::vector<Point>{});
 }
 
+TEST_F(RBGlobalGeometryTest, PointsTurnIntoRealCellsAndCellsIntoTheirCornersByTheMapsCellSize) {
+  struct Case {
+    const char* what;
+    int cellWidth, cellHeight;  // 0: no map data, 20-unit cells
+    engine::Vector2 world;
+    engine::Vector2 cells;
+    Point cell;
+    engine::Vector2 corner;
+  };
+  const Case cases[] = {
+      {"no map", 0, 0, {45, -30}, {2.25f, -1.5f}, {3, -2}, {60, -40}},
+      {"20-unit cells", 20, 20, {419, 0}, {20.95f, 0}, {20, 0}, {400, 0}},
+      {"the map's own cells", 16, 32, {40, 48}, {2.5f, 1.5f}, {2, 3}, {32, 96}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Global::CurrentMapData.reset();
+    if (c.cellWidth) {
+      Open(8, 8);
+      map->GridSizeX = c.cellWidth;
+      map->GridSizeY = c.cellHeight;
+    }
+    const engine::Vector2 cells = RBGlobal::WorldPositionToGridPosition(c.world);
+    EXPECT_FLOAT_EQ(cells.x, c.cells.x);
+    EXPECT_FLOAT_EQ(cells.y, c.cells.y);
+    EXPECT_EQ(RBGlobal::GridPositionToWorldPosition(c.cell), c.corner);
+  }
+}
+
 TEST(RBGlobalDirectionsTest, TablesAtTheirEdges) {
   using D = Enum::Direction;
   using D16 = Enum::Direction16;
