@@ -6,12 +6,15 @@
 #include <string>
 #include <vector>
 
+#include "engine/Label.h"
+#include "shell/RBUIElementPoolManager.h"
 #include "world/ClickableCollider2D.h"
 #include "world/GMapData.h"
 #include "world/GroupColor.h"
 #include "world/Item.h"
 #include "world/SceneTestSupport.h"
 #include "world/objects/DropItemAnimation2D.h"
+#include "world/objects/HeadWidgets.h"
 
 namespace game {
 namespace {
@@ -122,6 +125,50 @@ TEST(GGoodsPackTest, APileOnAnOddCoverLabelIsHalfSeenAndElsewhereAsItIs) {
     EXPECT_FLOAT_EQ(view.groupColor->Alpha(), c.alpha);
     EXPECT_FLOAT_EQ(view.transform().localPosition.z, c.y / 10000.0f);
     pack->Destroy();
+  }
+}
+
+TEST(GGoodsPackTest, APilesHeadShowsTheCatalogueNameOfItsItemAtItsEnhancement) {
+  PileWorld w;
+  RegisterHeadWidgetTemplates();
+  auto* widgets = w.loop.scene().CreateObject("RBUIElementPoolManager")->AddComponent<RBUIElementPoolManager>();
+  widgets->Models = HeadWidgetPoolModels();
+  FirstScene::BuildMainCanvas(*w.loop.scene().CreateObject("Scene"));
+  w.Step(4);  // the widget pool fills
+  ItemData armour;
+  armour.ItemID = 80;
+  armour.Name = "A\u0301o Gia\u0301p";  // decomposed in the catalogue
+  armour.Genre = 1;
+  armour.DetailType = 3;
+  Loader::Items.Set(80, armour);
+  ItemData medicine;
+  medicine.ItemID = 81;
+  medicine.Name = "Kim Sang Dược";
+  Loader::Items.Set(81, medicine);
+  struct Case {
+    int goodsID;
+    int enhance;
+    const char* name;
+  };
+  const Case cases[] = {
+      {80, 0, "Áo Giáp - Chưa cường hóa"}, {80, 7, "Áo Giáp +7"}, {81, 3, "Kim Sang Dược"}, {999, 4, ""},
+  };
+  int id = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto record = std::make_shared<NewGoodsPackData>();
+    record->set_autoid(++id);
+    record->set_goodsid(c.goodsID);
+    record->set_enhancelevel(c.enhance);
+    record->set_posx(300);
+    record->set_posy(400);
+    std::shared_ptr<GGoodsPack> pack = w.scene().LoadGoodsPack(record);
+    ASSERT_TRUE(pack && pack->ComponentItem());
+    w.Step(2);
+    UIItemHeader* header = pack->ComponentItem()->UIHeader.get();
+    ASSERT_TRUE(header && header->UIText_Name);
+    EXPECT_EQ(header->UIText_Name->text(), c.name);
+    pack->Destroy();  // its view and header go back for the next pile
   }
 }
 

@@ -12,6 +12,7 @@
 #include "engine/Transform.h"
 #include "shell/GData.h"
 #include "shell/Global.h"
+#include "shell/RBGlobal.h"
 #include "shell/RBObjectPoolManager.h"
 #include "shell/RBUIElementPoolManager.h"
 #include "ui/core/CanvasManager.h"
@@ -142,7 +143,12 @@ void Item::DisplayUI() {
     }
   }
   UIItemHeader* header = UIHeader.get();
-  if (!header || !ItemData || RefObject.expired()) return;
+  std::shared_ptr<GGoodsPack> pack = RefObject.lock();
+  if (!header || !ItemData || !pack) return;
+  // Named as the catalogue names a shown item of the template, at the pile's enhancement.
+  std::shared_ptr<GoodsData> preview = RBGlobal::CreateItemPreview(&*ItemData);
+  preview->set_forge_level(pack->EnhanceLevel);
+  header->SetName(RBGlobal::GetItemName(*preview, true));
   header->SetNameColor(ParseHtmlColor(NameColor).value_or(RgbaColor{}).ToColor());
   header->SetOffset({0, 40});
 }
