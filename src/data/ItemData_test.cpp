@@ -259,7 +259,7 @@ TEST_F(LoadItemsTest, TheSampleLoadsEveryFileInOrderThenTheRuleTables) {
   EXPECT_FALSE(Loader::Items.Find(8002)->IsScriptItem());
   EXPECT_EQ(Loader::Items.Find(12345), nullptr);
 
-  EXPECT_EQ(Loader::MagicAttribLevels.size(), 3u);
+  EXPECT_EQ(Loader::MagicAttribLevels.size(), 6u);
   EXPECT_DOUBLE_EQ(Loader::MagicAttribLevels[1].ReqLevel, 25.5);
   ASSERT_EQ(Loader::SuiteActiveProps.size(), 2u);
   EXPECT_EQ(Loader::SuiteActiveProps[0].Pendant, "Thanh Long Bội");
@@ -270,7 +270,7 @@ TEST_F(LoadItemsTest, TheSampleLoadsEveryFileInOrderThenTheRuleTables) {
   // A second load starts afresh rather than meeting its own items as duplicates.
   Loader::LoadItems(*Pack(SampleItemFiles()));
   EXPECT_EQ(Loader::Items.size(), 43u);
-  EXPECT_EQ(Loader::MagicAttribLevels.size(), 3u);
+  EXPECT_EQ(Loader::MagicAttribLevels.size(), 6u);
 }
 
 TEST_F(LoadItemsTest, ABrokenFileStopsTheLoadWithAnErrorNamingIt) {

@@ -20,6 +20,7 @@
 #include "engine/Color.h"
 #include "engine/Math.h"
 #include "shell/Point.h"
+#include "text/ToolTipPanelValues.h"
 
 namespace engine {
 struct Color;
@@ -43,6 +44,9 @@ class NPCTaskState;
 class PropertyDictionary;
 class RoleData;
 class RoleDataMini;
+struct ReqProp;
+class ShopItem;
+class ShopTab;
 struct StarLevelStruct;
 struct SkillDataEx;
 struct ToolTipPanelValues;
@@ -51,6 +55,13 @@ class TeamMemberAttributes;
 struct GMapData;
 class UIListItemBox;
 class UISuperToolTip;
+class UISuperToolTip_Component;
+
+// An item offered by a shop, with the tab that sells it (its money kind).
+struct ShopEntry {
+  const ShopItem& Item;
+  const ShopTab& Tab;
+};
 
 // The static helper every subsystem uses.
 class RBGlobal {
@@ -181,11 +192,24 @@ class RBGlobal {
   static void AddSystemMessage(std::string_view text);
   static void AddNotification(std::string_view text);
 
-  // The item tooltip on the dynamic layer: the template's icon and name, with the caller's buttons
-  // (caption, action); an open tooltip is refilled. Nothing for no item or an unknown template.
+  // The item tooltip on the dynamic layer, with the caller's buttons (caption, action) and the shop
+  // entry it is offered by, if any; for equipment the item the leader wears in its place is shown
+  // beside it. An open tooltip is refilled. Nothing for no item or an unknown template.
   using ToolTipButton = std::pair<std::string, Action>;
-  static void ShowItemInfo(const std::shared_ptr<GoodsData>& goods, std::vector<ToolTipButton> buttons = {});
+  static void ShowItemInfo(const std::shared_ptr<GoodsData>& goods, std::vector<ToolTipButton> buttons = {},
+                           const ShopEntry* shop = nullptr);
   static void CloseItemInfo();
+  // Item tooltip texts (text/RBGlobalItemToolTip.cpp).
+  // Everything one panel shows for the item; none for an unknown template.
+  static std::optional<ToolTipPanelValues> ItemToolTipValues(const GoodsData& goods, std::vector<ToolTipButton> buttons,
+                                                             const ShopEntry* shop);
+  // Fills the panel with the item and builds it; nothing for an unknown template.
+  static void BuildToolTipItemInfo(UISuperToolTip_Component& panel, const GoodsData& goods,
+                                   std::vector<ToolTipButton> buttons, const ShopEntry* shop);
+  // The requirement lines against the leader, each ending with a line break.
+  static std::string BuildEquipRequiration(const std::vector<ReqProp>& requirements);
+  // The reputation or honour a shop entry asks of the leader; "" for none.
+  static std::string GetShopItemRequiration(const ShopItem& shop);
 
   // The item list popup on the dynamic layer, returned for the caller; null without a canvas or
   // template. A missing description is "Danh sách vật phẩm".

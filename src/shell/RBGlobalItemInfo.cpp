@@ -4,6 +4,7 @@
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "net/proto/RoleRecords.pb.h"
+#include "shell/GData.h"
 #include "shell/RBGlobal.h"
 #include "ui/core/CanvasManager.h"
 #include "ui/core/UISuperToolTip.h"
@@ -12,7 +13,8 @@
 
 namespace game {
 
-void RBGlobal::ShowItemInfo(const std::shared_ptr<GoodsData>& goods, std::vector<ToolTipButton> buttons) {
+void RBGlobal::ShowItemInfo(const std::shared_ptr<GoodsData>& goods, std::vector<ToolTipButton> buttons,
+                            const ShopEntry* shop) {
   const ItemData* item = goods ? Loader::Items.Find(goods->goodsid()) : nullptr;
   if (!item) return;
   UISuperToolTip* window = nullptr;
@@ -39,22 +41,18 @@ void RBGlobal::ShowItemInfo(const std::shared_ptr<GoodsData>& goods, std::vector
     engine::Log::Error("RBGlobal.ShowItemInfo: the tooltip window has no main panel");
     return;
   }
-  // The description, stars, colours and the comparison with the worn item come with the item
-  // descriptions; until then the template's icon and name.
-  panel->IconBundleDir = item->IconBundleDir;
-  panel->IconAtlasName = item->IconAtlasName;
-  panel->IconSpriteName = item->Icon;
-  panel->SetTitle(item->Name);
-  panel->SetShortDesc("");
-  panel->SetContent("");
-  panel->SetAuthorName("");
-  panel->SetPriceText("");
-  panel->TotalStar = 0;
-  panel->SetShowItemBoxBackground(true);
-  panel->ShowBottomDesc = false;
-  panel->ShowFunctionButtons = !buttons.empty();
-  panel->Buttons = std::move(buttons);
-  window->SetShowSubToolTip(false);
+  // The worn item of the same place, for comparison; a record with the shown item's Id is the
+  // shown item itself, copied.
+  const std::shared_ptr<RoleData> leader = GData::RoleData();
+  const GoodsData* worn = nullptr;
+  if (item->IsEquip()) worn = GetEquipData(leader.get(), GetEquipPositionByEquipType(item->DetailType));
+  if (worn && (worn == goods.get() || worn->id() == goods->id())) worn = nullptr;
+  // A worn record without its template would leave the second panel showing an earlier item.
+  if (worn && !Loader::Items.Find(worn->goodsid())) worn = nullptr;
+  UISuperToolTip_Component* sub = worn ? window->SubToolTip() : nullptr;
+  window->SetShowSubToolTip(sub != nullptr);
+  if (sub) BuildToolTipItemInfo(*sub, *worn, {}, nullptr);
+  BuildToolTipItemInfo(*panel, *goods, std::move(buttons), shop);
   window->Build();
 }
 
