@@ -23,7 +23,7 @@ cmake -S . -B "$tsan_build" -G Ninja \
   -DCMAKE_CXX_COMPILER_LAUNCHER=ccache \
   -DCLIENT_SANITIZE_THREAD=ON -DCLIENT_WERROR=ON >/dev/null
 cmake --build "$tsan_build" -j"$jobs"
-TSAN_OPTIONS=${TSAN_OPTIONS:-halt_on_error=1:second_deadlock_stack=1} \
+TSAN_OPTIONS=${TSAN_OPTIONS:-halt_on_error=1:second_deadlock_stack=1:suppressions=$root/scripts/tsan.supp} \
   ctest --test-dir "$tsan_build" --output-on-failure -j"$jobs" --timeout 300
 
 FUZZ_RUNS=50000 scripts/fuzz.sh

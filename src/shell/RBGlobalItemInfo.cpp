@@ -6,7 +6,6 @@
 #include "net/proto/RoleRecords.pb.h"
 #include "shell/GData.h"
 #include "shell/RBGlobal.h"
-#include "ui/core/CanvasManager.h"
 #include "ui/core/UISuperToolTip.h"
 #include "ui/core/UISuperToolTip_Component.h"
 #include "ui/screen/PlayZone.h"
@@ -17,25 +16,8 @@ void RBGlobal::ShowItemInfo(const std::shared_ptr<GoodsData>& goods, std::vector
                             const ShopEntry* shop) {
   const ItemData* item = goods ? Loader::Items.Find(goods->goodsid()) : nullptr;
   if (!item) return;
-  UISuperToolTip* window = nullptr;
-  if (PlayZone* zone = PlayZone::GlobalPlayZone()) {
-    // The game screen's slot holds it; one opened before the screen is not kept beside it.
-    if (UISuperToolTip* early = UISuperToolTip::Current.get()) engine::Destroy(&early->gameObject());
-    UISuperToolTip::Current = {};
-    window = zone->OpenUISuperToolTip();
-    if (!window) return;
-  } else if (!(window = UISuperToolTip::Current.get())) {
-    CanvasManager* canvas = CanvasManager::Instance();
-    if (!canvas) {
-      engine::Log::Error("RBGlobal.ShowItemInfo: there is no main canvas");
-      return;
-    }
-    window = CanvasManager::LoadUITemplate<UISuperToolTip>(UISuperToolTip::kTemplate);
-    if (!window) return;
-    canvas->AddUI(window);
-    window->Close = [] { CloseItemInfo(); };
-    UISuperToolTip::Current = window;
-  }
+  UISuperToolTip* window = OpenToolTipWindow("RBGlobal.ShowItemInfo");
+  if (!window) return;
   UISuperToolTip_Component* panel = window->MainToolTip();
   if (!panel) {
     engine::Log::Error("RBGlobal.ShowItemInfo: the tooltip window has no main panel");
