@@ -71,6 +71,14 @@ std::string RBDownloadManager::CheckDownloaded(const std::filesystem::path& path
   return {};
 }
 
+void Downloader::Cancel() {
+  cancelled_ = true;
+  Complete = nullptr;
+  Faild = nullptr;
+  PreportProgress = nullptr;
+  if (auto request = request_.lock()) request->Cancel();
+}
+
 void RBDownloadManager::Run(std::shared_ptr<Downloader> downloader) {
   downloader->completed_ = false;
   downloader->hasError_ = false;
@@ -97,7 +105,12 @@ engine::Sequence RBDownloadManager::Download(std::shared_ptr<Downloader> d) {
     Finish(*d, 0, failure);
     co_return;
   }
+  if (d->cancelled_) {
+    Finish(*d, 0, "cancelled before it started");
+    co_return;
+  }
   CancelUnlessDone guard{engine::WebRequest::GetToFile(d->URL, folder / d->OutputFileDir)};
+  d->request_ = guard.request;
   guard.request->Send();
   while (!guard.request->isDone()) {
     if (d->PreportProgress) d->PreportProgress(guard.request->downloadProgress() * 100);

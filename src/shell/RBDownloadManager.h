@@ -9,6 +9,10 @@
 #include "engine/Sequence.h"
 #include "shell/NXBehaviour.h"
 
+namespace engine {
+class WebRequest;
+}  // namespace engine
+
 namespace game {
 
 // One download of an address into a file of the persistent data folder. Made by
@@ -26,9 +30,14 @@ class Downloader {
   std::function<void(const std::string&)> Faild;
   // The share received so far, 0 to 100.
   std::function<void(float)> PreportProgress;
+  // For an owner that goes away: the transfer ends as a failure unless it already finished, and
+  // none of the callbacks above runs again.
+  void Cancel();
 
  private:
   friend class RBDownloadManager;
+  std::weak_ptr<engine::WebRequest> request_;
+  bool cancelled_ = false;
   bool completed_ = false;
   bool hasError_ = false;
   int responseCode_ = 0;

@@ -132,12 +132,7 @@ void Map::Load() {
     return;
   }
   record_ = *record;
-  const std::string archive = MapArchiveName(record_);
-  const UpdateZipFile* later = FindZip(MainGame::ListUpdateLaterFiles, archive);
-  const UpdateZipFile* local = FindZip(MainGame::UpdateFiles, archive);
-  // Fetched once the local entry holds the listed checksum; before, it only marks the archive pending.
-  bool fetched = !later || (local && local->MD5 == later->MD5);
-  if (fetched && RBResourceChecker::IsMapResExist(MapCode)) {
+  if (MapFilesReady()) {
     BeginReadMapData(record_);
     return;
   }
@@ -146,6 +141,15 @@ void Map::Load() {
   StartDownload(record_, [self] {
     if (Map* map = self.get()) map->BeginReadMapData(map->record_);
   });
+}
+
+bool Map::MapFilesReady() const {
+  const std::string archive = MapArchiveName(record_);
+  const UpdateZipFile* later = FindZip(MainGame::ListUpdateLaterFiles, archive);
+  const UpdateZipFile* local = FindZip(MainGame::UpdateFiles, archive);
+  // Fetched once the local entry holds the listed checksum; before, it only marks the archive pending.
+  bool fetched = !later || (local && local->MD5 == later->MD5);
+  return fetched && RBResourceChecker::IsMapResExist(MapCode);
 }
 
 void Map::BeginReadMapData(const Config::Map& record) {
@@ -358,7 +362,10 @@ void Map::StartDownload(const Config::Map& record, std::function<void()> complet
     StartSequence(WaitForOtherDownload(folder, std::move(completion)));
     return;
   }
-  if (data) data->CurrentDownloadingMapName = folder;
+  if (data) {
+    data->CurrentDownloadingMapName = folder;
+    claimedDownload_ = folder;
+  }
   if (!FindZip(MainGame::UpdateFiles, MapArchiveName(record_))) {
     Fatal(kFatalTitle, fmt::format("Thông tin bản đồ ID '{0}' không tìm thấy, hãy thoát game và liên hệ với hỗ trợ để "
                                    "được xử lý!",
@@ -373,7 +380,21 @@ engine::Sequence Map::WaitForOtherDownload(std::string folder, std::function<voi
     Report(Global::Data->CurrentDownloadingMapProgress, kDownloading);
     co_await engine::NextFrame{};
   }
+  // The other view may have gone before its download ended: then this one fetches the archive.
+  if (!MapFilesReady()) {
+    StartDownload(record_, std::move(completion));
+    co_return;
+  }
   if (completion) completion();
+}
+
+void Map::ReleaseDownloadClaim() {
+  GData* data = Global::Data.get();
+  if (data && !claimedDownload_.empty() && data->CurrentDownloadingMapName == claimedDownload_) {
+    data->CurrentDownloadingMapName.clear();
+    data->CurrentDownloadingMapProgress = 0;
+  }
+  claimedDownload_.clear();
 }
 
 engine::Sequence Map::Download(std::function<void()> completion) {
@@ -387,7 +408,6 @@ engine::Sequence Map::Download(std::function<void()> completion) {
   const int size = listed ? listed->FileSize : 0;
   const std::string md5 = listed ? listed->MD5 : std::string();
   engine::Handle<Map> self(this);
-  std::shared_ptr<Downloader> download;
   std::string failure;
   bool unpacked = false;
   for (;;) {
@@ -400,26 +420,29 @@ engine::Sequence Map::Download(std::function<void()> completion) {
                                         fileName));
       co_return;
     }
-    download = manager->Create();
-    download->URL = RBDownloadManager::ResourceAddress(fileName);
-    download->OutputFileDir = temp;
-    download->PreportProgress = [self](float percent) {
+    download_ = manager->Create();
+    download_->URL = RBDownloadManager::ResourceAddress(fileName);
+    download_->OutputFileDir = temp;
+    download_->PreportProgress = [self](float percent) {
       int shown = static_cast<int>(percent);
-      if (Map* map = self.get()) map->Report(shown, kDownloading);
+      Map* map = self.get();
+      if (!map) return;
+      map->Report(shown, kDownloading);
       if (Global::Data) Global::Data->CurrentDownloadingMapProgress = shown;
     };
-    manager->Run(download);
-    co_await engine::WaitUntil{[d = download.get()] { return d->Completed(); }};
+    manager->Run(download_);
+    co_await engine::WaitUntil{[d = download_.get()] { return d->Completed(); }};
 
-    if (download->ResponseCode() == 404) {
+    if (download_->ResponseCode() == 404) {
       RemoveFile(folder / temp);
       Fatal(kDownloadTitle, fmt::format("Có lỗi khi tải xuống File {0}, liên hệ với Admin hoặc hõ trợ để được giúp đỡ.",
                                         fileName));
       co_return;
     }
-    failure = download->HasError() ? "download failed" : RBDownloadManager::CheckDownloaded(folder / temp, size, md5);
+    failure = download_->HasError() ? "download failed" : RBDownloadManager::CheckDownloaded(folder / temp, size, md5);
+    download_.reset();
     if (!failure.empty()) {
-      engine::Log::Warning(download->URL + ": " + failure);
+      engine::Log::Warning(RBDownloadManager::ResourceAddress(fileName) + ": " + failure);
       RemoveFile(folder / temp);
       if (totalTriedDownloadTimes < kMaxDownloads) {
         Super::ShowMessageBox(kDownloadTitle, fmt::format("Có lỗi khi tải xuống File {0}, đang thử lại {1}/{2} lần.",
@@ -459,16 +482,17 @@ engine::Sequence Map::Download(std::function<void()> completion) {
     local->MD5 = later->MD5;
     MainGame::ExportUpdateList();
   }
-  if (Global::Data) {
-    Global::Data->CurrentDownloadingMapName.clear();
-    Global::Data->CurrentDownloadingMapProgress = 0;
-  }
+  ReleaseDownloadClaim();
   UnloadUnusedAssets();
   co_await engine::NextFrame{};
   if (completion) completion();
 }
 
 void Map::OnDestroy() {
+  // A view gone mid-download lets the next view of its map fetch the archive itself.
+  if (download_) download_->Cancel();
+  download_.reset();
+  ReleaseDownloadClaim();
   for (auto& [id, sprite] : ListMapSprites) DestroyPicture(sprite);
   ListMapSprites.clear();
   ListRenderers.clear();

@@ -21,6 +21,7 @@
 namespace game {
 
 class AudioPlayer;
+class Downloader;
 
 // The map view of the world scene: the map-loading screen creates it, gives it the map and the
 // leader's place, and is told of its progress and of its end. It draws the map around the leader
@@ -102,12 +103,20 @@ class Map : public NXBehaviour {
   void PartLoaded(std::int64_t id, std::shared_ptr<engine::Sprite> sprite);
   void Report(int percent, const std::string& text);
   void Fatal(const std::string& title, const std::string& text);
+  // Whether the map's archive was fetched (or is not listed for later) and its files are present.
+  bool MapFilesReady() const;
+  // Gives up the shared downloading name when this view holds it.
+  void ReleaseDownloadClaim();
 
   Config::Map record_;
   std::vector<std::int64_t> waiting_;
   std::map<std::int64_t, std::vector<Waiter>> loading_;
   std::shared_ptr<engine::SoundClip> music_;
   std::shared_ptr<engine::Sprite> minimap_;
+  // The map folder whose download this view claimed in the shared state; empty when none.
+  std::string claimedDownload_;
+  // The transfer in flight, cancelled when the view goes.
+  std::shared_ptr<Downloader> download_;
 };
 
 }  // namespace game

@@ -44,6 +44,8 @@
 #include "ui/core/CanvasManager.h"
 #include "ui/core/MessageBox/UIMessageBox.h"
 #include "ui/core/PopupTemplates.h"
+#include "world/SceneTestSupport.h"
+#include "world/objects/GSprite.h"
 
 namespace game {
 namespace {
@@ -148,25 +150,9 @@ Config::Map TinyMap(int id = 5) {
   return m;
 }
 
-// A plain archive holding the one picture `name`, its corner as its pivot.
-void WritePictureArchive(const fs::path& archive, const std::string& name, int width, int height) {
-  engine::TempFolder work("map_picture");
-  pack::WritePicture(work.path() / (name + ".png"), width, height, pack::Colour{60, 140, 60, 255}, name);
-  engine::AtomicWriteFile(work.path() / (name + ".sheet.xml"),
-                          fmt::format("<sheet><sprite name=\"{0}\" x=\"0\" y=\"0\" width=\"{1}\" height=\"{2}\" "
-                                      "pivotX=\"0\" pivotY=\"0\"/></sheet>",
-                                      name, width, height));
-  fs::create_directories(archive.parent_path());
-  pack::PackFolder(work.path(), archive, false);
-}
-
 // The tiny map's parts, minimap and music under a data folder's "Data".
 void WriteTinyMap(const fs::path& data) {
-  for (int id = 1; id <= kColumns * kRows; ++id) {
-    WritePictureArchive(data / kImageFolder / (std::to_string(id) + ".rpk"), std::to_string(id), kPartWidth,
-                        kPartHeight);
-  }
-  WritePictureArchive(data / kImageFolder / "Minimap.rpk", "Minimap", 40, 15);
+  pack::WriteMapImages(data / kImageFolder, kColumns, kRows, kPartWidth, kPartHeight);
   engine::TempFolder work("map_music");
   pack::WriteTone(work.path() / "Music.wav", 440, 0.5, 8000);
   fs::create_directories((data / kMusic).parent_path());
@@ -616,6 +602,98 @@ TEST_F(MapDownload, TwoViewsOfOneMapShareOneDownload) {
   EXPECT_EQ(server.RequestsFor(kPath), 1);
   EXPECT_EQ(Shown(*first), kAroundPart6);
   EXPECT_EQ(Shown(*second), kAroundPart6);
+}
+
+TEST_F(MapDownload, AViewGoneMidDownloadFreesTheMapForTheNextViewAndItsLateEndTouchesNothing) {
+  struct Case {
+    const char* when;
+    std::vector<std::string> failures;
+    bool waitForRetry;  // gone while it waits to try again, else with its transfer in flight
+    bool secondWaiting;  // a second view of the map waits on the first
+  };
+  const Case cases[] = {
+      {"in flight", {}, false, false},
+      {"waiting to retry", {std::string(kPath) + "=500x1"}, true, false},
+      {"in flight, another view waiting", {}, false, true},
+  };
+  Loader::Maps.Set(6, TinyMap(6));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.when);
+    fs::remove_all(Data());
+    finished = 0;
+    boxes.clear();
+    testsupport::DownloadServer server(served.path(), c.failures);
+    List(server, entry.MD5);
+    Map* gone = Open(5);
+    Map* waiting = c.secondWaiting ? Open(6) : nullptr;
+    EXPECT_EQ(Global::Data->CurrentDownloadingMapName, "Tiny");
+    if (c.waitForRetry) {
+      ASSERT_TRUE(StepUntil([&] { return !boxes.empty(); }));
+    } else {
+      loop.Step();  // its transfer is sent
+    }
+    engine::Destroy(&gone->gameObject());
+    loop.Step();
+    Super::HideMessageBox();
+    if (waiting) {
+      ASSERT_TRUE(Read(waiting)) << "the waiting view fetches the map itself";
+      EXPECT_EQ(Shown(*waiting), kAroundPart6);
+      engine::Destroy(&waiting->gameObject());
+      loop.Step();
+      finished = 0;
+    } else {
+      EXPECT_EQ(Global::Data->CurrentDownloadingMapName, "");
+      EXPECT_EQ(Global::Data->CurrentDownloadingMapProgress, 0);
+    }
+    // Whatever the cancelled transfer still does lands nowhere.
+    engine::testsupport::StepUntil(loop, [] { return false; }, std::chrono::milliseconds(500));
+    EXPECT_EQ(Global::Data->CurrentDownloadingMapName, "");
+    EXPECT_EQ(Global::Data->CurrentDownloadingMapProgress, 0);
+    EXPECT_EQ(finished, 0);
+
+    Map* next = Open(5);
+    ASSERT_TRUE(Read(next)) << "the next view of the map does not wait for the one that went";
+    EXPECT_EQ(Shown(*next), kAroundPart6);
+    EXPECT_EQ(Global::Data->CurrentDownloadingMapName, "");
+    engine::Destroy(&next->gameObject());
+    loop.Step();
+  }
+}
+
+// ---- the follow loop on the game screen's own scene and leader
+
+// Map 5 is the sample's Nam Phong: 10 x 8 parts of 512 pixels, its pictures in the sample data.
+TEST(MapFollow, TheLoopFollowsTheScenesLeaderReLayingTheCellsOnlyWhenItCrossesAPart) {
+  testing::SceneWorld w;
+  w.LoadMap();  // the leader at (100, 200), in part 1
+  std::shared_ptr<GSprite> leader = w.scene().GetLeader();
+  ASSERT_TRUE(leader);
+  engine::SceneObject* root = w.loop.scene().CreateObject("Scene 2D Root");
+  Map* map = w.loop.scene().CreateObject("Empty Scene", root)->AddComponent<Map>();
+  int finished = 0;
+  map->MapCode = 5;
+  map->LeaderPosition = leader->PositionInVector2();
+  map->DynamicViewCellSize = {3, 2};
+  map->Finish = [&] { ++finished; };
+  map->Load();
+  auto settled = [&] { return finished > 0 && map->loadingParts() == 0; };
+  ASSERT_TRUE(engine::testsupport::StepUntil(w.loop, settled, std::chrono::seconds(60)));
+  EXPECT_EQ(MapView::Shown(*map), (std::vector<std::string>{"1", "11", "2", "12", "3", "13"}));
+
+  leader->SetCoordinate(Point(300, 400));  // still part 1
+  w.Step(12);  // 0.6 s: the loop looked once
+  EXPECT_EQ(map->LastLeaderLayerID, 1);
+  EXPECT_EQ(map->loadingParts(), 0u);
+
+  leader->SetCoordinate(Point(1100, 700));  // part 13
+  w.Step(12);
+  EXPECT_EQ(map->LastLeaderLayerID, 13);
+  ASSERT_TRUE(engine::testsupport::StepUntil(w.loop, [&] { return map->loadingParts() == 0; },
+                                             std::chrono::seconds(60)));
+  EXPECT_EQ(MapView::Shown(*map), (std::vector<std::string>{"2", "12", "3", "13", "4", "14"}));
+  EXPECT_EQ(map->ListMapSprites.size(), 8u);
+  engine::Vector3 at = map->ListRenderers[5]->gameObject().transform().position();
+  EXPECT_EQ(std::make_tuple(at.x, at.y), std::make_tuple(1536.f, 512.f));
 }
 
 }  // namespace
