@@ -3,6 +3,7 @@
 #include "shell/RBGlobal.h"
 #include "world/DebugObject.h"
 #include "world/GMapData.h"
+#include "world/Map.h"
 
 namespace game {
 
@@ -18,9 +19,13 @@ namespace {
 
 bool HasArea(const engine::Vector2& size) { return size.x != 0 && size.y != 0; }
 
-// The pixel size of the current map view's minimap picture. The map view does not keep that
-// picture yet, so there is none and the conversions give the zero point.
-engine::Vector2 LocalMapPictureSize() { return {}; }
+// The pixel size of the current map view's minimap picture; none without a view or a picture.
+engine::Vector2 LocalMapPictureSize() {
+  const Map* map = Global::CurrentMap.get();
+  const engine::Sprite* picture = map ? map->LocalMapSprite.get() : nullptr;
+  if (!picture) return {};
+  return {static_cast<float>(picture->rect().width), static_cast<float>(picture->rect().height)};
+}
 
 engine::Vector2 CurrentRealMapSize() {
   const GMapData* map = Global::CurrentMapData.get();

@@ -5,6 +5,7 @@
 #include "data/Loader.h"
 #include "data/MapRecords.h"
 #include "engine/Scene.h"
+#include "engine/Sprite.h"
 #include "engine/Templates.h"
 #include "engine/TestLoop.h"
 #include "net/GameInstance.h"
@@ -14,6 +15,7 @@
 #include "shell/RBGlobal.h"
 #include "shell/ResetGameState.h"
 #include "world/GMapData.h"
+#include "world/Map.h"
 #include "world/WorldNavigationMapObject.h"
 
 namespace game {
@@ -50,6 +52,24 @@ TEST_F(NavigationMapTest, WithoutASizeEitherWayGivesTheZeroPoint) {
   Global::CurrentMapData = std::make_shared<GMapData>();
   Global::CurrentMapData->RealMapSize = {4000, 3000};
   EXPECT_EQ(RBGlobal::WorldNavigationMapPositionToWorldPosition({10, 20}), (engine::Vector2{}));
+}
+
+TEST_F(NavigationMapTest, TheCurrentMapConvertsByItsViewsMinimapPictureWhileItHoldsOne) {
+  Global::CurrentMapData = std::make_shared<GMapData>();
+  Global::CurrentMapData->RealMapSize = {4000, 3000};
+  Map* view = loop.scene().CreateObject("Empty Scene")->AddComponent<Map>();
+  Global::CurrentMap = view;
+  auto minimap = std::make_shared<engine::Sprite>("Minimap", nullptr, engine::PixelRect{0, 0, 400, 250}, 0.f, 0.f);
+  view->LocalMapSprite = engine::AssetHandle<engine::Sprite>(minimap);
+  engine::Vector2 onMap = RBGlobal::WorldPositionToWorldNavigationMapPosition({1234, 600});
+  EXPECT_FLOAT_EQ(onMap.x, 123.4f);
+  EXPECT_FLOAT_EQ(onMap.y, 50);
+  engine::Vector2 back = RBGlobal::WorldNavigationMapPositionToWorldPosition({123.4f, 50});
+  EXPECT_FLOAT_EQ(back.x, 1234);
+  EXPECT_FLOAT_EQ(back.y, 600);
+  minimap->Destroy();  // released with its view's map
+  EXPECT_EQ(RBGlobal::WorldPositionToWorldNavigationMapPosition({1234, 600}), (engine::Vector2{}));
+  EXPECT_EQ(RBGlobal::WorldNavigationMapPositionToWorldPosition({123.4f, 50}), (engine::Vector2{}));
 }
 
 TEST_F(NavigationMapTest, TheMirrorFollowsOnlyOnAMapWithAMinimap) {
