@@ -419,6 +419,15 @@ class LoginWalkTest(PlayWalk):
         for gone in ("UILoadingMap", "Login Scene", "UIRoleManager"):
             self.assertFalse(any(gone in path for path in drawn), f"{gone} is still drawn: {drawn}")
         self.assertFalse(any("UIReviveFrame" in path for path in drawn), f"a living leader got the revive frame: {drawn}")
+        # The map view of the role's map (map 1, its pictures fetched on entering it) draws parts around
+        # the leader, each cell showing its own part's picture.
+        parts = [item.split(" | ") for item in items if "/Map dynamic image - " in item.split(" | ")[1]]
+        self.assertTrue(parts, f"no map part in the draw list:\n" + "\n".join(items))
+        ids = set()
+        for fields in parts:
+            self.assertRegex(fields[2], r"Resources/Map/BacSon/Image/(\d+)\.rpk:\S*:\1 \[", fields)
+            ids.add(re.search(r"/(\d+)\.rpk:", fields[2]).group(1))
+        self.assertIn("16", ids, "the part under the leader, at (1200, 800) in parts of 512 on 13 columns")
         # The stand-in logs what it receives on its own time: wait for play's start and its answer's
         # request for the map's objects.
         deadline = time.monotonic() + STEP
