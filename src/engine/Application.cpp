@@ -32,9 +32,10 @@ Application::~Application() {
   scene_.reset();
   // A request without a time-out would hold up the join of the workers.
   WebRequest::CancelAll();
-  jobs_.reset();
-  // Completions of the last jobs have nowhere to go now.
+  jobs_->Stop();
+  // Completions of the last jobs have nowhere to go now; work they would start is refused.
   completionQueue_.Drain();
+  jobs_.reset();
   if (gCurrent == this) gCurrent = nullptr;
 }
 

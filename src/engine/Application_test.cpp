@@ -96,6 +96,25 @@ TEST(JobSystemTest, JobsCompleteAndKeepTheirFailure) {
   EXPECT_FALSE(JobHandle().IsCompleted());
 }
 
+// A completion still queued when the application goes may start more work (an archive read hands
+// its bytes on to be opened): with the workers gone it is refused, not run and not a crash.
+TEST(ApplicationTest, WorkStartedByTheLastCompletionsIsRefused) {
+  std::atomic<bool> ran{false}, earlier{false};
+  JobHandle refused;
+  {
+    ApplicationConfig config;
+    config.workerThreads = 1;
+    Application app(config);
+    app.jobs().Schedule([&] { earlier = true; });
+    app.PostToMainThread([&] { refused = Application::Current()->jobs().Schedule([&] { ran = true; }); });
+  }
+  EXPECT_TRUE(earlier) << "what was scheduled before still runs";
+  EXPECT_FALSE(ran);
+  EXPECT_TRUE(refused.IsCompleted());
+  ASSERT_TRUE(refused.Error());
+  EXPECT_EQ(Log::Describe(refused.Error()), "the workers have stopped");
+}
+
 TEST(CorrectedClockTest, FollowsTheMonotonicClockNotTheWallClock) {
   ManualClock clock(WallTime(std::chrono::seconds(1000)));
   ScopedClock scoped(clock);

@@ -1,6 +1,7 @@
 #include "engine/JobSystem.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace engine {
 
@@ -32,19 +33,29 @@ JobSystem::JobSystem(std::size_t threads) {
   for (std::size_t i = 0; i < std::max<std::size_t>(threads, 1); ++i) threads_.emplace_back([this] { Run(); });
 }
 
-JobSystem::~JobSystem() {
+JobSystem::~JobSystem() { Stop(); }
+
+void JobSystem::Stop() {
   {
     std::lock_guard lock(mutex_);
     stopping_ = true;
   }
   wake_.notify_all();
-  for (auto& t : threads_) t.join();
+  for (auto& t : threads_) {
+    if (t.joinable()) t.join();
+  }
 }
 
 JobHandle JobSystem::Schedule(std::function<void()> job) {
   auto state = std::make_shared<JobHandle::State>();
   {
     std::lock_guard lock(mutex_);
+    if (stopping_) {
+      // No worker is left to run it.
+      state->completed = true;
+      state->error = std::make_exception_ptr(std::runtime_error("the workers have stopped"));
+      return JobHandle(state);
+    }
     queue_.emplace_back(std::move(job), state);
   }
   wake_.notify_one();

@@ -34,8 +34,9 @@ class JobHandle {
   std::shared_ptr<State> state_;
 };
 
-// A fixed pool of worker threads. Jobs run in the order scheduled (several at once). The
-// destructor finishes the jobs already scheduled and joins every thread.
+// A fixed pool of worker threads. Jobs run in the order scheduled (several at once). Stop (and the
+// destructor) finishes the jobs already scheduled and joins every thread; a job scheduled after
+// that never runs: its handle is completed at once with an error.
 class JobSystem {
  public:
   explicit JobSystem(std::size_t threads = DefaultThreads());
@@ -44,6 +45,7 @@ class JobSystem {
   ~JobSystem();
 
   JobHandle Schedule(std::function<void()> job);
+  void Stop();
   std::size_t threadCount() const { return threads_.size(); }
   static std::size_t DefaultThreads();
 

@@ -200,8 +200,13 @@ class WebPump {
     Application* app = t->app;
     incoming_.push_back(std::move(t));
     if (!running_) {
-      running_ = true;
-      app->jobs().Schedule([this] { Run(); });
+      // The pump takes this lock before it ends, so a handle already completed means it was refused.
+      running_ = !app->jobs().Schedule([this] { Run(); }).IsCompleted();
+      if (!running_) {
+        std::unique_ptr<WebRequest::Transfer> refused = std::move(incoming_.back());
+        incoming_.pop_back();
+        refused->Deliver(refused->Finish(CURLE_OK, "the application is closing"));
+      }
     } else if (multi_) {
       curl_multi_wakeup(multi_);
     }

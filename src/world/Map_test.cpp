@@ -694,6 +694,11 @@ TEST(MapFollow, TheLoopFollowsTheScenesLeaderReLayingTheCellsOnlyWhenItCrossesAP
   EXPECT_EQ(map->ListMapSprites.size(), 8u);
   engine::Vector3 at = map->ListRenderers[5]->gameObject().transform().position();
   EXPECT_EQ(std::make_tuple(at.x, at.y), std::make_tuple(1536.f, 512.f));
+
+  // The world goes down with parts on their way: their reads end refused, not in a crash.
+  leader->SetCoordinate(Point(3000, 2000));
+  for (int i = 0; i < 20 && map->LastLeaderLayerID == 13; ++i) w.Step();
+  EXPECT_GT(map->loadingParts(), 0u);
 }
 
 }  // namespace
