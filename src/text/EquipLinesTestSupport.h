@@ -27,6 +27,17 @@
 
 namespace game::testing {
 
+// The five elements' names, from metal to earth.
+inline void SetElementNames() {
+  const char* names[] = {"Kim", "Mộc", "Thủy", "Hỏa", "Thổ"};
+  for (int e = 1; e <= 5; ++e) {
+    ElementData data;
+    data.ElementType = static_cast<Enum::Elemental>(e);
+    data.Name = names[e - 1];
+    Loader::Elements.Set(data.ElementType, data);
+  }
+}
+
 // Protobuf wire bytes.
 struct Wire {
   std::string bytes;
@@ -99,13 +110,7 @@ class EquipLinesCatalogue : public ::testing::Test {
     Loader::LoadSignetExp(catalogue.child("SignetExps"));
     Loader::ActivateItemConfig();
     Loader::LoadAccrueSeries();
-    const char* names[] = {"Kim", "Mộc", "Thủy", "Hỏa", "Thổ"};
-    for (int e = 1; e <= 5; ++e) {
-      ElementData data;
-      data.ElementType = static_cast<Enum::Elemental>(e);
-      data.Name = names[e - 1];
-      Loader::Elements.Set(data.ElementType, data);
-    }
+    SetElementNames();
     SkillDataEx skill;
     skill.ID = 501;
     skill.Name = "Phi Đao";

@@ -12,6 +12,7 @@
 #include "net/proto/RoleRecords.pb.h"
 #include "shell/RBGlobal.h"
 #include "shell/ResetGameState.h"
+#include "text/EquipLinesTestSupport.h"
 
 namespace game {
 namespace {
@@ -250,13 +251,7 @@ TEST_F(CatalogueQueries, KindAndSlotNames) {
 }
 
 TEST_F(CatalogueQueries, RecommendedElementAndElementTexts) {
-  const char* names[] = {"Kim", "Mộc", "Thủy", "Hỏa", "Thổ"};
-  for (int e = 1; e <= 5; ++e) {
-    ElementData d;
-    d.ElementType = static_cast<Enum::Elemental>(e);
-    d.Name = names[e - 1];
-    Loader::Elements.Set(d.ElementType, d);
-  }
+  testing::SetElementNames();
   ElementData none;
   none.Name = "Không";
   Loader::Elements.Set(Enum::Elemental::NONE, none);

@@ -15,6 +15,7 @@
 #include "net/proto/RoleRecords.pb.h"
 #include "shell/RBGlobal.h"
 #include "shell/ResetGameState.h"
+#include "text/EquipLinesTestSupport.h"
 #include "text/ToolTipPanelValues.h"
 
 namespace game {
@@ -33,13 +34,7 @@ class SkillToolTipTest : public ::testing::Test {
     Loader::LoadSkillAttribute(root.child("SkillPropertiesLua"));
     Loader::LoadSkillData(root.child("SkillData"));
     Loader::LoadFaction(root.child("Factions"));
-    const char* names[] = {"Kim", "Mộc", "Thủy", "Hỏa", "Thổ"};
-    for (int e = 1; e <= 5; ++e) {
-      ElementData data;
-      data.ElementType = static_cast<Enum::Elemental>(e);
-      data.Name = names[e - 1];
-      Loader::Elements.Set(data.ElementType, data);
-    }
+    testing::SetElementNames();
     GameInstance::Game = std::make_shared<TCPGame>();
     auto leader = std::make_shared<RoleData>();
     leader->set_factionid(3);
