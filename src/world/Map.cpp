@@ -447,7 +447,9 @@ engine::Sequence Map::Download(std::function<void()> completion) {
       if (totalTriedDownloadTimes < kMaxDownloads) {
         Super::ShowMessageBox(kDownloadTitle, fmt::format("Có lỗi khi tải xuống File {0}, đang thử lại {1}/{2} lần.",
                                                           fileName, totalTriedDownloadTimes, MaxTriedDownloadTimes));
+        retryMessageShown_ = true;
         co_await engine::WaitForSeconds{kRetryWait};
+        retryMessageShown_ = false;
         Super::HideMessageBox();
         continue;
       }
@@ -466,7 +468,9 @@ engine::Sequence Map::Download(std::function<void()> completion) {
     if (totalTriedDownloadTimes < MaxTriedDownloadTimes) {
       Super::ShowMessageBox(kUnpackTitle, fmt::format("Giải nén {0} bị lỗi. Đang thử tải lại, số lần thử: {1}/{2}.",
                                                       fileName, totalTriedDownloadTimes, MaxTriedDownloadTimes));
+      retryMessageShown_ = true;
       co_await engine::WaitForSeconds{kRetryWait};
+      retryMessageShown_ = false;
       Super::HideMessageBox();
       continue;
     }
@@ -493,6 +497,9 @@ void Map::OnDestroy() {
   if (download_) download_->Cancel();
   download_.reset();
   ReleaseDownloadClaim();
+  // The sequence that would hide its retry message ends with the view.
+  if (retryMessageShown_) Super::HideMessageBox();
+  retryMessageShown_ = false;
   for (auto& [id, sprite] : ListMapSprites) DestroyPicture(sprite);
   ListMapSprites.clear();
   ListRenderers.clear();

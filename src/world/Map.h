@@ -117,6 +117,8 @@ class Map : public NXBehaviour {
   std::string claimedDownload_;
   // The transfer in flight, cancelled when the view goes.
   std::shared_ptr<Downloader> download_;
+  // A retry message of this view's download is up; the view hides it when it goes.
+  bool retryMessageShown_ = false;
 };
 
 }  // namespace game

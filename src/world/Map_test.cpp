@@ -634,6 +634,7 @@ TEST_F(MapDownload, AViewGoneMidDownloadFreesTheMapForTheNextViewAndItsLateEndTo
     }
     engine::Destroy(&gone->gameObject());
     loop.Step();
+    EXPECT_FALSE(box.Visible()) << "a retry message goes with its view";
     Super::HideMessageBox();
     if (waiting) {
       ASSERT_TRUE(Read(waiting)) << "the waiting view fetches the map itself";
