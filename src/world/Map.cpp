@@ -445,12 +445,8 @@ engine::Sequence Map::Download(std::function<void()> completion) {
       engine::Log::Warning(RBDownloadManager::ResourceAddress(fileName) + ": " + failure);
       RemoveFile(folder / temp);
       if (totalTriedDownloadTimes < kMaxDownloads) {
-        Super::ShowMessageBox(kDownloadTitle, fmt::format("Có lỗi khi tải xuống File {0}, đang thử lại {1}/{2} lần.",
-                                                          fileName, totalTriedDownloadTimes, MaxTriedDownloadTimes));
-        retryMessageShown_ = true;
-        co_await engine::WaitForSeconds{kRetryWait};
-        retryMessageShown_ = false;
-        Super::HideMessageBox();
+        co_await ShowRetryMessage(kDownloadTitle, fmt::format("Có lỗi khi tải xuống File {0}, đang thử lại {1}/{2} lần.",
+                                                              fileName, totalTriedDownloadTimes, MaxTriedDownloadTimes));
         continue;
       }
       Fatal(kDownloadTitle,
@@ -466,12 +462,8 @@ engine::Sequence Map::Download(std::function<void()> completion) {
     RemoveFile(folder / temp);
     if (unpacked) break;
     if (totalTriedDownloadTimes < MaxTriedDownloadTimes) {
-      Super::ShowMessageBox(kUnpackTitle, fmt::format("Giải nén {0} bị lỗi. Đang thử tải lại, số lần thử: {1}/{2}.",
-                                                      fileName, totalTriedDownloadTimes, MaxTriedDownloadTimes));
-      retryMessageShown_ = true;
-      co_await engine::WaitForSeconds{kRetryWait};
-      retryMessageShown_ = false;
-      Super::HideMessageBox();
+      co_await ShowRetryMessage(kUnpackTitle, fmt::format("Giải nén {0} bị lỗi. Đang thử tải lại, số lần thử: {1}/{2}.",
+                                                          fileName, totalTriedDownloadTimes, MaxTriedDownloadTimes));
       continue;
     }
     Fatal(kUnpackTitle, fmt::format("Giải nén {0} bị lỗi. Đã thử tải lại {1} lượt nhưng không có tác dụng. Hãy liên hệ "
@@ -490,6 +482,14 @@ engine::Sequence Map::Download(std::function<void()> completion) {
   UnloadUnusedAssets();
   co_await engine::NextFrame{};
   if (completion) completion();
+}
+
+engine::Sequence Map::ShowRetryMessage(std::string title, std::string text) {
+  Super::ShowMessageBox(title, text);
+  retryMessageShown_ = true;
+  co_await engine::WaitForSeconds{kRetryWait};
+  retryMessageShown_ = false;
+  Super::HideMessageBox();
 }
 
 void Map::OnDestroy() {

@@ -98,6 +98,8 @@ class Map : public NXBehaviour {
   engine::Sequence WatchVolume();
   engine::Sequence Download(std::function<void()> completion);
   engine::Sequence WaitForOtherDownload(std::string folder, std::function<void()> completion);
+  // Shows a retry message for the wait before the next try, then hides it.
+  engine::Sequence ShowRetryMessage(std::string title, std::string text);
   void Show(std::size_t cell, const std::shared_ptr<engine::Sprite>& sprite);
   void LoadPart(std::int64_t id, std::size_t cell, std::function<void(std::int64_t)> progress);
   void PartLoaded(std::int64_t id, std::shared_ptr<engine::Sprite> sprite);
