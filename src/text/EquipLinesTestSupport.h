@@ -27,6 +27,17 @@
 
 namespace game::testing {
 
+// A catalogue item of the given kind, level and value, replacing any of its id.
+inline ItemData& SetCatalogueItem(int id, int genre, int detail, int level, int value) {
+  ItemData item;
+  item.ItemID = id;
+  item.Genre = static_cast<std::int8_t>(genre);
+  item.DetailType = static_cast<std::int16_t>(detail);
+  item.Level = static_cast<std::uint8_t>(level);
+  item.ItemValue = value;
+  return Loader::Items.Set(id, item);
+}
+
 // The five elements' names, from metal to earth.
 inline void SetElementNames() {
   const char* names[] = {"Kim", "Mộc", "Thủy", "Hỏa", "Thổ"};

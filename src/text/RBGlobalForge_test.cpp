@@ -17,6 +17,7 @@
 #include "net/proto/RoleRecords.pb.h"
 #include "shell/RBGlobal.h"
 #include "shell/ResetGameState.h"
+#include "text/EquipLinesTestSupport.h"
 
 namespace game {
 namespace {
@@ -62,13 +63,7 @@ class Forge : public ::testing::Test {
     Item(50, 17, 0, 1, 900);  // a medicine
   }
   ItemData& Item(int id, int genre, int detail, int level, int value) {
-    ItemData item;
-    item.ItemID = id;
-    item.Genre = static_cast<std::int8_t>(genre);
-    item.DetailType = static_cast<std::int16_t>(detail);
-    item.Level = static_cast<std::uint8_t>(level);
-    item.ItemValue = value;
-    return Loader::Items.Set(id, item);
+    return testing::SetCatalogueItem(id, genre, detail, level, value);
   }
   GoodsData& Goods(int id, int forge = 0, int binding = 0) {
     GoodsData& g = held_.emplace_back();

@@ -18,6 +18,7 @@
 #include "net/proto/RoleRecords.pb.h"
 #include "shell/RBGlobal.h"
 #include "shell/ResetGameState.h"
+#include "text/EquipLinesTestSupport.h"
 
 namespace game {
 namespace {
@@ -54,13 +55,7 @@ class StarRating : public ::testing::Test {
   ItemValueCaculation& Tables() { return *Loader::ItemValues; }
 
   ItemData& Item(int id, int genre, int detail, int level, int value) {
-    ItemData item;
-    item.ItemID = id;
-    item.Genre = static_cast<std::int8_t>(genre);
-    item.DetailType = static_cast<std::int16_t>(detail);
-    item.Level = static_cast<std::uint8_t>(level);
-    item.ItemValue = value;
-    return Loader::Items.Set(id, item);
+    return testing::SetCatalogueItem(id, genre, detail, level, value);
   }
   static GoodsData Goods(int id, int forge = 0) {
     GoodsData g;
