@@ -15,7 +15,15 @@ std::atomic<bool> gSignalQuit{false};
 static_assert(std::atomic<bool>::is_always_lock_free);
 }  // namespace
 
+bool MainThreadLink::Post(ActionQueue::Action action) {
+  std::lock_guard lock(mutex_);
+  if (!queue_) return false;
+  queue_->Enqueue(std::move(action));
+  return true;
+}
+
 Application::Application(ApplicationConfig config) : config_(std::move(config)) {
+  link_->queue_ = &completionQueue_;
   Time::ResetGameTime();
   Input::Reset();
   gSignalQuit = false;
@@ -29,6 +37,11 @@ Application::Application(ApplicationConfig config) : config_(std::move(config)) 
 }
 
 Application::~Application() {
+  {
+    // Waits out a post under way; none gets in after this.
+    std::lock_guard lock(link_->mutex_);
+    link_->queue_ = nullptr;
+  }
   scene_.reset();
   // A request without a time-out would hold up the join of the workers.
   WebRequest::CancelAll();

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <mutex>
 #include <string>
 
 #include "engine/ActionQueue.h"
@@ -27,6 +28,18 @@ struct ApplicationConfig {
   int screenHeight = 720;
 };
 
+// The way back to the main thread for a thread that the application does not wait for when it
+// goes: from the start of its destruction on, Post drops the action and answers false.
+class MainThreadLink {
+ public:
+  bool Post(ActionQueue::Action action);
+
+ private:
+  friend class Application;
+  std::mutex mutex_;
+  ActionQueue* queue_ = nullptr;
+};
+
 // The frame loop. One frame (Tick):
 //   1. game time advances by dt (Time::deltaTime, Time::time, Time::frameCount), and the pointer
 //      input fed since the last frame becomes this frame's (Input);
@@ -40,7 +53,7 @@ class Application {
   explicit Application(ApplicationConfig config = {});
   Application(const Application&) = delete;
   Application& operator=(const Application&) = delete;
-  // Frees the scene, then joins the worker threads.
+  // Closes its main-thread link, frees the scene, then joins the worker threads.
   ~Application();
 
   // The live application, or nullptr.
@@ -54,6 +67,8 @@ class Application {
   // Work finished elsewhere (web requests, jobs, sockets) comes back to the main thread here.
   ActionQueue& completionQueue() { return completionQueue_; }
   void PostToMainThread(ActionQueue::Action action) { completionQueue_.Enqueue(std::move(action)); }
+  // For threads that may outlive the application; taken on the main thread.
+  std::shared_ptr<MainThreadLink> mainThreadLink() const { return link_; }
   JobSystem& jobs() { return *jobs_; }
   // Where a server-corrected clock gets its start and offset from.
   CorrectedClock& serverClock() { return serverClock_; }
@@ -98,6 +113,7 @@ class Application {
 
   ApplicationConfig config_;
   ActionQueue completionQueue_;
+  std::shared_ptr<MainThreadLink> link_ = std::make_shared<MainThreadLink>();
   std::unique_ptr<JobSystem> jobs_;
   std::unique_ptr<Scene> scene_;
   CorrectedClock serverClock_;

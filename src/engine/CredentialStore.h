@@ -43,7 +43,8 @@ struct CredentialBackend {
 };
 // Runs the calls on a worker of the running application, one at a time in the order made. A call
 // not back within `limit` is answered as nothing; what it returns later is dropped. A call that
-// throws answers nothing. Destroying the store answers every call still out as nothing.
+// throws answers nothing. Destroying the store answers every call still out as nothing; nothing is
+// answered once the application has begun to go.
 std::unique_ptr<CredentialStore> MakeWorkerCredentialStore(CredentialBackend backend,
                                                            std::chrono::milliseconds limit = std::chrono::seconds(5));
 // The desktop's Secret Service on the session bus, through libsecret, behind a worker store.

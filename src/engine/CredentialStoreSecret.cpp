@@ -22,10 +22,10 @@ namespace {
 
 using SteadyClock = std::chrono::steady_clock;
 
-// One call's answer: whoever settles it first (the worker or the time limit) answers, once.
+// One call's answer: whoever settles it first (the call or the time limit) answers, once.
 template <class R>
 struct Pending {
-  Application* app = nullptr;
+  std::shared_ptr<MainThreadLink> link;
   std::function<void(R)> answer;
   std::atomic<bool> settled{false};
 };
@@ -33,9 +33,8 @@ struct Pending {
 template <class R>
 void Settle(const std::shared_ptr<Pending<R>>& pending, R value) {
   if (pending->settled.exchange(true)) return;
-  // The limit may fire after the application has gone; then there is no one to answer.
-  if (Application::Current() != pending->app) return;
-  pending->app->PostToMainThread([pending, value = std::move(value)]() mutable { pending->answer(std::move(value)); });
+  // Dropped once the application has begun to go: there is no one left to answer.
+  pending->link->Post([pending, value = std::move(value)]() mutable { pending->answer(std::move(value)); });
 }
 
 // Fires each time limit on a thread of its own, so that a call stuck on a worker cannot hold its
@@ -116,7 +115,7 @@ class WorkerCredentialStore : public CredentialStore {
       return;
     }
     auto pending = std::make_shared<Pending<R>>();
-    pending->app = app;
+    pending->link = app->mainThreadLink();
     pending->answer = std::move(answer);
     deadlines_.Add(SteadyClock::now() + limit_, [pending] { Settle(pending, R{}); });
     InTurn(*app, [pending, call = std::move(call)] {

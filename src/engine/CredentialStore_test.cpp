@@ -199,6 +199,28 @@ TEST(CredentialStoreTest, AnAnswerNotBackInFiveSecondsIsNothingAndTheLateOneIsDr
   EXPECT_EQ(found, std::nullopt);
 }
 
+// Time limits and late answers landing while application after application goes: none reaches a
+// queue that is gone (the sanitizers would say). The calls take from half the limit to one and a
+// half times it, and each application goes from at once to past the limit after its call.
+TEST(CredentialStoreTest, ATimeLimitFiringAsTheApplicationGoesIsSafe) {
+  auto round = std::make_shared<std::atomic<int>>(0);
+  engine::CredentialBackend backend;
+  backend.find = [round](const std::string&) -> std::optional<std::string> {
+    std::this_thread::sleep_for(std::chrono::microseconds(500 + 50 * (*round % 21)));
+    return "late";
+  };
+  auto store = engine::MakeWorkerCredentialStore(backend, 1ms);
+  engine::ApplicationConfig config;
+  config.workerThreads = 1;
+  for (int i = 0; i < 300; ++i) {
+    *round = i;
+    auto loop = std::make_unique<engine::TestLoop>(config);
+    store->Find("an", [](std::optional<std::string>) {});
+    std::this_thread::sleep_for(std::chrono::microseconds(100 * (i % 16)));
+    loop.reset();
+  }
+}
+
 // A store let go with a call still out answers it as nothing, once.
 TEST(CredentialStoreTest, AStoreLetGoAnswersItsCallsStillOutAsNothing) {
   engine::TestLoop loop;
