@@ -35,16 +35,16 @@ std::unique_ptr<CredentialStore> MakeMemoryCredentialStore();
 // Keeps nothing: Find answers nullopt, Store and Remove false.
 std::unique_ptr<CredentialStore> MakeNoCredentialStore();
 
-// The blocking calls behind a store, run on the application's workers.
+// The blocking calls behind a store, run on a thread of the store's own.
 struct CredentialBackend {
   std::function<std::optional<std::string>(const std::string& account)> find;
   std::function<bool(const std::string& account, const std::string& secret)> store;
   std::function<bool(const std::string& account)> remove;
 };
-// Runs the calls on a worker of the running application, one at a time in the order made. A call
-// not back within `limit` is answered as nothing; what it returns later is dropped. A call that
-// throws answers nothing. Destroying the store answers every call still out as nothing; nothing is
-// answered once the application has begun to go.
+// Runs the calls one at a time in the order made, on a thread that neither the application's
+// workers nor its shutdown wait for. A call not back within `limit` is answered as nothing; what it
+// returns later is dropped. A call that throws answers nothing. Destroying the store answers every
+// call still out as nothing; nothing is answered once the application has begun to go.
 std::unique_ptr<CredentialStore> MakeWorkerCredentialStore(CredentialBackend backend,
                                                            std::chrono::milliseconds limit = std::chrono::seconds(5));
 // The desktop's Secret Service on the session bus, through libsecret, behind a worker store.

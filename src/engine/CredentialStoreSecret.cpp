@@ -9,6 +9,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <system_error>
 #include <thread>
 #include <utility>
 
@@ -37,8 +38,8 @@ void Settle(const std::shared_ptr<Pending<R>>& pending, R value) {
   pending->link->Post([pending, value = std::move(value)]() mutable { pending->answer(std::move(value)); });
 }
 
-// Fires each time limit on a thread of its own, so that a call stuck on a worker cannot hold its
-// own limit back. Whatever is still waiting when it goes fires at once.
+// Fires each time limit on a thread of its own, so that a stuck call cannot hold its own limit
+// back. Whatever is still waiting when it goes fires at once.
 class Deadlines {
  public:
   Deadlines() : thread_([this] { Run(); }) {}
@@ -118,7 +119,7 @@ class WorkerCredentialStore : public CredentialStore {
     pending->link = app->mainThreadLink();
     pending->answer = std::move(answer);
     deadlines_.Add(SteadyClock::now() + limit_, [pending] { Settle(pending, R{}); });
-    InTurn(*app, [pending, call = std::move(call)] {
+    InTurn([pending, call = std::move(call)] {
       try {
         Settle<R>(pending, call());
       } catch (const std::exception& e) {
@@ -128,35 +129,45 @@ class WorkerCredentialStore : public CredentialStore {
     });
   }
 
-  // The calls run one at a time, in the order made, on one worker at a time: a Find after a Store
-  // sees what was stored, and a backend that hangs holds one worker, not all of them.
+  // The calls run one at a time, in the order made: a Find after a Store sees what was stored.
+  // They run on a thread of the store's own that nothing joins, started when a call comes to an
+  // idle store and gone when none is left: a backend that never comes back keeps that thread, and
+  // only it, so neither the application's workers nor its shutdown wait for the backend.
   struct Turns {
     std::mutex mutex;
     std::deque<std::function<void()>> waiting;
     bool running = false;
   };
-  void InTurn(Application& app, std::function<void()> call) {
+  void InTurn(std::function<void()> call) {
     {
       std::lock_guard lock(turns_->mutex);
       turns_->waiting.push_back(std::move(call));
       if (turns_->running) return;
       turns_->running = true;
     }
-    app.jobs().Schedule([turns = turns_] {
-      while (true) {
-        std::function<void()> next;
-        {
-          std::lock_guard lock(turns->mutex);
-          if (turns->waiting.empty()) {
-            turns->running = false;
-            return;
+    try {
+      std::thread([turns = turns_] {
+        while (true) {
+          std::function<void()> next;
+          {
+            std::lock_guard lock(turns->mutex);
+            if (turns->waiting.empty()) {
+              turns->running = false;
+              return;
+            }
+            next = std::move(turns->waiting.front());
+            turns->waiting.pop_front();
           }
-          next = std::move(turns->waiting.front());
-          turns->waiting.pop_front();
+          next();
         }
-        next();
-      }
-    });
+      }).detach();
+    } catch (const std::system_error& e) {
+      // No thread to be had: the calls waiting are answered as nothing by their time limits.
+      Log::Warning(std::string("credential store: ") + e.what());
+      std::lock_guard lock(turns_->mutex);
+      turns_->waiting.clear();
+      turns_->running = false;
+    }
   }
 
   std::shared_ptr<Turns> turns_ = std::make_shared<Turns>();

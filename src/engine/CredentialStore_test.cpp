@@ -199,6 +199,35 @@ TEST(CredentialStoreTest, AnAnswerNotBackInFiveSecondsIsNothingAndTheLateOneIsDr
   EXPECT_EQ(found, std::nullopt);
 }
 
+// A backend that does not come back holds neither the application's workers nor its shutdown.
+TEST(CredentialStoreTest, ABackendThatDoesNotComeBackHoldsNeitherTheWorkersNorShutdown) {
+  engine::ApplicationConfig config;
+  config.workerThreads = 1;
+  auto loop = std::make_unique<engine::TestLoop>(config);
+  std::promise<void> release;
+  std::shared_future<void> released = release.get_future().share();
+  auto entered = std::make_shared<std::atomic<bool>>(false);
+  engine::CredentialBackend backend;
+  backend.find = [released, entered](const std::string&) -> std::optional<std::string> {
+    *entered = true;
+    released.wait_for(3s);
+    return "late";
+  };
+  auto store = engine::MakeWorkerCredentialStore(backend);
+  int answers = 0;
+  store->Find("an", [&](std::optional<std::string>) { ++answers; });
+  ASSERT_TRUE(StepUntil(*loop, [&] { return entered->load(); }, 2s));
+  engine::JobHandle job = loop->app().jobs().Schedule([] {});
+  EXPECT_TRUE(StepUntil(*loop, [&] { return job.IsCompleted(); }, 1s));
+
+  auto start = std::chrono::steady_clock::now();
+  loop.reset();
+  EXPECT_LT(std::chrono::steady_clock::now() - start, 500ms);
+  store.reset();
+  EXPECT_EQ(answers, 0);
+  release.set_value();
+}
+
 // Time limits and late answers landing while application after application goes: none reaches a
 // queue that is gone (the sanitizers would say). The calls take from half the limit to one and a
 // half times it, and each application goes from at once to past the limit after its call.
