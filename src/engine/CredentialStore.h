@@ -24,8 +24,9 @@ class CredentialStore {
   virtual void Remove(const std::string& account, Done answer) = 0;
 
   // The client's store: the desktop's secret service when one answers on the session bus (asked
-  // once, for at most two seconds), else a store that keeps nothing, with one log line; tests put
-  // the in-memory one in place.
+  // once, off the main thread, for at most kSecretServiceProbeLimit), else a store that keeps
+  // nothing, with one log line; calls made before the bus has answered are held for the store it
+  // picks. Tests put the in-memory one in place.
   static CredentialStore& Current();
   static void SetCurrent(std::unique_ptr<CredentialStore> store);  // null: back to the default
 };
@@ -34,6 +35,15 @@ class CredentialStore {
 std::unique_ptr<CredentialStore> MakeMemoryCredentialStore();
 // Keeps nothing: Find answers nullopt, Store and Remove false.
 std::unique_ptr<CredentialStore> MakeNoCredentialStore();
+// Runs `probe` on a thread of its own that nothing joins (it must come back in bounded time), then,
+// on the main thread, takes `pick(answer)` as the store; until then calls are held, not answered,
+// and go to that store in the order made. Destroying the store first answers the held calls as
+// nothing.
+std::unique_ptr<CredentialStore> MakeProbedCredentialStore(
+    std::function<bool()> probe, std::function<std::unique_ptr<CredentialStore>(bool answered)> pick);
+
+// How long the session bus is given to say whether a Secret Service answers.
+inline constexpr std::chrono::milliseconds kSecretServiceProbeLimit{2000};
 
 // The blocking calls behind a store, run on a thread of the store's own.
 struct CredentialBackend {

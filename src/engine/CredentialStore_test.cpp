@@ -1,10 +1,14 @@
 #include "engine/CredentialStore.h"
 
 #include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <future>
 #include <map>
 #include <memory>
@@ -53,6 +57,29 @@ class NoSessionBus {
   std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
 };
 
+// A session bus that takes the connection and never says a word; closing it lets go whoever waits.
+class SilentSessionBus : public NoSessionBus {
+ public:
+  SilentSessionBus() {
+    std::string path = (folder_.path() / "bus").string();
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::strncpy(address.sun_path, path.c_str(), sizeof address.sun_path - 1);
+    listener_ = socket(AF_UNIX, SOCK_STREAM, 0);
+    EXPECT_GE(listener_, 0);
+    EXPECT_EQ(bind(listener_, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    EXPECT_EQ(listen(listener_, 8), 0);
+    setenv("DBUS_SESSION_BUS_ADDRESS", ("unix:path=" + path).c_str(), 1);
+  }
+  ~SilentSessionBus() {
+    if (listener_ >= 0) close(listener_);
+  }
+
+ private:
+  engine::TempFolder folder_{"silent_bus"};
+  int listener_ = -1;
+};
+
 TEST(CredentialStoreTest, MemoryStoreAnswersOnTheNextDrainNeverInline) {
   engine::TestLoop loop;
   auto store = engine::MakeMemoryCredentialStore();
@@ -82,11 +109,95 @@ TEST(CredentialStoreTest, TheDefaultStoreKeepsNothing) {
   auto& store = engine::CredentialStore::Current();
   bool stored = true;
   std::optional<std::string> found = "x";
-  store.Store("an", "s", [&](bool ok) { stored = ok; });
-  store.Find("an", [&](std::optional<std::string> s) { found = s; });
-  loop.Step();
+  int answers = 0;
+  store.Store("an", "s", [&](bool ok) { stored = ok; ++answers; });
+  store.Find("an", [&](std::optional<std::string> s) { found = s; ++answers; });
+  ASSERT_TRUE(StepUntil(loop, [&] { return answers == 2; }, 3s));
   EXPECT_FALSE(stored);
   EXPECT_EQ(found, std::nullopt);
+}
+
+// The probe runs where the main thread does not wait for it: a bus that never answers leaves the
+// first call unanswered, not the frame loop stuck, until the probe gives up; then it is nothing.
+TEST(CredentialStoreTest, TheFirstUseDoesNotWaitForASessionBusThatNeverAnswers) {
+  SilentSessionBus bus;
+  engine::TestLoop loop;
+  engine::CapturedLog log("credential_silent_bus");
+  engine::CredentialStore::SetCurrent(nullptr);
+  auto start = std::chrono::steady_clock::now();
+  int answers = 0;
+  std::optional<std::string> found = "unset";
+  engine::CredentialStore::Current().Find("an", [&](std::optional<std::string> s) { found = s; ++answers; });
+  EXPECT_LE(std::chrono::steady_clock::now() - start, 200ms);
+  StepUntil(loop, [] { return false; }, 500ms);
+  EXPECT_EQ(answers, 0);
+  ASSERT_TRUE(StepUntil(loop, [&] { return answers > 0; }, engine::kSecretServiceProbeLimit + 1s));
+  EXPECT_GE(std::chrono::steady_clock::now() - start, engine::kSecretServiceProbeLimit - 100ms);
+  EXPECT_EQ(answers, 1);
+  EXPECT_EQ(found, std::nullopt);
+  auto text = log.Text("Warning");
+  auto first = text.find("no Secret Service answers");
+  EXPECT_NE(first, std::string::npos) << text;
+  EXPECT_EQ(text.find("no Secret Service answers", first + 1), std::string::npos) << text;
+  engine::CredentialStore::SetCurrent(nullptr);
+}
+
+// Whatever the probe says, the calls made before it did go, in order, to the store its answer
+// picks, and nothing is answered before; a call after goes straight there.
+TEST(CredentialStoreTest, CallsMadeWhileTheProbeRunsGoInOrderToTheStoreItsAnswerPicks) {
+  engine::TestLoop loop;
+  for (bool answered : {true, false}) {
+    SCOPED_TRACE(answered);
+    std::promise<bool> answer;
+    std::shared_future<bool> said = answer.get_future().share();
+    std::optional<bool> pickedFor;
+    auto store = engine::MakeProbedCredentialStore([said] { return said.get(); }, [&](bool a) {
+      pickedFor = a;
+      return a ? engine::MakeMemoryCredentialStore() : engine::MakeNoCredentialStore();
+    });
+    std::vector<std::string> order;
+    std::optional<std::string> found = "unset";
+    bool stored = !answered;
+    store->Store("an", "s3cret", [&](bool ok) { stored = ok; order.push_back("store"); });
+    store->Find("an", [&](std::optional<std::string> s) { found = s; order.push_back("find"); });
+    StepUntil(loop, [] { return false; }, 200ms);
+    EXPECT_TRUE(order.empty());
+    EXPECT_EQ(pickedFor, std::nullopt);
+
+    answer.set_value(answered);
+    ASSERT_TRUE(StepUntil(loop, [&] { return order.size() == 2; }, 3s));
+    EXPECT_EQ(pickedFor, answered);
+    EXPECT_EQ(order, (std::vector<std::string>{"store", "find"}));
+    EXPECT_EQ(stored, answered);
+    EXPECT_EQ(found, answered ? std::optional<std::string>("s3cret") : std::nullopt);
+
+    bool removed = !answered;
+    store->Remove("an", [&](bool ok) { removed = ok; order.push_back("remove"); });
+    loop.Step();
+    EXPECT_EQ(order.size(), 3u);
+    EXPECT_EQ(removed, answered);
+  }
+}
+
+// Let go before its probe has answered, it answers the calls it holds as nothing, once.
+TEST(CredentialStoreTest, AProbedStoreLetGoEarlyAnswersTheCallsItHoldsAsNothing) {
+  engine::TestLoop loop;
+  std::promise<bool> answer;
+  std::shared_future<bool> said = answer.get_future().share();
+  int picks = 0;
+  auto store = engine::MakeProbedCredentialStore([said] { return said.get(); }, [&](bool) {
+    ++picks;
+    return engine::MakeMemoryCredentialStore();
+  });
+  int answers = 0;
+  std::optional<std::string> found = "unset";
+  store->Find("an", [&](std::optional<std::string> s) { found = s; ++answers; });
+  store.reset();
+  answer.set_value(true);
+  StepUntil(loop, [] { return false; }, 300ms);
+  EXPECT_EQ(answers, 1);
+  EXPECT_EQ(found, std::nullopt);
+  EXPECT_EQ(picks, 0);
 }
 
 // Every kind of call against a backend that answers at once, fails or throws.
@@ -290,9 +401,9 @@ TEST(CredentialStoreTest, WithoutASecretServiceThereIsNoneInTime) {
   auto& current = engine::CredentialStore::Current();
   EXPECT_LE(std::chrono::steady_clock::now() - start, 2500ms);
   EXPECT_EQ(&engine::CredentialStore::Current(), &current);
-  bool stored = true;
-  current.Store("an", "s", [&](bool ok) { stored = ok; });
-  loop.Step();
+  bool stored = true, storeAnswered = false;
+  current.Store("an", "s", [&](bool ok) { stored = ok; storeAnswered = true; });
+  ASSERT_TRUE(StepUntil(loop, [&] { return storeAnswered; }, 3s));
   EXPECT_FALSE(stored);
   auto text = log.Text("Warning");
   auto first = text.find("no Secret Service answers");
