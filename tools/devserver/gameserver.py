@@ -19,9 +19,11 @@ it to --port-file when given), and serves every connection on its own thread:
   {"cmd": 131, "record": "SCModGoods", "fields": {"ID": 7}} (encoded with the modules protoc
   generated into --proto-py, the zlib rule of docs/wire.md applied), and "cut": true sends only
   the header and half the payload of that packet, then closes the connection; or {"drop": true},
-  which closes the connection once the items before it are sent. Any item may carry "conn": 2 to
-  apply only on that connection (a test can drop the first game connection and let the second
-  log in).
+  which closes the connection once the items before it are sent. A drop with "after": SECONDS
+  closes it that long after its turn instead: the items after it are sent at once and the
+  connection is served as before until then (a client can be in the game when its server goes).
+  Any item may carry "conn": 2 to apply only on that connection (a test can drop the first game
+  connection and let the second log in).
 
   A record item may carry "echo": "C2G_UseSkill": the received payload is read as that record
   (the zlib rule undone), and each of its fields that the reply's record also has is copied into
@@ -173,8 +175,19 @@ class Packet:
 
 
 class Drop:
-    def __init__(self, conn=None):
-        self.conn = conn
+    def __init__(self, conn=None, after=None):
+        self.conn, self.after = conn, after
+
+
+def drop_later(conn, out, number):
+    """A delayed drop's close, on its timer's thread; nothing once the connection has closed."""
+    if conn.fileno() == -1:
+        return
+    out.log(conn=number, event="dropped")
+    try:
+        conn.shutdown(socket.SHUT_WR)
+    except OSError:
+        pass  # the client closed first
 
 
 def load_script(path, proto_py, offset):
@@ -191,9 +204,12 @@ def load_script(path, proto_py, offset):
         if conn is not None and (not isinstance(conn, int) or isinstance(conn, bool) or conn < 1):
             raise ValueError(f"item {item!r}: conn counts connections from 1")
         if "drop" in item:
-            if item["drop"] is not True or set(item) - {"drop", "conn"}:
-                raise ValueError(f"item {item!r}: a drop is {{\"drop\": true}} with an optional conn")
-            return Drop(conn)
+            if item["drop"] is not True or set(item) - {"drop", "conn", "after"}:
+                raise ValueError(f"item {item!r}: a drop is {{\"drop\": true}} with an optional conn and after")
+            after = item.get("after")
+            if after is not None and (not isinstance(after, (int, float)) or isinstance(after, bool) or after <= 0):
+                raise ValueError(f"item {item!r}: after is a number of seconds above 0")
+            return Drop(conn, after)
         template = echo = None
         if "echo" in item and "record" not in item:
             raise ValueError(f"packet {item!r}: only a record reply can echo")
@@ -278,6 +294,11 @@ def send_all(conn, items, out, number, fields=(), received=b""):
     """Sends the items meant for this connection; False once it is cut or dropped."""
     for item in items:
         if item.conn is not None and item.conn != number:
+            continue
+        if isinstance(item, Drop) and item.after is not None:
+            timer = threading.Timer(item.after, drop_later, (conn, out, number))
+            timer.daemon = True
+            timer.start()
             continue
         if isinstance(item, Drop):
             out.log(conn=number, event="dropped")

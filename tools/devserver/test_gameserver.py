@@ -240,6 +240,34 @@ class GameServerTest(unittest.TestCase):
             self.assertEqual(events, [(1, "session"), (1, 100), (1, "dropped"),
                                       (2, "session"), (2, 100), (2, "closed")])
 
+    def test_a_drop_after_a_delay_serves_the_connection_until_then(self):
+        script = {"replies": {"100": [{"drop": True, "after": 0.5, "conn": 1}, {"cmd": 100, "text": "5"}],
+                              "613": [{"cmd": 613, "text": "ok"}]}}
+        with Server(script) as server:
+            first = server.connect()
+            read_exact(first, 18)
+            first.sendall(client_packet(100, b"login"))
+            started = time.monotonic()
+            # The item after the drop comes at once, and the connection still answers.
+            self.assertEqual(read_packet(first), (100, b"5"))
+            first.sendall(client_packet(613, b"1:2"))
+            self.assertEqual(read_packet(first), (613 + OFFSET, b"ok"))
+            self.assertEqual(read_to_end(first), b"")
+            self.assertGreaterEqual(time.monotonic() - started, 0.45)
+            first.close()
+
+            second = server.connect()  # not the connection the drop names
+            read_exact(second, 18)
+            second.sendall(client_packet(100, b"login"))
+            self.assertEqual(read_packet(second), (100, b"5"))
+            time.sleep(0.7)
+            second.sendall(client_packet(613, b"1:2"))
+            self.assertEqual(read_packet(second), (613 + OFFSET, b"ok"))
+            self.assertEqual(finish(second), b"")
+            events = [(e["conn"], e.get("event", e.get("cmd"))) for e in server.log()]
+            self.assertEqual(events, [(1, "session"), (1, 100), (1, 613), (1, "dropped"), (1, "closed"),
+                                      (2, "session"), (2, 100), (2, 613), (2, "closed")])
+
     def test_refusal_codes_replace_the_scripts_answer(self):
         script = {"replies": {"20": [{"cmd": 20, "text": "1001:tester:tok123:1"}],
                               "100": [{"cmd": 100, "text": "5"}, {"cmd": 30, "text": "more"}]}}
@@ -359,7 +387,9 @@ class GameServerTest(unittest.TestCase):
 
     def test_bad_script_stops_the_server_with_a_reason(self):
         cases = [({"on_connect": [{"cmd": 30, "record": "NoSuchRecord"}]}, "NoSuchRecord" if PROTO_PY else "--proto-py"),
-                 ({"replies": {"1": [{"cmd": 2, "text": "a", "echo": "C2G_UseSkill"}]}}, "only a record reply can echo")]
+                 ({"replies": {"1": [{"cmd": 2, "text": "a", "echo": "C2G_UseSkill"}]}}, "only a record reply can echo"),
+                 ({"replies": {"1": [{"drop": True, "after": 0}]}}, "after is a number of seconds above 0"),
+                 ({"replies": {"1": [{"drop": True, "after": "2"}]}}, "after is a number of seconds above 0")]
         for script, reason in cases:
             with self.subTest(reason=reason):
                 server = Server(script)
