@@ -161,10 +161,10 @@ void TCPGame::PingTimeOut() {
   SocketFailed.Invoke(*this, e);
 }
 
-void TCPGame::Fail(SocketConnectEventArgs& e, std::string text) {
+void TCPGame::Fail(SocketConnectEventArgs& e, std::string text, bool returnStartPage) {
   _ActiveDisconnect = true;
   e.ErrorMsg = std::move(text);
-  e.ReturnStartPage = true;
+  e.ReturnStartPage = returnStartPage;
   e.ShowMsgBox = true;
   SocketFailed.Invoke(*this, e);
 }
@@ -185,16 +185,16 @@ void TCPGame::OnSocketEvent(std::uint64_t serial, SocketConnectEventArgs e) {
         SendPacket(TCPOutPacket::MakeTCPOutPacket(tcpClient->OutPacketPool(), *login,
                                                   CmdId(TCPGameServerCmds::CMD_LOGIN_ON)));
       } else {
-        Fail(e, "Không thể kết nối tới máy chủ.");
+        FailConnection(e, "Không thể kết nối tới máy chủ.");
       }
       return;
     case NetSocketTypes::SOCKET_SEND:
-      Fail(e, "Không thể gửi gói tin đến máy chủ");
+      FailConnection(e, "Không thể gửi gói tin đến máy chủ");
       return;
     case NetSocketTypes::SOCKET_RECV:  // a refused stream ends the connection as a close does
     case NetSocketTypes::SOCKET_CLOSE:
       GScene::ServerStopGame();
-      if (!_ActiveDisconnect) Fail(e, "Máy chủ hiện tại đang bảo trì, xin hãy quay lại sau!");
+      if (!_ActiveDisconnect) FailConnection(e, "Máy chủ hiện tại đang bảo trì, xin hãy quay lại sau!");
       return;
     case NetSocketTypes::SOCKT_CMD:
       if (e.CmdID == CmdId(TCPGameServerCmds::CMD_LOGIN_ON)) {

@@ -162,7 +162,10 @@ class TCPGame : public std::enable_shared_from_this<TCPGame> {
   void DispatchSocketEvent(std::uint64_t serial, SocketConnectEventArgs e);
   void OnSocketEvent(std::uint64_t serial, SocketConnectEventArgs e);
   void OnLoginReply(SocketConnectEventArgs& e);
-  void Fail(SocketConnectEventArgs& e, std::string text);
+  // Raises SocketFailed with the text: a login that cannot go on sends the player back to the start.
+  void Fail(SocketConnectEventArgs& e, std::string text, bool returnStartPage = true);
+  // A connection lost, or not made: the game screen offers a reconnect instead.
+  void FailConnection(SocketConnectEventArgs& e, std::string text) { Fail(e, std::move(text), false); }
   void ListenTo(TCPClient& client);
   static void QueueSocketEvent(std::weak_ptr<TCPGame> self, std::uint64_t serial, const SocketConnectEventArgs& e);
   void ForgetClosed(std::uint64_t serial);

@@ -165,6 +165,7 @@ TEST_F(TCPGameTest, AValueHoldingTheSeparatorFailsTheLoginInsteadOfSendingIt) {
   ASSERT_EQ(seen.size(), 1u);
   EXPECT_EQ(seen[0].kind, "failed");
   EXPECT_EQ(seen[0].e.ErrorMsg, "Không thể gửi gói tin đến máy chủ");
+  EXPECT_TRUE(seen[0].e.ReturnStartPage) << "no login can be sent: back to the start";
 }
 
 TEST_F(TCPGameTest, AcceptedLoginStoresTheTokenThatTheNextLoginSends) {
@@ -269,7 +270,7 @@ TEST_F(TCPGameTest, SocketEventTable) {
     ASSERT_EQ(seen.size(), 1u);
     EXPECT_EQ(seen[0].kind, "failed");
     EXPECT_EQ(seen[0].e.ErrorMsg, c.text);
-    EXPECT_TRUE(seen[0].e.ReturnStartPage);
+    EXPECT_FALSE(seen[0].e.ReturnStartPage) << "a lost connection offers a reconnect";
     EXPECT_TRUE(seen[0].e.ShowMsgBox);
     EXPECT_TRUE(game->ActiveDisconnect());
   }

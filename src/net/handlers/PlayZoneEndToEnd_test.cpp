@@ -1,7 +1,7 @@
 // The game screen against the stand-in server, after a login as the role screen makes it: entering
 // makes the head-up display and loads the map before play starts (command 106); pings left
 // unanswered give up into the disconnect notice, whose reconnect logs in again on a new connection;
-// a connection the server drops reloads from the start.
+// a connection the server drops shows the same notice.
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -17,10 +17,8 @@
 #include "net/GameInstance.h"
 #include "net/TCPGame.h"
 #include "net/handlers/StandInLoginTestSupport.h"
-#include "shell/GData.h"
 #include "shell/Super.h"
 #include "ui/core/UIDisconnected.h"
-#include "ui/login/KuaFuLoginManager.h"
 #include "ui/screen/PlayZoneHudTestSupport.h"
 
 namespace game {
@@ -179,31 +177,33 @@ TEST_F(PlayZoneEndToEnd, UnansweredPingsShowTheNoticeWhoseReconnectLogsInAgain) 
   EXPECT_EQ(w.zone->UIDisconnected.Get(), nullptr);
 }
 
-TEST_F(PlayZoneEndToEnd, AConnectionTheServerDropsReloadsFromTheStart) {
-  // The server closes the connection on the first ping.
-  script["replies"][std::to_string(CmdId(TCPGameServerCmds::CMD_SPR_CHECK))] = json::array({json{{"drop", true}}});
+TEST_F(PlayZoneEndToEnd, AConnectionTheServerDropsShowsTheNoticeWhoseReconnectLogsInAgain) {
+  // The server closes the game connection on its first ping, and serves the reconnection.
+  script["replies"][std::to_string(CmdId(TCPGameServerCmds::CMD_SPR_CHECK))] =
+      json::array({json{{"drop", true}, {"conn", kGameConn}}});
   LogIn();
   Enter();
   ASSERT_TRUE(session->Until([&] { return Playing(); }));
   ASSERT_TRUE(Sent(kGameConn, CmdId(TCPGameServerCmds::CMD_SPR_ENTERMAP)));
-  w.Other(2001);
-  GData::RoleData()->add_goodsdatalist()->set_id(7);
-  auto crossServer = std::make_shared<KuaFuLoginManager::Record>();
-  crossServer->set_roleid(kRole);
-  KuaFuLoginManager::KuaFuServerLoginData = crossServer;
-  const std::shared_ptr<TCPGame> old = GameInstance::Game;
+  const std::shared_ptr<TCPGame> game = GameInstance::Game;
 
   Advance(2000ms);
   ASSERT_TRUE(server->WaitForEvent("dropped"));
-  ASSERT_TRUE(session->Until([&] { return GameInstance::Game != old; })) << "no new session";
-  EXPECT_FALSE(GameInstance::Game->ConnectedState());
-  EXPECT_FALSE(old->ConnectedState());
-  EXPECT_EQ(KuaFuLoginManager::KuaFuServerLoginData, nullptr) << "the cross-server login is cleared";
-  EXPECT_TRUE(Global::Data->OtherRoles.empty());
-  ASSERT_NE(GData::RoleData(), nullptr);
-  EXPECT_EQ(GData::RoleData()->goodsdatalist_size(), 0);
-  EXPECT_EQ(w.zone->UIDisconnected.Get(), nullptr) << "a reload, not the notice";
-  EXPECT_EQ(Received(kReconnection), std::vector<int>{}) << "nothing reconnects by itself";
+  ASSERT_TRUE(session->Until([&] { return w.zone->UIDisconnected.Get() != nullptr; })) << "no notice";
+  UIDisconnected* notice = w.zone->UIDisconnected.Get();
+  EXPECT_EQ(LayerOf(notice), "dynamic");
+  EXPECT_EQ(GameInstance::Game, game) << "the session stays for the reconnect";
+  EXPECT_FALSE(Playing());
+
+  w.Step();  // the notice starts and wires its buttons
+  ASSERT_TRUE(notice->UIButton_Reconnect->Click());
+  ASSERT_TRUE(session->Until([&] { return Playing(); })) << "play starts again on the new connection";
+  const std::vector<int> again = Received(kReconnection);
+  ASSERT_GE(again.size(), 2u);
+  EXPECT_EQ(again[0], CmdId(TCPGameServerCmds::CMD_LOGIN_ON)) << "the second login";
+  EXPECT_EQ(again[1], CmdId(TCPGameServerCmds::CMD_INIT_GAME));
+  EXPECT_EQ(w.zone->UIDisconnected.Get(), nullptr);
+  EXPECT_EQ(GameInstance::Game, game);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 #include <tuple>
 #include <utility>
 #include <string>
@@ -21,6 +22,7 @@
 #include "ui/core/PopupTemplates.h"
 #include "ui/core/UIDisconnected.h"
 #include "ui/hud/UIRolePart_PingInfo.h"
+#include "ui/login/KuaFuLoginManager.h"
 #include "world/GScene.h"
 #include "world/GTeleport.h"
 #include "world/SceneTestSupport.h"
@@ -279,6 +281,64 @@ TEST(PlayZoneLifecycleTest, ARefusedLoginReloadsAtOnceAndTheOldSessionIsHeardNoM
   EXPECT_EQ(GameInstance::Game->CurrentSession.roleData->roleid(), 1) << "keeping the role record";
   EXPECT_FALSE(w.zone->UIDisconnected.IsOpen());
   EXPECT_FALSE(old->SocketCommand.HasSubscribers()) << "nothing of the old session reaches the screen";
+}
+
+// The session's own events in the game: a connection lost, or not made again, shows the notice and
+// keeps the session for its reconnect; a login the server refuses reloads from the start.
+TEST(PlayZoneLifecycleTest, AConnectionLostInTheGameShowsTheNoticeAndARefusedLoginReloads) {
+  const struct {
+    const char* what;
+    NetSocketTypes type;
+    const char* error;
+    std::vector<std::string> fields;
+    bool notice;
+  } cases[] = {
+      {"closed by the server", NetSocketTypes::SOCKET_CLOSE, "Success", {}, true},
+      {"a stream refused", NetSocketTypes::SOCKET_RECV, "Failed", {}, true},
+      {"a send failed", NetSocketTypes::SOCKET_SEND, "Failed", {}, true},
+      {"a reconnect finding no server", NetSocketTypes::SOCKET_CONN, "Connect Fail", {}, true},
+      {"a login refused", NetSocketTypes::SOCKT_CMD, "Success", {"-2"}, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    SceneWorld w;
+    RegisterPopupTemplates();
+    TCPGame::Dispatcher = [](std::function<void()> action) { action(); };  // the test is the main thread
+    SocketConnectEventArgs e;
+    e.NetSocketType = c.type;
+    e.Error = c.error;
+    e.CmdID = c.type == NetSocketTypes::SOCKT_CMD ? CmdId(CMD_LOGIN_ON) : -1;
+    e.fields = c.fields;
+    w.game->SocketConnect(w.game->GameClient(), e);
+
+    UIDisconnected* notice = w.zone->UIDisconnected.Get();
+    EXPECT_EQ(notice != nullptr, c.notice);
+    EXPECT_EQ(GameInstance::Game == w.game, c.notice) << "the notice keeps the session; a reload makes a new one";
+    if (!notice) continue;
+    EXPECT_EQ(notice->DurationTick, PlayZone::AutoQuitGameWhenDisconnectedAfter);
+    EXPECT_TRUE(notice->Reconnect && notice->QuitGame);
+    EXPECT_TRUE(w.game->SocketFailed.HasSubscribers()) << "the screen still hears its session";
+  }
+}
+
+// The role record refused with -60 takes the reload to the start: the cross-server login, the
+// session, the other players and the role's items go; no notice.
+TEST(PlayZoneLifecycleTest, ARoleRecordRefusedWithMinus60ReloadsFromTheStart) {
+  Replay r;
+  RegisterPopupTemplates();
+  SceneWorld& w = r.w;
+  w.Other(2001);
+  w.role->add_goodsdatalist()->set_id(7);
+  KuaFuLoginManager::KuaFuServerLoginData = std::make_shared<KuaFuLoginManager::Record>();
+  r.Run(R"([{"cmd": 104, "record": "RoleData", "fields": {"RoleID": -60}}])");
+  EXPECT_EQ(KuaFuLoginManager::KuaFuServerLoginData, nullptr);
+  ASSERT_NE(GameInstance::Game, w.game);
+  EXPECT_FALSE(w.game->SocketFailed.HasSubscribers()) << "the old session is heard no more";
+  EXPECT_TRUE(Global::Data->OtherRoles.empty());
+  ASSERT_NE(GData::RoleData(), nullptr);
+  EXPECT_EQ(GData::RoleData()->roleid(), 1) << "the new session keeps the role record";
+  EXPECT_EQ(GData::RoleData()->goodsdatalist_size(), 0);
+  EXPECT_EQ(w.zone->UIDisconnected.Get(), nullptr);
 }
 
 TEST(PlayZoneLifecycleTest, ALostConnectionShowsTheNoticeWhichQuitsAfterItsCountdown) {
