@@ -469,5 +469,88 @@ class RegisterWalkTest(PlayWalk):
         client.stop(self)
 
 
+class DisconnectWalkTest(PlayWalk):
+    """The login walk into the game, where the stand-in closes the game connection a while after play has
+    started: the disconnect notice shows, and its reconnect logs in again and plays on."""
+
+    PLAY = "login.play"
+    SECRETS = ("demo123", "sai-matkhau")
+    GAME_CONNECTION = 2  # the login line's is the first
+    DROP_AFTER = 3  # seconds after the client asked for the map's objects (command 124)
+    NOTICE = "MainGame/UIDisconnected"
+
+    @classmethod
+    def setUpClass(cls):
+        # The login walk's script, with the drop; an absolute path stands in for a name in scripts/.
+        folder = tempfile.TemporaryDirectory(prefix="client-e2e-script-")
+        cls.addClassCleanup(folder.cleanup)
+        script = json.loads((place("CLIENT_DEVSERVER") / "scripts" / "with_roles.json").read_text(encoding="utf-8"))
+        script["replies"].setdefault("124", []).append(
+            {"drop": True, "conn": cls.GAME_CONNECTION, "after": cls.DROP_AFTER})
+        path = Path(folder.name) / "disconnect.json"
+        path.write_text(json.dumps(script, ensure_ascii=False), encoding="utf-8")
+        cls.GAME_SCRIPT = str(path)
+
+    def game_log(self):
+        return [json.loads(line) for line in self.standins.game_log.read_text(encoding="utf-8").splitlines()]
+
+    def wait_in_game_log(self, found, waiting_for, client):
+        """Polls the stand-in's log until `found` gives something; returns it."""
+        deadline = time.monotonic() + STEP
+        while not (result := found(self.game_log())):
+            self.assertLess(time.monotonic(), deadline, f"waited in vain for {waiting_for}\n{client.transcript()}")
+            time.sleep(0.05)
+        return result
+
+    def drawn(self, client):
+        client.send("draw\n")
+        deadline = time.monotonic() + STEP
+        while client.next_line(deadline, "the draw list") != "[draw list]":
+            pass
+        items = []
+        while (line := client.next_line(deadline, "the end of the draw list")) != "[end of draw list]":
+            items.append(line.split(" | ")[1])
+        return items
+
+    def test_a_connection_the_server_closes_in_the_game_shows_the_notice_whose_reconnect_plays_again(self):
+        client, _, _ = self.walk_to_the_map()
+        _, items = self.enter_the_game(client)
+        drawn = [item.split(" | ")[1] for item in items]
+        self.assertTrue(any("/UIRolePart" in path for path in drawn), f"not the game screen: {drawn}")
+
+        def commands(log, conn):
+            return [e["cmd"] for e in log if e["conn"] == conn and "cmd" in e]
+
+        self.wait_in_game_log(lambda log: {"conn": self.GAME_CONNECTION, "event": "dropped"} in log,
+                              "the stand-in's drop", client)
+        dropped = time.monotonic()
+        played = commands(self.game_log(), self.GAME_CONNECTION)
+        self.assertIn(100, played, "the dropped connection is not the game's")
+        self.assertIn(106, played, "the connection went before play started")
+        while True:
+            event = client.next_event("the disconnect notice within 2 s", max(0.0, dropped + 2 - time.monotonic()))
+            self.assertEqual(event[0], "window", f"a box instead of the notice: {event}\n{client.transcript()}")
+            if event[1] == self.NOTICE:
+                break
+        self.assertEqual(event[2], "dynamic", client.transcript())
+        self.assertTrue(any("/UIDisconnected" in path for path in self.drawn(client)), client.transcript())
+
+        client.send(f"click {self.NOTICE}/ButtonReconnect\n")
+
+        def played_again(log):
+            cmds = commands(log, self.GAME_CONNECTION + 1)
+            return cmds if 124 in cmds else None
+
+        again = self.wait_in_game_log(played_again, "a second game login that plays on", client)
+        self.assertEqual(again[:2], [100, 104], "the second login, then the role record")
+        self.assertLess(again.index(105), again.index(106), "play starts after the clock")
+        # Served on: the new connection is not dropped.
+        self.assertNotIn({"conn": self.GAME_CONNECTION + 1, "event": "dropped"}, self.game_log())
+        drawn = self.drawn(client)
+        self.assertTrue(any("/UIRolePart" in path for path in drawn), f"not the game screen: {drawn}")
+        self.assertFalse(any("/UIDisconnected" in path for path in drawn), f"the notice stays: {drawn}")
+        client.stop(self)
+
+
 if __name__ == "__main__":
     unittest.main()
