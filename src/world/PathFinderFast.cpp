@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <new>
 #include <utility>
 
 #include "world/GMapData.h"
@@ -38,26 +39,46 @@ int PriorityQueueB::Pop() {
   return result;
 }
 
+namespace {
+
+// A side of the map's own cells, as far as its grid holds them; the allocated grid's padding
+// beyond them is never walked.
+int MapSide(int own, int stored) { return std::max(0, std::min(own, stored)); }
+
+}  // namespace
+
 PathFinderFast::PathFinderFast(const GMapData& map)
-    : mMap(map), mGridX(map.Obstructions.Width()), mGridY(map.Obstructions.Height()) {
-  mCalcGrid.resize(static_cast<std::size_t>(mGridX) * static_cast<std::size_t>(mGridY));
+    : mMap(map),
+      mGridX(MapSide(map.OriginGridSizeXNum, map.Obstructions.Width())),
+      mGridY(MapSide(map.OriginGridSizeYNum, map.Obstructions.Height())),
+      mCalcGrid(static_cast<PathFinderNodeFast*>(
+          std::calloc(std::max<std::size_t>(1, static_cast<std::size_t>(mGridX) * static_cast<std::size_t>(mGridY)),
+                      sizeof(PathFinderNodeFast)))),
+      mCalcGridSize(static_cast<std::size_t>(mGridX) * static_cast<std::size_t>(mGridY)),
+      mOpen(std::span<const PathFinderNodeFast>(mCalcGrid.get(), mCalcGridSize)) {
+  if (!mCalcGrid) throw std::bad_alloc();
 }
 
 std::optional<std::vector<PathFinderNode>> PathFinderFast::FindPath(Point start, Point end) {
   std::lock_guard lock(mLock);
-  std::fill(mCalcGrid.begin(), mCalcGrid.end(), PathFinderNodeFast{});
+  if (++mGeneration == 0) {
+    // Once in 2^32 searches every record is cleared, so that no old one passes for this search's.
+    std::fill_n(mCalcGrid.get(), mCalcGridSize, PathFinderNodeFast{});
+    mGeneration = 1;
+  }
   mOpen.Clear();
   mClose.clear();
   mRaw.clear();
   mFound = false;
   mCloseNodeCounter = 0;
-  // A start off the grid has no location; the map walks nothing there.
-  if (!mMap.Obstructions.Contains(start.X, start.Y)) return std::nullopt;
+  // A start beyond the map's cells has no location; an end the map cannot walk is never reached.
+  if (!InGrid(start)) return std::nullopt;
+  if (end != start && !mMap.CanMove(end)) return std::nullopt;
 
-  const int endLocation = mMap.Obstructions.Contains(end.X, end.Y) ? Location(end.X, end.Y) : -1;
+  const int endLocation = InGrid(end) ? Location(end.X, end.Y) : -1;
   const int steps = mDiagonals ? 8 : 4;
   int location = Location(start.X, start.Y);
-  PathFinderNodeFast& first = mCalcGrid[static_cast<std::size_t>(location)];
+  PathFinderNodeFast& first = Node(location);
   first.G = 0;
   first.F = mHEstimate;
   first.PX = static_cast<std::uint16_t>(start.X);
@@ -67,7 +88,7 @@ std::optional<std::vector<PathFinderNode>> PathFinderFast::FindPath(Point start,
 
   while (mOpen.Count() > 0) {
     location = mOpen.Pop();
-    PathFinderNodeFast& current = mCalcGrid[static_cast<std::size_t>(location)];
+    PathFinderNodeFast& current = Node(location);
     if (current.Status == mCloseNodeValue) continue;
     const int x = location % mGridX;
     const int y = location / mGridX;
@@ -83,7 +104,7 @@ std::optional<std::vector<PathFinderNode>> PathFinderFast::FindPath(Point start,
       const int ny = y + mDirection[i][1];
       if (!mMap.CanMove(nx, ny)) continue;
       const int newLocation = Location(nx, ny);
-      PathFinderNodeFast& next = mCalcGrid[static_cast<std::size_t>(newLocation)];
+      PathFinderNodeFast& next = Node(newLocation);
       if (next.Status == mCloseNodeValue && !mReopenCloseNodes) continue;
       const int g = current.G + mMap.Obstructions.Get(nx, ny);
       if ((next.Status == mOpenNodeValue || next.Status == mCloseNodeValue) && next.G <= g) continue;
@@ -103,7 +124,7 @@ std::optional<std::vector<PathFinderNode>> PathFinderFast::FindPath(Point start,
   int x = end.X;
   int y = end.Y;
   for (;;) {
-    const PathFinderNodeFast& node = mCalcGrid[static_cast<std::size_t>(Location(x, y))];
+    const PathFinderNodeFast& node = Node(Location(x, y));
     mClose.push_back({node.F, node.G, node.F - node.G, node.PX, node.PY, x, y});
     if (node.PX == x && node.PY == y) break;
     x = node.PX;

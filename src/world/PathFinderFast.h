@@ -1,8 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdlib>
+#include <memory>
 #include <mutex>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "shell/Point.h"
@@ -25,20 +28,22 @@ struct PathFinderNode {
   int Y = 0;
 };
 
-// The search record of one location, reused across searches.
+// The search record of one location, reused across searches: a record another search wrote
+// (another Generation) reads as untouched, so a search clears only the records it reaches.
 struct PathFinderNodeFast {
   int F = 0;
   int G = 0;
   std::uint16_t PX = 0;
   std::uint16_t PY = 0;
   std::uint8_t Status = 0;
+  std::uint32_t Generation = 0;
 };
 
 // A binary heap of locations ordered by the F of their search records, read when compared (an
 // improved location is pushed again; its older entry stays where it was).
 class PriorityQueueB {
  public:
-  explicit PriorityQueueB(const std::vector<PathFinderNodeFast>& nodes) : nodes_(nodes) {}
+  explicit PriorityQueueB(std::span<const PathFinderNodeFast> nodes) : nodes_(nodes) {}
 
   // Moves up while strictly smaller than its parent.
   void Push(int location);
@@ -51,16 +56,17 @@ class PriorityQueueB {
  private:
   int F(std::size_t i) const { return nodes_[static_cast<std::size_t>(heap_[i])].F; }
 
-  const std::vector<PathFinderNodeFast>& nodes_;
+  std::span<const PathFinderNodeFast> nodes_;
   std::vector<int> heap_;
 };
 
 // A* over a map's obstruction grid: eight steps, each costing the byte of the cell entered, a
-// step allowed wherever the map's CanMove allows its target cell. Location of cell (x, y):
-// y * width + x. The finder keeps its own search records.
+// step allowed wherever the map's CanMove allows its target cell. The finder keeps one search
+// record per cell of the map's own cells (not of its allocated grid); location of cell (x, y):
+// y * width + x.
 class PathFinderFast {
  public:
-  // The map must outlive the finder.
+  // The map must outlive the finder; its sizes are read once.
   explicit PathFinderFast(const GMapData& map);
 
   HeuristicFormula mFormula = HeuristicFormula::Manhattan;
@@ -69,7 +75,8 @@ class PathFinderFast {
   bool mReopenCloseNodes = true;
   int mSearchLimit = 2000;
 
-  // The path from start to end (start first), compacted; none when there is none.
+  // The path from start to end (start first), compacted; none when there is none or when the
+  // start lies beyond the map's cells.
   std::optional<std::vector<PathFinderNode>> FindPath(Point start, Point end);
   // Cells closed by the last search.
   int CloseNodeCounter() const { return mCloseNodeCounter; }
@@ -86,16 +93,30 @@ class PathFinderFast {
   static constexpr std::uint8_t mCloseNodeValue = 2;
   static constexpr int mDirection[8][2] = {{0, -1}, {1, 0}, {0, 1}, {-1, 0}, {1, -1}, {1, 1}, {-1, 1}, {-1, -1}};
 
+  bool InGrid(Point p) const { return p.X >= 0 && p.Y >= 0 && p.X < mGridX && p.Y < mGridY; }
   int Location(int x, int y) const { return y * mGridX + x; }
+  // The record of a location for this search: one written by an earlier search starts over.
+  PathFinderNodeFast& Node(int location) {
+    PathFinderNodeFast& n = mCalcGrid[static_cast<std::size_t>(location)];
+    if (n.Generation != mGeneration) n = PathFinderNodeFast{.Generation = mGeneration};
+    return n;
+  }
   // Reverses the path to run from start to end, drops collinear cells, then cells a straight
   // line can skip.
   void Floyd(std::vector<PathFinderNode>& path) const;
 
+  struct FreeRecords {
+    void operator()(PathFinderNodeFast* p) const { std::free(p); }
+  };
+
   const GMapData& mMap;
   int mGridX = 0;
   int mGridY = 0;
-  std::vector<PathFinderNodeFast> mCalcGrid;
-  PriorityQueueB mOpen{mCalcGrid};
+  // Zeroed by the allocator, so the pages of a large map that no search reaches are never touched.
+  std::unique_ptr<PathFinderNodeFast[], FreeRecords> mCalcGrid;
+  std::size_t mCalcGridSize = 0;
+  std::uint32_t mGeneration = 0;
+  PriorityQueueB mOpen;
   std::vector<PathFinderNode> mClose;
   std::vector<PathFinderNode> mRaw;
   bool mFound = false;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdlib>
 #include <fstream>
 #include <limits>
@@ -31,6 +33,20 @@ std::unique_ptr<PathFinderFast> SceneFinder(const GMapData& map) {
   auto finder = std::make_unique<PathFinderFast>(map);
   finder->mSearchLimit = std::numeric_limits<std::int32_t>::max();
   return finder;
+}
+
+// The process's resident memory, from the kernel's page counts.
+std::size_t ResidentBytes() {
+  std::ifstream statm("/proc/self/statm");
+  std::size_t total = 0, resident = 0;
+  statm >> total >> resident;
+  return resident * static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+}
+
+std::vector<Point> Cells(const std::vector<PathFinderNode>& path) {
+  std::vector<Point> cells;
+  for (const PathFinderNode& n : path) cells.emplace_back(n.X, n.Y);
+  return cells;
 }
 
 struct PathProperties {
@@ -148,6 +164,55 @@ TEST(PathFinderFastTest, OnTheBenchmarkMapAPathExistsExactlyWhenTheReferenceFind
       if (dx || dy) map->Obstructions.Set(200 + dx, 200 + dy, 0);
   auto finder = SceneFinder(*map);
   EXPECT_FALSE(finder->FindPath({10, 10}, {200, 200}));
+}
+
+// A search clears only the records it reaches: on a map of 4096 x 4096 cells short searches
+// cost what they reach, one finder's searches answer as a fresh finder's do, and the records of
+// cells no search reaches take no memory.
+TEST(PathFinderFastTest, OnTheLargestMapShortSearchesTouchOnlyWhatTheyReach) {
+  constexpr int kSide = GMapData::kMaxGridCells;
+  auto map = std::make_shared<GMapData>();
+  std::string why;
+  ASSERT_TRUE(map->SizeGrids(kSide * GMapData::kCellSize, kSide * GMapData::kCellSize, kSide, kSide, why)) << why;
+  map->Obstructions.FillColumnMajor(std::vector<std::uint8_t>(static_cast<std::size_t>(kSide) * kSide, 1));
+  // A wall beside each walk, so that each turns.
+  for (int y = 0; y < 20; ++y) map->Obstructions.Set(25, y, 0);
+  for (int x = 4040; x < 4094; ++x) map->Obstructions.Set(x, 4065, 0);
+  for (int y = 2950; y < 3010; ++y) map->Obstructions.Set(1990, y, 0);
+  map->Obstructions.Set(3000, 3000, 0);
+  struct Query {
+    Point s, e;
+    bool found;
+  };
+  const Query queries[] = {
+      {{10, 10}, {40, 25}, true},        {{4050, 4050}, {4090, 4080}, true}, {{2000, 3000}, {1980, 2960}, true},
+      {{12, 3}, {30, 2}, true},          {{10, 10}, {40, 25}, true},         {{2990, 2990}, {3000, 3000}, false},
+  };
+  const std::size_t before = ResidentBytes();
+  auto finder = SceneFinder(*map);
+  std::vector<std::optional<std::vector<PathFinderNode>>> paths;
+  std::vector<std::vector<PathFinderNode>> raws;
+  for (const Query& q : queries) {
+    paths.push_back(finder->FindPath(q.s, q.e));
+    raws.push_back(finder->RawPath());
+    EXPECT_LT(finder->CloseNodeCounter(), 2000) << q.s.X << "," << q.s.Y;
+  }
+  const std::size_t grown = ResidentBytes() - std::min(before, ResidentBytes());
+  // All records of the map would be 16.7 million of them.
+  EXPECT_LT(grown, std::size_t{32} << 20) << "resident memory grew by " << grown << " bytes";
+
+  for (std::size_t i = 0; i < std::size(queries); ++i) {
+    const Query& q = queries[i];
+    SCOPED_TRACE(testing::Message() << q.s.X << "," << q.s.Y << " -> " << q.e.X << "," << q.e.Y);
+    auto fresh = SceneFinder(*map);
+    auto expected = fresh->FindPath(q.s, q.e);
+    ASSERT_EQ(paths[i].has_value(), q.found);
+    ASSERT_EQ(expected.has_value(), q.found);
+    if (!q.found) continue;
+    EXPECT_EQ(Cells(*paths[i]), Cells(*expected));
+    EXPECT_EQ(Cells(raws[i]), Cells(fresh->RawPath()));
+    EXPECT_GT(paths[i]->size(), 2u) << "round its wall";
+  }
 }
 
 TEST(PathFinderFastTest, AStraightRowCollapsesToItsEnds) {
