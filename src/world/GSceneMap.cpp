@@ -322,7 +322,7 @@ std::vector<PointF> GScene::FindPathUsingAStar(Point start, Point end) {
     PathFinder->mDiagonals = true;
     PathFinder->mHEstimate = 2;
     PathFinder->mReopenCloseNodes = true;
-    PathFinder->mSearchLimit = std::numeric_limits<std::int32_t>::max();
+    PathFinder->mSearchLimit = PathFinderFast::kSceneSearchLimit;
   }
   std::optional<std::vector<PathFinderNode>> found = PathFinder->FindPath(start, end);
   if (!found || found->empty()) return {};

@@ -115,6 +115,53 @@ TEST(GSceneFindPathTest, AWalkRoundAWallTurnsAtCellCorners) {
   Global::CurrentMapData.reset();
 }
 
+// A target the region labels join to the start but the bytes wall in: the search stops at the
+// scene's limit instead of closing every cell of the map, and says so once per map.
+TEST(GSceneFindPathTest, ASearchTheLabelsAllowButTheBytesCutOffStopsAtTheLimit) {
+  engine::CapturedLog log("scene_search_limit");
+  // 1024 x 512 open cells, all in one region: twice the limit's cells.
+  constexpr int kW = 1024, kH = 512;
+  auto map = std::make_shared<GMapData>();
+  std::string why;
+  ASSERT_TRUE(map->SizeGrids(kW * GMapData::kCellSize, kH * GMapData::kCellSize, kW, kH, why)) << why;
+  map->Obstructions.FillColumnMajor(std::vector<std::uint8_t>(static_cast<std::size_t>(kW) * kH, 1));
+  auto wallIn = [&](Point c, std::uint8_t byte) {
+    for (int dx = -1; dx <= 1; ++dx)
+      for (int dy = -1; dy <= 1; ++dy)
+        if (dx || dy) map->Obstructions.Set(c.X + dx, c.Y + dy, byte);
+  };
+  wallIn({1000, 500}, 0);
+  wallIn({1000, 20}, 0);
+  Global::CurrentMapData = map;
+  GScene scene;
+  scene.CurrentMapData = map;
+  auto centre = [](Point c) { return V{c.X * 20.f + 10, c.Y * 20.f + 10}; };
+
+  for (Point target : {Point{1000, 500}, Point{1000, 20}}) {
+    SCOPED_TRACE(testing::Message() << "to " << target.X << "," << target.Y);
+    V s = centre({10, 10}), t = centre(target);
+    EXPECT_TRUE(scene.FindPath(nullptr, s, t).empty());
+    ASSERT_TRUE(scene.PathFinder);
+    EXPECT_TRUE(scene.PathFinder->Stopped());
+    EXPECT_EQ(scene.PathFinder->CloseNodeCounter(), PathFinderFast::kSceneSearchLimit + 1);
+  }
+  const std::string warnings = log.Text("Warning");
+  EXPECT_NE(warnings.find("Path search from (10, 10) to (1000, 500) gave up after 262145 closed cells"),
+            std::string::npos)
+      << warnings;
+  EXPECT_EQ(warnings.find("(1000, 20)"), std::string::npos) << "one line a map";
+
+  // Opened, the same walk across the map is found well within the limit.
+  map->Obstructions.Set(999, 500, 1);
+  V s = centre({10, 10}), t = centre({1000, 500});
+  const std::vector<V> path = scene.FindPath(nullptr, s, t);
+  ASSERT_GE(path.size(), 2u);
+  EXPECT_EQ(path.back(), t);
+  EXPECT_FALSE(scene.PathFinder->Stopped());
+  EXPECT_LT(scene.PathFinder->CloseNodeCounter(), 10000);
+  Global::CurrentMapData.reset();
+}
+
 // ---- LoadMapData.
 
 struct LoadMapDataTest : ::testing::Test {

@@ -5,6 +5,9 @@
 #include <new>
 #include <utility>
 
+#include <fmt/format.h>
+
+#include "engine/Log.h"
 #include "world/GMapData.h"
 
 namespace game {
@@ -70,6 +73,7 @@ std::optional<std::vector<PathFinderNode>> PathFinderFast::FindPath(Point start,
   mClose.clear();
   mRaw.clear();
   mFound = false;
+  mStopped = false;
   mCloseNodeCounter = 0;
   // A start beyond the map's cells has no location; an end the map cannot walk is never reached.
   if (!InGrid(start)) return std::nullopt;
@@ -97,7 +101,17 @@ std::optional<std::vector<PathFinderNode>> PathFinderFast::FindPath(Point start,
       mFound = true;
       break;
     }
-    if (mCloseNodeCounter > mSearchLimit) return std::nullopt;
+    if (mCloseNodeCounter > mSearchLimit) {
+      mStopped = true;
+      if (!mStopLogged) {
+        mStopLogged = true;
+        engine::Log::Warning(fmt::format(
+            "Path search from ({0}, {1}) to ({2}, {3}) gave up after {4} closed cells; later ones on this map are "
+            "not logged",
+            start.X, start.Y, end.X, end.Y, mCloseNodeCounter));
+      }
+      return std::nullopt;
+    }
 
     for (int i = 0; i < steps; ++i) {
       const int nx = x + mDirection[i][0];

@@ -66,6 +66,12 @@ class PriorityQueueB {
 // y * width + x.
 class PathFinderFast {
  public:
+  // The closed cells the scene lets one search take before it gives up: a 512 x 512 map's cells.
+  // Searches on maps of that size fit (the benchmark maze's costliest closes 115,390), while a
+  // target that a larger map's region labels join to the start but its bytes wall off no longer
+  // floods millions of cells on the main thread (a release build takes about 0.1 s to the limit).
+  static constexpr int kSceneSearchLimit = 512 * 512;
+
   // The map must outlive the finder; its sizes are read once.
   explicit PathFinderFast(const GMapData& map);
 
@@ -75,11 +81,14 @@ class PathFinderFast {
   bool mReopenCloseNodes = true;
   int mSearchLimit = 2000;
 
-  // The path from start to end (start first), compacted; none when there is none or when the
-  // start lies beyond the map's cells.
+  // The path from start to end (start first), compacted; none when there is none, when the start
+  // lies beyond the map's cells, or when more than mSearchLimit cells were closed (the first such
+  // search of a finder is logged).
   std::optional<std::vector<PathFinderNode>> FindPath(Point start, Point end);
   // Cells closed by the last search.
   int CloseNodeCounter() const { return mCloseNodeCounter; }
+  // Whether the last search gave up at mSearchLimit.
+  bool Stopped() const { return mStopped; }
   // The last path found as searched, one step per cell, start first.
   const std::vector<PathFinderNode>& RawPath() const { return mRaw; }
 
@@ -120,6 +129,8 @@ class PathFinderFast {
   std::vector<PathFinderNode> mClose;
   std::vector<PathFinderNode> mRaw;
   bool mFound = false;
+  bool mStopped = false;
+  bool mStopLogged = false;
   int mCloseNodeCounter = 0;
   std::mutex mLock;
 };
