@@ -4,6 +4,9 @@
 //
 // Usage: bench_pathfind [benchmark flags] [MAP...]; each MAP.scen beside its MAP. Without maps:
 // the shared grid folder beside the repository when present, else the repository's copy.
+//
+// Also one short walk on an open map of 4096 x 4096 cells against the same walk on one of 64 x 64:
+// a search costs what it reaches, not the size of its map.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -113,7 +116,7 @@ std::map<std::string, double> StepFigures(const BenchMap& b) {
   scene.CurrentMapData = b.map;
   game::Global::CurrentMapData = b.map;
   double ratios = 0;
-  int measured = 0, same = 0, unreachable = 0, missed = 0;
+  int measured = 0, same = 0, unreachable = 0, missed = 0, mostClosed = 0;
   for (const Query& q : b.queries) {
     if (q.start == q.goal) {
       ++same;
@@ -121,6 +124,7 @@ std::map<std::string, double> StepFigures(const BenchMap& b) {
     }
     engine::Vector2 s = Centre(q.start), t = Centre(q.goal);
     const bool found = !scene.FindPath(nullptr, s, t).empty() && scene.PathFinder;
+    if (scene.PathFinder) mostClosed = std::max(mostClosed, scene.PathFinder->CloseNodeCounter());
     const int fewest = Steps(*b.map, q.start, q.goal);
     // A query the move model cannot walk (its last row and column never walk) counts apart; a
     // walkable one without a path, or the reverse, would be a fault.
@@ -136,6 +140,8 @@ std::map<std::string, double> StepFigures(const BenchMap& b) {
           {"start_is_goal", same},
           {"unreachable", unreachable},
           {"missed", missed},
+          // Against the scene's search limit: the most cells one query closed.
+          {"most_closed", mostClosed},
           {"skipped_last_row_or_column", b.skipped}};
 }
 
@@ -144,6 +150,45 @@ void PathSteps(benchmark::State& state, BenchMap* b) {
     if (b->figures.empty()) b->figures = StepFigures(*b);
   }
   for (const auto& [name, value] : b->figures) state.counters[name] = value;
+}
+
+// An open map of side x side cells, packed as the pack tool packs a grid.
+std::shared_ptr<game::GMapData> OpenMap(int side) {
+  pack::GridMap grid;
+  grid.width = grid.height = side;
+  grid.passable.assign(static_cast<std::size_t>(side) * static_cast<std::size_t>(side), 1);
+  return std::make_shared<game::GMapData>(pack::MapDataOf(grid));
+}
+
+// From (10, 10) round the end of a wall to (40, 25): about thirty cells.
+void ShortWalk(benchmark::State& state, const std::shared_ptr<game::GMapData>& map) {
+  for (int y = 0; y < 20; ++y) map->Obstructions.Set(25, y, 0);
+  game::GScene scene;
+  scene.CurrentMapData = map;
+  game::Global::CurrentMapData = map;
+  std::size_t points = 0;
+  {
+    engine::Vector2 s = Centre({10, 10}), t = Centre({40, 25});
+    scene.FindPath(nullptr, s, t);  // the finder is made on a map's first search
+  }
+  for (auto _ : state) {
+    engine::Vector2 s = Centre({10, 10}), t = Centre({40, 25});
+    std::vector<engine::Vector2> path = scene.FindPath(nullptr, s, t);
+    points = path.size();
+    benchmark::DoNotOptimize(path);
+  }
+  state.counters["points"] = static_cast<double>(points);
+  game::Global::CurrentMapData.reset();
+}
+
+void ShortWalkOnLargeMap(benchmark::State& state) {
+  static const std::shared_ptr<game::GMapData> map = OpenMap(4096);
+  ShortWalk(state, map);
+}
+
+void ShortWalkOnLargeMap_Baseline(benchmark::State& state) {
+  static const std::shared_ptr<game::GMapData> map = OpenMap(64);
+  ShortWalk(state, map);
 }
 
 std::vector<fs::path> DefaultMaps() {
@@ -180,6 +225,9 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark(("BM_FindPathSteps/" + b.name).c_str(), PathSteps, &b)
         ->Unit(benchmark::kMillisecond)->Iterations(1);
   }
+  benchmark::RegisterBenchmark("BM_ShortWalkOnLargeMap", ShortWalkOnLargeMap)->Unit(benchmark::kMicrosecond);
+  benchmark::RegisterBenchmark("BM_ShortWalkOnLargeMap_Baseline", ShortWalkOnLargeMap_Baseline)
+      ->Unit(benchmark::kMicrosecond);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   return 0;
