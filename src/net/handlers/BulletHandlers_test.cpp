@@ -35,6 +35,13 @@ struct BulletReplay : Replay {
     auto it = SkillManager::bullets.find(id);
     return it == SkillManager::bullets.end() ? nullptr : it->second.get();
   }
+  // Bullets handed out by the pool and not yet back, registered or not.
+  int Live() const {
+    int n = 0;
+    for (engine::SceneObject* o : w.pool->listUnavailableSpawns.Objects())
+      if (const Bullet* b = o->GetComponent<Bullet>(); b && b->State != BulletState::None) ++n;
+    return n;
+  }
 };
 
 // The kind a bullet was launched as, read from its fields.
@@ -154,6 +161,37 @@ TEST(BulletHandlersTest, ListsRunInOrderAndRecordsWithEndlessRealsAreDropped) {
   // One explosion alone, without a target: it stands where it was sent.
   r.Receive(CMD_RB_G2C_BULLETEXPLODE, RecordBytes("G2C_BulletExplode", R"({"ResID": 5, "PosX": 7, "PosY": 9, "TargetID": -1})"));
   EXPECT_EQ(SkillManager::explodeEffects.size(), 1u) << "only explosions on a target are registered";
+}
+
+// Unregistered bullets that stay where they are, looping, for a day.
+G2C_CreateBullet StillForADay() {
+  G2C_CreateBullet still;
+  still.set_bulletid(-1);
+  still.set_resid(101);
+  still.set_targetid(-1);
+  still.set_fromx(40);
+  still.set_fromy(40);
+  still.set_tox(40);
+  still.set_toy(40);
+  still.set_lifetime(86400);
+  still.set_loopanimation(true);
+  return still;
+}
+
+TEST(BulletHandlersTest, ALifetimeOfADayIsCutToTheCap) {
+  BulletReplay r;
+  r.Receive(CMD_RB_G2C_CREATEBULLET, StillForADay().SerializeAsString());
+  r.Receive(CMD_RB_SPR_NEWTRAP,
+            RecordBytes("TrapRole", R"({"ID": 30, "ResID": 101, "PosX": 40, "PosY": 50, "LifeTime": 86400, "CasterID": 1})"));
+  ASSERT_TRUE(BulletReplay::Registered(30));
+  EXPECT_EQ(BulletReplay::Registered(30)->MaxLifeTime, SkillManager::MaxBulletLifeTime);
+  ASSERT_EQ(r.Live(), 2);
+
+  // Without an id nothing sweeps it: it stays for the cap, then fades out and goes back.
+  r.w.loop.Steps(static_cast<int>(SkillManager::MaxBulletLifeTime * 2) - 2, 0.5f);
+  EXPECT_EQ(r.Live(), 1) << "just before the cap; the trap was swept";
+  r.w.loop.Steps(4, 0.5f);
+  EXPECT_EQ(r.Live(), 0);
 }
 
 TEST(BulletHandlersTest, TrapsComeAndGoByMessageAndWhenLeavingView) {

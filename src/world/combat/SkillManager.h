@@ -78,6 +78,10 @@ class SkillManager {
   static constexpr std::int64_t TrapKeepTicks = 30000;
   static constexpr std::int64_t ExplodeEffectKeepTicks = 3000;
   static constexpr float AutoCollectGarbageSec = 1.0f;
+  // The longest stay the server may give a throwing or static bullet, in seconds: ten times the
+  // longest in the sample fight (a trap of 10 s; the sample bullet table's longest is 2 s). A
+  // bullet without an id is never swept, so a lifetime of a day would hold its object a day.
+  static constexpr float MaxBulletLifeTime = 100;
 
   // The explosions on one target object, by bullet resource id.
   struct TargetExplosions {
@@ -91,7 +95,8 @@ class SkillManager {
   static inline std::map<const engine::SceneObject*, TargetExplosions> explodeEffects;
 
   // Each returns the bullet it launched, or null. Nothing at the lowest render quality; a bullet of
-  // an id in use replaces it; nothing more while bullets are hidden. Negative times count as 0.
+  // an id in use replaces it; nothing more while bullets are hidden. Negative times count as 0; a
+  // lifetime longer than MaxBulletLifeTime counts as that.
   static Bullet* CreateBullet(const std::shared_ptr<GSprite>& caster, float delay, std::int32_t bulletID,
                               std::int32_t resID, engine::Vector2 fromPos, engine::Vector2 toPos, float velocity,
                               bool comeback, bool repeatAnimation);

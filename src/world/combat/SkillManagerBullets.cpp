@@ -27,6 +27,8 @@ bool LowestQuality() {
 // Negative (and unreadable) times count as none.
 float AtLeastZero(float seconds) { return seconds > 0 ? seconds : 0; }
 
+float LifeTimeOf(float seconds) { return std::min(AtLeastZero(seconds), SkillManager::MaxBulletLifeTime); }
+
 // The steps every kind shares before its own fields: quality, replacement of the id, the hide
 // setting, the pool and the resource. `refused` is the kind's own refusal after the hide setting.
 Bullet* BeginBullet(const std::shared_ptr<GSprite>& caster, std::int32_t bulletID, std::int32_t resID,
@@ -97,7 +99,7 @@ Bullet* SkillManager::CreateBulletThrowing(const std::shared_ptr<GSprite>& caste
   if (!b) return nullptr;
   b->FromPos = b->ToPos = position;
   b->Velocity = velocity;
-  b->MaxLifeTime = AtLeastZero(maxLifeTime);
+  b->MaxLifeTime = LifeTimeOf(maxLifeTime);
   b->Delay = AtLeastZero(delay);
   b->IsTrap = false;
   b->IsThrowing = true;
@@ -143,7 +145,7 @@ Bullet* SkillManager::CreateBulletStatic(const std::shared_ptr<GSprite>& caster,
   if (!b) return nullptr;
   b->FromPos = b->ToPos = position;
   b->Velocity = 0;
-  b->MaxLifeTime = AtLeastZero(maxLifeTime);
+  b->MaxLifeTime = LifeTimeOf(maxLifeTime);
   b->Delay = AtLeastZero(delay);
   b->IsTrap = isTrap;
   b->RepeatAnimation = repeatAnimation;
