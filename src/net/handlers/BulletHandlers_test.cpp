@@ -1,6 +1,7 @@
 // Bullet, explosion and trap messages through the router into a scene on a manual clock.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -192,6 +193,28 @@ TEST(BulletHandlersTest, ALifetimeOfADayIsCutToTheCap) {
   EXPECT_EQ(r.Live(), 1) << "just before the cap; the trap was swept";
   r.w.loop.Steps(4, 0.5f);
   EXPECT_EQ(r.Live(), 0);
+}
+
+// A flood from the server costs a bounded number of pooled objects.
+TEST(BulletHandlersTest, AListMakesAtMostItsCap) {
+  BulletReplay r;
+  auto& model = *std::find_if(r.w.pool->Models.begin(), r.w.pool->Models.end(),
+                              [](const auto& m) { return m.Name == Bullet::kPoolName; });
+  const int built = model.SpawnCount;
+  r.Receive(CMD_RB_G2C_CREATEBULLETS, testing::ListPayload(std::vector<G2C_CreateBullet>(10000, StillForADay())));
+  EXPECT_EQ(r.Live(), static_cast<int>(RBTCPSkillManager::MaxBulletsPerList));
+  EXPECT_LE(model.SpawnCount, built + static_cast<int>(RBTCPSkillManager::MaxBulletsPerList)) << "the pool's peak";
+  const std::string warnings = r.w.log.Text("Warning");
+  EXPECT_NE(warnings.find("CMD_RB_G2C_CREATEBULLETS: 9970 of 10000 bullets dropped, past the first 30"),
+            std::string::npos)
+      << warnings;
+  EXPECT_EQ(warnings.find("CMD_RB_G2C_CREATEBULLETS"), warnings.rfind("CMD_RB_G2C_CREATEBULLETS")) << "one line";
+
+  // A list at the cap is made whole.
+  r.Receive(CMD_RB_G2C_CREATEBULLETS,
+            testing::ListPayload(std::vector<G2C_CreateBullet>(RBTCPSkillManager::MaxBulletsPerList, StillForADay())));
+  EXPECT_EQ(r.Live(), 2 * static_cast<int>(RBTCPSkillManager::MaxBulletsPerList));
+  EXPECT_EQ(r.w.log.Text("Warning"), warnings);
 }
 
 TEST(BulletHandlersTest, TrapsComeAndGoByMessageAndWhenLeavingView) {

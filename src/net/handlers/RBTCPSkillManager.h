@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -42,6 +43,9 @@ class RBTCPSkillManager {
   static void ReceiveSpriteChangeAction(const G2C_SpriteChangeAction& record);
 
   // Bullets, explosions and traps.
+  // The bullets one list may make: ten times the most one sample skill throws at once (the three
+  // blades of Kiếm khí). The rest of a longer list is dropped, with one line.
+  static constexpr std::size_t MaxBulletsPerList = 30;
   static void ReceiveCreateBullet(const G2C_CreateBullet& record);
   static void ReceiveCreateBullets(const std::vector<G2C_CreateBullet>& records);
   static void CreateBullet(const G2C_CreateBullet& record);

@@ -1,6 +1,9 @@
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string_view>
+
+#include <fmt/format.h>
 
 #include "engine/Log.h"
 #include "net/handlers/RBTCPSkillManager.h"
@@ -79,7 +82,12 @@ void RBTCPSkillManager::ReceiveCreateBullet(const G2C_CreateBullet& record) {
 }
 
 void RBTCPSkillManager::ReceiveCreateBullets(const std::vector<G2C_CreateBullet>& records) {
-  for (const G2C_CreateBullet& record : records) ReceiveCreateBullet(record);
+  const std::size_t kept = std::min(records.size(), MaxBulletsPerList);
+  if (kept < records.size()) {
+    engine::Log::Warning(fmt::format("CMD_RB_G2C_CREATEBULLETS: {0} of {1} bullets dropped, past the first {2}",
+                                     records.size() - kept, records.size(), kept));
+  }
+  for (std::size_t i = 0; i < kept; ++i) ReceiveCreateBullet(records[i]);
 }
 
 void RBTCPSkillManager::CreateBulletExplode(const G2C_BulletExplode& r) {
