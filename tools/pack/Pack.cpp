@@ -208,8 +208,15 @@ void WritePicture(const fs::path& out, int width, int height, Colour colour, std
   canvas.Save(out);
 }
 
-void WriteSprites(const fs::path& folder, std::string_view name, const std::vector<SpriteRun>& runs, int width,
-                  int height) {
+namespace {
+
+// A sprite sheet's picture and its list.
+struct SheetFiles {
+  Canvas canvas;
+  std::string xml;
+};
+
+SheetFiles DrawSprites(const std::vector<SpriteRun>& runs, int width, int height) {
   if (runs.empty() || runs.size() > 64) throw PackError("a sheet has 1 to 64 runs");
   int columns = 1;
   for (const SpriteRun& run : runs) {
@@ -234,8 +241,35 @@ void WriteSprites(const fs::path& folder, std::string_view name, const std::vect
     }
   }
   xml += "</sheet>\n";
-  canvas.Save(folder / (std::string(name) + ".png"));
-  engine::AtomicWriteFile(folder / (std::string(name) + ".sheet.xml"), xml);
+  return {std::move(canvas), std::move(xml)};
+}
+
+}  // namespace
+
+void WriteSprites(const fs::path& folder, std::string_view name, const std::vector<SpriteRun>& runs, int width,
+                  int height) {
+  SheetFiles sheet = DrawSprites(runs, width, height);
+  sheet.canvas.Save(folder / (std::string(name) + ".png"));
+  engine::AtomicWriteFile(folder / (std::string(name) + ".sheet.xml"), sheet.xml);
+}
+
+void WriteSpriteSets(const fs::path& folder, const std::vector<SpriteRun>& parts,
+                     const std::vector<std::pair<std::string, int>>& sets, int width, int height) {
+  if (sets.empty()) throw PackError("sprite sets need at least one set");
+  for (const auto& [name, count] : sets) {
+    if (name.empty() || name.find_first_of("/\\\"<>&") != std::string::npos)
+      throw PackError("a set's name is not empty and has no '/', '\\', '\"', '<', '>' or '&': " + name);
+  }
+  fs::create_directories(folder);
+  for (const auto& [name, count] : sets) {
+    std::vector<SpriteRun> runs;
+    for (const SpriteRun& part : parts) runs.push_back({part.prefix, count, part.colour});
+    SheetFiles sheet = DrawSprites(runs, width, height);
+    WriteZip(folder / (name + ".rpk"),
+             {{name + ".png", {}, sheet.canvas.Encode(name)},
+              {name + ".sheet.xml", {}, std::vector<std::uint8_t>(sheet.xml.begin(), sheet.xml.end())}},
+             false);
+  }
 }
 
 void WriteSheet(const fs::path& folder, std::string_view name, int frames, int width, int height, Colour colour) {
@@ -319,6 +353,9 @@ constexpr const char* kUsage = R"(usage: pack [--key HEX | --plain] [--settings 
                                one sheet NAME.png of several runs of frames, one row each, and
                                NAME.sheet.xml; a RUN is PREFIX:COUNT:RRGGBB (pictures PREFIX0 to
                                PREFIX<COUNT-1>) or NAME:RRGGBB (one picture)
+  sprite-sets FOLDER WIDTH HEIGHT PREFIX:RRGGBB[,PREFIX:RRGGBB...] SET:COUNT...
+                               plain archives FOLDER/SET.rpk, one per SET, each holding the sheet
+                               SET (as sprites makes it) with a run PREFIX:COUNT:RRGGBB per prefix
   sound OUT.wav FREQUENCY SECONDS [RATE]
                                a tone (rate 22050 unless given)
   table KIND SOURCE.json OUT   a binary action or sound table of the configuration archive from its
@@ -437,6 +474,24 @@ int Main(int argc, char** argv) {
         std::vector<SpriteRun> runs;
         for (std::size_t i = 4; i < rest.size(); ++i) runs.push_back(ToRun(rest[i]));
         WriteSprites(rest[0], rest[1], runs, ToInt(rest[2]), ToInt(rest[3]));
+      } else if (command == "sprite-sets") {
+        need(5, 4096);
+        std::vector<SpriteRun> parts;
+        for (std::size_t from = 0, comma = 0; comma != std::string::npos; from = comma + 1) {
+          comma = rest[3].find(',', from);
+          SpriteRun part = ToRun(std::string_view(rest[3]).substr(from, comma == std::string::npos ? comma : comma - from));
+          if (part.count != 0) throw PackError("a set's part is PREFIX:RRGGBB: " + part.prefix);
+          parts.push_back(std::move(part));
+        }
+        std::vector<std::pair<std::string, int>> sets;
+        for (std::size_t i = 4; i < rest.size(); ++i) {
+          std::size_t colon = rest[i].rfind(':');
+          if (colon == std::string::npos) throw PackError("a set is NAME:COUNT: " + rest[i]);
+          int count = ToInt(std::string_view(rest[i]).substr(colon + 1));
+          if (count < 1) throw PackError("a set has at least one frame: " + rest[i]);
+          sets.emplace_back(rest[i].substr(0, colon), count);
+        }
+        WriteSpriteSets(rest[0], parts, sets, ToInt(rest[1]), ToInt(rest[2]));
       } else if (command == "sound") {
         need(3, 4);
         WriteTone(rest[0], ToDouble(rest[1]), ToDouble(rest[2]), rest.size() > 3 ? ToInt(rest[3]) : 22050);

@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace pack {
@@ -43,6 +44,11 @@ struct SpriteRun {
 // "<name>.sheet.xml" listing the pictures run by run.
 void WriteSprites(const std::filesystem::path& folder, std::string_view name, const std::vector<SpriteRun>& runs,
                   int width, int height);
+// A folder of sprite sets made at once: for each (name, count) the plain archive "<name>.rpk" with
+// the sheet "<name>" that WriteSprites makes of one run of `count` frames per part (a part's count
+// is not used).
+void WriteSpriteSets(const std::filesystem::path& folder, const std::vector<SpriteRun>& parts,
+                     const std::vector<std::pair<std::string, int>>& sets, int width, int height);
 // The pictures of a map cut into parts: for part (column, row) the plain archive "{id}.rpk", id =
 // column + columns * row + 1, holding the one sprite "{id}" of width x height pixels, labelled with
 // its id, column and row; and "Minimap.rpk" with the sprite "Minimap", a cell per part, row 0 at the

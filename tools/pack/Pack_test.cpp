@@ -203,6 +203,50 @@ TEST_F(PackTest, SpriteSheetsHoldPrefixedRunsRowByRow) {
   EXPECT_FALSE(fs::exists(dir / "bad"));
 }
 
+// Each set holds what the sprites and plain pack commands make of the same runs.
+TEST_F(PackTest, SpriteSetsAreOnePlainArchivePerSetWithARunPerPart) {
+  ASSERT_EQ(Pack({"sprite-sets", (dir / "Armor").string(), "80", "12", "BODY_:C04040,HAIR_:805020", "chay_0:12",
+                  "chay_7:12", "dung_yen_3:4"}),
+            0);
+  std::vector<std::string> names;
+  for (const auto& e : fs::directory_iterator(dir / "Armor")) names.push_back(e.path().filename().string());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"chay_0.rpk", "chay_7.rpk", "dung_yen_3.rpk"}));
+  const std::pair<const char*, int> made[] = {{"chay_7", 12}, {"dung_yen_3", 4}};
+  for (const auto& [set, frames] : made) {
+    SCOPED_TRACE(set);
+    fs::path one = dir / "one" / set;
+    ASSERT_EQ(Pack({"sprites", one.string(), set, "80", "12", fmt::format("BODY_:{}:C04040", frames),
+                    fmt::format("HAIR_:{}:805020", frames)}),
+              0);
+    ASSERT_EQ(Pack({"--plain", "pack", one.string(), (dir / "one" / (std::string(set) + ".rpk")).string()}), 0);
+    auto made = engine::Archive::OpenFile(dir / "Armor" / (std::string(set) + ".rpk"));
+    auto alone = engine::Archive::OpenFile(dir / "one" / (std::string(set) + ".rpk"));
+    ASSERT_EQ(made->EntryNames(), alone->EntryNames());
+    EXPECT_EQ(made->EntryNames().size(), 2u);
+    for (const std::string& entry : alone->EntryNames()) EXPECT_EQ(made->ReadBytes(entry), alone->ReadBytes(entry)) << entry;
+  }
+  auto archive = engine::Archive::OpenFile(dir / "Armor" / "dung_yen_3.rpk");
+  auto all = archive->LoadAssetWithSubAssets("dung_yen_3", engine::AssetKind::Sprite);
+  std::vector<std::string> pictures;
+  for (const auto& asset : all) pictures.push_back(asset->name());
+  std::sort(pictures.begin(), pictures.end());
+  EXPECT_EQ(pictures, (std::vector<std::string>{"BODY_0", "BODY_1", "BODY_2", "BODY_3", "HAIR_0", "HAIR_1", "HAIR_2",
+                                                "HAIR_3"}));
+
+  testing::internal::CaptureStderr();
+  const std::vector<std::vector<std::string>> bad = {
+      {"BODY_:2:C04040", "s:2"}, {"BODY_:C04040,", "s:2"}, {"BODY_:C04040", "s"}, {"BODY_:C04040", "s:0"},
+      {"BODY_:C04040", "a/b:2"}, {"BODY_:C04040", ":2"}};
+  for (std::vector<std::string> args : bad) {
+    args.insert(args.begin(), {"sprite-sets", (dir / "bad").string(), "8", "8"});
+    EXPECT_EQ(Pack(args), 1) << args[4] << " " << args[5];
+  }
+  EXPECT_EQ(Pack({"sprite-sets", (dir / "bad").string(), "8", "8", "BODY_:C04040"}), 2);
+  testing::internal::GetCapturedStderr();
+  EXPECT_FALSE(fs::exists(dir / "bad"));
+}
+
 TEST_F(PackTest, MapImagesAreOnePlainArchivePerPartNamedByItsIdAndAMinimap) {
   // Three columns, two rows: ids run along a row first, from 1.
   ASSERT_EQ(Pack({"map-image", (dir / "Image").string(), "3", "2", "90", "40"}), 0);
