@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -77,6 +79,60 @@ TEST_F(CharacterAnimationManagerTest, ASetIsTheFolderOfThePartByIdAndSexWithOneA
   EXPECT_EQ(Archive(Part::Armor, Type::RunAttack, "nam_ao_vai", "dao_ngan", 0, true), "none") << "no action name";
 }
 
+// Every look the sample draws at all (its folder is there) has a set for each action of the action
+// table, for every weapon the sample draws for that sex, on foot and riding, in each facing: an
+// actor never loses its pictures half-way through what it does.
+TEST_F(CharacterAnimationManagerTest, EveryLookTheSampleDrawsHasASetForEveryActionInEveryFacing) {
+  namespace fs = std::filesystem;
+  const fs::path data = fs::path(CLIENT_SAMPLE_DATA) / "Data";
+  const CharacterActionSetXML& catalogue = *Loader::CharacterActionSetXML;
+  auto drawn = [&](const CharacterActionSetXML::ByID& byID) {
+    std::vector<std::string> ids;
+    for (const auto& [id, component] : byID)
+      if (fs::is_directory(data / component.BundleDir)) ids.push_back(id);
+    return ids;
+  };
+  const CharacterActionSetXML::ByID* maps[] = {
+      &catalogue.MaleArmor,   &catalogue.MaleHead,     &catalogue.MaleWeapon,   &catalogue.MaleMantle,
+      &catalogue.MaleWind,    &catalogue.MaleGarment,  &catalogue.MaleOuthat,   &catalogue.MaleTrangSuc,
+      &catalogue.FemaleArmor, &catalogue.FemaleHead,   &catalogue.FemaleWeapon, &catalogue.FemaleMantle,
+      &catalogue.FemaleWind,  &catalogue.FemaleGarment, &catalogue.FemaleOuthat, &catalogue.FemaleTrangSuc,
+      &catalogue.Rider};
+  std::vector<std::string> looks;
+  for (const auto* byID : maps)
+    for (const std::string& id : drawn(*byID)) looks.push_back(id);
+  std::vector<std::string> missing;
+  int sets = 0;
+  for (int sex : {0, 1}) {
+    const std::vector<std::string> weapons = drawn(sex == 1 ? catalogue.FemaleWeapon : catalogue.MaleWeapon);
+    for (int part = 0; part < CharacterAnimationManager::kPartCount; ++part) {
+      for (const std::string& look : looks) {
+        // A weapon's sets are those of its own kind.
+        const std::vector<std::string> held = static_cast<Part>(part) == Part::Weapon ? std::vector{look} : weapons;
+        for (const std::string& weapon : held)
+          for (bool riding : {false, true})
+            for (int type = 1; type <= static_cast<int>(Type::RunAttack); ++type)
+              for (int dir = 0; dir < 8; ++dir) {
+                auto set = manager.FindSet(static_cast<Part>(part), static_cast<Type>(type), look, weapon, sex, riding, dir);
+                // Not this part's look for this sex, or an action the table leaves without a name.
+                if (!set || !fs::is_directory(data / fs::path(set->Archive).parent_path())) continue;
+                ++sets;
+                if (!fs::is_regular_file(data / set->Archive)) missing.push_back(set->Archive);
+              }
+      }
+    }
+  }
+  std::sort(missing.begin(), missing.end());
+  missing.erase(std::unique(missing.begin(), missing.end()), missing.end());
+  EXPECT_GT(sets, 2000);
+  EXPECT_EQ(missing.size(), 0u) << missing.size() << " missing, among them "
+                                << (missing.empty() ? std::string() : missing.front() + " and " + missing.back());
+  // The stand-in's swordsman running to the right draws his body, helmet and sword.
+  for (const char* set : {"Male/Armor/nam_giap_da_moi/chay_kiem_6.rpk", "Male/Head/nam_mu_da/chay_kiem_6.rpk",
+                          "Male/Weapon/kiem_sat/chay_kiem_6.rpk"})
+    EXPECT_TRUE(fs::is_regular_file(data / "Resources/Character" / set)) << set;
+}
+
 // Loads, gets and releases on the sample archives; a part not worn asks the cache for nothing.
 TEST_F(CharacterAnimationManagerTest, ALoadTakesOneReferenceAndTheReleaseGivesItBack) {
   engine::CapturedLog log("character_sets");
@@ -116,10 +172,11 @@ TEST_F(CharacterAnimationManagerTest, ALoadTakesOneReferenceAndTheReleaseGivesIt
   load(Part::Armor, "ao_la");
   EXPECT_EQ(taken.back(), "");
   EXPECT_NE(log.Text("Error").find("No armour sprite set for sex 0, id ao_la"), std::string::npos) << log.Text("Error");
-  // A set whose archive is missing ends too, holding nothing.
-  load(Part::Wind, "canh_phuong");
+  // A set whose archive is missing ends too, holding nothing (the sample leaves the superseded
+  // leather armour undrawn).
+  load(Part::Armor, "nam_giap_da");
   EXPECT_EQ(taken.back(), "");
-  EXPECT_FALSE(world.cache->HasBundle("Resources/Character/Male/Wind/canh_phuong/dung_yen_0.rpk"));
+  EXPECT_FALSE(world.cache->HasBundle("Resources/Character/Male/Armor/nam_giap_da/dung_yen_0.rpk"));
   // A folder from the data that climbs out of the data folder is refused by the cache.
   Loader::CharacterActionSetXML->MaleWind.at("canh_phuong").BundleDir = "../../outside";
   load(Part::Wind, "canh_phuong");

@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "audio/AudioPlayer.h"
 #include "engine/SpriteRenderer.h"
+#include "world/GTeleport.h"
 #include "world/objects/MonsterAnimationManager.h"
 #include "world/objects/MonsterTestSupport.h"
 
@@ -63,6 +66,34 @@ TEST(MonsterAnimationManagerTest, ActionAndSoundNames) {
   EXPECT_EQ(MonsterAnimationManager::SoundAssetName("soi_gam.wav"), "soi_gam");
   EXPECT_EQ(MonsterAnimationManager::SoundAssetName("ho.mp3"), "ho");
   manager.Sounds.clear();
+}
+
+// The model of every monster and NPC template of the sample (a later template of an id replacing
+// the earlier, as the game loads them) and the gates' model have a set for each action a monster
+// view can play, in each facing the model draws.
+TEST(MonsterAnimationManagerTest, EveryModelOfTheSampleTemplatesAndTheGatesHasASetForEveryAction) {
+  namespace fs = std::filesystem;
+  testing::MonsterWorld world;  // the sample's monster catalogue
+  ASSERT_TRUE(testsupport::LoadSampleConfigFile("Monster.xml", &Loader::LoadMonsters));
+  ASSERT_TRUE(testsupport::LoadSampleConfigFile("Npc.xml", &Loader::LoadNPCs));
+  std::vector<std::string> models{GTeleport::kDefaultResID};
+  for (const auto& [id, monster] : Loader::ListMonsters) models.push_back(monster.ResID);
+  ASSERT_GE(models.size(), 7u);
+  const fs::path data = fs::path(CLIENT_SAMPLE_DATA) / "Data";
+  std::vector<std::string> missing;
+  for (const std::string& model : models) {
+    for (int type = 1; type <= static_cast<int>(MonsterActionType::RunAttack); ++type)
+      for (int dir = 0; dir < 8; ++dir) {
+        std::string archive, asset;
+        ASSERT_TRUE(MonsterAnimationManager::SetName(model, static_cast<MonsterActionType>(type),
+                                                     static_cast<Direction>(dir), archive, asset))
+            << model << " " << type;
+        if (!fs::is_regular_file(data / archive)) missing.push_back(archive);
+      }
+  }
+  std::sort(missing.begin(), missing.end());
+  missing.erase(std::unique(missing.begin(), missing.end()), missing.end());
+  EXPECT_EQ(missing, std::vector<std::string>{});
 }
 
 TEST_F(MonsterAnimation2DTest, FramesPlayInFrameNumberOrderNotInNameOrder) {
