@@ -35,6 +35,15 @@ it to --port-file when given), and serves every connection on its own thread:
   text, empty when it has fewer or its payload is not text (always empty in "on_connect"), and
   {ticks} the server's time in 100-ns ticks since 0001-01-01. Other braces stay as they are.
 
+  A "RoleData" record item may carry "role": N: the role it describes is the one whose id is field
+  N of the received text (the enter-game request 104 names it in field 2). The server knows the
+  roles of the script's role-list (101) and creation (102) answers from the start, as a real server
+  knows the account's roles, and those of an answer made from a template once it is sent, on any
+  connection: the record takes the role's id, name, sex, sect and level from that list, and its
+  looks as worn items (and the costume ids), over the item's own "fields", which give the rest. A
+  role it does not know gets the record of a failed start (RoleID -3) and the log an "unknown
+  role" line.
+
 --line-code CODE answers command 20 (the login line) with the text CODE, --login-code CODE
 answers command 100 (the game login) with it, whatever the script says; e.g. --login-code -3.
 The client takes a line reply only with two fields or more, so a refusal there reads
@@ -46,10 +55,10 @@ which is answered on 613 itself: a text command the client receives but does not
 614 is not a command at all and 616 carries a record.
 
 scripts/with_roles.json and scripts/without_roles.json answer the login screens' walk: the line
-reply names the account the client sent; with roles, 101 lists two roles (seven-field records)
-and 104 is the last of them; without, 101 is "0:" and 102 makes role 20001 of the request's sex,
-sect and name, which 104 enters; both answer 40000 (villages 1 to 5), 102, 105, 23, the start of
-play 106 with the role's id (so that play starts) and the ping 613.
+reply names the account the client sent; with roles, 101 lists two roles (seven-field records);
+without, 101 is "0:" and 102 makes role 20001 of the request's sex, sect and name; 104 enters
+the role it names; both answer 40000 (villages 1 to 5), 102, 105, 23 with the role's id, the start
+of play 106 with the role's id (so that play starts) and the ping 613.
 
 --silent accepts and sends nothing at all; it only reads (and records) until the client closes.
 The server exits when its parent process goes away or after --lifetime seconds.
@@ -151,19 +160,105 @@ class Echo:
         return encode_record(self.reply_cls, fields)
 
 
-class Packet:
-    """One packet of the script; encoded once unless its text has markers or it echoes a record."""
+# The answers that list the account's roles: the role list and the creation's answer.
+ROLE_LISTS = (101, 102)
+# The role record's id for a role the server does not have: a code the client reads as a failed
+# start (none of the codes it names).
+NO_SUCH_ROLE = -3
+# The nine looks of a listed role, in the list's order; for each worn item its worn position (the
+# client's) and the role record's costume member that names it too. The weapon's enhancement is
+# the fourth number, not an item.
+LOOKS = [("ArmorID", 1, None), ("HelmID", 0, None), ("WeaponID", 3, None), ("WeaponEnhanceLevel", None, None),
+         ("MantleID", 15, None), ("WindID", 17, "WindID"), ("GarmentID", 18, "GarmentID"),
+         ("OuthatID", 19, "OuthatID"), ("TrangSucID", 20, "TrangSucID")]
 
-    def __init__(self, cmd, payload, offset, cut=False, conn=None, template=None, echo=None):
+
+def listed_roles(text):
+    """The roles of a role-list answer ("count:record|record..."), as role-record fields by id. A
+    record is id$sex$sect$name$level$deletion$looks, read as the client reads it: one without seven
+    fields or with a number that does not read is left out; looks that are not nine numbers joined
+    by '_' are all 0."""
+    roles = {}
+    _, _, records = text.partition(":")
+    for record in records.split("|") if records else []:
+        fields = record.split("$")
+        try:
+            if len(fields) != 7:
+                continue
+            role_id, sex, sect, level = (int(fields[i]) for i in (0, 1, 2, 4))
+            looks = [int(n) for n in fields[6].split("_")]
+        except ValueError:
+            continue
+        if len(looks) != len(LOOKS):
+            looks = [0] * len(LOOKS)
+        role = {"RoleID": role_id, "RoleSex": sex, "FactionID": sect, "RoleName": fields[3], "Level": level,
+                "GoodsDataList": []}
+        for (look, position, member), item in zip(LOOKS, looks):
+            if member:
+                role[member] = item
+            if position is not None and item > 0:
+                goods = {"Id": role_id * 100 + position, "GoodsID": item, "Using": position, "GCount": 1}
+                if look == "WeaponID":
+                    goods["Forge_level"] = looks[3]
+                role["GoodsDataList"].append(goods)
+        roles[role_id] = role
+    return roles
+
+
+class Roles:
+    """The roles the server knows, by id, shared by all connections."""
+
+    def __init__(self):
+        self._lock = threading.Lock()
+        self._roles = {}
+
+    def listed(self, text):
+        with self._lock:
+            self._roles.update(listed_roles(text))
+
+    def get(self, role_id):
+        with self._lock:
+            return self._roles.get(role_id)
+
+
+class RoleRecord:
+    """A role record for the role the request names: the listed role's fields over the item's."""
+
+    def __init__(self, cls, fields, field, roles):
+        self.cls, self.fields, self.field, self.roles = cls, fields, field, roles
+
+    def payload(self, fields, out, number):
+        text = fields[self.field - 1] if self.field <= len(fields) else ""
+        role = self.roles.get(int(text)) if re.fullmatch(r"-?[0-9]+", text) else None
+        if role is None:
+            out.log(conn=number, event="unknown role", role=text)
+            return encode_record(self.cls, {"RoleID": NO_SUCH_ROLE})
+        # The script's own items (a bag, say) stay beside the role's worn looks.
+        worn = self.fields.get("GoodsDataList", []) + role["GoodsDataList"]
+        return encode_record(self.cls, {**self.fields, **role, "GoodsDataList": worn})
+
+
+class Packet:
+    """One packet of the script; encoded once unless its text has markers, it echoes a record or it
+    describes the role the request names."""
+
+    def __init__(self, cmd, payload, offset, cut=False, conn=None, template=None, echo=None, role=None):
         self.cmd, self.offset, self.cut, self.conn, self.template, self.echo = cmd, offset, cut, conn, template, echo
+        self.role, self._payload = role, payload
         encoded = self._encode(payload)  # a bad id fails here, not on the first reply
-        self._encoded = None if template is not None or echo is not None else encoded
+        self._encoded = None if template is not None or echo is not None or role is not None else encoded
 
     def _encode(self, payload):
         packet = wire.build_server_packet(self.cmd, payload, self.offset)
         return packet, (wire.SERVER_HEADER_SIZE + len(payload) // 2 if self.cut else None)
 
-    def encoded(self, fields, received=b""):
+    def text(self, fields):
+        """The role list this packet sends, or None when it sends none."""
+        if self.cmd not in ROLE_LISTS or self.echo is not None or self.role is not None:
+            return None
+        return expand(self.template, fields) if self.template is not None else self._payload.decode("utf-8", "replace")
+
+    def encoded(self, fields, received=b"", out=None, number=0):
         """(bytes, where to cut or None) for a packet answering a text of these fields, or None
         when the received record an echo reads does not decode."""
         if self._encoded is not None:
@@ -171,6 +266,8 @@ class Packet:
         if self.echo is not None:
             payload = self.echo.payload(received)
             return None if payload is None else self._encode(payload)
+        if self.role is not None:
+            return self._encode(self.role.payload(fields, out, number))
         return self._encode(expand(self.template, fields).encode("utf-8"))
 
 
@@ -191,7 +288,8 @@ def drop_later(conn, out, number):
 
 
 def load_script(path, proto_py, offset):
-    """The script's items, ready to send: {"on_connect": [item], "replies": {id: [item]}}."""
+    """The script's items, ready to send: {"on_connect": [item], "replies": {id: [item]}, "roles": the
+    roles the server knows}."""
     script = json.loads(Path(path).read_text(encoding="utf-8")) if path else {}
     unknown = set(script) - {"on_connect", "replies"}
     if unknown:
@@ -210,7 +308,9 @@ def load_script(path, proto_py, offset):
             if after is not None and (not isinstance(after, (int, float)) or isinstance(after, bool) or after <= 0):
                 raise ValueError(f"item {item!r}: after is a number of seconds above 0")
             return Drop(conn, after)
-        template = echo = None
+        template = echo = role = None
+        if "role" in item and "record" not in item:
+            raise ValueError(f"packet {item!r}: only a record reply can describe a role")
         if "echo" in item and "record" not in item:
             raise ValueError(f"packet {item!r}: only a record reply can echo")
         if "text" in item:
@@ -227,6 +327,11 @@ def load_script(path, proto_py, offset):
             if item["record"] not in types:
                 raise ValueError(f"no record type {item['record']!r} in {proto_py}")
             payload = encode_record(types[item["record"]], item.get("fields", {}))
+            if "role" in item:
+                field = item["role"]
+                if item["record"] != "RoleData" or not isinstance(field, int) or isinstance(field, bool) or field < 1:
+                    raise ValueError(f"packet {item!r}: a role is a RoleData record naming the request's field, from 1")
+                role = RoleRecord(types["RoleData"], item.get("fields", {}), field, roles)
             if "echo" in item:
                 if item["echo"] not in types:
                     raise ValueError(f"no record type {item['echo']!r} in {proto_py}")
@@ -235,11 +340,20 @@ def load_script(path, proto_py, offset):
             raise ValueError(f"packet {item!r} has no text, hex or record")
         if item.get("cut") and len(payload) < 2:
             raise ValueError(f"packet {item!r}: a cut needs a payload of two bytes or more")
-        return Packet(item["cmd"], payload, offset, bool(item.get("cut")), conn, template, echo)
+        return Packet(item["cmd"], payload, offset, bool(item.get("cut")), conn, template, echo, role)
 
+    roles = Roles()
+    on_connect = [load(p) for p in script.get("on_connect", [])]
+    replies = {int(k): [load(p) for p in v] for k, v in script.get("replies", {}).items()}
+    for item in [p for items in replies.values() for p in items] + on_connect:
+        if isinstance(item, Packet) and item.template is None:
+            listed = item.text(())
+            if listed is not None:
+                roles.listed(listed)
     return {
-        "on_connect": [load(p) for p in script.get("on_connect", [])],
-        "replies": {int(k): [load(p) for p in v] for k, v in script.get("replies", {}).items()},
+        "on_connect": on_connect,
+        "replies": replies,
+        "roles": roles,
     }
 
 
@@ -290,8 +404,9 @@ def masked(seen, cmd):
     return {"text": ":".join(fields)}
 
 
-def send_all(conn, items, out, number, fields=(), received=b""):
-    """Sends the items meant for this connection; False once it is cut or dropped."""
+def send_all(conn, items, out, number, roles, fields=(), received=b""):
+    """Sends the items meant for this connection, keeping the roles they list; False once it is
+    cut or dropped."""
     for item in items:
         if item.conn is not None and item.conn != number:
             continue
@@ -304,10 +419,13 @@ def send_all(conn, items, out, number, fields=(), received=b""):
             out.log(conn=number, event="dropped")
             conn.shutdown(socket.SHUT_WR)  # a FIN, not a reset that could discard what was sent
             return False
-        encoded = item.encoded(fields, received)
+        encoded = item.encoded(fields, received, out, number)
         if encoded is None:
             out.log(conn=number, event="unreadable", cmd=item.cmd)
             continue
+        listed = item.text(fields)
+        if listed is not None:
+            roles.listed(listed)
         packet, cut_at = encoded
         if cut_at is None:
             conn.sendall(packet)
@@ -330,7 +448,7 @@ def serve(conn, number, args, script, out):
                 reader.set_offset(offset)
                 reader.install_from_seed(args.seed, args.salt)
                 out.log(conn=number, event="session", offset=offset, key=reader.scrambler.key.hex())
-                if not send_all(conn, script["on_connect"], out, number):
+                if not send_all(conn, script["on_connect"], out, number, script["roles"]):
                     return
             while True:
                 data = conn.recv(65536)
@@ -348,7 +466,8 @@ def serve(conn, number, args, script, out):
                     seen = describe(p.payload)
                     out.log(conn=number, cmd=p.cmd, stale=p.stale, **masked(seen, p.cmd))
                     fields = seen["text"].split(":") if "text" in seen else ()
-                    if not send_all(conn, script["replies"].get(p.cmd, []), out, number, fields, p.payload):
+                    if not send_all(conn, script["replies"].get(p.cmd, []), out, number, script["roles"], fields,
+                                    p.payload):
                         return
         except (OSError, ValueError) as error:  # ValueError: an expanded text too long to send
             out.log(conn=number, event="error", reason=str(error))

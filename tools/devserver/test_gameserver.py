@@ -370,11 +370,12 @@ class GameServerTest(unittest.TestCase):
                 self.assertEqual((cmd, int(result) >= 1, created[:-1]), (102 + OFFSET, True, existing))
                 self.assertEqual(created[-1][1:], (1, 4, "TieuDao"))  # from the request's fields
 
-                # The role a first visit enters is the one just created; with roles, the last listed.
-                entered = created[-1][0] if not listed else existing[-1][0]
+                # A first visit enters the role just created; with roles, the first listed.
+                entered = created[-1][0] if not listed else existing[0][0]
                 sock.sendall(client_packet(104, f"2001:{entered}:device:model".encode()))
                 cmd, payload = read_packet(sock)
-                self.assertEqual((cmd, types["RoleData"].FromString(payload).RoleID), (104 + OFFSET, entered))
+                role = types["RoleData"].FromString(payload)
+                self.assertEqual((cmd, role.RoleID), (104 + OFFSET, entered))
                 sock.sendall(client_packet(105, f"{entered}:638000000000000000".encode()))
                 cmd, clock = read_packet(sock)
                 self.assertEqual((cmd, clock.decode().split(":")[:2]), (105 + OFFSET, [str(entered), "638000000000000000"]))
@@ -385,11 +386,68 @@ class GameServerTest(unittest.TestCase):
                 self.assertEqual(read_packet(sock), (613 + OFFSET, b"ok"))
                 self.assertEqual(finish(sock), b"")
 
+    @unittest.skipUnless(PROTO_PY, "CLIENT_PROTO_PY names the generated modules")
+    def test_the_enter_request_gets_the_record_of_the_role_it_names(self):
+        import gameserver
+
+        types = gameserver.load_record_types(PROTO_PY)
+        fields = {"MoveSpeed": 10, "MapCode": 1, "RoleName": "Kịch bản",
+                  "GoodsDataList": [{"Id": 7, "GoodsID": 1801, "Using": -1, "GCount": 2}]}
+        script = {"replies": {
+            "101": [{"cmd": 101, "text": "3:11$0$1$BachVan$45$0$1601_2201_2501_5_2401_1101_1301_1401_1201|"
+                                         "bad$record|12$1$5$LanAnh$12$0$0_0_0_0_0_0_0_0_0"}],
+            "102": [{"cmd": 102, "text": "1:13${f3}${f4}${f5}$1$0$0_0_0_0_0_0_0_0_0"}],
+            "104": [{"cmd": 104, "record": "RoleData", "role": 2, "fields": fields}]}}
+
+        def enter(sock, role_id):
+            sock.sendall(client_packet(104, f"1:{role_id}:device:model".encode()))
+            cmd, payload = read_packet(sock)
+            self.assertEqual(cmd, 104 + OFFSET)
+            return types["RoleData"].FromString(payload)
+
+        def worn(role):
+            return sorted((g.Using, g.GoodsID, g.Forge_level) for g in role.GoodsDataList)
+
+        with Server(script) as server:
+            first = server.connect()
+            read_exact(first, 18)
+            # The script's roles are known before any list is asked for, as when a client enters at once.
+            cases = [(11, ("BachVan", 0, 1, 45), [(-1, 1801, 0), (0, 2201, 0), (1, 1601, 0), (3, 2501, 5), (15, 2401, 0),
+                                                  (17, 1101, 0), (18, 1301, 0), (19, 1401, 0), (20, 1201, 0)]),
+                     (12, ("LanAnh", 1, 5, 12), [(-1, 1801, 0)])]
+            for role_id, listed, items in cases:
+                with self.subTest(role=role_id):
+                    role = enter(first, role_id)
+                    self.assertEqual((role.RoleID, role.RoleName, role.RoleSex, role.FactionID, role.Level),
+                                     (role_id, *listed))
+                    self.assertEqual(worn(role), items)
+                    self.assertEqual((role.MoveSpeed, role.MapCode), (10, 1), "the rest from the script")
+            bach = enter(first, 11)
+            self.assertEqual((bach.WindID, bach.GarmentID, bach.OuthatID, bach.TrangSucID), (1101, 1301, 1401, 1201))
+            self.assertEqual(enter(first, 99).RoleID, -3, "a role the server does not have is a failed start")
+            self.assertEqual(enter(first, 13).RoleID, -3, "nor one not created yet")
+            # A role created on one connection is entered on the next, as after a reconnect.
+            first.sendall(client_packet(102, b"1:moi:1:4:TieuDao:1:5"))
+            read_packet(first)
+            self.assertEqual(finish(first), b"")
+            second = server.connect()
+            read_exact(second, 18)
+            created = enter(second, 13)
+            self.assertEqual((created.RoleName, created.RoleSex, created.FactionID, created.Level), ("TieuDao", 1, 4, 1))
+            self.assertEqual(enter(second, 11).RoleName, "BachVan")
+            self.assertEqual(finish(second), b"")
+            unknown = [e for e in server.log() if e.get("event") == "unknown role"]
+            self.assertEqual([e["role"] for e in unknown], ["99", "13"])
+
     def test_bad_script_stops_the_server_with_a_reason(self):
         cases = [({"on_connect": [{"cmd": 30, "record": "NoSuchRecord"}]}, "NoSuchRecord" if PROTO_PY else "--proto-py"),
                  ({"replies": {"1": [{"cmd": 2, "text": "a", "echo": "C2G_UseSkill"}]}}, "only a record reply can echo"),
                  ({"replies": {"1": [{"drop": True, "after": 0}]}}, "after is a number of seconds above 0"),
-                 ({"replies": {"1": [{"drop": True, "after": "2"}]}}, "after is a number of seconds above 0")]
+                 ({"replies": {"1": [{"drop": True, "after": "2"}]}}, "after is a number of seconds above 0"),
+                 ({"replies": {"1": [{"cmd": 2, "text": "a", "role": 2}]}}, "only a record reply can describe a role")]
+        if PROTO_PY:
+            cases.append(({"replies": {"1": [{"cmd": 2, "record": "SCModGoods", "role": 2}]}},
+                          "a role is a RoleData record"))
         for script, reason in cases:
             with self.subTest(reason=reason):
                 server = Server(script)
