@@ -57,8 +57,9 @@ which is answered on 613 itself: a text command the client receives but does not
 scripts/with_roles.json and scripts/without_roles.json answer the login screens' walk: the line
 reply names the account the client sent; with roles, 101 lists two roles (seven-field records);
 without, 101 is "0:" and 102 makes role 20001 of the request's sex, sect and name; 104 enters
-the role it names; both answer 40000 (villages 1 to 5), 102, 105, 23 with the role's id, the start
-of play 106 with the role's id (so that play starts) and the ping 613.
+the role it names, with the move, attack and cast speeds, life, mana, stamina, money, map and
+position of a role in play; both answer 40000 (villages 1 to 5), 102, 105, 23 with the role's id,
+the start of play 106 with the role's id (so that play starts) and the ping 613.
 
 --silent accepts and sends nothing at all; it only reads (and records) until the client closes.
 The server exits when its parent process goes away or after --lifetime seconds.

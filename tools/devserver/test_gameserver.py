@@ -376,6 +376,13 @@ class GameServerTest(unittest.TestCase):
                 cmd, payload = read_packet(sock)
                 role = types["RoleData"].FromString(payload)
                 self.assertEqual((cmd, role.RoleID), (104 + OFFSET, entered))
+                # What the world reads of a role in play.
+                for member in ("MoveSpeed", "AttackSpeed", "CastSpeed", "CurrentHP", "MaxHP", "CurrentMP", "MaxMP",
+                               "CurrentStamina", "MaxStamina", "BagNum"):
+                    self.assertGreater(getattr(role, member), 0, member)
+                self.assertEqual((role.CurrentHP, role.CurrentMP, role.CurrentStamina),
+                                 (role.MaxHP, role.MaxMP, role.MaxStamina))
+                self.assertEqual((role.MapCode, role.PosX, role.PosY, role.CurrentPetID), (1, 1200, 800, -1))
                 sock.sendall(client_packet(105, f"{entered}:638000000000000000".encode()))
                 cmd, clock = read_packet(sock)
                 self.assertEqual((cmd, clock.decode().split(":")[:2]), (105 + OFFSET, [str(entered), "638000000000000000"]))
