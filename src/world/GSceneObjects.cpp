@@ -772,6 +772,10 @@ void GScene::BuildLeader(int x, int y, int direction, const int* hideFlags, bool
   });
   sprite->RoleID = role->roleid();
   sprite->RoleData = role;
+  // Every step of a leader without a move speed is 0 long: said once here, not on each step.
+  if (role->movespeed() <= 0)
+    engine::Log::Warning(fmt::format("Role {0} ({1}) has no move speed: the leader cannot walk", role->rolename(),
+                                     role->roleid()));
   sprite->SetCoordinate({x, y});
   Add(sprite);
   if (start) sprite->Start();

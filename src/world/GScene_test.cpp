@@ -17,6 +17,7 @@
 #include "world/Item.h"
 #include "world/SmoothCamera2D.h"
 #include "autoplay/RBAutoPetManager.h"
+#include "autoplay/RBLeaderMovingManager.h"
 #include "ui/core/UIHintItemManager.h"
 #include "world/SceneTestSupport.h"
 
@@ -59,6 +60,38 @@ TEST(GSceneTest, TheGameScreenKeepsTheSceneThatTheGlobalStateReaches) {
   EXPECT_EQ(view->Settings.NameColor, "#2effb2");
   EXPECT_TRUE(view->Settings.ShowMPBar);
   EXPECT_EQ(w.Ids(GSpriteTypes::Leader), std::vector<int>{1});
+}
+
+// A role record without a move speed leaves the leader standing when it is sent walking; the log
+// says so once for the leader made on the map, naming the role, however many steps it is asked
+// for.
+TEST(GSceneTest, ALeaderWithoutAMoveSpeedStandsAndTheLogSaysSoOnce) {
+  const std::string said = "Role Tôi (1) has no move speed: the leader cannot walk";
+  for (int speed : {0, -2, 10}) {
+    SCOPED_TRACE(speed);
+    SceneWorld w;
+    if (speed != 0) w.role->set_movespeed(speed);  // 0: the record has none
+    w.role->set_currentstamina(100);
+    w.role->set_maxstamina(100);
+    const std::size_t before = w.log.Text("Warning").size();
+    w.LoadMap();
+    std::shared_ptr<GSprite> leader = w.scene().GetLeader();
+    ASSERT_TRUE(leader);
+    const Point from = leader->Coordinate();
+    for (int push = 0; push < 3; ++push) {
+      RBLeaderMovingManager::MoveByDirVector({1, 0}, 60);
+      w.Step(10);
+    }
+    const std::string warnings = w.log.Text("Warning").substr(before);
+    int lines = 0;
+    for (std::size_t at = warnings.find(said); at != std::string::npos; at = warnings.find(said, at + 1)) ++lines;
+    EXPECT_EQ(lines, speed > 0 ? 0 : 1) << warnings;
+    if (speed > 0) {
+      EXPECT_GT(leader->Coordinate().X, from.X);
+    } else {
+      EXPECT_EQ(leader->Coordinate(), from);
+    }
+  }
 }
 
 TEST(GSceneTest, TheCamerasAndTheMinimapFollowTheLeaderOnceItStands) {
