@@ -549,6 +549,68 @@ class DisconnectWalkTest(PlayWalk):
         drawn = self.drawn(client)
         self.assertTrue(any("/UIRolePart" in path for path in drawn), f"not the game screen: {drawn}")
         self.assertFalse(any("/UIDisconnected" in path for path in drawn), f"the notice stays: {drawn}")
+
+
+class LeaderWalkTest(PlayWalk):
+    """Into the game as in the login walk, then the leader walks: the joystick held to the right, then a tap
+    on open ground. Its pictures move by the role's speed and never miss their sheets."""
+
+    GAME_SCRIPT = "with_roles.json"
+    PLAY = "login.play"
+    HELD = 2.0  # seconds the stick is held
+    TAPPED = 150  # screen pixels right of the centre, where the camera holds the leader
+
+    def leader_at(self, client, items):
+        """Where the leader's body picture is drawn: the one picture of its view's body layer."""
+        found = [item.split(" | ") for item in items if item.split(" | ")[1].endswith("/Leader/Model/Body")]
+        self.assertEqual(len(found), 1, "the leader's body in the draw list:\n" + "\n".join(items)
+                         + "\n" + client.transcript())
+        self.assertIn("Resources/Character/", found[0][2], found[0])
+        x, y = re.fullmatch(r"\((-?[0-9.]+), (-?[0-9.]+)\)", found[0][4]).groups()
+        return float(x), float(y)
+
+    def draw(self, client):
+        client.send("draw\n")
+        deadline = time.monotonic() + STEP
+        while client.next_line(deadline, "a draw list") != "[draw list]":
+            pass
+        items = []
+        while (line := client.next_line(deadline, "the end of the draw list")) != "[end of draw list]":
+            items.append(line)
+        return self.leader_at(client, items)
+
+    def test_the_held_stick_walks_the_leader_by_its_speed_and_a_tap_walks_it_there(self):
+        client, _, _ = self.walk_to_the_map()
+        self.enter_the_game(client)
+        script = json.loads((place("CLIENT_DEVSERVER") / "scripts" / self.GAME_SCRIPT).read_text(encoding="utf-8"))
+        speed = script["replies"]["104"][0]["fields"]["MoveSpeed"] * 15  # the client's pixels a second
+        entered = len(client.output)
+        time.sleep(1.0)  # the leader's half-second stand on arrival, which a move waits for, is over
+        start = self.draw(client)
+
+        client.send("stick 1 0\n")
+        time.sleep(self.HELD)
+        held = self.draw(client)
+        client.send("stick off\n")
+        walked = held[0] - start[0]
+        expected = speed * self.HELD
+        # A frame or two of the stick's start and of the console's lines either way.
+        self.assertTrue(0.85 * expected <= walked <= 1.15 * expected,
+                        f"{walked} units in {self.HELD} s at {speed} a second\n{client.transcript()}")
+        self.assertAlmostEqual(held[1], start[1], delta=2)
+
+        time.sleep(1.0)  # the leader stops and the camera settles on it
+        stopped = self.draw(client)
+        self.assertLess(abs(stopped[0] - held[0]), 0.2 * speed, "the leader stops with the stick let go")
+        client.send(f"tap {640 + self.TAPPED} 360\n")
+        time.sleep(self.TAPPED / speed + 1.5)
+        tapped = self.draw(client)
+        # The path ends on the tapped point's cell, 20 units a side.
+        self.assertAlmostEqual(tapped[0] - stopped[0], self.TAPPED, delta=20, msg=client.transcript())
+        self.assertAlmostEqual(tapped[1], stopped[1], delta=20, msg=client.transcript())
+
+        missing = [line for line in client.output[entered:] if "Load archive" in line and "failed" in line]
+        self.assertEqual(missing, [], "a sheet the walk asked for is missing")
         client.stop(self)
 
 
