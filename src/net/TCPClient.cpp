@@ -95,7 +95,7 @@ struct TCPClient::Impl {
                                return;
                              }
                              auto endpoint = results.begin()->endpoint();
-                             RBDebug::LogError("ipAddress = " + endpoint.address().to_string());
+                             RBDebug::Log("ipAddress = " + endpoint.address().to_string());
                              socket.async_connect(endpoint, [this](const asio::error_code& cec) { Connected(cec); });
                            });
   }
@@ -229,7 +229,7 @@ TCPClient::~TCPClient() {
 
 bool TCPClient::Connect(const std::string& ip, int port) {
   if (connected_.load() || closed_.load() || connectStarted_.exchange(true)) return false;
-  RBDebug::LogError(ip + "PORT :" + std::to_string(port));
+  RBDebug::Log(ip + "PORT :" + std::to_string(port));
   serverIp_ = ip;
   serverPort_ = port;
   asio::post(impl_->io, [this, ip, port] {

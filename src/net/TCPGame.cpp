@@ -94,8 +94,8 @@ void TCPGame::Connect(const std::string& ip, int port, bool setEvent) {
   if (setEvent) ListenTo(*tcpClient);
   bool started = tcpClient->Connect(ip, port);
   std::string where = fmt::format("{0} - {1}", ip, port);
-  LogManager::WriteLog(LogTypes::Error, where);
-  RBDebug::LogError(where);
+  LogManager::WriteLog(LogTypes::Info, where);
+  RBDebug::Log(where);
   _GameState = GameStates::CLIENT_CONNECTING;
   if (!started) {
     // A closed connection refuses a second connect without an event: report it as a failed connect.
