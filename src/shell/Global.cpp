@@ -74,7 +74,7 @@ std::string Global::StringReplaceAll(std::string_view text, std::string_view old
 int Global::SafeConvertToInt32(std::string_view text) { return ConvertExt::SafeConvertToInt32(text); }
 
 void Global::CopyRoleData(const RoleData& role) {
-  RBDebug::LogError("CopyRoleData");
+  RBDebug::Log("CopyRoleData");
   RoleDataBackUp = role;
 }
 

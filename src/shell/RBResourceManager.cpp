@@ -173,7 +173,7 @@ bool RBResourceManager::HasAsset(std::string_view archive, std::string_view asse
 bool RBResourceManager::LoadNow(std::string_view archive, std::string_view asset, bool removeArchive,
                                 RBResourceCacheType cacheType, std::type_index type, bool withSubAssets) {
   try {
-    if (withSubAssets) RBDebug::LogError("Begin load subassets of Bundle = " + std::string(archive) + " - Asset = " + std::string(asset));
+    if (withSubAssets) RBDebug::Log("Begin load subassets of Bundle = " + std::string(archive) + " - Asset = " + std::string(asset));
     auto it = Cache_Archives.find(archive);
     if (it == Cache_Archives.end()) {
       RBDebug::LogError(kNoBundle, asset, archive);
@@ -338,7 +338,7 @@ void RBResourceManager::StartItem(WaitingItem item) {
     auto bundle = it->second.Bundle;
     engine::AssetKind kind = KindFor(item.ResultType);
     if (item.Type == ItemType::SubAssets) {
-      RBDebug::LogError("Begin load subassets of Bundle = " + archive + " - Asset = " + asset);
+      RBDebug::Log("Begin load subassets of Bundle = " + archive + " - Asset = " + asset);
       bundle->LoadAssetWithSubAssetsAsync(asset, kind, [self, item](std::vector<std::shared_ptr<engine::Asset>> all) {
         if (self) self->OnAssetLoaded(item, std::move(all));
       });

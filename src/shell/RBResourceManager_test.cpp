@@ -57,6 +57,12 @@ struct ManagerTest : ::testing::Test {
     return engine::ReadWholeFile(dir / "persistent/log" / engine::LogSink::FileName("Error", engine::Time::UtcNow()));
   }
   bool Logged(const std::string& line) const { return Errors().find(line) != std::string::npos; }
+  // A line of the ordinary log, never on the error log.
+  bool Traced(const std::string& line) const {
+    std::string ordinary =
+        engine::ReadWholeFile(dir / "persistent/log" / engine::LogSink::FileName("Log", engine::Time::UtcNow()));
+    return ordinary.find(line) != std::string::npos && !Logged(line);
+  }
   engine::SequenceId Start(engine::Sequence s) { return requester->StartSequence(std::move(s)); }
   bool Running(engine::SequenceId id) const { return requester->sequences().Running(id); }
   // Waits in real time, between frames, until a finished load is queued to the main thread.
@@ -132,6 +138,7 @@ TEST_F(ManagerTest, PurgeKeepsOnlyWhatIsResidentAndHandlesResolveToNothing) {
   ASSERT_TRUE(manager->LoadAsset<Sprite>("perm.rpk", "icon", false, kForever));
   manager->LoadArchive("chars.rpk");
   ASSERT_TRUE(manager->LoadAssetWithSubAssets<Sprite>("chars.rpk", "hero", false));
+  EXPECT_TRUE(Traced("Begin load subassets of Bundle = chars.rpk - Asset = hero"));
   ASSERT_TRUE(manager->LoadAsset<SoundClip>("chars.rpk", "tone", false));
   auto icon = manager->GetAsset<Sprite>("perm.rpk", "icon");
   auto hero1 = manager->GetSubAsset<Sprite>("chars.rpk", "hero", "hero_1");
@@ -289,7 +296,7 @@ TEST_F(ManagerTest, AssetsOfAnotherTypeAreNotCached) {
   Start(manager->LoadAssetAsync<engine::Asset>("chars.rpk", "tone.wav", false, record));
   ASSERT_TRUE(StepUntil(loop, [&] { return calls.size() == 3; }));
   EXPECT_FALSE(manager->HasAsset("chars.rpk", "wide"));
-  EXPECT_TRUE(Logged("Begin load subassets of Bundle = chars.rpk - Asset = wide"));
+  EXPECT_TRUE(Traced("Begin load subassets of Bundle = chars.rpk - Asset = wide"));
   EXPECT_TRUE(Logged("Can not find SubAssets, Bundle = chars.rpk, Asset = wide, Type = engine::Sprite, FullName = chars.rpk_wide"));
   EXPECT_FALSE(manager->HasAsset("chars.rpk", "bad"));
   // The general type takes whatever comes: here the raw entry.
