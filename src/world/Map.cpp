@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <string>
 #include <system_error>
 #include <utility>
 
@@ -293,7 +294,13 @@ void Map::DoFollowLeaderLogic(engine::Vector2 position, std::function<void(std::
       renderer->gameObject().transform().SetPosition(
           {static_cast<float>(w * column), static_cast<float>(h * row), 0});
       if (id < 1 || id > columns * rows) {
-        engine::Log::Error(fmt::format("Out of range => {0}", id));
+        // Cells beyond the map's edge are a normal sight near it; a record without part sizes is not.
+        const std::string line = fmt::format("Out of range => {0}", id);
+        if (sized) {
+          engine::Log::Info(line);
+        } else {
+          engine::Log::Error(line);
+        }
         if (progress) progress(id);
         continue;
       }

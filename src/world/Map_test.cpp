@@ -300,8 +300,10 @@ TEST_F(MapView, CellsBeyondTheEdgesStayEmptyAndAreLoggedOnceEach) {
                        "Scene 2D Root/Làng Nhỏ/Map dynamic image - 1 | 11 | (200, 100) | 100 x 50 | z 0",
                        "Scene 2D Root/Làng Nhỏ/Map dynamic image - 3 | 12 | (300, 100) | 100 x 50 | z 0",
                    }));
-  EXPECT_EQ(Lines("Error", "Out of range => "), 4);
-  EXPECT_EQ(Lines("Error", "Out of range => -1"), 4);
+  // Near the edge this is no failure: an ordinary line, none on the error log.
+  EXPECT_EQ(Lines("Log", "Out of range => "), 4);
+  EXPECT_EQ(Lines("Log", "Out of range => -1"), 4);
+  EXPECT_EQ(Lines("Error", "Out of range => "), 0);
 }
 
 TEST_F(MapView, AMoveInsideAPartLoadsNothingAndCrossingReLaysEveryCellCachedOnesAtOnce) {
