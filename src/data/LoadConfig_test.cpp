@@ -310,7 +310,8 @@ TEST_F(LoadConfigTest, EverySampleMapHasItsPartsMinimapAndMusic) {
   auto ui = engine::Archive::OpenFile(data / "Resources/UI/MainGame/MainUI.rpk");
   std::vector<std::string> names;
   for (const auto& asset : ui->LoadAssetWithSubAssets("MainUI", engine::AssetKind::Sprite)) names.push_back(asset->name());
-  EXPECT_NE(std::find(names.begin(), names.end(), "Teleport Icon"), names.end());
+  for (const char* icon : {"Teleport Icon", "Leader Icon"})
+    EXPECT_NE(std::find(names.begin(), names.end(), icon), names.end()) << icon;
 }
 
 TEST_F(LoadConfigTest, WithoutListenersTheLoadStillCompletes) {
