@@ -393,6 +393,9 @@ class LoginWalkTest(PlayWalk):
         self.assertNotIn(102, texts)
         self.check_the_game_screen(client)
         client.stop(self)
+        # Traces of a walk that went as it should are ordinary lines, not errors.
+        errors = [line for line in client.output if "[ERROR]" in line]
+        self.assertEqual(errors, [], client.transcript())
 
     # The head-up display parts the game screen makes, each on its layer; only the role panel starts
     # shown. A later part joins this table.
