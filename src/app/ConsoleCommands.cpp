@@ -22,8 +22,8 @@ namespace game {
 
 namespace {
 
-void Hint(const char* text) {
-  std::fprintf(stderr, "client: %s\n", text);
+void Hint(const std::string& text) {
+  std::fprintf(stderr, "client: %s\n", text.c_str());
   std::fflush(stderr);
 }
 
@@ -148,8 +148,9 @@ bool ConsoleCommands::Try(const std::string& line) {
     std::fflush(stdout);
     return true;
   }
-  Hint("type ok or cancel to answer the message box, or: type PATH TEXT, click PATH, tap X Y, stick X Y, stick off, "
-       "draw");
+  // The line first, so that the one not understood can be told among those played.
+  Hint(line + ": type ok or cancel to answer the message box, or: type PATH TEXT, click PATH, tap X Y, stick X Y, "
+              "stick off, draw");
   return true;
 }
 

@@ -209,7 +209,7 @@ class ConsoleTest(ClientTest):
         self.assertEqual(event[3:], (True, False), client.transcript())
 
         client.send("hello\ncancel\n")
-        client.wait_for_line("type ok or cancel", "the hint for an unknown answer")
+        client.wait_for_line("client: hello: type ok or cancel", "the hint for an unknown answer, naming it first")
         client.wait_for_line("has no Cancel button", "the hint for a button the box does not have")
         client.send("  ok\r\n")
         client.wait_for_line("[LOG] ReadVersionFile", "the version check that OK starts")
