@@ -166,9 +166,12 @@ engine::Sequence AddStream(std::shared_ptr<const AddNewObjects> batch, std::shar
         }))
       co_await engine::NextFrame{};
   }
-  // A trap's stationary bullet comes with the bullets; its entry costs its frame meanwhile.
   for (const TrapRole& e : batch->traps()) {
-    if (hand(Kind::Trap, e.id(), [] { return true; })) co_await engine::NextFrame{};
+    if (hand(Kind::Trap, e.id(), [&] {
+          RBTCPSkillManager::ReceiveNewTrap(e);
+          return true;
+        }))
+      co_await engine::NextFrame{};
   }
   for (const TraderCarriageData& e : batch->carriages()) {
     if (hand(Kind::Carriage, e.roleid(), [&] {

@@ -12,6 +12,8 @@
 #include "net/handlers/RB_TCPHandler.h"
 #include "shell/RBGlobal.h"
 #include "world/SceneTestSupport.h"
+#include "world/combat/Bullet.h"
+#include "world/combat/SkillManager.h"
 
 namespace game {
 namespace {
@@ -190,6 +192,37 @@ TEST(RB_TCPHandlerStreamsTest, ARemovedCompanionOrMonsterStillWaitingNeverLoads)
   w.Step(30);
   EXPECT_FALSE(Has(w.Ids(GSpriteTypes::Monster), 72));
   EXPECT_TRUE(Has(w.Ids(GSpriteTypes::Monster), 71));
+}
+
+TEST(RB_TCPHandlerStreamsTest, ABatchsTrapStandsAsItsBulletUntilTheRemoveBatchTakesIt) {
+  SceneWorld w;
+  w.LoadMap();
+  SkillManager::Refresh();
+  auto live = [](int id) -> Bullet* {
+    auto it = SkillManager::bullets.find(id);
+    return it == SkillManager::bullets.end() ? nullptr : it->second.get();
+  };
+  AddNewObjects add;
+  TrapRole* trap = add.add_traps();
+  trap->set_id(44);
+  trap->set_resid(101);
+  trap->set_posx(40);
+  trap->set_posy(50);
+  trap->set_lifetime(3);
+  trap->set_casterid(1);
+  EXPECT_EQ(FramesOf(RB_TCPHandler::ReceiveNewObjects(add)), 1);
+  Bullet* bullet = live(44);
+  ASSERT_TRUE(bullet);
+  EXPECT_TRUE(bullet->IsTrap);
+  EXPECT_TRUE(bullet->RepeatAnimation);
+  EXPECT_EQ(bullet->FromPos, (engine::Vector2{40, 50}));
+  EXPECT_EQ(bullet->Caster.lock(), Global::Data->Leader());
+
+  RemoveObjects gone;
+  gone.add_traps(44);
+  EXPECT_EQ(FramesOf(RB_TCPHandler::ReceiveRemoveObjects(gone)), 1);
+  EXPECT_EQ(live(44), nullptr);
+  EXPECT_EQ(bullet->State, BulletState::None);
 }
 
 TEST(RB_TCPHandlerStreamsTest, CompactRecordsBecomeRolesWearingTheKnownItems) {
