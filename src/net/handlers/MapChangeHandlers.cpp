@@ -51,8 +51,12 @@ void RegisterMapChangeHandlers(CommandRegistry& registry) {
     zone.CloseReviveFrame();
     RBGlobal::AddNotification("Không thể chuyển bản đồ do dữ liệu truyền về bị lỗi!");
   });
-  registry.OnFields(CMD_SPR_NOTIFYCHGMAP, FieldRule::Exactly(6), [](PlayZone&, const FieldView& f) {
-    for (std::size_t i = 0; i < 6; ++i) f.Number(i);  // the game screen converts the map with them
+  registry.OnFields(CMD_SPR_NOTIFYCHGMAP, FieldRule::Exactly(6), [](PlayZone& zone, const FieldView& f) {
+    int n[6];
+    for (std::size_t i = 0; i < 6; ++i) n[i] = f.Number(i);  // all six are read before anything is asked
+    // The six are role id, map code, x, y, direction, relife (the role id first, as in the other text
+    // commands); the map-code form takes the last five in that order and the role id is not used.
+    zone.MapConversion(n[1], n[2], n[3], n[4], n[5]);
   });
   registry.OnRecord<KuaFuServerLoginData>(CMD_SPR_KF_SWITCH_SERVER, [](PlayZone& zone, KuaFuServerLoginData& login) {
     if (login.roleid() >= 1) {

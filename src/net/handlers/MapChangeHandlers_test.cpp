@@ -6,6 +6,7 @@
 #include "net/GameInstance.h"
 #include "net/TCPGame.h"
 #include "net/handlers/ReplayTestSupport.h"
+#include "net/proto/WorldRecords.pb.h"
 #include "ui/login/KuaFuLoginManager.h"
 
 namespace game {
@@ -46,6 +47,39 @@ TEST(MapChangeHandlersTest, AFailedMapChangeSaysWhyAndAnUnreadableOneSaysSo) {
   EXPECT_TRUE(Global::Data->WaitingForMapChange);
   r.Run(R"([{"cmd": 123, "hex": "0a05"}])");
   EXPECT_EQ(r.Notifications().back(), "Không thể chuyển bản đồ do dữ liệu truyền về bị lỗi!");
+}
+
+TEST(MapChangeHandlersTest, TheMapChangeNoticeAsksForThatMapAndARevivalRestoresTheLeader) {
+  Replay r;
+  r.w.role->set_currenthp(10);
+  r.w.role->set_maxhp(500);
+  r.w.role->set_currentmp(5);
+  r.w.role->set_maxmp(80);
+  r.w.role->set_currentstamina(1);
+  r.w.role->set_maxstamina(30);
+  auto asked = [&r] {
+    std::vector<std::string> out;
+    for (const auto& sent : r.w.SentOf(TCPGameServerCmds::CMD_SPR_MAPCHANGE)) {
+      SCMapChange change;
+      EXPECT_TRUE(change.ParseFromString(sent.payload));
+      out.push_back(std::to_string(change.roleid()) + " " + std::to_string(change.teleportid()) + " " +
+                    std::to_string(change.mapcode()) + " " + std::to_string(change.posx()) + "," +
+                    std::to_string(change.posy()));
+    }
+    return out;
+  };
+  // Role id, map code, x, y, direction, relife.
+  r.Run(R"([{"cmd": 162, "text": "1:6:300:400:2:0"}])");
+  EXPECT_EQ(asked(), (std::vector<std::string>{"1 -1 6 300,400"}));
+  EXPECT_EQ(r.w.role->currenthp(), 10) << "no revival";
+  r.Run(R"([{"cmd": 162, "text": "1:7:30:40:0:1"}])");
+  EXPECT_EQ(asked(), (std::vector<std::string>{"1 -1 6 300,400", "1 -1 7 30,40"}));
+  EXPECT_EQ(r.w.role->currenthp(), 500);
+  EXPECT_EQ(r.w.role->currentmp(), 80);
+  EXPECT_EQ(r.w.role->currentstamina(), 30);
+  // A field that is not a number asks for nothing.
+  r.Run(R"([{"cmd": 162, "text": "1:8:x:40:0:0"}, {"cmd": 162, "text": "1:8:30:40:0"}])");
+  EXPECT_EQ(asked().size(), 2u);
 }
 
 TEST(MapChangeHandlersTest, TheServerSwitchGoesToTheCrossServerForARoleAndHomeOtherwise) {
