@@ -171,6 +171,7 @@ TEST_F(TCPGameTest, AValueHoldingTheSeparatorFailsTheLoginInsteadOfSendingIt) {
 TEST_F(TCPGameTest, AcceptedLoginStoresTheTokenThatTheNextLoginSends) {
   Raise(NetSocketTypes::SOCKET_CONN, "Success");
   PlayZone::InWaitPingCount = 4;
+  PlayZone::IsSpeedCheck = false;
   bool stateSetFirst = false;
   game->SocketSuccess.Subscribe([&](TCPGame& g, SocketConnectEventArgs&) {
     stateSetFirst = g.GameState() == GameStates::CLIENT_LOGON && g.CurrentSession.RoleRandToken == 5;
@@ -215,6 +216,7 @@ TEST_F(TCPGameTest, LoginReplyTable) {
     SCOPED_TRACE(c.text ? c.text : "accepted");
     TearDown();
     SetUp();
+    PlayZone::IsSpeedCheck = false;  // true at start; only an accepted login sets it again
     Raise(NetSocketTypes::SOCKET_CONN, "Success");
     LoginReply(c.fields);
     ASSERT_EQ(seen.size(), 1u);

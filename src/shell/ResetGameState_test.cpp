@@ -126,9 +126,9 @@ TEST(ResetGameStateTest, EveryHolderComesBackAsAtStart) {
       {"PlayZone",
        [] {
          PlayZone::InWaitPingCount = 3;
-         PlayZone::IsSpeedCheck = true;
+         PlayZone::IsSpeedCheck = false;
        },
-       [] { return PlayZone::InWaitPingCount == 0 && !PlayZone::IsSpeedCheck; }},
+       [] { return PlayZone::InWaitPingCount == 0 && PlayZone::IsSpeedCheck; }},
       {"UIRolePart_PingInfo", [] { UIRolePart_PingInfo::LastReceivePingTick = 77; },
        [] { return UIRolePart_PingInfo::LastReceivePingTick == 0; }},
       {"TimeManager", [] { TimeManager::LocalTimeSubServerTime = 42; },

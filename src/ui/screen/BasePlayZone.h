@@ -20,8 +20,8 @@ class BasePlayZone : public NXBehaviour {
   static constexpr int PING_TIMEOUT = 20000;
   // Pings sent and not yet answered; every received command and an accepted login reset it.
   static inline std::atomic<int> InWaitPingCount{0};
-  // Set by an accepted login and by the ping reply.
-  static inline std::atomic<bool> IsSpeedCheck{false};
+  // True at start; set again by an accepted login and by the ping reply.
+  static inline std::atomic<bool> IsSpeedCheck{true};
 
   virtual void OnAwake() {}
   virtual void OnStart() {}
@@ -38,7 +38,7 @@ class BasePlayZone : public NXBehaviour {
 
   static void Reset() {
     InWaitPingCount = 0;
-    IsSpeedCheck = false;
+    IsSpeedCheck = true;
   }
 
  protected:
