@@ -157,6 +157,25 @@ TEST_F(GSceneInputTest, AMonsterTapsOwnPressDoesNotMoveTheLeaderAGroundTapAFrame
   EXPECT_FALSE(RBGlobal::IsClickOnTarget);
 }
 
+TEST_F(GSceneInputTest, ASelectedObjectRemovedLeavesTheSelectionAndGoes) {
+  auto monster = Make(GSpriteTypes::Monster, 50);
+  auto other = Make(GSpriteTypes::Monster, 51);
+  monster->SetCoordinate(Point(300, 300));
+  scene->MonsterClick(monster);
+  Step(0.02f);
+  ASSERT_TRUE(scene->IsSpriteSelected(monster));
+  other->Destroy();
+  EXPECT_TRUE(scene->IsSpriteSelected(monster)) << "another object's removal keeps it";
+
+  std::weak_ptr<GSprite> gone = monster;
+  monster->Destroy();
+  monster.reset();
+  EXPECT_EQ(ring->TargetSprite, nullptr);
+  EXPECT_EQ(ring->transform().localPosition, (engine::Vector3{0, 0, 0}));
+  Step(0.02f);
+  EXPECT_TRUE(gone.expired()) << "nothing holds the removed object";
+}
+
 TEST_F(GSceneInputTest, GroundTapsAreThrottled) {
   auto monster = Make(GSpriteTypes::Monster, 50);
   // The first tap at clock 0 (the clock's start) moves: the throttle starts at "never".

@@ -11,6 +11,7 @@
 #include "shell/RBGlobal.h"
 #include "shell/RBObjectsManager.h"
 #include "ui/screen/PlayZone.h"
+#include "world/GScene.h"
 #include "world/objects/SpriteView.h"
 
 namespace game {
@@ -202,7 +203,10 @@ void GSprite::Destroy() {
   othersAction.clear();
   queueFlyingText.clear();
   if (RBObjectsManager* registry = RBObjectsManager::Instance()) registry->RemoveObject(*this);
-  // The scene's selection is cleared here once the scene keeps one.
+  // A removed object must not stay selected, held alive under the ring.
+  if (GScene* scene = Global::Data ? Global::Data->GameScene.get() : nullptr) {
+    if (std::shared_ptr<GSprite> self = Self(); self && scene->IsSpriteSelected(self)) scene->RemoveSelectTarget();
+  }
   if (engine::SceneObject* object = _Role2D.get()) {
     switch (_SpriteType) {
       case GSpriteTypes::Monster:
