@@ -13,6 +13,7 @@
 #include "ui/screen/PlayZone.h"
 #include "world/GScene.h"
 #include "world/objects/SpriteView.h"
+#include "world/objects/Teleport.h"
 
 namespace game {
 
@@ -34,10 +35,11 @@ void GSprite::SetRole2D(engine::SceneObject* object) {
   _ComponentMonster.Reset();
   _ComponentTeleport.Reset();
   if (!object) return;
-  // A view object carries one view; the teleport view is looked up once it exists.
+  // A view object carries one view.
   if (auto* view = object->GetComponent<SpriteView>()) {
     (view->Kind() == SpriteView::ViewKind::Character ? _ComponentCharacter : _ComponentMonster) = view;
   }
+  _ComponentTeleport = object->GetComponent<Teleport>();
 }
 
 SpriteView* GSprite::View() const {
@@ -74,8 +76,11 @@ void GSprite::CoordinateChange() {
   }
   if (engine::SceneObject* object = _Role2D.get()) {
     object->transform().localPosition = {static_cast<float>(_PosX), static_cast<float>(_PosY), 0};
-    // The teleport view is told as well once it exists.
-    if (SpriteView* view = View()) view->OnPositionChanged();
+    if (SpriteView* view = View()) {
+      view->OnPositionChanged();
+    } else if (Teleport* gate = _ComponentTeleport.get()) {
+      gate->OnPositionChanged();
+    }
   }
   CoordinateChanged.Invoke(this);
 }

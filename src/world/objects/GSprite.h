@@ -124,6 +124,7 @@ class GSprite : public IObject {
 
   SpriteView* ComponentCharacter() const { return _ComponentCharacter.get(); }
   SpriteView* ComponentMonster() const { return _ComponentMonster.get(); }
+  Teleport* ComponentTeleport() const { return _ComponentTeleport.get(); }
 
   // What the kind records say; the first record present wins.
   std::string RoleName() const;
@@ -227,7 +228,7 @@ class GSprite : public IObject {
   engine::Handle<engine::SceneObject> _Role2D;
   engine::Handle<SpriteView> _ComponentCharacter;
   engine::Handle<SpriteView> _ComponentMonster;
-  // Looked up once the teleport view exists.
+  // A gate's view, on a view object that carries one.
   engine::Handle<Teleport> _ComponentTeleport;
 
  public:

@@ -9,6 +9,7 @@
 #include "data/ContentRecords.h"
 #include "data/Loader.h"
 #include "world/objects/SpriteTestSupport.h"
+#include "world/objects/Teleport.h"
 
 namespace game {
 namespace {
@@ -143,6 +144,23 @@ TEST(GSpriteTest, CoordinateWritesTheFirstRecordMovesTheViewAndRaisesThreeTimes)
   sprite->SetPosX(9);
   EXPECT_EQ(seen.size(), 6u);
   EXPECT_EQ(sprite->Coordinate(), Point(9, 2));
+}
+
+TEST(GSpriteTest, AGateViewIsFoundOnItsObjectAndFollowsAMoveAtOnce) {
+  SpriteWorld world;
+  auto gate = std::make_shared<GSprite>();
+  gate->SetSpriteType(GSpriteTypes::Teleport);
+  engine::SceneObject* object = world.loop.scene().CreateObject("Teleport1");
+  Teleport::BuildTemplate(*object);
+  gate->SetRole2D(object);
+  ASSERT_NE(gate->ComponentTeleport(), nullptr);
+  EXPECT_EQ(gate->ComponentTeleport(), object->GetComponent<Teleport>());
+  EXPECT_EQ(gate->ComponentMonster(), nullptr);
+  // Its depth follows without waiting for the view's next pass.
+  gate->SetCoordinate(Point(30, 400));
+  EXPECT_EQ(object->transform().localPosition, (engine::Vector3{30, 400, 400 / 10000.0f}));
+  gate->SetRole2D(nullptr);
+  EXPECT_EQ(gate->ComponentTeleport(), nullptr);
 }
 
 TEST(GSpriteTest, FacingTurnsTheViewAndOneOutsideTheEightDirectionsIsIgnored) {

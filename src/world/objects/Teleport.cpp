@@ -154,6 +154,8 @@ void Teleport::ExecuteBackgroundWork() {
   at.z = at.y / 10000.0f;
 }
 
+void Teleport::OnPositionChanged() { ExecuteBackgroundWork(); }
+
 void Teleport::CheckLeader() {
   if (!Global::Data) return;
   GScene* scene = Global::Data->GameScene.get();

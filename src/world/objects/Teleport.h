@@ -48,6 +48,8 @@ class Teleport : public NXBehaviour, public IPoolTearDown {
   void DisplayUI();
   // One pass of the proximity check.
   void CheckLeader();
+  // The sprite moved the view: its cover and depth follow at once rather than at the next pass.
+  void OnPositionChanged();
 
   // Back to the pool that handed it out; destroyed when no pool did.
   void Destroy();
