@@ -23,6 +23,7 @@
 #include "ui/hud/UIRolePart_BuffList.h"
 #include "ui/hud/UISkillBar.h"
 #include "world/combat/SkillManager.h"
+#include "world/objects/Character.h"
 
 namespace game {
 namespace {
@@ -311,6 +312,26 @@ TEST(CombatMessageHandlersTest, ABlinkRunsToItsPointOverItsTime) {
   f.w.Step(11);
   EXPECT_EQ(f.other->PosX(), 900);
   EXPECT_FALSE(f.other->FlyingSequence.Running());
+}
+
+TEST(CombatMessageHandlersTest, AJumpKeepsItsTimeOnTheViewAndTheViewFacingTheSpritesWay) {
+  Fight f;
+  f.Receive(CMD_RB_G2C_FLYTOPOSITION,
+            Rec("G2C_FlyToPosition", {{"RoleID", 7}, {"PosX", 900}, {"PosY", 500}, {"Duration", 1.5}}));
+  auto* view = dynamic_cast<Character*>(f.other->ComponentCharacter());
+  ASSERT_TRUE(view);
+  EXPECT_FLOAT_EQ(view->JumpDuration, 1.5f);
+  f.w.Step(4);
+  EXPECT_EQ(f.other->CurrentAction(), KE_NPC_DOING::do_jump);
+  ASSERT_EQ(f.other->Direction(), Enum::Direction::RIGHT);
+  // Turned away mid-air (the view alone), it faces the sprite's way again on the next frame.
+  f.other->ChangeDirection(Enum::Direction::LEFT);
+  EXPECT_EQ(view->Direction(), Enum::Direction::LEFT);
+  f.w.Step();
+  EXPECT_EQ(view->Direction(), Enum::Direction::RIGHT);
+  EXPECT_EQ(f.other->CurrentAction(), KE_NPC_DOING::do_jump) << "still in the air";
+  f.w.Step(30);
+  EXPECT_EQ(f.other->PosX(), 900);
 }
 
 TEST(CombatMessageHandlersTest, DelayedStepsEndWithTheirSprite) {

@@ -133,6 +133,8 @@ engine::Sequence JumpRoutine(std::weak_ptr<GSprite> weak, engine::Vector2 start,
       LandJump(*self, target);
       co_return;
     }
+    // Whatever turned the view meanwhile, the jump faces the sprite's own way.
+    self->ChangeDirection(self->Direction());
     const float p = t / duration;
     const float rise = p <= 0.5f ? 2 * p * height : (1 - 2 * (p - 0.5f)) * height;
     SetModelOffset(*self, {0, rise, 0});
@@ -233,6 +235,7 @@ void SkillManager::SpriteFlyToPosition(const std::shared_ptr<GSprite>& sprite, i
   StopFlight(*sprite);
   duration = MoveSeconds(duration);
   FaceTowards(*sprite, target);
+  if (auto* character = dynamic_cast<Character*>(sprite->ComponentCharacter())) character->JumpDuration = duration;
   sprite->ComponentCharacter()->ResetModelPosition();
   Trail(*sprite, true);
   if (duration == 0) {

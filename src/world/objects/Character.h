@@ -65,6 +65,8 @@ class Character : public SpriteView, public IPoolTearDown {
   engine::Handle<game::UIMinimapReference> UIMinimapReference;
   engine::Handle<game::UIRoleShopName> UIRoleShopName;
 
+  // Seconds of the current jump, set as it starts.
+  float JumpDuration = 0;
   // What the action being played was asked with, for replaying it.
   float currentActionFrameSpeed = 0;
   std::int32_t otherParam = 0;
