@@ -62,6 +62,7 @@ struct CreateRoleTest : ::testing::Test {
     intro.ID = id;
     intro.Description = "Sect" + std::to_string(id);
     intro.DiffRate = diffRate;
+    intro.Logo = "Logo" + std::to_string(id);
     Loader::FactionIntros.Set(id, intro);
   }
 
@@ -211,6 +212,12 @@ TEST_F(CreateRoleTest, SexRulesAndShowcasesPerSect) {
     std::size_t stars = 0;
     for (auto* star : panel->StarBox->transform().children()) stars += !star->gameObject().destroyed();
     EXPECT_EQ(stars, c.stars);
+    // The logo is pointed at its atlas only: no picture named, none reloaded, the record's Logo unread.
+    const ArchivePicture& logo = panel->UIImage_FactionLogo;
+    EXPECT_EQ(logo.Bundle + " " + logo.Atlas, "Pregame/CreateRole.rpk CreateRole");
+    EXPECT_TRUE(logo.PixelPerfect);
+    EXPECT_EQ(logo.Sprite, "");
+    EXPECT_EQ(logo.Reloads, 0);
   }
 
   // The 28 showcases: each button restarts its own showcase once and sets the sex.
