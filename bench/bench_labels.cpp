@@ -1,5 +1,7 @@
 // One frame of 500 unchanged rich-text labels on a canvas, scene frame and draw list, against the
-// same for 500 sprites under a camera: what the labels cost once their text is parsed.
+// same for 500 sprites under a camera: what the labels cost once their text is parsed. And the parse
+// of a megabyte of hostile input (lone '<', unclosed <noparse>, tags nested past the cap) against a
+// megabyte of plain text.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -11,6 +13,7 @@
 #include "engine/DrawList.h"
 #include "engine/Label.h"
 #include "engine/RectTransform.h"
+#include "engine/RichText.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/TestLoop.h"
 
@@ -60,7 +63,31 @@ void BM_LabelFrame_Baseline(benchmark::State& state) {
   Frame(state, loop);
 }
 
+constexpr std::size_t kParsedBytes = std::size_t{1} << 20;
+
+void Parse(benchmark::State& state, const std::string& text) {
+  for (auto _ : state) {
+    engine::RichText rich = engine::ParseRichText(text);
+    benchmark::DoNotOptimize(rich);
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+}
+
+void BM_ParseHostileText(benchmark::State& state) {
+  std::string text;
+  while (text.size() < kParsedBytes) text += "a < b <noparse><b>x";
+  Parse(state, text);
+}
+
+void BM_ParseHostileText_Baseline(benchmark::State& state) {
+  std::string text;
+  while (text.size() < kParsedBytes) text += "a - b - noparse - x";
+  Parse(state, text);
+}
+
 }  // namespace
 
+BENCHMARK(BM_ParseHostileText)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ParseHostileText_Baseline)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LabelFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LabelFrame_Baseline)->Unit(benchmark::kMicrosecond);

@@ -39,7 +39,9 @@ std::string RunsText(const DrawItem& item) {
     if (run.bold) text += " b";
     if (run.italic) text += " i";
     if (run.strike) text += " s";
-    if (!run.link.empty()) text += " link=" + run.link;
+    if (run.link >= 0 && static_cast<std::size_t>(run.link) < item.linkIds.size()) {
+      text += " link=" + item.linkIds[static_cast<std::size_t>(run.link)];
+    }
     text += "]";
   }
   return text;

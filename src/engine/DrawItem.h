@@ -28,6 +28,7 @@ struct DrawItem {
   Source picture;
   std::string text;  // a label's visible text
   std::vector<TextRun> runs;
+  std::vector<std::string> linkIds;  // what the runs' link indices name
   int fontSize = 0;  // a label's; what a run without its own size takes
   Vector2 position;  // world x, y of the pivot
   Vector2 size;      // drawn size in world units, after the object's world scale

@@ -23,6 +23,7 @@ bool Label::Fill(DrawItem& item) const {
   if (rich.runs.empty()) return false;
   item.text = rich.plain;
   item.runs = rich.runs;
+  item.linkIds = rich.linkIds;
   item.fontSize = fontSize;
   return true;
 }

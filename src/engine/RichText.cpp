@@ -1,19 +1,21 @@
 #include "engine/RichText.h"
 
 #include <array>
+#include <unordered_map>
 #include <utility>
 
 namespace engine {
 
 namespace {
 
-enum class Kind { Text, Open, Close, Break, Sprite };
+// Skip: the <noparse> marks around text taken as it stands.
+enum class Kind { Text, Open, Close, Break, Sprite, Skip };
 enum class Tag { None, Color, Bold, Italic, Strike, Size, Link };
 
 struct Token {
   Token(Kind k, std::string_view r, Tag t = Tag::None, std::string_view v = {}) : kind(k), raw(r), tag(t), value(v) {}
   Kind kind;
-  std::string_view raw;  // the text, or the whole tag with its brackets
+  std::string_view raw;  // the whole tag with its brackets, within the parsed text
   Tag tag;
   std::string_view value;
   bool matched = false;
@@ -99,111 +101,139 @@ Token Classify(std::string_view raw) {
   return t;
 }
 
+// The tags of the text in order, each closing tag paired with the innermost open one, in one scan;
+// what lies between them is text. A '<' starts a tag only when a '>' comes before the next '<', so
+// no stretch of the text is searched twice.
 std::vector<Token> Tokenize(std::string_view text) {
   static constexpr std::string_view kNoParse = "<noparse>", kNoParseEnd = "</noparse>";
   std::vector<Token> tokens;
+  std::vector<std::size_t> open;  // opening tags not closed yet, innermost last
+  bool noParseEndAhead = true;    // once a search for </noparse> fails, none comes later either
   std::size_t i = 0;
-  while (i < text.size()) {
+  for (;;) {
     std::size_t lt = text.find('<', i);
-    if (lt != i) {
-      std::size_t end = lt == std::string_view::npos ? text.size() : lt;
-      tokens.push_back({Kind::Text, text.substr(i, end - i)});
-      i = end;
+    if (lt == std::string_view::npos) break;
+    std::size_t stop = text.find_first_of("<>", lt + 1);
+    if (stop == std::string_view::npos) break;  // no '>' ahead: the rest is text
+    if (text[stop] == '<') {                    // a lone '<'
+      i = stop;
       continue;
     }
-    std::size_t gt = text.find('>', lt);
-    std::size_t nextLt = text.find('<', lt + 1);
-    if (gt == std::string_view::npos || nextLt < gt) {  // a lone '<'
-      tokens.push_back({Kind::Text, text.substr(lt, 1)});
-      i = lt + 1;
-      continue;
-    }
-    std::string_view raw = text.substr(lt, gt + 1 - lt);
-    i = gt + 1;
-    if (raw == kNoParse) {
+    std::string_view raw = text.substr(lt, stop + 1 - lt);
+    i = stop + 1;
+    if (raw == kNoParse && noParseEndAhead) {
       if (std::size_t close = text.find(kNoParseEnd, i); close != std::string_view::npos) {
-        tokens.push_back({Kind::Text, text.substr(i, close - i)});
+        tokens.push_back({Kind::Skip, raw});
+        tokens.push_back({Kind::Skip, text.substr(close, kNoParseEnd.size())});
         i = close + kNoParseEnd.size();
         continue;
       }
+      noParseEndAhead = false;
     }
-    tokens.push_back(Classify(raw));
+    Token t = Classify(raw);
+    if (t.kind == Kind::Text) continue;
+    if (t.kind == Kind::Open) {
+      if (open.size() >= kRichTextMaxNesting) continue;
+      open.push_back(tokens.size());
+    } else if (t.kind == Kind::Close) {
+      if (open.empty() || tokens[open.back()].tag != t.tag) continue;
+      t.matched = tokens[open.back()].matched = true;
+      open.pop_back();
+    }
+    tokens.push_back(t);
   }
   return tokens;
 }
+
+// What a run's text looks like; small, so that nesting copies no text.
+struct Style {
+  std::optional<Color> color;
+  int size = 0;
+  bool bold = false;
+  bool italic = false;
+  bool strike = false;
+  int link = -1;
+  bool Is(const TextRun& run) const {
+    return run.color == color && run.size == size && run.bold == bold && run.italic == italic &&
+           run.strike == strike && run.link == link;
+  }
+  TextRun Run() const {
+    TextRun run;
+    run.color = color;
+    run.size = size;
+    run.bold = bold;
+    run.italic = italic;
+    run.strike = strike;
+    run.link = link;
+    return run;
+  }
+};
 
 }  // namespace
 
 RichText ParseRichText(std::string_view text) {
   std::vector<Token> tokens = Tokenize(text);
-  std::vector<std::size_t> open;
-  for (std::size_t i = 0; i < tokens.size(); ++i) {
-    Token& t = tokens[i];
-    if (t.kind == Kind::Open) {
-      open.push_back(i);
-    } else if (t.kind == Kind::Close && !open.empty() && tokens[open.back()].tag == t.tag) {
-      t.matched = tokens[open.back()].matched = true;
-      open.pop_back();
-    }
-  }
-
   RichText out;
-  std::vector<TextRun> styles{TextRun{}};
+  std::vector<Style> styles{Style{}};
   std::vector<std::size_t> openLinks;
+  std::unordered_map<std::string_view, int> linkIndex;
   auto append = [&](std::string_view s) {
     if (s.empty()) return;
-    const TextRun& style = styles.back();
-    TextRun* last = out.runs.empty() ? nullptr : &out.runs.back();
-    if (!last || last->sprite >= 0 || last->color != style.color || last->size != style.size ||
-        last->bold != style.bold || last->italic != style.italic || last->strike != style.strike ||
-        last->link != style.link) {
-      out.runs.push_back(style);
-      last = &out.runs.back();
-    }
-    last->text += s;
+    const Style& style = styles.back();
+    if (out.runs.empty() || out.runs.back().sprite >= 0 || !style.Is(out.runs.back())) out.runs.push_back(style.Run());
+    out.runs.back().text += s;
     out.plain += s;
   };
+  std::size_t at = 0;  // where the text not yet taken starts
   for (const Token& t : tokens) {
+    const std::size_t begin = static_cast<std::size_t>(t.raw.data() - text.data());
+    append(text.substr(at, begin - at));
+    at = begin + t.raw.size();
     switch (t.kind) {
       case Kind::Break:
         append("\n");
         continue;
       case Kind::Sprite:
-        out.runs.push_back(styles.back());
+        out.runs.push_back(styles.back().Run());
         out.runs.back().sprite = *ParseCount(t.value);
         continue;
       case Kind::Open:
         if (!t.matched) break;
         {
-          TextRun next = styles.back();
+          Style next = styles.back();
           switch (t.tag) {
             case Tag::Color: next.color = ParseColor(t.value); break;
             case Tag::Bold: next.bold = true; break;
             case Tag::Italic: next.italic = true; break;
             case Tag::Strike: next.strike = true; break;
             case Tag::Size: next.size = *ParseCount(t.value); break;
-            case Tag::Link:
-              next.link = t.value;
+            case Tag::Link: {
+              auto [it, added] = linkIndex.try_emplace(t.value, static_cast<int>(out.linkIds.size()));
+              if (added) out.linkIds.emplace_back(t.value);
+              next.link = it->second;
               openLinks.push_back(out.links.size());
-              out.links.push_back({next.link, out.plain.size(), out.plain.size()});
+              out.links.push_back({std::string(t.value), out.plain.size(), out.plain.size()});
               break;
+            }
             case Tag::None: break;
           }
-          styles.push_back(std::move(next));
+          styles.push_back(next);
         }
         continue;
       case Kind::Close:
-        if (!t.matched) break;
         if (t.tag == Tag::Link) {
           out.links[openLinks.back()].end = out.plain.size();
           openLinks.pop_back();
         }
         styles.pop_back();
         continue;
+      case Kind::Skip:
+        continue;
       case Kind::Text: break;
     }
-    append(t.raw);
+    append(t.raw);  // an opening tag never closed
   }
+  append(text.substr(at));
   return out;
 }
 

@@ -19,7 +19,7 @@ struct TextRun {
   bool italic = false;
   bool strike = false;
   int sprite = -1;  // >= 0: an inline picture (that index of the label's sprite set) instead of text
-  std::string link;
+  int link = -1;    // >= 0: the run lies in a link, whose id is that index of the text's linkIds
   friend bool operator==(const TextRun&, const TextRun&) = default;
 };
 
@@ -35,12 +35,21 @@ struct RichText {
   std::string plain;  // the visible text: tags removed, <br> as '\n'
   std::vector<TextRun> runs;
   std::vector<TextLink> links;  // in the order they open
+  // Each link id once, in the order first opened: what the runs' link indices name, so that a long
+  // id is held once however many runs lie in it.
+  std::vector<std::string> linkIds;
 };
+
+// An opening tag met while this many are open (closed later or never) is kept as text. Game texts
+// nest a handful deep; outside input (chat, names) can nest without end, and the styles in force
+// stay this few whatever it sends.
+inline constexpr std::size_t kRichTextMaxNesting = 32;
 
 // Tags: <color=name|#RRGGBB|#RRGGBBAA>, <b>, <i>, <s>, <size=N>, <link=id> (each closed by its
 // </...>), <br>, <sprite=N>, and <noparse>...</noparse> whose content is taken as it stands.
 // Tags must nest: a closing tag that does not close the innermost open one, an opening tag never
-// closed, an unknown tag and a malformed value are all kept as text.
+// closed, an unknown tag and a malformed value are all kept as text, as is an opening tag while
+// kRichTextMaxNesting tags are open. Time and memory grow with the text's length.
 RichText ParseRichText(std::string_view text);
 
 }  // namespace engine

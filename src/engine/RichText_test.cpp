@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <ctime>
 #include <string>
 
 #include <fmt/format.h>
@@ -19,7 +21,7 @@ std::string Describe(const RichText& rich) {
     if (r.bold) out += "b";
     if (r.italic) out += "i";
     if (r.strike) out += "s";
-    if (!r.link.empty()) out += "@" + r.link;
+    if (r.link >= 0) out += "@" + rich.linkIds.at(r.link);
   }
   return out;
 }
@@ -75,6 +77,73 @@ TEST(RichTextTest, PlainTextAndLinkRanges) {
   EXPECT_EQ(rich.links[0], (TextLink{"npc:7", 6, 14}));
   EXPECT_EQ(rich.plain.substr(rich.links[1].begin, rich.links[1].end - rich.links[1].begin), "Tô");
   EXPECT_EQ(Describe(rich), "[Gặp ][Lão ]c255,255,0,255@npc:7[Tô]c255,255,0,255@a[\nđi<link=x>!]");
+}
+
+std::string Repeat(std::string_view piece, std::size_t times) {
+  std::string out;
+  out.reserve(piece.size() * times);
+  for (std::size_t i = 0; i < times; ++i) out += piece;
+  return out;
+}
+
+TEST(RichTextTest, OneLinkIdServesEveryRunInIt) {
+  RichText rich = ParseRichText("<link=a>x<b>y</b></link> <link=b>z</link><link=a>w</link>");
+  EXPECT_EQ(rich.linkIds, (std::vector<std::string>{"a", "b"}));
+  EXPECT_EQ(Describe(rich), "[x]@a[y]b@a[ ][z]@b[w]@a");
+  ASSERT_EQ(rich.links.size(), 3u);
+  EXPECT_EQ(rich.links[2], (TextLink{"a", 4, 5}));
+}
+
+// Tags past the nesting cap are shown as text; what a parse keeps stays within a few times the
+// text's own length, however the tags nest or how long a link's id is.
+TEST(RichTextTest, DeepNestingPastTheCapIsTextAndWhatIsKeptGrowsWithTheText) {
+  const std::size_t cap = kRichTextMaxNesting;
+  EXPECT_EQ(Describe(ParseRichText(Repeat("<b>", cap) + "x" + Repeat("</b>", cap))), "[x]b");
+  EXPECT_EQ(Describe(ParseRichText(Repeat("<b>", cap + 1) + "x" + Repeat("</b>", cap + 1))), "[<b>x]b[</b>]");
+  EXPECT_EQ(Describe(ParseRichText(Repeat("<i>", cap) + "<color=red>a</color>" + Repeat("</i>", cap))),
+            "[<color=red>a</color>]i");
+
+  const std::string longId(16384, 'k');
+  const std::string texts[] = {
+      "<link=" + longId + ">" + Repeat("<i>a</i>b", 2000) + "</link>",
+      "<link=" + longId + ">" + Repeat("<b>", 40000) + "x" + Repeat("</b>", 40000) + "</link>",
+      Repeat("<link=" + longId + "><b>a</b>", 64),
+      Repeat("<color=red><size=12>", 50000),
+  };
+  for (const std::string& text : texts) {
+    RichText rich = ParseRichText(text);
+    std::size_t kept = rich.plain.size();
+    for (const TextRun& r : rich.runs) kept += r.text.size();
+    for (const TextLink& l : rich.links) kept += l.id.size();
+    for (const std::string& id : rich.linkIds) kept += id.size();
+    EXPECT_LE(kept, 4 * text.size()) << text.substr(0, 40);
+    EXPECT_LE(rich.runs.size(), text.size() / 3) << text.substr(0, 40);
+  }
+}
+
+// Outside input may hold any number of '<' without a '>', or of unclosed <noparse>: each '<' is
+// looked at once, so a text sixteen times as long takes about sixteen times as long, not 256.
+TEST(RichTextTest, ManyOpeningBracketsParseInTimeThatGrowsWithTheText) {
+  auto cpuSeconds = [] {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+  };
+  auto fastest = [&](const std::string& text) {
+    double best = 1e9;
+    for (int i = 0; i < 5; ++i) {
+      const double start = cpuSeconds();
+      RichText rich = ParseRichText(text);
+      best = std::min(best, cpuSeconds() - start);
+      EXPECT_EQ(rich.plain.size(), text.size());
+    }
+    return std::max(best, 1e-6);
+  };
+  for (std::string_view piece : {"<", "<noparse>"}) {
+    const std::size_t times = (std::size_t{1} << 16) / piece.size();
+    const double small = fastest(Repeat(piece, times)), large = fastest(Repeat(piece, 16 * times));
+    EXPECT_LT(large / small, 48) << piece << ": " << small << " s, then " << large << " s";
+  }
 }
 
 }  // namespace
