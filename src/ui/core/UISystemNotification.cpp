@@ -5,6 +5,8 @@
 namespace game {
 
 void UISystemNotification::AddMessage(std::string text) {
+  // The front one is on screen and keeps its time.
+  if (queue_.size() > kMaxWaiting) queue_.erase(queue_.begin() + 1);
   queue_.push_back(std::move(text));
   if (playing_ == 0 || !sequences().Running(playing_)) playing_ = StartSequence(Play(this));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <deque>
 #include <string>
 
@@ -11,10 +12,13 @@
 namespace game {
 
 // The resident queue of system messages on the main canvas: one message at a time, each for
-// kShowSeconds of game time, in the order they came.
+// kShowSeconds of game time, in the order they came. At most kMaxWaiting wait behind the one shown;
+// a newer message pushes out the oldest waiting one.
 class UISystemNotification : public NXBehaviour {
  public:
   static constexpr float kShowSeconds = 6;
+  // A minute of messages: a line shown later than that tells of something long over.
+  static constexpr std::size_t kMaxWaiting = 10;
 
   // Set where the widget is built; hidden while nothing is shown.
   engine::Handle<engine::Label> UIText_Message;

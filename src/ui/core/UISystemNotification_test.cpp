@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "shell/RBGlobal.h"
 #include "ui/core/PopupTestSupport.h"
 #include "ui/core/UILoadingProgress.h"
@@ -33,6 +37,30 @@ TEST_F(PopupTest, SystemMessagesShowOneAtATimeInTheOrderTheyCame) {
   EXPECT_TRUE(queue.Queue().empty());
   RBGlobal::AddSystemMessage("bốn");  // an idle queue shows at once
   EXPECT_EQ(showing(), "bốn");
+}
+
+TEST_F(PopupTest, SystemMessagesFasterThanShownPushOutTheOldestWaitingOnes) {
+  UISystemNotification& queue = *canvas->UISystemNotification;
+  const engine::Label& shown = *queue.UIText_Message;
+  // One a second for two minutes, against one shown every six seconds.
+  std::vector<int> seen;
+  for (int i = 0; i < 120; ++i) {
+    RBGlobal::AddSystemMessage(std::to_string(i));
+    ASSERT_LE(queue.Queue().size(), UISystemNotification::kMaxWaiting + 1);
+    loop.Step(1);
+    if (seen.empty() || std::to_string(seen.back()) != shown.text()) seen.push_back(std::stoi(shown.text()));
+  }
+  EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end())) << "still in the order they came";
+  EXPECT_EQ(seen.front(), 0) << "the one on screen keeps its time";
+  // The last one comes no later than the waiting ones before it take.
+  const float most = (UISystemNotification::kMaxWaiting + 1) * UISystemNotification::kShowSeconds;
+  float waited = 0;
+  while (shown.text() != "119" && waited <= most) {
+    loop.Step(1);
+    waited += 1;
+  }
+  EXPECT_EQ(shown.text(), "119");
+  EXPECT_LE(waited, most);
 }
 
 TEST_F(PopupTest, TheNotificationTipKeepsTheNewestLinesAndTheLoadingFrameShowsItsHint) {
