@@ -1,5 +1,7 @@
 #include "ui/core/UIBottomTextManager.h"
 
+#include <utility>
+
 #include "engine/SceneObject.h"
 #include "ui/core/UIFlyingText.h"
 
@@ -9,11 +11,21 @@ void UIBottomTextManager::AddText(UIFlyingText* text) {
   UIBottomTextManager* self = Instance();
   if (!self || !text) return;
   text->gameObject().SetActive(false);
+  while (self->elements.size() >= kMaxWaiting) {
+    engine::Handle<UIFlyingText> oldest = self->elements.front();
+    self->elements.pop_front();
+    if (oldest) oldest->Destroy();
+  }
   self->elements.emplace_back(text);
 }
 
 void UIBottomTextManager::Clear() {
-  if (UIBottomTextManager* self = Instance()) self->elements.clear();
+  UIBottomTextManager* self = Instance();
+  if (!self) return;
+  std::deque<engine::Handle<UIFlyingText>> waiting = std::exchange(self->elements, {});
+  for (const engine::Handle<UIFlyingText>& text : waiting) {
+    if (text) text->Destroy();
+  }
 }
 
 void UIBottomTextManager::Start() { StartSequence(Pace()); }
