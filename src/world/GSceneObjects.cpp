@@ -822,6 +822,7 @@ bool GScene::DelBot(int mapCode, std::int64_t id) {
 
 void GScene::DelBot1(std::int64_t id) {
   if (Global::Data) Global::Data->Bots.erase(id);
+  EraseWaiting(waitToBeAddedBot, [id](const auto& b) { return b && b->roleid() == id; });
   RBGlobal::RemoveObject(FindSprite(id), true);
 }
 
@@ -911,6 +912,20 @@ void GScene::ServerRoleLeave(std::int64_t roleID) {
         Global::Data->OtherRolesByName.erase(name);
         Global::Data->OtherRoles.erase(it);
       }
+    }
+    // The removal streams drop a monster's or companion's record before they call this: a waiting
+    // entry whose record is gone leaves its list, so it takes no turn and, reported again, loads once.
+    if (Global::Data) {
+      const GData& data = *Global::Data;
+      EraseWaiting(waitToBeAddedRole, [&](const OtherRoleItem& e) {
+        return e.RoleData && e.RoleData->roleid() == roleID && !data.OtherRoles.contains(roleID);
+      });
+      EraseWaiting(waitToBeAddedMonster, [&](const BurstMonsterItem& e) {
+        return e.MonsterData && e.MonsterData->roleid() == roleID && !data.SystemMonsters.contains(roleID);
+      });
+      EraseWaiting(waitToBeAddedPets, [&](const auto& p) {
+        return p && p->id() == roleID && !data.SystemPets.contains(roleID);
+      });
     }
     if (!role) return;
     RBDebug::LogWarning("Remove Role =>" + (name.empty() ? role->RoleName() : name));

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -237,6 +238,71 @@ TEST(GSceneTest, AMonsterThatLeavesBeforeItsTurnIsNeverShownAndAsksNothing) {
   std::vector<Sent> asked = w.SentOf(CMD_SPR_LOADALREADY);
   ASSERT_EQ(asked.size(), 1u);
   EXPECT_EQ(asked[0].payload, "1:42");
+}
+
+// An object the server takes away while it waits leaves its list at once: the next one of its kind
+// takes the first turn, and one reported again afterwards loads once, from the new report.
+TEST(GSceneTest, AnObjectThatLeavesBeforeItsTurnLeavesItsWaitingList) {
+  struct Kind {
+    const char* name;
+    GSpriteTypes type;
+    std::function<void(SceneWorld&, int id, int x)> queue;
+    std::function<void(SceneWorld&, int id)> remove;  // as the removal handlers do it
+    std::function<std::size_t(GScene&)> waiting;
+  };
+  const Kind kinds[] = {
+      {"monster", GSpriteTypes::Monster, [](SceneWorld& w, int id, int x) { w.scene().ToLoadMonster(w.Monster(id), x, 0, 0); },
+       [](SceneWorld& w, int id) {
+         Global::Data->SystemMonsters.erase(id);
+         w.scene().ServerRoleLeave1(id);
+       },
+       [](GScene& s) { return s.waitToBeAddedMonster.size(); }},
+      {"player", GSpriteTypes::Other, [](SceneWorld& w, int id, int x) { w.scene().ToLoadOtherRole(w.Other(id), x, 0, 0, 0); },
+       [](SceneWorld& w, int id) { w.scene().ServerRoleLeave(id); }, [](GScene& s) { return s.waitToBeAddedRole.size(); }},
+      {"bot", GSpriteTypes::Bot,
+       [](SceneWorld& w, int id, int x) {
+         auto bot = std::make_shared<RoleData>();
+         bot->set_roleid(id);
+         bot->set_currenthp(1);
+         bot->set_posx(x);
+         Global::Data->Bots[id] = bot;
+         w.scene().ToLoadBot(bot);
+       },
+       [](SceneWorld& w, int id) { w.scene().DelBot1(id); }, [](GScene& s) { return s.waitToBeAddedBot.size(); }},
+      {"companion", GSpriteTypes::Pet,
+       [](SceneWorld& w, int id, int x) {
+         auto pet = std::make_shared<PetDataMini>();
+         pet->set_id(id);
+         pet->set_posx(x);
+         Global::Data->SystemPets[id] = pet;
+         w.scene().ServerNewPet(pet);
+       },
+       [](SceneWorld& w, int id) {
+         Global::Data->SystemPets.erase(id);
+         w.scene().ServerRoleLeave1(id);
+       },
+       [](GScene& s) { return s.waitToBeAddedPets.size(); }},
+  };
+  for (const Kind& k : kinds) {
+    SCOPED_TRACE(k.name);
+    SceneWorld w;
+    w.LoadMap();
+    GScene& s = w.scene();
+    k.queue(w, 41, 10);
+    k.queue(w, 42, 20);
+    k.remove(w, 41);
+    EXPECT_EQ(k.waiting(s), 1u);
+    k.queue(w, 41, 300);
+    w.Step(5);
+    EXPECT_EQ(w.Ids(k.type), std::vector<int>{42}) << "the first turn";
+    w.Step(5);
+    std::shared_ptr<GSprite> again = s.FindSprite(std::int64_t{41});
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->PosX(), 300);
+    std::vector<std::string> asked;
+    for (const Sent& x : w.SentOf(CMD_SPR_LOADALREADY)) asked.push_back(x.payload);
+    EXPECT_EQ(asked, (std::vector<std::string>{"1:42", "1:41"}));
+  }
 }
 
 TEST(GSceneTest, ARepeatedMonsterReplacesTheFirstAndARepeatedNPCIsDropped) {
