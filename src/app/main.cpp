@@ -59,7 +59,7 @@ const char* LayerName(game::CanvasManager::Layer layer) {
 
 // The console face, once the scene exists: boxes and windows printed as they come up, the box
 // answered from standard input.
-std::unique_ptr<game::ConsoleLines> AttachConsole(engine::Application& app, int& exitCode) {
+std::unique_ptr<game::ConsoleLines> AttachConsole(engine::Application& app) {
   if (auto* box = PreGameBox()) box->Shown.Subscribe(PrintBox);
   if (auto* canvas = game::CanvasManager::Instance()) {
     canvas->WindowAdded.Subscribe([](std::string_view name, game::CanvasManager::Layer layer) {
@@ -68,10 +68,9 @@ std::unique_ptr<game::ConsoleLines> AttachConsole(engine::Application& app, int&
     });
   }
   auto* commands = app.scene().CreateObject("ConsoleCommands")->AddComponent<game::ConsoleCommands>();
-  commands->stopped = [&app, &exitCode](const std::string& why) {
+  commands->stopped = [&app](const std::string& why) {
     std::fprintf(stderr, "client: the run stops: %s\n", why.c_str());
-    exitCode = 3;
-    app.Quit();
+    app.Quit(3);
   };
   engine::Handle<game::ConsoleCommands> handle(commands);
   return std::make_unique<game::ConsoleLines>(app, [handle](const std::string& line) {
@@ -96,8 +95,7 @@ int Run(const engine::ApplicationConfig& config, const engine::LaunchArguments& 
     std::fprintf(stderr, "client: the first scene could not be built\n");
     return 2;
   }
-  int exitCode = 0;
-  auto console = AttachConsole(app, exitCode);
+  auto console = AttachConsole(app);
   game::RBDebug::Log("client started, persistent folder {0}", config.persistentDataPath.string());
   int code = app.Run();
   console.reset();
@@ -106,7 +104,7 @@ int Run(const engine::ApplicationConfig& config, const engine::LaunchArguments& 
   if (auto session = game::GameInstance::Game) session->CloseAfterWrites();
   game::GameInstance::Reset();
   game::RBDebug::Log("client stopped");
-  return code != 0 ? code : exitCode;
+  return code;
 }
 
 }  // namespace

@@ -84,7 +84,7 @@ int Application::Run() {
   }
   if (gSignalQuit.exchange(false)) quitRequested_ = true;
   RaiseQuitting();
-  return 0;
+  return exitCode_;
 }
 
 void Application::OpenURL(const std::string& url) {
@@ -98,7 +98,8 @@ void Application::SetPaused(bool paused) {
   pauseChanged.Invoke(paused);
 }
 
-void Application::Quit() {
+void Application::Quit(int exitCode) {
+  SetExitCode(exitCode);
   quitRequested_ = true;
   if (!inTick_) RaiseQuitting();
 }

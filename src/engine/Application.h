@@ -60,7 +60,7 @@ class Application {
   static Application* Current();
 
   void Tick(float dt);
-  // Ticks until quit; returns 0.
+  // Ticks until quit; returns exitCode().
   int Run();
 
   Scene& scene() { return *scene_; }
@@ -99,9 +99,15 @@ class Application {
   // Raises pauseChanged when the state changes.
   void SetPaused(bool paused);
   // Asks the loop to end: `quitting` is raised at the end of the current frame, or at once
-  // outside a frame, and only once.
-  void Quit();
+  // outside a frame, and only once. A non-zero exit code is kept as the run's status.
+  void Quit(int exitCode = 0);
   bool quitRequested() const { return quitRequested_; }
+  // The status the run ends with: the first non-zero one given to Quit or SetExitCode, else 0.
+  int exitCode() const { return exitCode_; }
+  // Keeps a failure's status for whatever quit comes later (a signal included), quitting nothing.
+  void SetExitCode(int code) {
+    if (exitCode_ == 0) exitCode_ = code;
+  }
   // Async-signal-safe: the next frame turns it into Quit.
   static void QuitFromSignal() noexcept;
 
@@ -122,6 +128,7 @@ class Application {
   bool paused_ = false;
   bool quitRequested_ = false;
   bool quitRaised_ = false;
+  int exitCode_ = 0;
 };
 
 }  // namespace engine

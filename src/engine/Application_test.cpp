@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <functional>
 #include <stdexcept>
 #include <thread>
 
@@ -69,6 +70,36 @@ TEST(ApplicationTest, RunOnTheRealClockEndsOnASignalQuit) {
   EXPECT_TRUE(quit);
   EXPECT_GE(frames, 5);
   EXPECT_LE(frames, 6);
+}
+
+TEST(ApplicationTest, TheRunEndsWithTheFirstFailureStatusGivenWhateverQuitsIt) {
+  struct Case {
+    const char* name;
+    std::function<void(Application&)> fail;  // in the fifth frame
+    int status;
+  };
+  const Case cases[] = {
+      {"plain quit", [](Application& a) { a.Quit(); }, 0},
+      {"quit with a status", [](Application& a) { a.Quit(1); }, 1},
+      {"first status stays", [](Application& a) { a.SetExitCode(4); a.Quit(1); }, 4},
+      {"status, then a signal", [](Application& a) { a.SetExitCode(1); Application::QuitFromSignal(); }, 1},
+  };
+  struct Failing : Component {
+    std::function<void()> fail;
+    int frames = 0;
+    void Update() override {
+      if (++frames == 5) fail();
+    }
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ApplicationConfig config;
+    config.workerThreads = 1;
+    Application app(config);
+    app.scene().CreateObject("f")->AddComponent<Failing>()->fail = [&] { c.fail(app); };
+    EXPECT_EQ(app.Run(), c.status);
+    EXPECT_EQ(app.exitCode(), c.status);
+  }
 }
 
 TEST(ApplicationTest, PauseEventOnlyOnChange) {
