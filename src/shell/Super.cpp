@@ -38,10 +38,10 @@ UIMessageBox* PreGameBox(const char* caller) {
 
 }  // namespace
 
-void Super::ShowBox(std::string_view title, std::string_view text, Action ok, Action cancel, bool showOK,
-                    bool showCancel) {
+Super::MessageBoxToken Super::ShowBox(std::string_view title, std::string_view text, Action ok, Action cancel,
+                                      bool showOK, bool showCancel) {
   UIMessageBox* found = PreGameBox("ShowMessageBox");
-  if (!found) return;
+  if (!found) return 0;
   UIMessageBox& box = *found;
   box.Title = std::string(title);
   box.Content = std::string(text);
@@ -49,31 +49,43 @@ void Super::ShowBox(std::string_view title, std::string_view text, Action ok, Ac
   box.ShowButtonCancel = showCancel;
   box.OnOK = std::move(ok);
   box.OnCancel = std::move(cancel);
+  // Counted before Show: a listener of Shown may show the next box itself.
+  MessageBoxToken token = ++lastShown_;
   box.Show();
+  return token;
 }
 
-void Super::ShowMessageBox(std::string_view text) { ShowBox(kDefaultTitle, text, nullptr, nullptr, false, false); }
-
-void Super::ShowMessageBox(std::string_view title, std::string_view text) {
-  ShowBox(title, text, nullptr, nullptr, false, false);
+Super::MessageBoxToken Super::ShowMessageBox(std::string_view text) {
+  return ShowBox(kDefaultTitle, text, nullptr, nullptr, false, false);
 }
 
-void Super::ShowMessageBox(std::string_view text, Action ok) { ShowBox(kDefaultTitle, text, std::move(ok), nullptr, true, false); }
-
-void Super::ShowMessageBox(std::string_view title, std::string_view text, Action ok) {
-  ShowBox(title, text, std::move(ok), nullptr, true, false);
+Super::MessageBoxToken Super::ShowMessageBox(std::string_view title, std::string_view text) {
+  return ShowBox(title, text, nullptr, nullptr, false, false);
 }
 
-void Super::ShowMessageBox(std::string_view text, Action ok, Action cancel) {
-  ShowBox(kDefaultTitle, text, std::move(ok), std::move(cancel), true, true);
+Super::MessageBoxToken Super::ShowMessageBox(std::string_view text, Action ok) {
+  return ShowBox(kDefaultTitle, text, std::move(ok), nullptr, true, false);
 }
 
-void Super::ShowMessageBox(std::string_view title, std::string_view text, Action ok, Action cancel) {
-  ShowBox(title, text, std::move(ok), std::move(cancel), true, true);
+Super::MessageBoxToken Super::ShowMessageBox(std::string_view title, std::string_view text, Action ok) {
+  return ShowBox(title, text, std::move(ok), nullptr, true, false);
+}
+
+Super::MessageBoxToken Super::ShowMessageBox(std::string_view text, Action ok, Action cancel) {
+  return ShowBox(kDefaultTitle, text, std::move(ok), std::move(cancel), true, true);
+}
+
+Super::MessageBoxToken Super::ShowMessageBox(std::string_view title, std::string_view text, Action ok, Action cancel) {
+  return ShowBox(title, text, std::move(ok), std::move(cancel), true, true);
 }
 
 void Super::HideMessageBox() {
   if (UIMessageBox* box = PreGameBox("HideMessageBox")) box->Hide();
+}
+
+void Super::HideMessageBox(MessageBoxToken shown) {
+  if (shown == 0 || shown != lastShown_) return;
+  HideMessageBox();
 }
 
 void Super::ShowNetWaiting(std::string_view text) { ShowBox(kDefaultTitle, text, nullptr, nullptr, false, false); }

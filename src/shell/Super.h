@@ -1,6 +1,7 @@
 #pragma once
 
 #include <concepts>
+#include <cstdint>
 #include <functional>
 #include <string_view>
 
@@ -18,23 +19,28 @@ class Super {
   using Action = std::function<void()>;
   static constexpr const char* kDefaultTitle = "Thông báo";
 
+  // Which showing of the message box a show made; 0 when nothing was shown (no canvas).
+  using MessageBoxToken = std::uint64_t;
+
   // The message box; a box with neither button is closed only by HideMessageBox. The flag forms
-  // take a real bool only, so that a text never passes for a flag.
-  static void ShowMessageBox(std::string_view text);
+  // take a real bool only, so that a text never passes for a flag. Each show returns its token.
+  static MessageBoxToken ShowMessageBox(std::string_view text);
   template <std::same_as<bool> Flag>
-  static void ShowMessageBox(std::string_view text, Flag showOK) {
-    ShowBox(kDefaultTitle, text, showOK ? Action(Nothing) : nullptr, nullptr, showOK, false);
+  static MessageBoxToken ShowMessageBox(std::string_view text, Flag showOK) {
+    return ShowBox(kDefaultTitle, text, showOK ? Action(Nothing) : nullptr, nullptr, showOK, false);
   }
-  static void ShowMessageBox(std::string_view title, std::string_view text);
+  static MessageBoxToken ShowMessageBox(std::string_view title, std::string_view text);
   template <std::same_as<bool> Flag>
-  static void ShowMessageBox(std::string_view title, std::string_view text, Flag showOK) {
-    ShowBox(title, text, showOK ? Action(Nothing) : nullptr, nullptr, showOK, false);
+  static MessageBoxToken ShowMessageBox(std::string_view title, std::string_view text, Flag showOK) {
+    return ShowBox(title, text, showOK ? Action(Nothing) : nullptr, nullptr, showOK, false);
   }
-  static void ShowMessageBox(std::string_view text, Action ok);
-  static void ShowMessageBox(std::string_view title, std::string_view text, Action ok);
-  static void ShowMessageBox(std::string_view text, Action ok, Action cancel);
-  static void ShowMessageBox(std::string_view title, std::string_view text, Action ok, Action cancel);
+  static MessageBoxToken ShowMessageBox(std::string_view text, Action ok);
+  static MessageBoxToken ShowMessageBox(std::string_view title, std::string_view text, Action ok);
+  static MessageBoxToken ShowMessageBox(std::string_view text, Action ok, Action cancel);
+  static MessageBoxToken ShowMessageBox(std::string_view title, std::string_view text, Action ok, Action cancel);
   static void HideMessageBox();
+  // Hides the box only while it still shows what that show put up: a box shown since stays.
+  static void HideMessageBox(MessageBoxToken shown);
   static void ShowNetWaiting(std::string_view text);
   static void HideNetWaiting() { HideMessageBox(); }
 
@@ -68,8 +74,10 @@ class Super {
 
  private:
   static void Nothing() {}
-  static void ShowBox(std::string_view title, std::string_view text, Action ok, Action cancel, bool showOK,
-                      bool showCancel);
+  static MessageBoxToken ShowBox(std::string_view title, std::string_view text, Action ok, Action cancel, bool showOK,
+                                 bool showCancel);
+  // The latest show's token. Never reset: a token kept across a reset must not match a later show.
+  static inline MessageBoxToken lastShown_ = 0;
 };
 
 }  // namespace game

@@ -73,6 +73,29 @@ TEST_F(SuperTest, AnActionThatAsksTheNextQuestionKeepsTheBoxUp) {
   EXPECT_TRUE(box.Visible());  // only HideMessageBox closes it
 }
 
+TEST_F(SuperTest, AHideByTokenHidesOnlyTheBoxThatShowGaveLeavingOneShownSince) {
+  Super::MessageBoxToken first = Super::ShowMessageBox("Lỗi", "first");
+  Super::MessageBoxToken second = Super::ShowMessageBox("second", true);
+  EXPECT_NE(first, 0u);
+  EXPECT_NE(first, second);
+  Super::HideMessageBox(first);
+  EXPECT_TRUE(box.Visible());
+  EXPECT_EQ(box.Content, "second");
+  Super::HideMessageBox(0);
+  EXPECT_TRUE(box.Visible());
+  Super::HideMessageBox(second);
+  EXPECT_FALSE(box.Visible());
+
+  // A listener that shows the next box while the first is shown keeps its own box up.
+  box.Shown.Subscribe([](const UIMessageBox& b) {
+    if (b.Content == "asks") Super::ShowMessageBox("answer");
+  });
+  Super::MessageBoxToken asks = Super::ShowMessageBox("asks");
+  Super::HideMessageBox(asks);
+  EXPECT_TRUE(box.Visible());
+  EXPECT_EQ(box.Content, "answer");
+}
+
 TEST_F(SuperTest, TheResidentBoxDrawsWhatItShowsAndItsButtonsAnswerIt) {
   std::vector<std::string> printed;
   box.Shown.Subscribe([&](const UIMessageBox& b) { printed.push_back(b.Content); });
@@ -99,7 +122,7 @@ TEST_F(SuperTest, TheResidentBoxDrawsWhatItShowsAndItsButtonsAnswerIt) {
 TEST(SuperWithoutCanvasTest, TheBoxCallsOnlyLogAnError) {
   engine::TestLoop loop;
   testing::internal::CaptureStderr();
-  Super::ShowMessageBox("t", [] {});
+  EXPECT_EQ(Super::ShowMessageBox("t", [] {}), 0u) << "nothing shown, nothing to hide";
   Super::HideMessageBox();
   std::string log = testing::internal::GetCapturedStderr();
   EXPECT_NE(log.find("Super.ShowMessageBox: the main canvas has no message box"), std::string::npos) << log;

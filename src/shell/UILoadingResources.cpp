@@ -158,6 +158,7 @@ engine::Sequence UILoadingResources::Fetch(Entry entry) {
   std::shared_ptr<SpeedRecord> record;
   std::string failure;
   bool unpacked = false;
+  Super::MessageBoxToken retryMessage = 0;
   for (int attempt = 1;; ++attempt) {
     SetText(UIText_DownloadInfo, fmt::format("Đang tải: {0}.", name));
     RBDownloadManager* manager = RBDownloadManager::Instance();
@@ -191,10 +192,11 @@ engine::Sequence UILoadingResources::Fetch(Entry entry) {
         Fail(kDownloadFailedTitle, fmt::format(kDownloadGaveUp, name, attempt));
         co_return;
       }
-      Super::ShowMessageBox(kDownloadFailedTitle, fmt::format(kDownloadRetry, name, attempt, MaxTriedRedownloadTimes));
+      retryMessage =
+          Super::ShowMessageBox(kDownloadFailedTitle, fmt::format(kDownloadRetry, name, attempt, MaxTriedRedownloadTimes));
       TotalDownloadedBytes = startBytes;
       co_await engine::WaitForSeconds{kRetryWait};
-      Super::HideMessageBox();
+      Super::HideMessageBox(retryMessage);
     } else {
       ShowCurrentProgress(100, 0);
       TotalDownloadedBytes = startBytes + entry.FileSize;
@@ -212,11 +214,12 @@ engine::Sequence UILoadingResources::Fetch(Entry entry) {
         Fail(kDownloadFailedTitle, fmt::format(kUnpackGaveUp, name, attempt));
         co_return;
       }
-      Super::ShowMessageBox(kUnpackFailedTitle, fmt::format(kUnpackRetry, name, attempt, MaxTriedRedownloadTimes));
+      retryMessage =
+          Super::ShowMessageBox(kUnpackFailedTitle, fmt::format(kUnpackRetry, name, attempt, MaxTriedRedownloadTimes));
       TotalDownloadedBytes = startBytes;
       TotalDownloadedFiles = startFiles;
       co_await engine::WaitForSeconds{kRetryWait};
-      Super::HideMessageBox();
+      Super::HideMessageBox(retryMessage);
     }
   }
 }

@@ -239,6 +239,31 @@ TEST_F(DownloadScreen, AnUnpackFailureThenSuccessCountsTheArchiveOnce) {
   EXPECT_EQ(saved.ZipFiles[0].MD5, "unknown");
 }
 
+TEST_F(DownloadScreen, ARetryMessageHidesOnlyItselfLeavingABoxShownDuringItsWait) {
+  struct Case {
+    const char* failure;
+    std::string retry;
+    bool zip;
+  };
+  const Case cases[] = {
+      {"/Android/Resources/Thông báo.txt=500x1", kTitle + std::string("|") + Retry(kNotice, 1), false},
+      {"/Android/Resources/Extra.zip=wrongx1", "Lỗi giải nén|Giải nén Extra.zip bị lỗi. Đang thử tải lại 1/5 lượt.", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.failure);
+    nextSteps = 0;
+    testsupport::DownloadServer server(kRelease, {c.failure});
+    Open(server, c.zip ? List({}, {extraZip}) : List({notice}));
+    ASSERT_TRUE(StepUntil([&] { return Saw(c.retry); }));
+    Super::ShowMessageBox("Thông báo", "Một hộp khác");
+    ASSERT_TRUE(Finished());
+    EXPECT_TRUE(box.Visible()) << "the retry's end leaves the other box up";
+    EXPECT_EQ(box.Content, "Một hộp khác");
+    Super::HideMessageBox();
+    loop.Step();
+  }
+}
+
 TEST_F(DownloadScreen, DeferredArchivesOnlyAreRecordedPendingWithoutADownload) {
   ASSERT_FALSE(mapZip.IsFirstDownload);
   testsupport::DownloadServer server(kRelease);

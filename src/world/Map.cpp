@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 #include <system_error>
+#include <type_traits>
 #include <utility>
 
 #include <fmt/format.h>
@@ -42,6 +43,7 @@ constexpr const char* kDownloading = "Đang tải tài nguyên bản đồ, xin 
 constexpr const char* kReadingParts = "Đang đọc dữ liệu thành phần bản đồ";
 constexpr float kRetryWait = 2;
 constexpr int kMaxDownloads = 6;
+static_assert(std::is_same_v<Super::MessageBoxToken, std::uint64_t>, "Map.h keeps the token as its plain type");
 
 // Whole pixels of a coordinate, truncated toward zero; what no map holds gives 0.
 std::int64_t Trunc(float v) {
@@ -492,11 +494,9 @@ engine::Sequence Map::Download(std::function<void()> completion) {
 }
 
 engine::Sequence Map::ShowRetryMessage(std::string title, std::string text) {
-  Super::ShowMessageBox(title, text);
-  retryMessageShown_ = true;
+  retryMessage_ = Super::ShowMessageBox(title, text);
   co_await engine::WaitForSeconds{kRetryWait};
-  retryMessageShown_ = false;
-  Super::HideMessageBox();
+  Super::HideMessageBox(std::exchange(retryMessage_, 0));
 }
 
 void Map::OnDestroy() {
@@ -505,8 +505,7 @@ void Map::OnDestroy() {
   download_.reset();
   ReleaseDownloadClaim();
   // The sequence that would hide its retry message ends with the view.
-  if (retryMessageShown_) Super::HideMessageBox();
-  retryMessageShown_ = false;
+  Super::HideMessageBox(std::exchange(retryMessage_, 0));
   for (auto& [id, sprite] : ListMapSprites) DestroyPicture(sprite);
   ListMapSprites.clear();
   ListRenderers.clear();

@@ -119,8 +119,9 @@ class Map : public NXBehaviour {
   std::string claimedDownload_;
   // The transfer in flight, cancelled when the view goes.
   std::shared_ptr<Downloader> download_;
-  // A retry message of this view's download is up; the view hides it when it goes.
-  bool retryMessageShown_ = false;
+  // The token (Super::MessageBoxToken) of this view's retry message while it is up, else 0; the
+  // view hides it when it goes, unless another box has replaced it.
+  std::uint64_t retryMessage_ = 0;
 };
 
 }  // namespace game

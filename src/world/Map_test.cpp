@@ -663,6 +663,37 @@ TEST_F(MapDownload, AViewGoneMidDownloadFreesTheMapForTheNextViewAndItsLateEndTo
   }
 }
 
+TEST_F(MapDownload, ARetryMessageHidesOnlyItselfWhenItsWaitEndsOrItsViewGoes) {
+  struct Case {
+    const char* when;
+    bool viewGoes;  // else the wait ends and the next try opens the map
+  };
+  for (const Case& c : {Case{"the wait ends", false}, Case{"the view goes", true}}) {
+    SCOPED_TRACE(c.when);
+    fs::remove_all(Data());
+    finished = 0;
+    boxes.clear();
+    Global::Data->CurrentDownloadingMapName.clear();
+    testsupport::DownloadServer server(served.path(), {std::string(kPath) + "=500x1"});
+    List(server, entry.MD5);
+    Map* map = Open();
+    ASSERT_TRUE(StepUntil([&] { return !boxes.empty(); }));
+    Super::ShowMessageBox("Thông báo", "Một hộp khác");  // shown over the retry message
+    if (c.viewGoes) {
+      engine::Destroy(&map->gameObject());
+      loop.Step();
+    } else {
+      ASSERT_TRUE(Read(map));
+    }
+    loop.Steps(3, 1.f);
+    EXPECT_TRUE(box.Visible()) << "the other box stays";
+    EXPECT_EQ(box.Content, "Một hộp khác");
+    Super::HideMessageBox();
+    if (!c.viewGoes) engine::Destroy(&map->gameObject());
+    loop.Step();
+  }
+}
+
 // ---- the follow loop on the game screen's own scene and leader
 
 // Map 5 is the sample's Nam Phong: 10 x 8 parts of 512 pixels, its pictures in the sample data.
