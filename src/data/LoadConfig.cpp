@@ -17,6 +17,7 @@
 #include "engine/SceneObject.h"
 #include "engine/Sprite.h"
 #include "shell/Global.h"
+#include "shell/MainGame.h"
 #include "shell/RBResourceManager.h"
 #include "shell/ResourceLoader.h"
 #include "shell/Super.h"
@@ -183,7 +184,11 @@ engine::Sequence LoadConfig::InitGameRes() {
           ++c->opened_;
         }
       },
-      [](const std::string&) {
+      [](const std::string& failure) {
+        engine::Log::Error(fmt::format("LoadConfig: {0} cannot be loaded: {1}", kArchiveName, failure));
+        // The box has no button and the load waits here for ever: whatever ends the run ends it
+        // as a failure.
+        MainGame::KeepFatalExitCode();
         Super::ShowMessageBox("Lỗi tải dữ liệu", "Không thể tải dữ liệu từ file Config.rpk. Hãy kiểm tra!");
       });
   while (opened_ < 1) co_await engine::NextFrame{};

@@ -26,6 +26,7 @@
 #include "engine/TestSupport.h"
 #include "engine/testdata/AssetTestSupport.h"
 #include "shell/FirstScene.h"
+#include "shell/MainGame.h"
 #include "shell/RBResourceCrypto.h"
 #include "shell/RBResourceManager.h"
 #include "shell/ResetGameState.h"
@@ -370,6 +371,7 @@ TEST_F(LoadConfigTest, AnUnreachableArchiveShowsTheBoxAndWaits) {
   EXPECT_EQ(box.Title, "Lỗi tải dữ liệu");
   EXPECT_EQ(box.Content, "Không thể tải dữ liệu từ file Config.rpk. Hãy kiểm tra!");
   EXPECT_NE(loop->scene().Find("LoadConfig"), nullptr);
+  EXPECT_EQ(loop->app().exitCode(), MainGame::kFatalExitCode) << "the box has no button: whatever ends the run";
 }
 
 TEST_F(LoadConfigTest, WithoutTheElementPicturesTheLoadStillFinishes) {

@@ -82,7 +82,7 @@ void MainGame::Start() {
     case engine::NetworkReachability::NotReachable:
       Super::ShowMessageBox("Lỗi kết nối",
                             "Trò chơi yêu cầu có kết nối mạng, vui lòng kiểm tra và khởi động lại trò chơi.",
-                            Super::Action(QuitApplication));
+                            Super::Action(QuitAfterFatalError));
       break;
     case engine::NetworkReachability::ReachableViaCarrierDataNetwork:
       Super::ShowMessageBox("Chú ý",
@@ -100,7 +100,17 @@ void MainGame::QuitApplication() {
   if (auto* app = engine::Application::Current()) app->Quit();
 }
 
-void MainGame::FatalBox(const char* text) { Super::ShowMessageBox(kFatalTitle, text, Super::Action(QuitApplication)); }
+void MainGame::QuitAfterFatalError() {
+  if (auto* app = engine::Application::Current()) app->Quit(kFatalExitCode);
+}
+
+void MainGame::KeepFatalExitCode() {
+  if (auto* app = engine::Application::Current()) app->SetExitCode(kFatalExitCode);
+}
+
+void MainGame::FatalBox(const char* text) {
+  Super::ShowMessageBox(kFatalTitle, text, Super::Action(QuitAfterFatalError));
+}
 
 void MainGame::ReadVersionFile() {
   RBDebug::Log("ReadVersionFile");
@@ -185,7 +195,7 @@ void MainGame::ReadUpdateListFileComplete(const ::game::UpdateFiles& local, cons
                                          toDownload.ZipFiles.end());
             StartGame();
           },
-          QuitApplication);
+          QuitAfterFatalError);
     });
   } else {
     StartGame();

@@ -69,6 +69,12 @@ class MainGame : public NXBehaviour {
 
   // Asks the application to end; nothing without one.
   static void QuitApplication();
+  // The process's status after a fatal error box: the start, or the map, could not go on.
+  static constexpr int kFatalExitCode = 1;
+  // The OK of a fatal error box: the application ends with kFatalExitCode.
+  static void QuitAfterFatalError();
+  // A fatal box without a button: whatever quit comes later ends with kFatalExitCode.
+  static void KeepFatalExitCode();
 
   static void Reset();
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <stdexcept>
 #include <thread>
 #include <vector>
@@ -23,6 +24,7 @@
 #include "shell/RBResourceCrypto.h"
 #include "shell/ResetGameState.h"
 #include "shell/Super.h"
+#include "shell/UILoadingResources.h"
 #include "ui/core/CanvasManager.h"
 #include "ui/core/MessageBox/UIMessageBox.h"
 
@@ -287,6 +289,60 @@ UpdateZipFile Zip(int id, const char* name, bool first) {
   z.FileName = name;
   z.IsFirstDownload = first;
   return z;
+}
+
+TEST_F(MainGameTest, AFatalBoxsOKEndsTheRunWithTheFailureStatusAChoiceToLeaveWithNone) {
+  enum class Answer { OK, Cancel, None };
+  struct Case {
+    const char* name;
+    engine::NetworkReachability network;
+    std::function<void(MainGame&, engine::TestLoop&)> fail;
+    Answer answer;
+    int status;
+  };
+  using enum engine::NetworkReachability;
+  auto nothing = [](MainGame&, engine::TestLoop&) {};
+  const Case cases[] = {
+      {"no network", NotReachable, nothing, Answer::OK, MainGame::kFatalExitCode},
+      {"version file", ReachableViaCarrierDataNetwork, [](MainGame& g, auto&) { g.ReadVersionFaild("x"); },
+       Answer::OK, MainGame::kFatalExitCode},
+      {"update list", ReachableViaCarrierDataNetwork, [](MainGame& g, auto&) { g.ReadUpdateListFileFaild("x"); },
+       Answer::OK, MainGame::kFatalExitCode},
+      {"loading picture", ReachableViaCarrierDataNetwork,
+       [](MainGame& g, auto&) { g.DownloadLoadingResourceImageFaild("x"); }, Answer::OK, MainGame::kFatalExitCode},
+      {"resource download given up", ReachableViaCarrierDataNetwork,
+       [](MainGame& g, engine::TestLoop& loop) {
+         UILoadingResources::RegisterTemplates();
+         MainGame::GameInfo = std::make_shared<GameInfo>(Info());
+         UpdateFiles toDownload;
+         toDownload.Files = {File(1, "a.txt")};
+         g.ReadUpdateListFileComplete(UpdateFiles{}, toDownload);
+         ASSERT_TRUE(engine::testsupport::StepUntil(loop, [&] { return loop.scene().Find("UILoadingResources"); }));
+         // The screen's last box has told the player; its OK hands over to the shell.
+         loop.scene().Find("UILoadingResources")->GetComponent<UILoadingResources>()->Faild();
+       },
+       Answer::None, MainGame::kFatalExitCode},
+      {"a new application to fetch", ReachableViaCarrierDataNetwork,
+       [](MainGame& g, auto&) { g.ReadVersionCompleted(Info(), LoadVersionResult::RequireReDownloadApp); },
+       Answer::OK, 0},
+      {"a download declined", ReachableViaCarrierDataNetwork,
+       [](MainGame& g, auto&) { g.ReadVersionCompleted(Info(), LoadVersionResult::RequireDownloadResource); },
+       Answer::Cancel, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    {
+      engine::TestLoop loop(Config(dir, c.network));
+      MainGame* game = AddMainGame(loop);
+      loop.Step();  // the network check
+      c.fail(*game, loop);
+      if (c.answer == Answer::OK) Box().ClickOK();
+      if (c.answer == Answer::Cancel) Box().ClickCancel();
+      EXPECT_TRUE(loop.app().quitRequested());
+      EXPECT_EQ(loop.app().exitCode(), c.status);
+    }
+    ResetGameState();
+  }
 }
 
 TEST_F(Started, AnUpdateListWithNothingToDownloadStartsTheGame) {

@@ -37,8 +37,10 @@ void UILoadingGame::Start() {
   load->OnLoadFinish = [self] {
     if (UILoadingGame* screen = self.get()) screen->OnLoadFinish();
   };
-  // The load has logged the reason; the player is told which archive failed.
+  // The load has logged the reason; the player is told which archive failed. The box has no
+  // button: whatever ends the run ends it as a failure.
   load->OnLoadFailed = [](const std::string&) {
+    MainGame::KeepFatalExitCode();
     Super::ShowMessageBox("Lỗi tải dữ liệu", "Không thể tải dữ liệu từ file Config.rpk. Hãy kiểm tra!");
   };
 }

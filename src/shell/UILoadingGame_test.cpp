@@ -26,6 +26,7 @@
 #include "shell/SampleDataTestSupport.h"
 #include "shell/Super.h"
 #include "ui/core/CanvasManager.h"
+#include "ui/core/MessageBox/UIMessageBox.h"
 #include "ui/login/UILoginGame.h"
 
 #ifndef CLIENT_SAMPLE_DATA
@@ -96,6 +97,20 @@ TEST_F(UILoadingGameTest, ShowsTheVersionAndEachReportOfTheLoadItStarts) {
   EXPECT_EQ(screen->UIText_LoadingText->text(), "Đang đọc bảng kỹ năng");
   EXPECT_EQ(screen->UIText_LoadingPercent->text(), "37%");
   EXPECT_FLOAT_EQ(screen->UISlider_LoadingProgressBar->value(), 0.37f);
+}
+
+TEST_F(UILoadingGameTest, AFailedLoadShowsTheBoxWithoutButtonsAndTheRunEndsAFailure) {
+  Super::ShowLoadingGame();
+  loop.Step();
+  engine::SceneObject* loader = loop.scene().Find("LoadConfig");
+  ASSERT_NE(loader, nullptr);
+  loader->GetComponent<LoadConfig>()->OnLoadFailed("Config.rpk: Assets/Config/Npc.xml: the file is not in the archive");
+  auto& box = *canvas->UIMessageBox;
+  EXPECT_TRUE(box.Visible());
+  EXPECT_EQ(box.Title, "Lỗi tải dữ liệu");
+  EXPECT_EQ(box.Content, "Không thể tải dữ liệu từ file Config.rpk. Hãy kiểm tra!");
+  EXPECT_FALSE(box.ShowButtonOK || box.ShowButtonCancel);
+  EXPECT_EQ(loop.app().exitCode(), MainGame::kFatalExitCode) << "whatever then ends the run";
 }
 
 TEST_F(UILoadingGameTest, TheChainGoesFromTheLoadedDataToTheLoginWindowOverTheLoginScene) {

@@ -359,7 +359,7 @@ void Map::Report(int percent, const std::string& text) {
 }
 
 void Map::Fatal(const std::string& title, const std::string& text) {
-  Super::ShowMessageBox(title, text, Super::Action(MainGame::QuitApplication));
+  Super::ShowMessageBox(title, text, Super::Action(MainGame::QuitAfterFatalError));
 }
 
 void Map::StartDownload(const Config::Map& record, std::function<void()> completion) {

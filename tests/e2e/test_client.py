@@ -12,6 +12,7 @@ import os
 import queue
 import re
 import signal
+import socket
 import subprocess
 import tempfile
 import threading
@@ -232,6 +233,25 @@ class ConsoleTest(ClientTest):
         self.assertEqual(client.process.wait(timeout=STEP), 3, client.transcript())
         # The answer queued behind it was never played.
         self.assertNotIn("[LOG] ReadVersionFile", client.output, client.transcript())
+
+
+    def test_an_unreachable_download_server_ends_the_start_in_its_fatal_box_and_a_failure_status(self):
+        # A bound socket that does not listen refuses every connection.
+        closed = socket.socket()
+        self.addCleanup(closed.close)
+        closed.bind(("127.0.0.1", 0))
+        unreachable = f"http://127.0.0.1:{closed.getsockname()[1]}/"
+        self.settings(defaultDownloadUrl=unreachable, defaultCdnUrl=unreachable)
+        client = self.start()
+        while (event := client.next_event("the fatal box"))[0] != "box":
+            pass
+        self.assertEqual(event[1], "Lỗi nghiêm trọng", client.transcript())
+        self.assertTrue(event[2].startswith("Không tìm thấy File quy định phiên bản trò chơi"), client.transcript())
+        self.assertEqual(event[3:], (True, False), client.transcript())
+        cause = f"GET {unreachable}Android/Version.xml failed: "
+        self.assertTrue(any(cause in line for line in client.output), client.transcript())
+        client.send("ok\n")
+        self.assertEqual(client.process.wait(timeout=STEP), 1, client.transcript())
 
 
 class WalkTest(ClientTest):
