@@ -18,6 +18,7 @@
 #include "engine/Sprite.h"
 #include "shell/Global.h"
 #include "shell/MainGame.h"
+#include "shell/RBResourceChecker.h"
 #include "shell/RBResourceManager.h"
 #include "shell/ResourceLoader.h"
 #include "shell/Super.h"
@@ -165,9 +166,13 @@ void LoadConfig::ReadArchive(const engine::Archive& archive, void (*load)(const 
 engine::Sequence LoadConfig::KeepArchive(std::string name) {
   RBResourceManager& cache = Cache();
   co_await cache.LoadArchiveAsync(name, RBResourceCacheType::CachedPermenently);
-  // Missing sounds or pictures cost the game its looks, not its data: logged, not fatal.
-  if (RBResourceManager* now = RBResourceManager::Instance(); !now || !now->HasBundle(name))
+  // Missing sounds or pictures cost the game its looks, not its data: logged, not fatal. One that
+  // is there but does not open is fetched again by the next start.
+  if (RBResourceManager* now = RBResourceManager::Instance(); !now || !now->HasBundle(name)) {
     engine::Log::Error(fmt::format("LoadConfig: the resident archive {0} could not be loaded", name));
+    const std::string dataName = "Data/" + name;
+    if (now && RBResourceChecker::IsDataFilePresent(dataName)) RBResourceChecker::MarkForDownloadAgain(dataName);
+  }
 }
 
 engine::Sequence LoadConfig::InitGameRes() {
@@ -187,7 +192,8 @@ engine::Sequence LoadConfig::InitGameRes() {
       [](const std::string& failure) {
         engine::Log::Error(fmt::format("LoadConfig: {0} cannot be loaded: {1}", kArchiveName, failure));
         // The box has no button and the load waits here for ever: whatever ends the run ends it
-        // as a failure.
+        // as a failure, and the next start downloads the archive again.
+        RBResourceChecker::MarkForDownloadAgain(fmt::format("Data/{0}", kArchiveName));
         MainGame::KeepFatalExitCode();
         Super::ShowMessageBox("Lỗi tải dữ liệu", "Không thể tải dữ liệu từ file Config.rpk. Hãy kiểm tra!");
       });

@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,11 +24,14 @@
 #include "data/testdata/LoaderDigest.h"
 #include "engine/Archive.h"
 #include "engine/Log.h"
+#include "engine/Settings.h"
 #include "engine/TestLoop.h"
 #include "engine/TestSupport.h"
 #include "engine/testdata/AssetTestSupport.h"
+#include "shell/DownloadResource.h"
 #include "shell/FirstScene.h"
 #include "shell/MainGame.h"
+#include "shell/RBResourceChecker.h"
 #include "shell/RBResourceCrypto.h"
 #include "shell/RBResourceManager.h"
 #include "shell/ResetGameState.h"
@@ -372,6 +377,116 @@ TEST_F(LoadConfigTest, AnUnreachableArchiveShowsTheBoxAndWaits) {
   EXPECT_EQ(box.Content, "Không thể tải dữ liệu từ file Config.rpk. Hãy kiểm tra!");
   EXPECT_NE(loop->scene().Find("LoadConfig"), nullptr);
   EXPECT_EQ(loop->app().exitCode(), MainGame::kFatalExitCode) << "the box has no button: whatever ends the run";
+}
+
+// The configuration archive overwritten on the device: the box stays as it was, the run ends as a
+// failure, and the next start's update check lists again what brings the archive.
+TEST_F(LoadConfigTest, ADamagedArchiveIsListedForTheNextStartToDownloadAgain) {
+  const std::string notice = R"(<File ID="1" FileSize="3" Name="Thông báo.txt" IsEncryption="False" MD5="n" />)";
+  const std::string config = R"(<File ID="2" FileSize="3" Name="Data/Config.rpk" IsEncryption="False" MD5="c" />)";
+  const std::string zips =
+      R"(<Zip ID="1" FileSize="9" Name="SampleData.zip" Flag="0" IsMap="False" IsFistDownload="True" MD5="s" />)"
+      R"(<Zip ID="2" FileSize="9" Name="Data/Resources/Map/BacSon.zip" Flag="1" IsMap="True" IsFistDownload="True" )"
+      R"(MD5="m" />)"
+      R"(<Zip ID="3" FileSize="9" Name="Later.zip" Flag="0" IsMap="False" IsFistDownload="False" MD5="l" />)";
+  struct Case {
+    const char* name;
+    std::string list;  // the server's, downloaded whole before: the local list is the same
+    std::vector<std::string> again;
+  };
+  const Case cases[] = {
+      {"a plain file brings it", notice + config + zips, {"Data/Config.rpk"}},
+      // The packed updates of the first start that are not maps may each hold it.
+      {"packed updates bring it", notice + zips, {"SampleData.zip"}},
+  };
+  engine::Settings::Instance().LoadTexts(R"({"downloadFolderIPhone": "IOS", "downloadFolderOther": "Android"})");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string list = "<UpdateList>" + c.list + "</UpdateList>";
+    engine::TempFolder server("server");
+    fs::create_directories(server / "Android");
+    std::ofstream(server / "Android/UpdateList.xml") << list;
+    pugi::xml_document doc;
+    ASSERT_TRUE(doc.load_string(list.c_str()));
+    MainGame::GameInfo = std::make_shared<GameInfo>();
+    MainGame::GameInfo->URL = "file://" + (server.path() / "").string();
+    MainGame::GameInfo->FileUpdateURL = "UpdateList.xml";
+    MainGame::UpdateFiles = std::make_shared<UpdateFiles>(UpdateFiles::Parse(doc.document_element()));
+    fs::create_directories(dir / "persistent/Data");
+    std::ofstream(dir / "persistent/Data/Config.rpk") << "overwritten";  // over the downloaded copy
+
+    Run(CLIENT_SAMPLE_DATA, true, 200);
+    UIMessageBox& box = *CanvasManager::Instance()->UIMessageBox;
+    EXPECT_TRUE(box.Visible());
+    EXPECT_EQ(box.Content, "Không thể tải dữ liệu từ file Config.rpk. Hãy kiểm tra!");
+    EXPECT_FALSE(box.ShowButtonOK || box.ShowButtonCancel);
+    EXPECT_EQ(loop->app().exitCode(), MainGame::kFatalExitCode) << "whatever ends the run ends a failure";
+    std::string errors;
+    for (const auto& file : fs::directory_iterator(dir / "persistent/log"))
+      if (file.path().filename().string().starts_with("Error_")) errors += engine::ReadWholeFile(file.path());
+    const std::string cause = "LoadConfig: Config.rpk cannot be loaded: ";
+    const std::size_t at = errors.find(cause);
+    ASSERT_NE(at, std::string::npos) << errors;
+    const std::string line = errors.substr(at, errors.find('\n', at) - at);
+    EXPECT_NE(line.find("cannot be opened: "), std::string::npos) << line;
+    EXPECT_FALSE(line.ends_with(": ")) << "the reason is named: " << line;
+
+    // The next start compares its saved list with the server's.
+    loop.reset();
+    engine::ApplicationConfig next;
+    next.persistentDataPath = dir / "persistent";
+    engine::TestLoop start(next);
+    std::optional<UpdateFiles> toDownload;
+    auto* reader = start.scene().CreateObject("DownloadResource")->AddComponent<DownloadResource>();
+    reader->Done = [&](const UpdateFiles&, const UpdateFiles& listed) { toDownload = listed; };
+    ASSERT_TRUE(StepUntil(start, [&] { return toDownload.has_value(); }));
+    std::vector<std::string> again;
+    for (const auto& f : toDownload->Files) again.push_back(f.FileName);
+    for (const auto& z : toDownload->ZipFiles) again.push_back(z.FileName);
+    EXPECT_EQ(again, c.again);
+    fs::remove_all(dir / "persistent");
+    ResetGameState();
+    RBResourceCrypto::SetKey(SampleKey());
+  }
+  engine::Settings::Instance().Reset();
+}
+
+TEST_F(LoadConfigTest, AResidentArchiveThereButDamagedIsListedForTheNextStartAMissingOneIsNot) {
+  const std::string name = "Data/Resources/Item/MapSprite.rpk";
+  struct Case {
+    const char* name;
+    bool damaged;  // else missing from both folders
+    std::string md5;
+  };
+  for (const Case& c : {Case{"damaged", true, RBResourceChecker::kDownloadAgain}, Case{"missing", false, "s"}}) {
+    SCOPED_TRACE(c.name);
+    fs::path builtIn = dir / "builtin";
+    fs::copy(CLIENT_SAMPLE_DATA, builtIn, fs::copy_options::recursive);
+    if (c.damaged) {
+      fs::create_directories((dir / "persistent" / name).parent_path());
+      std::ofstream(dir / "persistent" / name) << "overwritten";
+    } else {
+      fs::remove(builtIn / name);
+    }
+    UpdateZipFile sample;
+    sample.ID = 1;
+    sample.FileName = "SampleData.zip";
+    sample.IsFirstDownload = true;
+    sample.MD5 = "s";
+    MainGame::GameInfo = std::make_shared<GameInfo>();
+    MainGame::GameInfo->FileUpdateURL = "UpdateList.xml";
+    MainGame::UpdateFiles = std::make_shared<UpdateFiles>();
+    MainGame::UpdateFiles->ZipFiles.push_back(sample);
+    Run(builtIn);
+    EXPECT_EQ(failure, "");
+    EXPECT_EQ(loop->scene().Find("LoadConfig"), nullptr) << "the load finishes without it";
+    EXPECT_EQ(MainGame::UpdateFiles->ZipFiles.at(0).MD5, c.md5);
+    loop.reset();
+    fs::remove_all(dir / "persistent");
+    fs::remove_all(builtIn);
+    ResetGameState();
+    RBResourceCrypto::SetKey(SampleKey());
+  }
 }
 
 TEST_F(LoadConfigTest, WithoutTheElementPicturesTheLoadStillFinishes) {

@@ -1,7 +1,9 @@
 #include "shell/RBResourceChecker.h"
 
+#include <filesystem>
 #include <memory>
 #include <string>
+#include <system_error>
 
 #include <fmt/format.h>
 #include <unicode/regex.h>
@@ -9,6 +11,8 @@
 
 #include "data/Loader.h"
 #include "data/MapRecords.h"
+#include "engine/Application.h"
+#include "engine/Log.h"
 #include "shell/Global.h"
 #include "shell/MainGame.h"
 #include "shell/Utf8Text.h"
@@ -44,6 +48,39 @@ std::vector<UpdateZipFile> RBResourceChecker::GetListMissingMapResources() {
       if (zip.IsMap && !IsMapResExist(zip.Flag)) missing.push_back(zip);
   }
   return missing;
+}
+
+bool RBResourceChecker::IsDataFilePresent(const std::string& dataName) {
+  auto* app = engine::Application::Current();
+  if (!app) return false;
+  std::error_code ec;
+  return std::filesystem::is_regular_file(app->persistentDataPath() / dataName, ec) ||
+         std::filesystem::is_regular_file(app->builtInDataPath() / dataName, ec);
+}
+
+int RBResourceChecker::MarkForDownloadAgain(const std::string& dataName) {
+  const std::shared_ptr<UpdateFiles> list = MainGame::UpdateFiles;
+  int count = 0;
+  std::string names;
+  auto mark = [&](auto& entry) {
+    entry.MD5 = kDownloadAgain;
+    names += (count++ ? ", " : "") + entry.FileName;
+  };
+  if (list) {
+    for (UpdateFile& file : list->Files)
+      if (file.FileName == dataName) mark(file);
+    if (count == 0) {
+      for (UpdateZipFile& zip : list->ZipFiles)
+        if (zip.IsFirstDownload && !zip.IsMap) mark(zip);
+    }
+  }
+  if (count == 0) {
+    engine::Log::Warning(dataName + " cannot be used and no entry of the local update list brings it");
+    return 0;
+  }
+  MainGame::ExportUpdateList();
+  engine::Log::Warning(dataName + " cannot be used: the next start downloads again " + names);
+  return count;
 }
 
 }  // namespace game
