@@ -87,6 +87,7 @@ struct FirstAsset {
   bool done = false;
   std::shared_ptr<engine::Asset> asset;
   std::string failure;
+  bool opened = false;  // the archive opened, whatever it held
 };
 
 // Opens the plain archive, takes the first sub-asset of `name` of the kind, closes the archive
@@ -98,7 +99,7 @@ void LoadFirstAsset(const std::string& address, std::string name, engine::AssetK
       [name, kind, done](std::shared_ptr<engine::Archive> archive) {
         archive->LoadAssetWithSubAssetsAsync(
             name, kind, [archive, name, done](std::vector<std::shared_ptr<engine::Asset>> assets) {
-              FirstAsset got{true, assets.empty() ? nullptr : assets.front(), {}};
+              FirstAsset got{true, assets.empty() ? nullptr : assets.front(), {}, true};
               if (!got.asset) got.failure = "it holds no " + name;
               archive->Unload(false);
               done(std::move(got));
@@ -337,6 +338,28 @@ void Map::LoadPart(std::int64_t id, std::size_t cell, std::function<void(std::in
     auto sprite = std::dynamic_pointer_cast<engine::Sprite>(got.asset);
     if (!sprite && !got.failure.empty()) engine::Log::Error("Map part " + address + " not read: " + got.failure);
     map->PartLoaded(id, std::move(sprite));
+    if (!got.opened) map->FetchAgainIfDamaged(id);
+  });
+}
+
+void Map::FetchAgainIfDamaged(std::int64_t id) {
+  // A missing part stays missing; one that is there but does not open was damaged on the device.
+  const std::string part = fmt::format("Data/{0}/{1}.rpk", record_.ImageFolder, id);
+  if (fetchedAgain_ || !RBResourceChecker::IsDataFilePresent(part)) return;
+  // Only a map the local list names can be fetched; the others keep the cell empty.
+  if (!FindZip(MainGame::UpdateFiles, MapArchiveName(record_))) return;
+  fetchedAgain_ = true;
+  engine::Log::Warning(fmt::format("Map part {0} is damaged: the map's archive {1} is fetched again", part,
+                                   MapArchiveName(record_)));
+  totalTriedDownloadTimes = 0;
+  engine::Handle<Map> self(this);
+  StartDownload(record_, [self] {
+    Map* map = self.get();
+    if (!map) return;
+    // Every cell laid out again: the cached parts at once, the damaged ones read from the new files.
+    GSprite* leader = Leader();
+    map->LastLeaderLayerID = 0;
+    map->DoFollowLeaderLogic(leader ? leader->PositionInVector2() : map->LeaderPosition, nullptr);
   });
 }
 

@@ -103,6 +103,9 @@ class Map : public NXBehaviour {
   void Show(std::size_t cell, const std::shared_ptr<engine::Sprite>& sprite);
   void LoadPart(std::int64_t id, std::size_t cell, std::function<void(std::int64_t)> progress);
   void PartLoaded(std::int64_t id, std::shared_ptr<engine::Sprite> sprite);
+  // A part archive that did not open: when its file is there, the map's archive is downloaded
+  // again, once per view, and the cells are laid out anew.
+  void FetchAgainIfDamaged(std::int64_t id);
   void Report(int percent, const std::string& text);
   void Fatal(const std::string& title, const std::string& text);
   // Whether the map's archive was fetched (or is not listed for later) and its files are present.
@@ -122,6 +125,8 @@ class Map : public NXBehaviour {
   // The token (Super::MessageBoxToken) of this view's retry message while it is up, else 0; the
   // view hides it when it goes, unless another box has replaced it.
   std::uint64_t retryMessage_ = 0;
+  // A damaged part has had the map's archive fetched again.
+  bool fetchedAgain_ = false;
 };
 
 }  // namespace game

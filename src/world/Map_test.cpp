@@ -663,6 +663,44 @@ TEST_F(MapDownload, AViewGoneMidDownloadFreesTheMapForTheNextViewAndItsLateEndTo
   }
 }
 
+TEST_F(MapDownload, ADamagedPartHasTheMapFetchedAgainAndItsCellFilledAMissingOneDoesNot) {
+  struct Case {
+    const char* name;
+    std::function<void(const fs::path&)> spoil;
+    int requests;
+    std::vector<std::string> shown;
+  };
+  const Case cases[] = {
+      {"damaged", [](const fs::path& p) { engine::AtomicWriteFile(p, "not an archive"); }, 1, kAroundPart6},
+      {"missing", [](const fs::path& p) { fs::remove(p); }, 0, {"5", "9", "6", "", "7", "11"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(Data());
+    finished = 0;
+    testsupport::DownloadServer server(served.path());
+    List(server, entry.MD5);
+    MainGame::UpdateFiles->ZipFiles.at(0).MD5 = entry.MD5;  // fetched before
+    WriteTinyMap(Data());
+    c.spoil(Data() / kImageFolder / "10.rpk");
+    const int before = Lines("Error", "10.rpk not read: ");
+    Map* map = Open();
+    ASSERT_TRUE(Read(map));
+    ASSERT_TRUE(StepUntil([&] { return Global::Data->CurrentDownloadingMapName.empty() && map->loadingParts() == 0; }));
+    engine::testsupport::StepUntil(loop, [] { return false; }, std::chrono::milliseconds(300));
+    EXPECT_EQ(server.RequestsFor(kPath), c.requests);
+    EXPECT_EQ(Shown(*map), c.shown);
+    EXPECT_EQ(Lines("Error", "10.rpk not read: ") - before, 1);
+    std::istringstream errors(log.Text("Error"));
+    for (std::string line; std::getline(errors, line);) {
+      if (line.find("10.rpk not read: ") == std::string::npos) continue;
+      EXPECT_FALSE(line.ends_with(": ")) << line;
+    }
+    engine::Destroy(&map->gameObject());
+    loop.Step();
+  }
+}
+
 TEST_F(MapDownload, ARetryMessageHidesOnlyItselfWhenItsWaitEndsOrItsViewGoes) {
   struct Case {
     const char* when;
