@@ -341,6 +341,17 @@ class PlayWalk(ClientTest):
             items.append(line)
         return windows, items
 
+    def draw_list(self, client):
+        """Asks for a draw list in the game screen: its lines, one per item."""
+        client.send("draw\n")
+        deadline = time.monotonic() + STEP
+        while client.next_line(deadline, "a draw list") != "[draw list]":
+            pass
+        items = []
+        while (line := client.next_line(deadline, "the end of the draw list")) != "[end of draw list]":
+            items.append(line)
+        return items
+
     def check_no_secret(self, client):
         output = "\n".join(client.output)
         stored = b"".join(p.read_bytes() for p in self.persistent.rglob("*") if p.is_file())
@@ -526,14 +537,7 @@ class DisconnectWalkTest(PlayWalk):
         return result
 
     def drawn(self, client):
-        client.send("draw\n")
-        deadline = time.monotonic() + STEP
-        while client.next_line(deadline, "the draw list") != "[draw list]":
-            pass
-        items = []
-        while (line := client.next_line(deadline, "the end of the draw list")) != "[end of draw list]":
-            items.append(line.split(" | ")[1])
-        return items
+        return [line.split(" | ")[1] for line in self.draw_list(client)]
 
     def test_a_connection_the_server_closes_in_the_game_shows_the_notice_whose_reconnect_plays_again(self):
         client, _, _ = self.walk_to_the_map()
@@ -593,14 +597,7 @@ class LeaderWalkTest(PlayWalk):
         return float(x), float(y)
 
     def draw(self, client):
-        client.send("draw\n")
-        deadline = time.monotonic() + STEP
-        while client.next_line(deadline, "a draw list") != "[draw list]":
-            pass
-        items = []
-        while (line := client.next_line(deadline, "the end of the draw list")) != "[end of draw list]":
-            items.append(line)
-        return self.leader_at(client, items)
+        return self.leader_at(client, self.draw_list(client))
 
     def test_the_held_stick_walks_the_leader_by_its_speed_and_a_tap_walks_it_there(self):
         client, _, _ = self.walk_to_the_map()
