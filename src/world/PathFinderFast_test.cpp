@@ -198,8 +198,13 @@ TEST(PathFinderFastTest, OnTheLargestMapShortSearchesTouchOnlyWhatTheyReach) {
     EXPECT_LT(finder->CloseNodeCounter(), 2000) << q.s.X << "," << q.s.Y;
   }
   const std::size_t grown = ResidentBytes() - std::min(before, ResidentBytes());
-  // All records of the map would be 16.7 million of them.
+  // All records of the map would be 16.7 million of them. The thread sanitizer's allocator writes
+  // every page of a calloc, so memory says nothing there.
+#if !defined(CLIENT_THREAD_SANITIZER)
   EXPECT_LT(grown, std::size_t{32} << 20) << "resident memory grew by " << grown << " bytes";
+#else
+  (void)grown;
+#endif
 
   for (std::size_t i = 0; i < std::size(queries); ++i) {
     const Query& q = queries[i];
