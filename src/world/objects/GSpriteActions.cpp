@@ -57,6 +57,16 @@ constexpr KE_STATE kLogicBlocks[] = {KE_STATE::emSTATE_HURT,    KE_STATE::emSTAT
                                      KE_STATE::emSTATE_FREEZE,  KE_STATE::emSTATE_CONFUSE,
                                      KE_STATE::emSTATE_KNOCK,   KE_STATE::emSTATE_DRAG, KE_STATE::emSTATE_FLOAT};
 
+// The one-hit actions: the attack or cast speed times them, a short one takes 0.2 s.
+void DoStrike(GSprite& sprite, KE_NPC_DOING doing, bool byAttackSpeed, bool isShort) {
+  if (sprite.IsDeath) return;
+  double duration =
+      isShort ? 0.2
+              : RBGlobal::AttackSpeedToFrameDuration(byAttackSpeed ? sprite.AttackSpeed() : sprite.CastSpeed()) - 0.1;
+  sprite.ClearActions();
+  sprite.AddAction(doing, duration, nullptr, nullptr, -1);
+}
+
 }  // namespace
 
 bool GSprite::QueueActionInfo::IsCompleted() const {
@@ -195,27 +205,13 @@ void GSprite::DoRun() {
 }
 
 void GSprite::DoNormalAttack(bool byAttackSpeed, bool isShort) {
-  if (IsDeath) return;
-  double duration =
-      isShort ? 0.2 : RBGlobal::AttackSpeedToFrameDuration(byAttackSpeed ? AttackSpeed() : CastSpeed()) - 0.1;
-  ClearActions();
-  AddAction(KE_NPC_DOING::do_attack, duration, nullptr, nullptr, -1);
+  DoStrike(*this, KE_NPC_DOING::do_attack, byAttackSpeed, isShort);
 }
-
 void GSprite::DoSpecialAttack(bool byAttackSpeed, bool isShort) {
-  if (IsDeath) return;
-  double duration =
-      isShort ? 0.2 : RBGlobal::AttackSpeedToFrameDuration(byAttackSpeed ? AttackSpeed() : CastSpeed()) - 0.1;
-  ClearActions();
-  AddAction(KE_NPC_DOING::do_rushattack, duration, nullptr, nullptr, -1);
+  DoStrike(*this, KE_NPC_DOING::do_rushattack, byAttackSpeed, isShort);
 }
-
 void GSprite::DoMagic(bool byAttackSpeed, bool isShort) {
-  if (IsDeath) return;
-  double duration =
-      isShort ? 0.2 : RBGlobal::AttackSpeedToFrameDuration(byAttackSpeed ? AttackSpeed() : CastSpeed()) - 0.1;
-  ClearActions();
-  AddAction(KE_NPC_DOING::do_magic, duration, nullptr, nullptr, -1);
+  DoStrike(*this, KE_NPC_DOING::do_magic, byAttackSpeed, isShort);
 }
 
 void GSprite::DoAttackMultipleTimes(int times) {
