@@ -1,5 +1,6 @@
 #include <cmath>
 #include <memory>
+#include <optional>
 
 #include "data/ActionSets.h"
 #include "net/proto/TeamRecords.pb.h"
@@ -81,6 +82,37 @@ bool IsBot(const GSprite& sprite) {
 }
 bool IsDynamicNPC(const GSprite& sprite) { return sprite.MonsterData && sprite.MonsterData->monstertype() == kDynamicNPC; }
 
+// What IsEnemy and CanAttack judge alike, before each applies its own rule: a settled answer, or
+// the leader's record and, for another player, theirs.
+struct Standing {
+  Subject subject;
+  std::shared_ptr<RoleData> me;
+  std::shared_ptr<RoleData> them;  // null: not another player
+  std::optional<bool> settled;
+};
+
+Standing Judge(const GSprite& target) {
+  Standing standing{Resolve(target), nullptr, nullptr, std::nullopt};
+  const Subject& s = standing.subject;
+  if (s.kind == Subject::Kind::MissingCarriage) {
+    standing.settled = true;
+  } else if (s.kind != Subject::Kind::Object || !(standing.me = GData::RoleData())) {
+    standing.settled = false;
+  } else if ((standing.them = OtherPlayer(*s.sprite))) {
+    const RoleData &me = *standing.me, &them = *standing.them;
+    if (Protected(me, them) || !MapAllowsPK()) {
+      standing.settled = false;
+    } else if (InFightWith(s.sprite->RoleID)) {
+      standing.settled = true;
+    } else if (BothCustom(me, them)) {
+      standing.settled = OtherCamps(me, them);
+    } else if (Mates(*s.sprite)) {
+      standing.settled = false;
+    }
+  }
+  return standing;
+}
+
 // Cached colour: parsed while it is still white.
 engine::Color CachedColor(engine::Color& cache, const char* html) {
   const float d = (cache.r - 1) * (cache.r - 1) + (cache.g - 1) * (cache.g - 1) + (cache.b - 1) * (cache.b - 1) +
@@ -125,43 +157,29 @@ bool RBGlobal::IsGuildMate(const GSprite& target) {
 
 bool RBGlobal::IsEnemy(const GSprite& target) {
   if (OnSafeCell(target) || IsBot(target)) return false;
-  Subject s = Resolve(target);
-  if (s.kind == Subject::Kind::MissingCarriage) return true;
-  if (s.kind != Subject::Kind::Object) return false;
-  std::shared_ptr<RoleData> me = GData::RoleData();
-  if (!me) return false;
-  if (std::shared_ptr<RoleData> them = OtherPlayer(*s.sprite)) {
-    if (Protected(*me, *them) || !MapAllowsPK()) return false;
-    if (InFightWith(s.sprite->RoleID)) return true;
-    if (BothCustom(*me, *them)) return OtherCamps(*me, *them);
-    if (Mates(*s.sprite)) return false;
-    const PKMode mine = Mode(*me), theirs = Mode(*them);
+  const Standing standing = Judge(target);
+  if (standing.settled) return *standing.settled;
+  const RoleData& me = *standing.me;
+  if (const RoleData* them = standing.them.get()) {
+    const PKMode mine = Mode(me), theirs = Mode(*them);
     if (mine == PKMode::All || theirs == PKMode::All) return true;
-    if (mine == PKMode::Server || theirs == PKMode::Server) return me->zoneid() != them->zoneid();
+    if (mine == PKMode::Server || theirs == PKMode::Server) return me.zoneid() != them->zoneid();
     if (TeamOrGuild(mine) && TeamOrGuild(theirs)) return true;
     if (mine != PKMode::Moral && theirs != PKMode::Moral) return false;
-    return (mine == PKMode::Moral && them->pkvalue() > 0) || (theirs == PKMode::Moral && me->pkvalue() > 0);
+    return (mine == PKMode::Moral && them->pkvalue() > 0) || (theirs == PKMode::Moral && me.pkvalue() > 0);
   }
-  const std::int32_t camp = s.sprite->Camp();
-  if (camp == -1 || IsDynamicNPC(*s.sprite)) return false;
-  return me->camp() != camp;
+  const GSprite& sprite = *standing.subject.sprite;
+  const std::int32_t camp = sprite.Camp();
+  if (camp == -1 || IsDynamicNPC(sprite)) return false;
+  return me.camp() != camp;
 }
 
 bool RBGlobal::CanAttack(const GSprite& sprite) {
   if (OnSafeCell(sprite) || !IsEnemy(sprite)) return false;
-  Subject s = Resolve(sprite);
-  if (s.kind == Subject::Kind::MissingCarriage) return true;
-  if (s.kind != Subject::Kind::Object) return false;
-  std::shared_ptr<RoleData> me = GData::RoleData();
-  if (!me) return false;
-  if (std::shared_ptr<RoleData> them = OtherPlayer(*s.sprite)) {
-    if (Protected(*me, *them) || !MapAllowsPK()) return false;
-    if (InFightWith(s.sprite->RoleID)) return true;
-    if (BothCustom(*me, *them)) return OtherCamps(*me, *them);
-    if (Mates(*s.sprite)) return false;
-    return Mode(*me) != PKMode::Peace;
-  }
-  return s.sprite->Camp() != -1 && !IsDynamicNPC(*s.sprite);
+  const Standing standing = Judge(sprite);
+  if (standing.settled) return *standing.settled;
+  if (standing.them) return Mode(*standing.me) != PKMode::Peace;
+  return standing.subject.sprite->Camp() != -1 && !IsDynamicNPC(*standing.subject.sprite);
 }
 
 bool RBGlobal::IsDangerous(const GSprite& target) {
