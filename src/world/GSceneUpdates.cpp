@@ -2,7 +2,7 @@
 // appearance, PK and stall names, the state of a freshly shown object and NPC quest marks.
 
 #include <cmath>
-
+#include <optional>
 
 #include "autoplay/RBLeaderMovingManager.h"
 #include "autoplay/RBStoryBoard.h"
@@ -54,6 +54,73 @@ void ApplyBody(Character& view, const RoleData& role, const std::map<KE_EQUIP_PO
   view.ChangeMantle(WornID(worn, KE_EQUIP_POSITION::emEQUIPPOS_MANTLE));
   view.Data.set_isriding(role.isriding());
   view.ChangeHorse(WornID(worn, KE_EQUIP_POSITION::emEQUIPPOS_HORSE));
+}
+
+// What a life update brings. A full one (with the maxima) reaches bots and companions too and
+// redraws the bars in any case; a bare one redraws only living bars, another object's only when
+// its life changed.
+struct LifeUpdate {
+  struct Maxima {
+    std::int64_t hp = 0;
+    int mp = 0;
+    int stamina = 0;
+  };
+  std::int64_t hp = 0;
+  int mp = 0;
+  int stamina = 0;
+  std::optional<Maxima> max;
+};
+
+// The first record of another object that has the id; others than players' and monsters' only
+// with a full update.
+void WriteOtherLife(std::int64_t roleID, const LifeUpdate& update) {
+  const LifeUpdate::Maxima* max = update.max ? &*update.max : nullptr;
+  if (auto role = Entry(Global::Data->OtherRoles, roleID)) {
+    if (max) role->set_maxhp(max->hp);
+    role->set_currenthp(update.hp);
+  } else if (auto monster = Entry(Global::Data->SystemMonsters, roleID)) {
+    if (max) monster->set_maxhp(max->hp);
+    monster->set_hp(update.hp);
+  } else if (!max) {
+    return;
+  } else if (auto bot = Entry(Global::Data->Bots, roleID)) {
+    bot->set_maxhp(max->hp);
+    bot->set_currenthp(update.hp);
+  } else if (auto pet = Entry(Global::Data->SystemPets, roleID)) {
+    pet->set_maxhp(max->hp);
+    pet->set_hp(update.hp);
+  }
+}
+
+// The leader's record and its bars, or another object's record and its life bar.
+void UpdateLife(GScene& scene, std::int64_t roleID, bool isLeader, const LifeUpdate& update) {
+  if (!scene.EnableChangMap) return;
+  RBDebug::Guarded([&] {
+    const bool full = update.max.has_value();
+    if (isLeader) {
+      RoleData& role = *GData::RoleData();
+      if (full) {
+        role.set_maxhp(update.max->hp);
+        role.set_maxmp(update.max->mp);
+        role.set_maxstamina(update.max->stamina);
+      }
+      role.set_currenthp(update.hp);
+      role.set_currentmp(update.mp);
+      role.set_currentstamina(update.stamina);
+      if (scene.Leader && (full || scene.Leader->HP() > 0)) {
+        scene.RefreshSpriteLife(*scene.Leader);
+        scene.RefreshLeaderMagic();
+      }
+      return;
+    }
+    std::shared_ptr<GSprite> sprite = scene.FindSprite(roleID);
+    // The records are shared with the sprite: read the life before it is overwritten.
+    const std::int64_t before = sprite ? sprite->HP() : 0;
+    WriteOtherLife(roleID, update);
+    if (sprite && !sprite->IsDeath && (full || (sprite->HP() > 0 && before != update.hp))) {
+      scene.RefreshSpriteLife(*sprite);
+    }
+  });
 }
 
 }  // namespace
@@ -189,65 +256,12 @@ void GScene::ServerRealiveTest(std::int64_t roleID, int x, int y, int direction,
 }
 
 void GScene::ServerRealife(std::int64_t roleID, int, int, int, std::int64_t hp, int mp, int stamina) {
-  if (!EnableChangMap) return;
-  RBDebug::Guarded([&] {
-    if (IsLeaderID(roleID)) {
-      std::shared_ptr<RoleData> role = GData::RoleData();
-      role->set_currenthp(hp);
-      role->set_currentmp(mp);
-      role->set_currentstamina(stamina);
-      if (Leader && Leader->HP() > 0) {
-        RefreshSpriteLife(*Leader);
-        RefreshLeaderMagic();
-      }
-      return;
-    }
-    std::shared_ptr<GSprite> sprite = FindSprite(roleID);
-    // The records are shared with the sprite: read the life before it is overwritten.
-    std::int64_t before = sprite ? sprite->HP() : 0;
-    if (auto role = Entry(Global::Data->OtherRoles, roleID)) {
-      role->set_currenthp(hp);
-    } else if (auto monster = Entry(Global::Data->SystemMonsters, roleID)) {
-      monster->set_hp(hp);
-    }
-    if (sprite && !sprite->IsDeath && sprite->HP() > 0 && before != hp) RefreshSpriteLife(*sprite);
-  });
+  UpdateLife(*this, roleID, IsLeaderID(roleID), {hp, mp, stamina, std::nullopt});
 }
 
 void GScene::ServerUpdateRoleData(std::int64_t roleID, std::int64_t maxHP, int maxMP, int maxStamina,
                                   std::int64_t hp, int mp, int stamina) {
-  if (!EnableChangMap) return;
-  RBDebug::Guarded([&] {
-    if (IsLeaderID(roleID)) {
-      std::shared_ptr<RoleData> role = GData::RoleData();
-      role->set_maxhp(maxHP);
-      role->set_maxmp(maxMP);
-      role->set_maxstamina(maxStamina);
-      role->set_currenthp(hp);
-      role->set_currentmp(mp);
-      role->set_currentstamina(stamina);
-      if (Leader) {
-        RefreshSpriteLife(*Leader);
-        RefreshLeaderMagic();
-      }
-      return;
-    }
-    if (auto role = Entry(Global::Data->OtherRoles, roleID)) {
-      role->set_maxhp(maxHP);
-      role->set_currenthp(hp);
-    } else if (auto monster = Entry(Global::Data->SystemMonsters, roleID)) {
-      monster->set_maxhp(maxHP);
-      monster->set_hp(hp);
-    } else if (auto bot = Entry(Global::Data->Bots, roleID)) {
-      bot->set_maxhp(maxHP);
-      bot->set_currenthp(hp);
-    } else if (auto pet = Entry(Global::Data->SystemPets, roleID)) {
-      pet->set_maxhp(maxHP);
-      pet->set_hp(hp);
-    }
-    std::shared_ptr<GSprite> sprite = FindSprite(roleID);
-    if (sprite && !sprite->IsDeath) RefreshSpriteLife(*sprite);
-  });
+  UpdateLife(*this, roleID, IsLeaderID(roleID), {hp, mp, stamina, LifeUpdate::Maxima{maxHP, maxMP, maxStamina}});
 }
 
 // Appearance.
