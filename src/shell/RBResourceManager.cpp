@@ -240,7 +240,8 @@ engine::Sequence RBResourceManager::LoadLater(engine::Handle<RBResourceManager> 
   if (callback) callback(mine);
 }
 
-const RBResource* RBResourceManager::FindAsset(std::string_view archive, std::string_view asset) {
+const RBResource* RBResourceManager::Cached(std::string_view archive, std::string_view asset,
+                                            std::string_view missing, std::string_view subAsset) {
   if (!HasBundle(archive)) {
     RBDebug::LogError("No bundle -> {0} found", archive);
     return nullptr;
@@ -248,27 +249,25 @@ const RBResource* RBResourceManager::FindAsset(std::string_view archive, std::st
   std::string key = AssetKey(archive, asset);
   auto it = Cache_Resources.find(key);
   if (it == Cache_Resources.end()) {
-    RBDebug::LogError("Get Asset -> {0} faild -> No corresponding Asset found.", key);
+    RBDebug::LogError(missing, key, subAsset);
     return nullptr;
   }
   return &it->second;
 }
 
+const RBResource* RBResourceManager::FindAsset(std::string_view archive, std::string_view asset) {
+  return Cached(archive, asset, "Get Asset -> {0} faild -> No corresponding Asset found.");
+}
+
 engine::AssetHandle<engine::Asset> RBResourceManager::FindSubAsset(std::string_view archive, std::string_view asset,
                                                                    std::string_view subAsset) {
-  if (!HasBundle(archive)) {
-    RBDebug::LogError("No bundle -> {0} found", archive);
-    return {};
-  }
-  std::string key = AssetKey(archive, asset);
-  auto it = Cache_Resources.find(key);
-  if (it == Cache_Resources.end()) {
-    RBDebug::LogError("Get SubAsset -> {0} faild -> No corresponding parent Asset {1} found.", subAsset, key);
-    return {};
-  }
-  auto sub = it->second.SubAssets->find(subAsset);
-  if (sub == it->second.SubAssets->end()) {
-    RBDebug::LogError("Get SubAsset -> {0} faild -> No corresponding SubAsset found inside Asset {1}.", subAsset, key);
+  const RBResource* entry =
+      Cached(archive, asset, "Get SubAsset -> {1} faild -> No corresponding parent Asset {0} found.", subAsset);
+  if (!entry) return {};
+  auto sub = entry->SubAssets->find(subAsset);
+  if (sub == entry->SubAssets->end()) {
+    RBDebug::LogError("Get SubAsset -> {0} faild -> No corresponding SubAsset found inside Asset {1}.", subAsset,
+                      entry->Name);
     return {};
   }
   if (!sub->second) {
@@ -279,17 +278,8 @@ engine::AssetHandle<engine::Asset> RBResourceManager::FindSubAsset(std::string_v
 }
 
 std::shared_ptr<const SubAssetMap> RBResourceManager::GetSubAssets(std::string_view archive, std::string_view asset) {
-  if (!HasBundle(archive)) {
-    RBDebug::LogError("No bundle -> {0} found", archive);
-    return nullptr;
-  }
-  std::string key = AssetKey(archive, asset);
-  auto it = Cache_Resources.find(key);
-  if (it == Cache_Resources.end()) {
-    RBDebug::LogError("Get SubAssets faild -> No corresponding parent Asset {0} found.", key);
-    return nullptr;
-  }
-  return it->second.SubAssets;
+  const RBResource* entry = Cached(archive, asset, "Get SubAssets faild -> No corresponding parent Asset {0} found.");
+  return entry ? entry->SubAssets : nullptr;
 }
 
 // ---- the queue

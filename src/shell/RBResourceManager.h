@@ -173,6 +173,10 @@ class RBResourceManager : public NXBehaviour {
   std::shared_ptr<engine::Archive> OpenArchiveFile(std::string_view name);
   // Where the archive's file is, or empty with a debug line when the name or address is refused.
   std::filesystem::path ArchivePath(std::string_view name);
+  // The cached entry, or null after an error line: the archive's when it is not loaded, else
+  // `missing`, given the asset's key and then the sub-asset.
+  const RBResource* Cached(std::string_view archive, std::string_view asset, std::string_view missing,
+                           std::string_view subAsset = {});
   const RBResource* FindAsset(std::string_view archive, std::string_view asset);
   engine::AssetHandle<engine::Asset> FindSubAsset(std::string_view archive, std::string_view asset,
                                                   std::string_view subAsset);
