@@ -7,8 +7,6 @@
 
 namespace game {
 
-engine::SceneObject* GGoodsPack::Role2D() const { return _Role2D.get(); }
-
 void GGoodsPack::SetRole2D(engine::SceneObject* object) {
   _Role2D = object;
   _Item = object ? object->GetComponent<Item>() : nullptr;

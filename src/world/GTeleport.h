@@ -5,7 +5,7 @@
 
 #include "data/Enum.h"
 #include "engine/Handle.h"
-#include "world/objects/IObject.h"
+#include "world/objects/ObjectBase.h"
 
 namespace engine {
 class SceneObject;
@@ -15,27 +15,16 @@ namespace game {
 
 // A gate of the map: made from the map's teleport list, registered under kind Teleport, it takes
 // the leader to another map. Its view comes with the map view.
-class GTeleport : public IObject {
+class GTeleport : public ObjectBase {
  public:
   static constexpr const char* kDefaultResID = "passerby164";
 
   // IObject.
-  int BaseID() const override { return _BaseID; }
-  void SetBaseID(int id) override { _BaseID = id; }
-  const std::string& Name() const override { return _Name; }
-  void SetName(std::string name) override { _Name = std::move(name); }
-  bool InitStatus() const override { return _InitStatus; }
-  engine::SceneObject* Role2D() const override { return _Role2D.get(); }
   void SetRole2D(engine::SceneObject* object) override { _Role2D = object; }
   void SetCoordinate(Point p) override {
     _PosX = p.X;
     _PosY = p.Y;
   }
-  Point Coordinate() const override { return {_PosX, _PosY}; }
-  int PosX() const override { return _PosX; }
-  void SetPosX(int x) override { _PosX = x; }
-  int PosY() const override { return _PosY; }
-  void SetPosY(int y) override { _PosY = y; }
   // Once: marks it started, registers it (RBObjectsManager) and takes a standing "Teleport" view
   // from the object pool, placed and given the gate's data.
   void Start() override;
@@ -68,12 +57,6 @@ class GTeleport : public IObject {
   int Radius = 0;
 
  private:
-  int _BaseID = 0;
-  std::string _Name;
-  bool _InitStatus = false;
-  engine::Handle<engine::SceneObject> _Role2D;
-  int _PosX = 0;
-  int _PosY = 0;
   GSpriteTypes _SpriteType = GSpriteTypes::Teleport;
   Enum::KE_NPC_DOING _CurrentAction = Enum::KE_NPC_DOING::do_none;
   Enum::Direction _Direction = Enum::Direction::DOWN;

@@ -27,8 +27,6 @@ void GSprite::SequenceHandle::Stop() {
   Id = 0;
 }
 
-engine::SceneObject* GSprite::Role2D() const { return _Role2D.get(); }
-
 void GSprite::SetRole2D(engine::SceneObject* object) {
   _Role2D = object;
   _ComponentCharacter.Reset();

@@ -20,7 +20,7 @@
 #include "net/proto/CompanionRecords.pb.h"
 #include "net/proto/RoleRecords.pb.h"
 #include "net/proto/WorldRecords.pb.h"
-#include "world/objects/IObject.h"
+#include "world/objects/ObjectBase.h"
 #include "world/objects/SpriteSeriesState.h"
 
 namespace engine {
@@ -40,7 +40,7 @@ class Teleport;
 // std::make_shared: its sequences and chained callbacks hold it weakly.
 //
 // Every time it keeps is milliseconds of Global::GetMyTimer (the monotonic clock).
-class GSprite : public IObject {
+class GSprite : public ObjectBase {
  public:
   // Milliseconds after the last fighting action before the fighting stance becomes the normal one.
   static constexpr std::int64_t StandIdleChangeToNormalStandTime = 10000;
@@ -95,21 +95,10 @@ class GSprite : public IObject {
   GSprite& operator=(const GSprite&) = delete;
 
   // IObject.
-  int BaseID() const override { return _BaseID; }
-  void SetBaseID(int id) override { _BaseID = id; }
-  const std::string& Name() const override { return _Name; }
-  void SetName(std::string name) override { _Name = std::move(name); }
-  bool InitStatus() const override { return _InitStatus; }
-  engine::SceneObject* Role2D() const override;
   // Looks the views up on the object (none on a null one).
   void SetRole2D(engine::SceneObject* object) override;
   // Stores x, then y, each followed by a coordinate change, then one more change.
   void SetCoordinate(Point p) override;
-  Point Coordinate() const override { return Point(_PosX, _PosY); }
-  int PosX() const override { return _PosX; }
-  void SetPosX(int x) override { _PosX = x; }
-  int PosY() const override { return _PosY; }
-  void SetPosY(int y) override { _PosY = y; }
   void Start() override;
   void Destroy() override;
   void OnFrameRender() override;
@@ -143,9 +132,6 @@ class GSprite : public IObject {
   std::int32_t AttackSpeed() const;
   std::int32_t CastSpeed() const;
   bool ThuPhuc() const { return MonsterData != nullptr; }
-  engine::Vector2 PositionInVector2() const {
-    return {static_cast<float>(_PosX), static_cast<float>(_PosY)};
-  }
   std::string ToString() const;
 
   // Whether this is the leader: its RoleID is the session role's.
@@ -225,7 +211,6 @@ class GSprite : public IObject {
 
   // Fields, in declaration order.
  private:
-  engine::Handle<engine::SceneObject> _Role2D;
   engine::Handle<SpriteView> _ComponentCharacter;
   engine::Handle<SpriteView> _ComponentMonster;
   // A gate's view, on a view object that carries one.
@@ -234,14 +219,6 @@ class GSprite : public IObject {
  public:
   engine::Event<GSprite*> CoordinateChanged;
 
- private:
-  int _BaseID = 0;
-  std::string _Name;
-  bool _InitStatus = false;
-  int _PosX = 0;
-  int _PosY = 0;
-
- public:
   std::shared_ptr<PetDataMini> PetData;
   std::shared_ptr<::game::TraderCarriageData> TraderCarriageData;
   SequenceHandle FlyingSequence;
