@@ -5,23 +5,15 @@
 
 namespace game {
 
-void SpriteZoom::Start() {
-  if (_AutoPlay) Play();
-}
-
-void SpriteZoom::Play() {
-  if (destroyed() || gameObject().destroyed()) return;
-  Stop();
-  running_ = StartSequence(TimedAnimation(
+engine::Sequence SpriteZoom::Run() {
+  return TimedAnimation(
       Duration,
       [this](float elapsed) {
         float t = Progress(elapsed, Duration);
         Show({From.x + (To.x - From.x) * t, From.y + (To.y - From.y) * t});
       },
-      [this] { Show(To); }));
+      [this] { Show(To); });
 }
-
-void SpriteZoom::Stop() { StopSequence(running_); }
 
 void SpriteZoom::Show(engine::Vector2 scale) { transform().localScale = {scale.x, scale.y, 0}; }
 

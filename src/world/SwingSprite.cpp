@@ -5,18 +5,6 @@
 
 namespace game {
 
-void SwingSprite::Start() {
-  if (_AutoPlay) Play();
-}
-
-void SwingSprite::Play() {
-  if (destroyed() || gameObject().destroyed()) return;
-  Stop();
-  running_ = StartSequence(Swing());
-}
-
-void SwingSprite::Stop() { StopSequence(running_); }
-
 engine::Sequence SwingSprite::Turn(engine::Vector3 from, engine::Vector3 to, float duration) {
   return TimedAnimation(
       duration,
@@ -28,7 +16,7 @@ engine::Sequence SwingSprite::Turn(engine::Vector3 from, engine::Vector3 to, flo
       [this, to] { transform().localEulerAngles = to; });
 }
 
-engine::Sequence SwingSprite::Swing() {
+engine::Sequence SwingSprite::Run() {
   for (;;) {
     engine::Sequence there = Turn(From, To, Duration / 2);
     co_await there;
