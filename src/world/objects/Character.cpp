@@ -28,6 +28,7 @@
 #include "world/SpriteTrailRenderer.h"
 #include "world/combat/SkillManager.h"
 #include "world/objects/CharacterAnimation2D.h"
+#include "world/objects/CharacterParts.h"
 #include "world/objects/GSprite.h"
 #include "world/objects/HeadWidgets.h"
 #include "world/objects/DrawnFacing.h"
@@ -99,21 +100,11 @@ void Character::BuildTemplate(engine::SceneObject& root) {
   scene.CreateObject("Shadow", &root);
   scene.CreateObject("Shadow_Horse", &root)->SetActive(false);
   engine::SceneObject* model = scene.CreateObject(kModelPath, &root);
-  engine::SpriteRenderer* leftWeapon = nullptr;
-  engine::SpriteRenderer* rightWeapon = nullptr;
-  for (const PartSpec& part : kParts) {
-    engine::SceneObject* object = scene.CreateObject(part.name, model);
-    auto* renderer = object->AddComponent<engine::SpriteRenderer>();
+  CharacterParts::Build(scene, *model, kParts, [group](engine::SceneObject& object) {
     // Trails are switched on by the actions that want them.
-    object->AddComponent<SpriteTrailRenderer>()->SetEnabled(false);
-    group->TargetObjects.emplace_back(object);
-    if (part.object == &C::LeftWeapon) leftWeapon = renderer;
-    if (part.object == &C::RightWeapon) rightWeapon = renderer;
-  }
-  engine::SceneObject* left = scene.CreateObject("LeftWeaponEnhanceEffects", model);
-  left->AddComponent<WeaponEnhanceEffect_Particle>()->Weapon = leftWeapon;
-  engine::SceneObject* right = scene.CreateObject("RightWeaponEnhanceEffects", model);
-  right->AddComponent<WeaponEnhanceEffect_Particle>()->Weapon = rightWeapon;
+    object.AddComponent<SpriteTrailRenderer>()->SetEnabled(false);
+    group->TargetObjects.emplace_back(&object);
+  });
 }
 
 // ---- lifecycle
@@ -125,21 +116,10 @@ void Character::Awake() {
   Model = gameObject().Find(kModelPath);
   Shadow = gameObject().Find("Shadow");
   Shadow_Horse = gameObject().Find("Shadow_Horse");
-  engine::SceneObject* model = Model.get();
-  for (const PartSpec& part : kParts) {
-    engine::SceneObject* object = model ? model->Find(part.name) : nullptr;
-    this->*part.object = object;
-    this->*part.trail = object ? object->GetComponent<SpriteTrailRenderer>() : nullptr;
-    if (CharacterAnimation2D* a = animation.get()) {
-      a->*part.layer = object ? object->GetComponent<engine::SpriteRenderer>() : nullptr;
-    }
-  }
-  LeftWeaponEnhanceEffects = model ? model->Find("LeftWeaponEnhanceEffects") : nullptr;
-  RightWeaponEnhanceEffects = model ? model->Find("RightWeaponEnhanceEffects") : nullptr;
-  if (CharacterAnimation2D* a = animation.get()) {
-    a->LeftWeaponEnhanceEffects = WeaponEnhanceEffect_Particle::On(LeftWeaponEnhanceEffects);
-    a->RightWeaponEnhanceEffects = WeaponEnhanceEffect_Particle::On(RightWeaponEnhanceEffects);
-  }
+  CharacterParts::Bind(*this, Model.get(), animation.get(), kParts,
+                       [this](const PartSpec& part, engine::SceneObject* object) {
+                         this->*part.trail = object ? object->GetComponent<SpriteTrailRenderer>() : nullptr;
+                       });
   justAwaken = true;
 }
 
@@ -469,43 +449,6 @@ void Character::ReloadAnimation() {
     if (c->animation) c->animation->SetData(c->Data);
     c->ResumeCurrentAction();
   }(engine::Handle<Character>(this)));
-}
-
-void Character::ChangeWeapon(int goodsID) {
-  Data.set_weaponid(goodsID);
-  ReloadAnimation();
-}
-void Character::ChangeArmor(int goodsID) {
-  Data.set_armorid(goodsID);
-  ReloadAnimation();
-}
-void Character::ChangeHelm(int goodsID) {
-  Data.set_helmid(goodsID);
-  ReloadAnimation();
-}
-void Character::ChangeMantle(int goodsID) {
-  Data.set_mantleid(goodsID);
-  ReloadAnimation();
-}
-void Character::ChangeHorse(int goodsID) {
-  Data.set_horseid(goodsID);
-  ReloadAnimation();
-}
-void Character::ChangeGarment(int goodsID) {
-  Data.set_garmentid(goodsID);
-  ReloadAnimation();
-}
-void Character::ChangeWind(int goodsID) {
-  Data.set_windid(goodsID);
-  ReloadAnimation();
-}
-void Character::ChangeOuthat(int goodsID) {
-  Data.set_outhatid(goodsID);
-  ReloadAnimation();
-}
-void Character::ChangeTrangSuc(int goodsID) {
-  Data.set_trangsucid(goodsID);
-  ReloadAnimation();
 }
 
 // ---- settings

@@ -12,6 +12,7 @@
 #include "engine/Sequence.h"
 #include "net/proto/RoleRecords.pb.h"
 #include "shell/IPoolTearDown.h"
+#include "world/objects/CostumeSetters.h"
 #include "world/objects/SpriteView.h"
 #include "world/objects/SpriteViewSettings.h"
 
@@ -35,7 +36,7 @@ class UIRoleShopName;
 // the layered animator, the actions its sprite hands it, the head widgets, the after-image trails
 // and the click on the model. The appearance record holds each piece as a worn item's id, -1 for
 // none.
-class Character : public SpriteView, public IPoolTearDown {
+class Character : public SpriteView, public IPoolTearDown, public CostumeSetters<Character> {
  public:
   ViewKind Kind() const override { return ViewKind::Character; }
 
@@ -111,16 +112,6 @@ class Character : public SpriteView, public IPoolTearDown {
   // Stores the appearance and hands it to the animator.
   void UpdateRoleData(const RoleDataMini& data);
   void UpdateRoleData();
-  // Each stores the piece and reloads the model a frame later; a reload still pending is dropped.
-  void ChangeWeapon(int goodsID);
-  void ChangeArmor(int goodsID);
-  void ChangeHelm(int goodsID);
-  void ChangeMantle(int goodsID);
-  void ChangeHorse(int goodsID);
-  void ChangeGarment(int goodsID);
-  void ChangeWind(int goodsID);
-  void ChangeOuthat(int goodsID);
-  void ChangeTrangSuc(int goodsID);
 
   // Head widgets, from the sprite's records; each does nothing without its widget.
   void UpdateName();
@@ -171,7 +162,9 @@ class Character : public SpriteView, public IPoolTearDown {
   void PlayRun(Enum::PlayerActionType type, float each, int left);
   float MoveFrameDuration() const;
   void ShowShadow();
+  // The piece setters' reload, a frame later; a reload still pending is dropped.
   void ReloadAnimation();
+  friend class CostumeSetters<Character>;
   void DisplayUI();
   void SetModelHidden(bool hidden);
   engine::Sequence BackgroundWork();

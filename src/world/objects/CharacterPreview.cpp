@@ -7,6 +7,7 @@
 #include "shell/RBDebug.h"
 #include "shell/RBRolePreviewManager.h"
 #include "world/objects/CharacterAnimation2D.h"
+#include "world/objects/CharacterParts.h"
 #include "world/objects/DrawnFacing.h"
 #include "world/objects/PreviewCamera.h"
 
@@ -52,37 +53,13 @@ void CharacterPreview::BuildTemplate(engine::SceneObject& root) {
   engine::Scene& scene = root.scene();
   root.AddComponent<CharacterPreview>();
   root.AddComponent<CharacterAnimation2D>();
-  engine::SceneObject* model = scene.CreateObject(kModelPath, &root);
-  engine::SpriteRenderer* leftWeapon = nullptr;
-  engine::SpriteRenderer* rightWeapon = nullptr;
-  for (const PartSpec& part : kParts) {
-    auto* renderer = scene.CreateObject(part.name, model)->AddComponent<engine::SpriteRenderer>();
-    if (part.object == &P::LeftWeapon) leftWeapon = renderer;
-    if (part.object == &P::RightWeapon) rightWeapon = renderer;
-  }
-  scene.CreateObject("LeftWeaponEnhanceEffects", model)->AddComponent<WeaponEnhanceEffect_Particle>()->Weapon =
-      leftWeapon;
-  scene.CreateObject("RightWeaponEnhanceEffects", model)->AddComponent<WeaponEnhanceEffect_Particle>()->Weapon =
-      rightWeapon;
+  CharacterParts::Build(scene, *scene.CreateObject(kModelPath, &root), kParts);
 }
 
 void CharacterPreview::Awake() {
   if (auto* manager = RBRolePreviewManager::Instance()) manager->AddElement(this);
   animation = gameObject().GetComponent<CharacterAnimation2D>();
-  engine::SceneObject* model = gameObject().Find(kModelPath);
-  for (const PartSpec& part : kParts) {
-    engine::SceneObject* object = model ? model->Find(part.name) : nullptr;
-    this->*part.object = object;
-    if (CharacterAnimation2D* a = animation.get()) {
-      a->*part.layer = object ? object->GetComponent<engine::SpriteRenderer>() : nullptr;
-    }
-  }
-  LeftWeaponEnhanceEffects = model ? model->Find("LeftWeaponEnhanceEffects") : nullptr;
-  RightWeaponEnhanceEffects = model ? model->Find("RightWeaponEnhanceEffects") : nullptr;
-  if (CharacterAnimation2D* a = animation.get()) {
-    a->LeftWeaponEnhanceEffects = WeaponEnhanceEffect_Particle::On(LeftWeaponEnhanceEffects);
-    a->RightWeaponEnhanceEffects = WeaponEnhanceEffect_Particle::On(RightWeaponEnhanceEffects);
-  }
+  CharacterParts::Bind(*this, gameObject().Find(kModelPath), animation.get(), kParts);
 }
 
 void CharacterPreview::Start() {
@@ -137,43 +114,6 @@ void CharacterPreview::ReloadAnimation() {
     p->UpdateRoleData();
     p->InstantStand();
   }(engine::Handle<CharacterPreview>(this)));
-}
-
-void CharacterPreview::ChangeArmor(int id) {
-  Data.set_armorid(id);
-  ReloadAnimation();
-}
-void CharacterPreview::ChangeHelm(int id) {
-  Data.set_helmid(id);
-  ReloadAnimation();
-}
-void CharacterPreview::ChangeWeapon(int id) {
-  Data.set_weaponid(id);
-  ReloadAnimation();
-}
-void CharacterPreview::ChangeMantle(int id) {
-  Data.set_mantleid(id);
-  ReloadAnimation();
-}
-void CharacterPreview::ChangeHorse(int id) {
-  Data.set_horseid(id);
-  ReloadAnimation();
-}
-void CharacterPreview::ChangeTrangSuc(int id) {
-  Data.set_trangsucid(id);
-  ReloadAnimation();
-}
-void CharacterPreview::ChangeWind(int id) {
-  Data.set_windid(id);
-  ReloadAnimation();
-}
-void CharacterPreview::ChangeGarment(int id) {
-  Data.set_garmentid(id);
-  ReloadAnimation();
-}
-void CharacterPreview::ChangeOuthat(int id) {
-  Data.set_outhatid(id);
-  ReloadAnimation();
 }
 
 }  // namespace game

@@ -7,6 +7,7 @@
 #include "engine/Sequence.h"
 #include "net/proto/RoleRecords.pb.h"
 #include "shell/NXBehaviour.h"
+#include "world/objects/CostumeSetters.h"
 
 namespace engine {
 class Camera;
@@ -19,7 +20,7 @@ class CharacterAnimation2D;
 
 // A character model standing still in a window, framed by its own camera. It never shows the
 // horse.
-class CharacterPreview : public NXBehaviour {
+class CharacterPreview : public NXBehaviour, public CostumeSetters<CharacterPreview> {
  public:
   // The appearance shown.
   RoleDataMini Data;
@@ -43,16 +44,6 @@ class CharacterPreview : public NXBehaviour {
   // Hands Data to the animator.
   void UpdateRoleData();
   void InstantStand();
-  // Each stores the piece; the model reloads 3 frames after the last change.
-  void ChangeArmor(int id);
-  void ChangeHelm(int id);
-  void ChangeWeapon(int id);
-  void ChangeMantle(int id);
-  void ChangeHorse(int id);
-  void ChangeTrangSuc(int id);
-  void ChangeWind(int id);
-  void ChangeGarment(int id);
-  void ChangeOuthat(int id);
 
   // The preview's part objects and animator, on the template's root.
   static void BuildTemplate(engine::SceneObject& root);
@@ -64,7 +55,9 @@ class CharacterPreview : public NXBehaviour {
   void OnDestroy() override;
 
  private:
+  // The piece setters' reload, 3 frames after the last change.
   void ReloadAnimation();
+  friend class CostumeSetters<CharacterPreview>;
 
   // No facing until one is given, so that the first facing, down included, stands the model.
   Enum::Direction _Direction = Enum::Direction::NONE;
