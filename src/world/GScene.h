@@ -62,6 +62,11 @@ class GScene {
     int CurrentAction = 0;
   };
 
+  // What differs between the kinds of world object the server shows, one entry a kind (the table
+  // is where the objects are made).
+  template <class Entry>
+  struct Kind;
+
   // Start of the id range of each kind the server numbers on its own.
   static constexpr std::int64_t kNPCBaseID = 2130706432;          // 7F000000
   static constexpr std::int64_t kGrowPointBaseID = 2134900736;    // 7F400000
@@ -280,6 +285,23 @@ class GScene {
   engine::SceneObject* TakeView(std::string_view poolName, const std::string& name, GSprite& sprite, int x, int y);
   void ApplyBuffs(GSprite& sprite, const google::protobuf::RepeatedPtrField<BufferData>& buffs);
   void BuildLeader(int x, int y, int direction, const int* hideFlags, bool destroyOld, bool start);
+  // The operations every kind shares, each led by the kind's entry.
+  template <class Entry>
+  void Queue(const Kind<Entry>& kind, Entry entry);
+  template <class Entry>
+  void ServerNew(const Kind<Entry>& kind, Entry entry);
+  template <class Entry>
+  void ServerDel(const Kind<Entry>& kind, int mapCode, std::int64_t id);
+  template <class Entry>
+  void ServerDel(const Kind<Entry>& kind, std::int64_t id);
+  template <class Entry>
+  void AddList(const Kind<Entry>& kind, const Entry& entry);
+  template <class Entry>
+  std::shared_ptr<GSprite> Load(const Kind<Entry>& kind, const Entry& entry);
+  template <class Entry>
+  bool Del(const Kind<Entry>& kind, int mapCode, std::int64_t id);
+  template <class Entry>
+  bool Del(const Kind<Entry>& kind, std::int64_t id);
   // The leader when the id is the leader's, else the registered sprite.
   std::shared_ptr<GSprite> ObjectOf(std::int64_t roleID) const;
   bool IsLeaderID(std::int64_t roleID) const;

@@ -56,7 +56,8 @@ namespace {
 
 using Enum::KE_EQUIP_POSITION;
 
-// The server's id moved into its kind's range; one that leaves the 32-bit range is refused.
+// The server's id moved into its kind's range (an offset of 0 keeps it); one that leaves the
+// 32-bit range is refused.
 std::optional<int> OffsetID(std::int64_t id, std::int64_t offset, std::string_view kind) {
   std::int64_t value = id + offset;
   if (value < INT_MIN || value > INT_MAX) {
@@ -66,8 +67,6 @@ std::optional<int> OffsetID(std::int64_t id, std::int64_t offset, std::string_vi
   return static_cast<int>(value);
 }
 
-// Ids that are used as they come must fit as well.
-std::optional<int> PlainID(std::int64_t id, std::string_view kind) { return OffsetID(id, 0, kind); }
 
 SpriteViewSettings* SettingsOf(engine::SceneObject* view) {
   if (!view) return nullptr;
@@ -223,205 +222,6 @@ std::vector<RBPoolManager::Model> GScene::ViewPoolModels() {
   return models;
 }
 
-// Queueing.
-
-void GScene::ToLoadMonster(std::shared_ptr<::game::MonsterData> monster, int x, int y, int direction) {
-  waitToBeAddedMonster.push_back({std::move(monster), x, y, direction});
-}
-
-void GScene::ToLoadOtherRole(std::shared_ptr<::game::RoleData> role, int x, int y, int direction, int action) {
-  waitToBeAddedRole.push_back({std::move(role), x, y, direction, action});
-}
-
-void GScene::ToLoadOtherRole1(std::shared_ptr<::game::RoleData> role, int x, int y, int direction, int action) {
-  ToLoadOtherRole(std::move(role), x, y, direction, action);
-}
-
-void GScene::ToLoadBot(std::shared_ptr<::game::RoleData> bot) { waitToBeAddedBot.push_back(std::move(bot)); }
-void GScene::ToLoadDynamicArea(std::shared_ptr<::game::DynamicArea> area) {
-  waitToBeAddedDynamicArea.push_back(std::move(area));
-}
-void GScene::ToLoadGoodsPack(std::shared_ptr<NewGoodsPackData> pack) { waitToBeAddedGoodsPack.push_back(std::move(pack)); }
-void GScene::ToLoadGrowPoint(std::shared_ptr<GrowPointObject> point) { waitToBeAddedGrowPoint.push_back(std::move(point)); }
-void GScene::ToLoadPet(std::shared_ptr<PetDataMini> pet) { waitToBeAddedPets.push_back(std::move(pet)); }
-void GScene::ToLoadStallBot(std::shared_ptr<StallBotData> bot) { waitToBeAddedStallBot.push_back(std::move(bot)); }
-void GScene::ToLoadTraderCarriage(std::shared_ptr<::game::TraderCarriageData> carriage) {
-  waitToBeAddedCarriages.push_back(std::move(carriage));
-}
-
-// Server arrivals.
-
-void GScene::ServerNewGrowPoint(std::shared_ptr<GrowPointObject> point) {
-  RBDebug::Guarded([&] {
-    if (Leader && point) ToLoadGrowPoint(std::move(point));
-  });
-}
-
-void GScene::ServerNewDynamicArea(std::shared_ptr<::game::DynamicArea> area) {
-  RBDebug::Guarded([&] {
-    if (Leader && area) ToLoadDynamicArea(std::move(area));
-  });
-}
-
-void GScene::ServerNewNPC(std::shared_ptr<NPCRole> npc) {
-  RBDebug::Guarded([&] {
-    if (Leader && npc) AddNewNPC(npc);
-  });
-}
-
-void GScene::ServerNewPet(std::shared_ptr<PetDataMini> pet) {
-  RBDebug::Guarded([&] {
-    if (Leader && EnableChangMap && pet) ToLoadPet(std::move(pet));
-  });
-}
-
-void GScene::ServerNewTraderCarriage(std::shared_ptr<::game::TraderCarriageData> carriage) {
-  RBDebug::Guarded([&] {
-    if (Leader && EnableChangMap && carriage) ToLoadTraderCarriage(std::move(carriage));
-  });
-}
-
-void GScene::ServerNewGoodsPack(std::shared_ptr<NewGoodsPackData> pack) {
-  RBDebug::Guarded([&] {
-    if (!Leader || !EnableChangMap || !pack) return;
-    // An item the catalogue does not know is not shown.
-    if (Loader::Items.Contains(pack->goodsid())) ToLoadGoodsPack(std::move(pack));
-  });
-}
-
-// Server removals.
-
-void GScene::ServerDelGrowPoint(int mapCode, std::int64_t id) {
-  RBDebug::Guarded([&] {
-    if (Leader) DelGrowPoints(mapCode, id);
-  });
-}
-
-void GScene::ServerDelDynamicArea(int mapCode, std::int64_t id) {
-  RBDebug::Guarded([&] {
-    if (Leader) DelDynamicAreas(mapCode, id);
-  });
-}
-
-void GScene::ServerDelNPC(int mapCode, std::int64_t id) {
-  RBDebug::Guarded([&] {
-    if (Leader) DelNpc(mapCode, id);
-  });
-}
-
-void GScene::ServerDelGoodsPack(int mapCode, std::int64_t id) {
-  RBDebug::Guarded([&] {
-    if (EnableChangMap) DelGoodsPack(mapCode, id);
-  });
-}
-
-void GScene::ServerDelPet(std::int64_t id) {
-  RBDebug::Guarded([&] { DelPet(id); });
-}
-
-void GScene::ServerDelTraderCarriage(std::int64_t id) {
-  RBDebug::Guarded([&] { DelTraderCarriage(id); });
-}
-
-void GScene::ServerDelGrowPoint1(std::int64_t id) {
-  RBDebug::Guarded([&] {
-    if (Leader && EnableChangMap) DelGrowPoints1(id);
-  });
-}
-
-void GScene::ServerDelDynamicArea1(std::int64_t id) {
-  RBDebug::Guarded([&] {
-    if (Leader && EnableChangMap) DelDynamicAreas1(id);
-  });
-}
-
-void GScene::ServerDelNPC1(std::int64_t id) {
-  RBDebug::Guarded([&] {
-    if (Leader && EnableChangMap) DelNpc1(id);
-  });
-}
-
-void GScene::ServerDelGoodsPack1(std::int64_t id) {
-  RBDebug::Guarded([&] {
-    if (!Leader || !EnableChangMap) return;
-    std::optional<int> baseID = OffsetID(id, kGoodsPackBaseID, "GoodsPack");
-    EraseWaiting(waitToBeAddedGoodsPack, [id](const auto& p) { return p->autoid() == id; });
-    if (!baseID) return;
-    if (RBObjectsManager* registry = RBObjectsManager::Instance()) {
-      RBGlobal::RemoveObject(registry->FindObject<GGoodsPack>(*baseID), true);
-    }
-  });
-}
-
-// Loading one waiting entry.
-
-void GScene::AddListMonster(const BurstMonsterItem& item) {
-  if (!item.MonsterData || !Global::Data) return;
-  std::int64_t id = item.MonsterData->roleid();
-  // The server may have taken it away while it waited.
-  if (!Global::Data->SystemMonsters.contains(id)) return;
-  RBGlobal::RemoveObject(FindName(fmt::format("Role_{0}", id)), true);
-  if (LoadMonster(item)) AskLoadAlready(id);
-}
-
-void GScene::AddListRole(const OtherRoleItem& item) {
-  if (!item.RoleData || !Global::Data) return;
-  std::int64_t id = item.RoleData->roleid();
-  if (!Global::Data->OtherRoles.contains(id)) return;
-  if (std::shared_ptr<GSprite> old = FindSprite(id)) old->Destroy();
-  if (LoadRole(item)) AskLoadAlready(id);
-}
-
-void GScene::AddListGrowPoint(const std::shared_ptr<GrowPointObject>& point) {
-  if (!point) return;
-  RBGlobal::RemoveObject(FindName(fmt::format("GrowPoint_{0}", point->id())), true);
-  LoadGrowPoint(point);
-}
-
-void GScene::AddListGoodsPack(const std::shared_ptr<NewGoodsPackData>& pack) {
-  if (!pack) return;
-  if (FindName(fmt::format("GoodsPack_{0}", pack->autoid()))) return;
-  LoadGoodsPack(pack);
-}
-
-void GScene::AddListDynamicArea(const std::shared_ptr<::game::DynamicArea>& area) {
-  if (!area) return;
-  RBGlobal::RemoveObject(FindName(fmt::format("DynamicArea_{0}", area->id())), true);
-  LoadDynamicArea(area);
-}
-
-void GScene::AddListBot(const std::shared_ptr<::game::RoleData>& bot) {
-  if (!bot || !Global::Data) return;
-  std::int64_t id = bot->roleid();
-  if (!Global::Data->Bots.contains(id)) return;
-  RBGlobal::RemoveObject(FindName(fmt::format("Bot_{0}", id)), true);
-  if (LoadBot(bot)) AskLoadAlready(id);
-}
-
-void GScene::AddListPet(const std::shared_ptr<PetDataMini>& pet) {
-  if (!pet || !Global::Data) return;
-  std::int64_t id = pet->id();
-  if (!Global::Data->SystemPets.contains(id)) return;
-  RBGlobal::RemoveObject(FindName(fmt::format("Pet_{0}", id)), true);
-  if (LoadPet(pet)) AskLoadAlready(id);
-}
-
-void GScene::AddListStallBot(const std::shared_ptr<StallBotData>& bot) {
-  if (!bot || !Global::Data) return;
-  std::int64_t id = bot->roleid();
-  if (!Global::Data->StallBots.contains(id)) return;
-  RBGlobal::RemoveObject(FindName(fmt::format("StallBot_{0}", id)), true);
-  if (LoadStallBot(bot)) AskLoadAlready(id);
-}
-
-void GScene::AddListTraderCarriage(const std::shared_ptr<::game::TraderCarriageData>& carriage) {
-  if (!carriage || !Global::Data) return;
-  std::int64_t id = carriage->roleid();
-  if (!Global::Data->TraderCarriages.contains(id)) return;
-  RBGlobal::RemoveObject(FindName(fmt::format("TraderCarriage_{0}", id)), true);
-  if (LoadTraderCarriage(carriage)) AskLoadAlready(id);
-}
-
 // The common steps.
 
 void GScene::UpdateGridCell(GSprite& sprite) const {
@@ -502,82 +302,108 @@ void FinishLoad(GScene& scene, GSprite& sprite) {
 
 Enum::Direction Facing(int direction) { return static_cast<Enum::Direction>(direction); }
 
+// What becomes of an object already shown under a waiting entry's name (Destroyed: its id) when the
+// entry is loaded.
+enum class Leftover { Removed, Destroyed, Kept };
+
 }  // namespace
 
-std::shared_ptr<GSprite> GScene::LoadMonster(const BurstMonsterItem& item) {
-  const auto& record = item.MonsterData;
-  std::optional<int> id = PlainID(record->roleid(), "Monster");
-  if (!id) return nullptr;
-  std::string name = fmt::format("Role_{0}", *id);
-  auto sprite = MakeSprite(GSpriteTypes::Monster, *id, name, true);
-  sprite->RoleID = *id;
-  sprite->MonsterData = record;
-  sprite->SetDirection(Facing(item.Direction));
-  sprite->SetCoordinate({item.X, item.Y});
-  Add(sprite);
-  sprite->Start();
-  engine::SceneObject* view = TakeView("Monster", name, *sprite, item.X, item.Y);
+// The kinds.
+
+template <class Entry>
+struct GScene::Kind {
+  // Names the kind in error lines.
+  const char* kind = nullptr;
+  // A view's name: the prefix and the server's id, or the id in the kind's range.
+  const char* prefix = nullptr;
+  bool namedByBaseID = false;
+  // Start of the kind's id range; 0: the server's id as it comes.
+  std::int64_t offset = 0;
+  // The waiting list (none: the kind is made as it arrives), and the server's id of an entry.
+  std::deque<Entry> GScene::*waiting = nullptr;
+  std::int64_t (*id)(const Entry&) = nullptr;
+
+  // Arrivals: whether they wait for a loaded map, which are shown at all, and what one does
+  // instead of waiting its turn.
+  bool newNeedsMap = false;
+  bool (*accepts)(const Entry&) = nullptr;
+  void (*arrive)(GScene&, const Entry&) = nullptr;
+
+  // Loading a waiting entry. `known`, for the kinds whose records the session keeps: an entry whose
+  // record has gone is dropped, and the server is told of each one shown. `load` makes an object
+  // that is not a sprite.
+  bool (*known)(const GData&, std::int64_t) = nullptr;
+  Leftover leftover = Leftover::Removed;
+  std::shared_ptr<IObject> (*load)(GScene&, const Entry&) = nullptr;
+
+  // The sprite: its kind and view pool, the record it keeps, its place and facing (none: as made),
+  // its head widget and view, its buffs, and the steps before and after the common ones.
+  GSpriteTypes type = GSpriteTypes::None;
+  bool trackCell = false;
+  const char* pool = nullptr;
+  void (*attach)(GSprite&, const Entry&) = nullptr;
+  Point (*place)(const Entry&) = nullptr;
+  int (*facing)(const Entry&) = nullptr;
+  const SpriteViewSettings& (*head)(const GSprite&) = nullptr;
+  void (*dress)(engine::SceneObject* view, const GSprite&) = nullptr;
+  const google::protobuf::RepeatedPtrField<BufferData>& (*buffs)(const Entry&) = nullptr;
+  void (*before)(GScene&, int baseID) = nullptr;
+  void (*after)(GScene&, const std::shared_ptr<GSprite>&) = nullptr;
+
+  // Removals. A kind the server removes naming a map (`mapBound`) is removed by id only with a
+  // leader on a loaded map; its removal naming the map asks for a leader, or for a loaded map
+  // (`delNeedsLoadedMap`). `forget` drops the session's record; `onlyAlive`: a dead one is left to
+  // its death display; `find` looks up an object that is not a sprite; `leaving` runs before it
+  // goes.
+  bool mapBound = false;
+  bool delNeedsLoadedMap = false;
+  void (*forget)(GData&, std::int64_t) = nullptr;
+  bool onlyAlive = false;
+  std::shared_ptr<IObject> (*find)(int baseID) = nullptr;
+  void (*leaving)(const IObject&) = nullptr;
+};
+
+namespace {
+
+bool Present(const GScene::BurstMonsterItem& entry) { return entry.MonsterData != nullptr; }
+bool Present(const GScene::OtherRoleItem& entry) { return entry.RoleData != nullptr; }
+template <class T>
+bool Present(const std::shared_ptr<T>& entry) {
+  return entry != nullptr;
+}
+
+template <class Record>
+Point PlaceOf(const std::shared_ptr<Record>& record) {
+  return {record->posx(), record->posy()};
+}
+
+// A kind's one head widget.
+template <const SpriteViewSettings& settings>
+const SpriteViewSettings& Head(const GSprite&) {
+  return settings;
+}
+
+// The picture and name of a monster view from the monster table.
+void DressMonster(engine::SceneObject* view, int staticID) {
   if (Monster* monster = MonsterOf(view)) {
-    monster->StaticID = record->extensionid();
-    if (const MonsterDataXML* t = Loader::ListMonsters.Find(monster->StaticID)) monster->ResID = t->ResID;
-    monster->Settings = MonsterSettings(record->monstertype());
+    monster->StaticID = staticID;
+    if (const MonsterDataXML* t = Loader::ListMonsters.Find(staticID)) monster->ResID = t->ResID;
   }
-  ApplyBuffs(*sprite, record->bufferdatalist());
-  FinishLoad(*this, *sprite);
-  RBGlobal::PlayMonsterSpecialEffect(*sprite, record->monstertype());
-  return sprite;
 }
 
-std::shared_ptr<GSprite> GScene::LoadRole(const OtherRoleItem& item) {
-  const auto& role = item.RoleData;
-  std::optional<int> id = PlainID(role->roleid(), "Other");
-  if (!id) return nullptr;
-  std::string name = fmt::format("Role_{0}", *id);
-  auto sprite = MakeSprite(GSpriteTypes::Other, *id, name, true);
-  sprite->RoleID = *id;
-  sprite->RoleData = role;
-  sprite->SetDirection(Facing(item.Direction));
-  sprite->SetCoordinate({item.X, item.Y});
-  Add(sprite);
-  sprite->Start();
-  engine::SceneObject* view = TakeView("OtherRole", name, *sprite, item.X, item.Y);
-  Apply(view, kOtherSettings);
-  if (Character* character = CharacterOf(view)) character->UpdateRoleData(Appearance(*role, nullptr));
-  ApplyBuffs(*sprite, role->bufferdatalist());
-  FinishLoad(*this, *sprite);
-  return sprite;
+void DressCharacter(engine::SceneObject* view, const GSprite& sprite) {
+  if (Character* character = CharacterOf(view)) character->UpdateRoleData(Appearance(*sprite.RoleData, nullptr));
 }
 
-std::shared_ptr<GSprite> GScene::LoadBot(const std::shared_ptr<::game::RoleData>& bot) {
-  std::optional<int> id = PlainID(bot->roleid(), "Bot");
-  if (!id) return nullptr;
-  // A bot takes the place of whatever has its role id.
-  if (std::shared_ptr<GSprite> old = FindSprite(static_cast<std::int64_t>(*id))) RBGlobal::RemoveObject(old, true);
-  std::string name = fmt::format("Bot_{0}", *id);
-  auto sprite = MakeSprite(GSpriteTypes::Bot, *id, name, true);
-  sprite->RoleID = *id;
-  sprite->RoleData = bot;
-  sprite->SetDirection(Facing(bot->roledirection()));
-  sprite->SetCoordinate({bot->posx(), bot->posy()});
-  Add(sprite);
-  sprite->Start();
-  engine::SceneObject* view = TakeView("Bot", name, *sprite, bot->posx(), bot->posy());
-  Apply(view, kOtherSettings);
-  if (Character* character = CharacterOf(view)) character->UpdateRoleData(Appearance(*bot, nullptr));
-  ApplyBuffs(*sprite, bot->bufferdatalist());
-  FinishLoad(*this, *sprite);
-  return sprite;
-}
-
-std::shared_ptr<GSprite> GScene::LoadStallBot(const std::shared_ptr<StallBotData>& bot) {
-  std::optional<int> id = PlainID(bot->roleid(), "StallBot");
-  if (!id) return nullptr;
+// A stall bot stands for its owner: a role record wearing the bot's costume, the items the
+// catalogue knows.
+std::shared_ptr<RoleData> StallRole(const StallBotData& bot, int id) {
   auto role = std::make_shared<::game::RoleData>();
-  role->set_roleid(*id);
-  role->set_rolesex(bot->sex());
-  role->set_rolename(fmt::format("<color=#c458ee>Ủy thác</color> - {0}", bot->ownername()));
-  role->set_posx(bot->posx());
-  role->set_posy(bot->posy());
+  role->set_roleid(id);
+  role->set_rolesex(bot.sex());
+  role->set_rolename(fmt::format("<color=#c458ee>Ủy thác</color> - {0}", bot.ownername()));
+  role->set_posx(bot.posx());
+  role->set_posy(bot.posy());
   auto wear = [&role](int goodsID, KE_EQUIP_POSITION position) {
     if (!Loader::Items.Contains(goodsID)) return;
     GoodsData* item = role->add_goodsdatalist();
@@ -586,92 +412,416 @@ std::shared_ptr<GSprite> GScene::LoadStallBot(const std::shared_ptr<StallBotData
     item->set_forge_level(0);
     item->set_using_(static_cast<int>(position));
   };
-  wear(bot->armorid(), KE_EQUIP_POSITION::emEQUIPPOS_BODY);
-  wear(bot->helmid(), KE_EQUIP_POSITION::emEQUIPPOS_HEAD);
-  wear(bot->mantleid(), KE_EQUIP_POSITION::emEQUIPPOS_MANTLE);
-  wear(bot->windid(), KE_EQUIP_POSITION::emEQUIPPOS_WIND);
-  std::string name = fmt::format("StallBot_{0}", *id);
-  auto sprite = MakeSprite(GSpriteTypes::StallBot, *id, name, false);
-  sprite->RoleID = *id;
-  sprite->RoleData = role;
-  sprite->SetDirection(Facing(bot->direction()));
-  sprite->SetCoordinate({bot->posx(), bot->posy()});
-  Add(sprite);
-  sprite->Start();
-  engine::SceneObject* view = TakeView("StallBot", name, *sprite, bot->posx(), bot->posy());
-  Apply(view, kStallBotSettings);
-  if (Character* character = CharacterOf(view)) character->UpdateRoleData(Appearance(*role, nullptr));
-  FinishLoad(*this, *sprite);
-  return sprite;
+  wear(bot.armorid(), KE_EQUIP_POSITION::emEQUIPPOS_BODY);
+  wear(bot.helmid(), KE_EQUIP_POSITION::emEQUIPPOS_HEAD);
+  wear(bot.mantleid(), KE_EQUIP_POSITION::emEQUIPPOS_MANTLE);
+  wear(bot.windid(), KE_EQUIP_POSITION::emEQUIPPOS_WIND);
+  return role;
 }
 
-std::shared_ptr<GSprite> GScene::LoadGrowPoint(const std::shared_ptr<GrowPointObject>& point) {
-  std::optional<int> id = OffsetID(point->id(), kGrowPointBaseID, "GrowPoint");
-  if (!id) return nullptr;
-  std::string name = fmt::format("GrowPoint_{0}", point->id());
-  auto sprite = MakeSprite(GSpriteTypes::GrowPoint, *id, name, false);
-  sprite->RoleID = *id;
-  sprite->GPData = point;
-  sprite->SetCoordinate({point->posx(), point->posy()});
-  Add(sprite);
-  sprite->Start();
-  Apply(TakeView("GrowPoint", name, *sprite, point->posx(), point->posy()), kGrowPointSettings);
-  FinishLoad(*this, *sprite);
-  return sprite;
+using MonsterEntry = GScene::BurstMonsterItem;
+using RoleEntry = GScene::OtherRoleItem;
+using GrowPointEntry = std::shared_ptr<GrowPointObject>;
+using GoodsPackEntry = std::shared_ptr<NewGoodsPackData>;
+using DynamicAreaEntry = std::shared_ptr<::game::DynamicArea>;
+using BotEntry = std::shared_ptr<::game::RoleData>;
+using PetEntry = std::shared_ptr<PetDataMini>;
+using StallBotEntry = std::shared_ptr<StallBotData>;
+using CarriageEntry = std::shared_ptr<::game::TraderCarriageData>;
+using NPCEntry = std::shared_ptr<NPCRole>;
+
+const GScene::Kind<MonsterEntry> kMonster{
+    .kind = "Monster",
+    .prefix = "Role_",
+    .waiting = &GScene::waitToBeAddedMonster,
+    .id = [](const MonsterEntry& e) -> std::int64_t { return e.MonsterData->roleid(); },
+    .known = [](const GData& data, std::int64_t id) { return data.SystemMonsters.contains(id); },
+    .type = GSpriteTypes::Monster,
+    .trackCell = true,
+    .pool = "Monster",
+    .attach = [](GSprite& sprite, const MonsterEntry& e) { sprite.MonsterData = e.MonsterData; },
+    .place = [](const MonsterEntry& e) { return Point(e.X, e.Y); },
+    .facing = [](const MonsterEntry& e) { return e.Direction; },
+    .head = [](const GSprite& sprite) -> const SpriteViewSettings& {
+      return MonsterSettings(sprite.MonsterData->monstertype());
+    },
+    .dress = [](engine::SceneObject* view, const GSprite& sprite) {
+      DressMonster(view, sprite.MonsterData->extensionid());
+    },
+    .buffs = [](const MonsterEntry& e) -> const auto& { return e.MonsterData->bufferdatalist(); },
+    .after = [](GScene&, const std::shared_ptr<GSprite>& sprite) {
+      RBGlobal::PlayMonsterSpecialEffect(*sprite, sprite->MonsterData->monstertype());
+    },
+};
+
+const GScene::Kind<RoleEntry> kOtherRole{
+    .kind = "Other",
+    .prefix = "Role_",
+    .waiting = &GScene::waitToBeAddedRole,
+    .id = [](const RoleEntry& e) -> std::int64_t { return e.RoleData->roleid(); },
+    .known = [](const GData& data, std::int64_t id) { return data.OtherRoles.contains(id); },
+    .leftover = Leftover::Destroyed,
+    .type = GSpriteTypes::Other,
+    .trackCell = true,
+    .pool = "OtherRole",
+    .attach = [](GSprite& sprite, const RoleEntry& e) { sprite.RoleData = e.RoleData; },
+    .place = [](const RoleEntry& e) { return Point(e.X, e.Y); },
+    .facing = [](const RoleEntry& e) { return e.Direction; },
+    .head = Head<kOtherSettings>,
+    .dress = DressCharacter,
+    .buffs = [](const RoleEntry& e) -> const auto& { return e.RoleData->bufferdatalist(); },
+};
+
+const GScene::Kind<BotEntry> kBot{
+    .kind = "Bot",
+    .prefix = "Bot_",
+    .waiting = &GScene::waitToBeAddedBot,
+    .id = [](const BotEntry& e) -> std::int64_t { return e->roleid(); },
+    .known = [](const GData& data, std::int64_t id) { return data.Bots.contains(id); },
+    .type = GSpriteTypes::Bot,
+    .trackCell = true,
+    .pool = "Bot",
+    .attach = [](GSprite& sprite, const BotEntry& e) { sprite.RoleData = e; },
+    .place = PlaceOf<::game::RoleData>,
+    .facing = [](const BotEntry& e) { return e->roledirection(); },
+    .head = Head<kOtherSettings>,
+    .dress = DressCharacter,
+    .buffs = [](const BotEntry& e) -> const auto& { return e->bufferdatalist(); },
+    // A bot takes the place of whatever has its role id.
+    .before = [](GScene& scene, int baseID) {
+      if (std::shared_ptr<GSprite> old = scene.FindSprite(static_cast<std::int64_t>(baseID))) {
+        RBGlobal::RemoveObject(old, true);
+      }
+    },
+    .mapBound = true,
+    .forget = [](GData& data, std::int64_t id) { data.Bots.erase(id); },
+};
+
+const GScene::Kind<StallBotEntry> kStallBot{
+    .kind = "StallBot",
+    .prefix = "StallBot_",
+    .waiting = &GScene::waitToBeAddedStallBot,
+    .id = [](const StallBotEntry& e) -> std::int64_t { return e->roleid(); },
+    .known = [](const GData& data, std::int64_t id) { return data.StallBots.contains(id); },
+    .type = GSpriteTypes::StallBot,
+    .pool = "StallBot",
+    .attach = [](GSprite& sprite, const StallBotEntry& e) {
+      sprite.RoleData = StallRole(*e, static_cast<int>(sprite.RoleID));
+    },
+    .place = PlaceOf<StallBotData>,
+    .facing = [](const StallBotEntry& e) { return e->direction(); },
+    .head = Head<kStallBotSettings>,
+    .dress = DressCharacter,
+    .forget = [](GData& data, std::int64_t id) { data.StallBots.erase(id); },
+};
+
+const GScene::Kind<GrowPointEntry> kGrowPoint{
+    .kind = "GrowPoint",
+    .prefix = "GrowPoint_",
+    .offset = GScene::kGrowPointBaseID,
+    .waiting = &GScene::waitToBeAddedGrowPoint,
+    .id = [](const GrowPointEntry& e) -> std::int64_t { return e->id(); },
+    .type = GSpriteTypes::GrowPoint,
+    .pool = "GrowPoint",
+    .attach = [](GSprite& sprite, const GrowPointEntry& e) { sprite.GPData = e; },
+    .place = PlaceOf<GrowPointObject>,
+    .head = Head<kGrowPointSettings>,
+    .mapBound = true,
+};
+
+const GScene::Kind<DynamicAreaEntry> kDynamicArea{
+    .kind = "DynamicArea",
+    .prefix = "DynamicArea_",
+    .offset = GScene::kDynamicAreaBaseID,
+    .waiting = &GScene::waitToBeAddedDynamicArea,
+    .id = [](const DynamicAreaEntry& e) -> std::int64_t { return e->id(); },
+    .type = GSpriteTypes::DynamicArea,
+    .pool = "DynamicArea",
+    .attach = [](GSprite& sprite, const DynamicAreaEntry& e) { sprite.DynAreaData = e; },
+    .place = PlaceOf<::game::DynamicArea>,
+    .head = Head<kDynamicAreaSettings>,
+    .mapBound = true,
+};
+
+const GScene::Kind<PetEntry> kPet{
+    .kind = "Pet",
+    .prefix = "Pet_",
+    .waiting = &GScene::waitToBeAddedPets,
+    .id = [](const PetEntry& e) -> std::int64_t { return e->id(); },
+    .newNeedsMap = true,
+    .known = [](const GData& data, std::int64_t id) { return data.SystemPets.contains(id); },
+    .type = GSpriteTypes::Pet,
+    .pool = "Pet",
+    .attach = [](GSprite& sprite, const PetEntry& e) { sprite.PetData = e; },
+    .place = PlaceOf<PetDataMini>,
+    .facing = [](const PetEntry& e) { return e->direction(); },
+    .head = Head<kPetSettings>,
+    .before = [](GScene&, int baseID) { RBDebug::Log("Load Pet: " + std::to_string(baseID)); },
+    // The leader's own companion is the one the auto-play drives.
+    .after = [](GScene&, const std::shared_ptr<GSprite>& sprite) {
+      std::shared_ptr<RoleData> role = GData::RoleData();
+      if (role && static_cast<std::int64_t>(role->currentpetid()) + GScene::kPetBaseID == sprite->RoleID) {
+        if (RBAutoPetManager* pets = RBAutoPetManager::Instance()) pets->Pet = sprite;
+      }
+    },
+    .onlyAlive = true,
+    .leaving = [](const IObject& pet) {
+      if (RBAutoPetManager* pets = RBAutoPetManager::Instance(); pets && pets->Pet.lock().get() == &pet) {
+        pets->Pet.reset();
+      }
+    },
+};
+
+const GScene::Kind<CarriageEntry> kTraderCarriage{
+    .kind = "TraderCarriage",
+    .prefix = "TraderCarriage_",
+    .waiting = &GScene::waitToBeAddedCarriages,
+    .id = [](const CarriageEntry& e) -> std::int64_t { return e->roleid(); },
+    .newNeedsMap = true,
+    .known = [](const GData& data, std::int64_t id) { return data.TraderCarriages.contains(id); },
+    .type = GSpriteTypes::TraderCarriage,
+    .pool = "TraderCarriage",
+    .attach = [](GSprite& sprite, const CarriageEntry& e) { sprite.TraderCarriageData = e; },
+    .place = PlaceOf<::game::TraderCarriageData>,
+    .facing = [](const CarriageEntry& e) { return e->direction(); },
+    .head = Head<kPetSettings>,
+    .onlyAlive = true,
+};
+
+const GScene::Kind<NPCEntry> kNPC{
+    .kind = "NPC",
+    .prefix = "Role_",
+    .namedByBaseID = true,
+    .offset = GScene::kNPCBaseID,
+    .id = [](const NPCEntry& e) -> std::int64_t { return e->npcid(); },
+    .arrive = [](GScene& scene, const NPCEntry& npc) { scene.AddNewNPC(npc); },
+    .type = GSpriteTypes::NPC,
+    .pool = "NPC",
+    .attach = [](GSprite& sprite, const NPCEntry& e) { sprite.NPCData = e; },
+    .place = PlaceOf<NPCRole>,
+    .head = Head<kNPCSettings>,
+    .dress = [](engine::SceneObject* view, const GSprite& sprite) { DressMonster(view, sprite.NPCData->resid()); },
+    .after = [](GScene& scene, const std::shared_ptr<GSprite>& sprite) {
+      if (NPCTaskState* task = RBGlobal::FindTaskByNPCResID(sprite->NPCData->resid())) {
+        scene.UpdateNPCTaskState(*sprite, task->taskstate());
+      }
+    },
+    .mapBound = true,
+};
+
+const GScene::Kind<GoodsPackEntry> kGoodsPack{
+    .kind = "GoodsPack",
+    .prefix = "GoodsPack_",
+    .offset = GScene::kGoodsPackBaseID,
+    .waiting = &GScene::waitToBeAddedGoodsPack,
+    .id = [](const GoodsPackEntry& e) -> std::int64_t { return e->autoid(); },
+    .newNeedsMap = true,
+    // An item the catalogue does not know is not shown.
+    .accepts = [](const GoodsPackEntry& e) { return Loader::Items.Contains(e->goodsid()); },
+    .leftover = Leftover::Kept,
+    .load = [](GScene& scene, const GoodsPackEntry& e) -> std::shared_ptr<IObject> { return scene.LoadGoodsPack(e); },
+    .mapBound = true,
+    .delNeedsLoadedMap = true,
+    .find = [](int baseID) -> std::shared_ptr<IObject> {
+      RBObjectsManager* registry = RBObjectsManager::Instance();
+      return registry ? registry->FindObject<GGoodsPack>(baseID) : nullptr;
+    },
+};
+
+template <class Entry>
+std::string ViewName(const GScene::Kind<Entry>& kind, std::int64_t id, int baseID) {
+  return kind.namedByBaseID ? fmt::format("{0}{1}", kind.prefix, baseID) : fmt::format("{0}{1}", kind.prefix, id);
 }
 
-std::shared_ptr<GSprite> GScene::LoadDynamicArea(const std::shared_ptr<::game::DynamicArea>& area) {
-  std::optional<int> id = OffsetID(area->id(), kDynamicAreaBaseID, "DynamicArea");
-  if (!id) return nullptr;
-  std::string name = fmt::format("DynamicArea_{0}", area->id());
-  auto sprite = MakeSprite(GSpriteTypes::DynamicArea, *id, name, false);
-  sprite->RoleID = *id;
-  sprite->DynAreaData = area;
-  sprite->SetCoordinate({area->posx(), area->posy()});
-  Add(sprite);
-  sprite->Start();
-  Apply(TakeView("DynamicArea", name, *sprite, area->posx(), area->posy()), kDynamicAreaSettings);
-  FinishLoad(*this, *sprite);
-  return sprite;
-}
-
-std::shared_ptr<GSprite> GScene::LoadPet(const std::shared_ptr<PetDataMini>& pet) {
-  std::optional<int> id = PlainID(pet->id(), "Pet");
-  if (!id) return nullptr;
-  RBDebug::Log("Load Pet: " + std::to_string(*id));
-  std::string name = fmt::format("Pet_{0}", *id);
-  auto sprite = MakeSprite(GSpriteTypes::Pet, *id, name, false);
-  sprite->RoleID = *id;
-  sprite->PetData = pet;
-  sprite->SetDirection(Facing(pet->direction()));
-  sprite->SetCoordinate({pet->posx(), pet->posy()});
-  Add(sprite);
-  sprite->Start();
-  Apply(TakeView("Pet", name, *sprite, pet->posx(), pet->posy()), kPetSettings);
-  FinishLoad(*this, *sprite);
+bool OnLeadersMap(int mapCode) {
   std::shared_ptr<RoleData> role = GData::RoleData();
-  if (role && static_cast<std::int64_t>(role->currentpetid()) + kPetBaseID == *id) {
-    if (RBAutoPetManager* pets = RBAutoPetManager::Instance()) pets->Pet = sprite;
-  }
-  return sprite;
+  return role && role->mapcode() == mapCode;
 }
 
-std::shared_ptr<GSprite> GScene::LoadTraderCarriage(const std::shared_ptr<::game::TraderCarriageData>& carriage) {
-  std::optional<int> id = PlainID(carriage->roleid(), "TraderCarriage");
+}  // namespace
+
+// The operations every kind shares.
+
+template <class Entry>
+void GScene::Queue(const Kind<Entry>& kind, Entry entry) {
+  (this->*kind.waiting).push_back(std::move(entry));
+}
+
+template <class Entry>
+void GScene::ServerNew(const Kind<Entry>& kind, Entry entry) {
+  RBDebug::Guarded([&] {
+    if (!Leader || (kind.newNeedsMap && !EnableChangMap) || !entry) return;
+    if (kind.accepts && !kind.accepts(entry)) return;
+    if (kind.arrive) {
+      kind.arrive(*this, entry);
+    } else {
+      Queue(kind, std::move(entry));
+    }
+  });
+}
+
+template <class Entry>
+void GScene::AddList(const Kind<Entry>& kind, const Entry& entry) {
+  if (!Present(entry) || (kind.known && !Global::Data)) return;
+  const std::int64_t id = kind.id(entry);
+  // The server may have taken it away while it waited.
+  if (kind.known && !kind.known(*Global::Data, id)) return;
+  const std::string name = ViewName(kind, id, static_cast<int>(id));
+  if (kind.leftover == Leftover::Kept && FindName(name)) return;
+  if (kind.leftover == Leftover::Removed) RBGlobal::RemoveObject(FindName(name), true);
+  if (kind.leftover == Leftover::Destroyed) {
+    if (std::shared_ptr<GSprite> old = FindSprite(id)) old->Destroy();
+  }
+  const bool shown = kind.load ? kind.load(*this, entry) != nullptr : Load(kind, entry) != nullptr;
+  if (shown && kind.known) AskLoadAlready(id);
+}
+
+template <class Entry>
+std::shared_ptr<GSprite> GScene::Load(const Kind<Entry>& kind, const Entry& entry) {
+  const std::int64_t serverID = kind.id(entry);
+  std::optional<int> id = OffsetID(serverID, kind.offset, kind.kind);
   if (!id) return nullptr;
-  std::string name = fmt::format("TraderCarriage_{0}", *id);
-  auto sprite = MakeSprite(GSpriteTypes::TraderCarriage, *id, name, false);
+  if (kind.before) kind.before(*this, *id);
+  std::string name = ViewName(kind, serverID, *id);
+  auto sprite = MakeSprite(kind.type, *id, name, kind.trackCell);
   sprite->RoleID = *id;
-  sprite->TraderCarriageData = carriage;
-  sprite->SetDirection(Facing(carriage->direction()));
-  sprite->SetCoordinate({carriage->posx(), carriage->posy()});
+  kind.attach(*sprite, entry);
+  if (kind.facing) sprite->SetDirection(Facing(kind.facing(entry)));
+  const Point at = kind.place(entry);
+  sprite->SetCoordinate(at);
   Add(sprite);
   sprite->Start();
-  Apply(TakeView("TraderCarriage", name, *sprite, carriage->posx(), carriage->posy()), kPetSettings);
+  // TakeView returns a leftover of the same name to the pool first.
+  engine::SceneObject* view = TakeView(kind.pool, name, *sprite, at.X, at.Y);
+  Apply(view, kind.head(*sprite));
+  if (kind.dress) kind.dress(view, *sprite);
+  if (kind.buffs) ApplyBuffs(*sprite, kind.buffs(entry));
   FinishLoad(*this, *sprite);
+  if (kind.after) kind.after(*this, sprite);
   return sprite;
 }
 
+template <class Entry>
+void GScene::ServerDel(const Kind<Entry>& kind, int mapCode, std::int64_t id) {
+  RBDebug::Guarded([&] {
+    if (kind.delNeedsLoadedMap ? EnableChangMap : Leader != nullptr) Del(kind, mapCode, id);
+  });
+}
+
+template <class Entry>
+void GScene::ServerDel(const Kind<Entry>& kind, std::int64_t id) {
+  RBDebug::Guarded([&] {
+    if (!kind.mapBound || (Leader && EnableChangMap)) Del(kind, id);
+  });
+}
+
+template <class Entry>
+bool GScene::Del(const Kind<Entry>& kind, int mapCode, std::int64_t id) {
+  if (!OnLeadersMap(mapCode)) return false;
+  Del(kind, id);
+  return true;
+}
+
+template <class Entry>
+bool GScene::Del(const Kind<Entry>& kind, std::int64_t id) {
+  if (kind.forget && Global::Data) kind.forget(*Global::Data, id);
+  if (kind.waiting) {
+    EraseWaiting(this->*kind.waiting, [&](const Entry& e) { return Present(e) && kind.id(e) == id; });
+  }
+  std::shared_ptr<IObject> object;
+  if (kind.offset == 0) {
+    object = FindSprite(id);
+  } else if (std::optional<int> baseID = OffsetID(id, kind.offset, kind.kind)) {
+    object = kind.find ? kind.find(*baseID) : FindSprite(static_cast<std::int64_t>(*baseID));
+  }
+  if (!object) return false;
+  if (kind.onlyAlive) {
+    const auto* sprite = dynamic_cast<const GSprite*>(object.get());
+    // A dead one goes with its death display.
+    if (!sprite || !IsAlive(*sprite)) return false;
+  }
+  if (kind.leaving) kind.leaving(*object);
+  RBGlobal::RemoveObject(object, true);
+  return true;
+}
+
+// Queueing.
+
+void GScene::ToLoadMonster(std::shared_ptr<::game::MonsterData> monster, int x, int y, int direction) {
+  Queue(kMonster, {std::move(monster), x, y, direction});
+}
+void GScene::ToLoadOtherRole(std::shared_ptr<::game::RoleData> role, int x, int y, int direction, int action) {
+  Queue(kOtherRole, {std::move(role), x, y, direction, action});
+}
+void GScene::ToLoadOtherRole1(std::shared_ptr<::game::RoleData> role, int x, int y, int direction, int action) {
+  ToLoadOtherRole(std::move(role), x, y, direction, action);
+}
+void GScene::ToLoadBot(std::shared_ptr<::game::RoleData> bot) { Queue(kBot, std::move(bot)); }
+void GScene::ToLoadDynamicArea(std::shared_ptr<::game::DynamicArea> area) { Queue(kDynamicArea, std::move(area)); }
+void GScene::ToLoadGoodsPack(std::shared_ptr<NewGoodsPackData> pack) { Queue(kGoodsPack, std::move(pack)); }
+void GScene::ToLoadGrowPoint(std::shared_ptr<GrowPointObject> point) { Queue(kGrowPoint, std::move(point)); }
+void GScene::ToLoadPet(std::shared_ptr<PetDataMini> pet) { Queue(kPet, std::move(pet)); }
+void GScene::ToLoadStallBot(std::shared_ptr<StallBotData> bot) { Queue(kStallBot, std::move(bot)); }
+void GScene::ToLoadTraderCarriage(std::shared_ptr<::game::TraderCarriageData> carriage) {
+  Queue(kTraderCarriage, std::move(carriage));
+}
+
+// Server arrivals.
+
+void GScene::ServerNewGrowPoint(std::shared_ptr<GrowPointObject> point) { ServerNew(kGrowPoint, std::move(point)); }
+void GScene::ServerNewDynamicArea(std::shared_ptr<::game::DynamicArea> area) {
+  ServerNew(kDynamicArea, std::move(area));
+}
+void GScene::ServerNewNPC(std::shared_ptr<NPCRole> npc) { ServerNew(kNPC, std::move(npc)); }
+void GScene::ServerNewPet(std::shared_ptr<PetDataMini> pet) { ServerNew(kPet, std::move(pet)); }
+void GScene::ServerNewTraderCarriage(std::shared_ptr<::game::TraderCarriageData> carriage) {
+  ServerNew(kTraderCarriage, std::move(carriage));
+}
+void GScene::ServerNewGoodsPack(std::shared_ptr<NewGoodsPackData> pack) { ServerNew(kGoodsPack, std::move(pack)); }
+
+// Server removals.
+
+void GScene::ServerDelGrowPoint(int mapCode, std::int64_t id) { ServerDel(kGrowPoint, mapCode, id); }
+void GScene::ServerDelDynamicArea(int mapCode, std::int64_t id) { ServerDel(kDynamicArea, mapCode, id); }
+void GScene::ServerDelNPC(int mapCode, std::int64_t id) { ServerDel(kNPC, mapCode, id); }
+void GScene::ServerDelGoodsPack(int mapCode, std::int64_t id) { ServerDel(kGoodsPack, mapCode, id); }
+void GScene::ServerDelPet(std::int64_t id) { ServerDel(kPet, id); }
+void GScene::ServerDelTraderCarriage(std::int64_t id) { ServerDel(kTraderCarriage, id); }
+void GScene::ServerDelGrowPoint1(std::int64_t id) { ServerDel(kGrowPoint, id); }
+void GScene::ServerDelDynamicArea1(std::int64_t id) { ServerDel(kDynamicArea, id); }
+void GScene::ServerDelNPC1(std::int64_t id) { ServerDel(kNPC, id); }
+void GScene::ServerDelGoodsPack1(std::int64_t id) { ServerDel(kGoodsPack, id); }
+
+// Loading one waiting entry.
+
+void GScene::AddListMonster(const BurstMonsterItem& item) { AddList(kMonster, item); }
+void GScene::AddListRole(const OtherRoleItem& item) { AddList(kOtherRole, item); }
+void GScene::AddListGrowPoint(const std::shared_ptr<GrowPointObject>& point) { AddList(kGrowPoint, point); }
+void GScene::AddListGoodsPack(const std::shared_ptr<NewGoodsPackData>& pack) { AddList(kGoodsPack, pack); }
+void GScene::AddListDynamicArea(const std::shared_ptr<::game::DynamicArea>& area) { AddList(kDynamicArea, area); }
+void GScene::AddListBot(const std::shared_ptr<::game::RoleData>& bot) { AddList(kBot, bot); }
+void GScene::AddListPet(const std::shared_ptr<PetDataMini>& pet) { AddList(kPet, pet); }
+void GScene::AddListStallBot(const std::shared_ptr<StallBotData>& bot) { AddList(kStallBot, bot); }
+void GScene::AddListTraderCarriage(const std::shared_ptr<::game::TraderCarriageData>& carriage) {
+  AddList(kTraderCarriage, carriage);
+}
+
+std::shared_ptr<GSprite> GScene::LoadMonster(const BurstMonsterItem& item) { return Load(kMonster, item); }
+std::shared_ptr<GSprite> GScene::LoadRole(const OtherRoleItem& item) { return Load(kOtherRole, item); }
+std::shared_ptr<GSprite> GScene::LoadBot(const std::shared_ptr<::game::RoleData>& bot) { return Load(kBot, bot); }
+std::shared_ptr<GSprite> GScene::LoadStallBot(const std::shared_ptr<StallBotData>& bot) {
+  return Load(kStallBot, bot);
+}
+std::shared_ptr<GSprite> GScene::LoadGrowPoint(const std::shared_ptr<GrowPointObject>& point) {
+  return Load(kGrowPoint, point);
+}
+std::shared_ptr<GSprite> GScene::LoadDynamicArea(const std::shared_ptr<::game::DynamicArea>& area) {
+  return Load(kDynamicArea, area);
+}
+std::shared_ptr<GSprite> GScene::LoadPet(const std::shared_ptr<PetDataMini>& pet) { return Load(kPet, pet); }
+std::shared_ptr<GSprite> GScene::LoadTraderCarriage(const std::shared_ptr<::game::TraderCarriageData>& carriage) {
+  return Load(kTraderCarriage, carriage);
+}
 std::shared_ptr<GGoodsPack> GScene::LoadGoodsPack(const std::shared_ptr<NewGoodsPackData>& record) {
   std::optional<int> id = OffsetID(record->autoid(), kGoodsPackBaseID, "GoodsPack");
   if (!id) return nullptr;
@@ -719,27 +869,7 @@ void GScene::AddNewNPC(const std::shared_ptr<NPCRole>& npc) {
   AddNewNPCEx(npc);
 }
 
-std::shared_ptr<GSprite> GScene::AddNewNPCEx(const std::shared_ptr<NPCRole>& npc) {
-  std::optional<int> id = OffsetID(npc->npcid(), kNPCBaseID, "NPC");
-  if (!id) return nullptr;
-  std::string name = fmt::format("Role_{0}", *id);
-  auto sprite = MakeSprite(GSpriteTypes::NPC, *id, name, false);
-  sprite->RoleID = *id;
-  sprite->NPCData = npc;
-  sprite->SetCoordinate({npc->posx(), npc->posy()});
-  Add(sprite);
-  sprite->Start();
-  // TakeView returns a leftover of the same name to the pool first.
-  engine::SceneObject* view = TakeView("NPC", name, *sprite, npc->posx(), npc->posy());
-  if (Monster* monster = MonsterOf(view)) {
-    monster->StaticID = npc->resid();
-    if (const MonsterDataXML* t = Loader::ListMonsters.Find(npc->resid())) monster->ResID = t->ResID;
-    monster->Settings = kNPCSettings;
-  }
-  FinishLoad(*this, *sprite);
-  if (NPCTaskState* task = RBGlobal::FindTaskByNPCResID(npc->resid())) UpdateNPCTaskState(*sprite, task->taskstate());
-  return sprite;
-}
+std::shared_ptr<GSprite> GScene::AddNewNPCEx(const std::shared_ptr<NPCRole>& npc) { return Load(kNPC, npc); }
 
 void GScene::LoadLeader(int x, int y, int direction) { BuildLeader(x, y, direction, nullptr, true, true); }
 
@@ -805,102 +935,18 @@ void GScene::BuildLeader(int x, int y, int direction, const int* hideFlags, bool
 
 // Removals.
 
-namespace {
-
-bool OnLeadersMap(int mapCode) {
-  std::shared_ptr<RoleData> role = GData::RoleData();
-  return role && role->mapcode() == mapCode;
-}
-
-}  // namespace
-
-bool GScene::DelBot(int mapCode, std::int64_t id) {
-  if (!OnLeadersMap(mapCode)) return false;
-  DelBot1(id);
-  return true;
-}
-
-void GScene::DelBot1(std::int64_t id) {
-  if (Global::Data) Global::Data->Bots.erase(id);
-  EraseWaiting(waitToBeAddedBot, [id](const auto& b) { return b && b->roleid() == id; });
-  RBGlobal::RemoveObject(FindSprite(id), true);
-}
-
-bool GScene::DelDynamicAreas(int mapCode, std::int64_t id) {
-  if (!OnLeadersMap(mapCode)) return false;
-  DelDynamicAreas1(id);
-  return true;
-}
-
-void GScene::DelDynamicAreas1(std::int64_t id) {
-  EraseWaiting(waitToBeAddedDynamicArea, [id](const auto& a) { return a->id() == id; });
-  if (std::optional<int> baseID = OffsetID(id, kDynamicAreaBaseID, "DynamicArea")) {
-    RBGlobal::RemoveObject(FindSprite(static_cast<std::int64_t>(*baseID)), true);
-  }
-}
-
-bool GScene::DelGoodsPack(int mapCode, std::int64_t id) {
-  if (!OnLeadersMap(mapCode)) return false;
-  EraseWaiting(waitToBeAddedGoodsPack, [id](const auto& p) { return p->autoid() == id; });
-  if (std::optional<int> baseID = OffsetID(id, kGoodsPackBaseID, "GoodsPack")) {
-    if (RBObjectsManager* registry = RBObjectsManager::Instance()) {
-      RBGlobal::RemoveObject(registry->FindObject<GGoodsPack>(*baseID), true);
-    }
-  }
-  return true;
-}
-
-bool GScene::DelGrowPoints(int mapCode, std::int64_t id) {
-  if (!OnLeadersMap(mapCode)) return false;
-  DelGrowPoints1(id);
-  return true;
-}
-
-void GScene::DelGrowPoints1(std::int64_t id) {
-  EraseWaiting(waitToBeAddedGrowPoint, [id](const auto& p) { return p->id() == id; });
-  if (std::optional<int> baseID = OffsetID(id, kGrowPointBaseID, "GrowPoint")) {
-    RBGlobal::RemoveObject(FindSprite(static_cast<std::int64_t>(*baseID)), true);
-  }
-}
-
-bool GScene::DelNpc(int mapCode, std::int64_t id) {
-  if (!OnLeadersMap(mapCode)) return false;
-  DelNpc1(id);
-  return true;
-}
-
-void GScene::DelNpc1(std::int64_t id) {
-  if (std::optional<int> baseID = OffsetID(id, kNPCBaseID, "NPC")) {
-    RBGlobal::RemoveObject(FindSprite(static_cast<std::int64_t>(*baseID)), true);
-  }
-}
-
-bool GScene::DelPet(std::int64_t id) {
-  EraseWaiting(waitToBeAddedPets, [id](const auto& p) { return p->id() == id; });
-  std::shared_ptr<GSprite> pet = FindSprite(id);
-  // A dead one goes with its death display.
-  if (!pet || !IsAlive(*pet)) return false;
-  if (RBAutoPetManager* pets = RBAutoPetManager::Instance(); pets && pets->Pet.lock() == pet) pets->Pet.reset();
-  RBGlobal::RemoveObject(pet, true);
-  return true;
-}
-
-bool GScene::DelTraderCarriage(std::int64_t id) {
-  EraseWaiting(waitToBeAddedCarriages, [id](const auto& c) { return c->roleid() == id; });
-  std::shared_ptr<GSprite> carriage = FindSprite(id);
-  if (!carriage || !IsAlive(*carriage)) return false;
-  RBGlobal::RemoveObject(carriage, true);
-  return true;
-}
-
-bool GScene::DelStallBot(std::int64_t id) {
-  EraseWaiting(waitToBeAddedStallBot, [id](const auto& b) { return b->roleid() == id; });
-  if (Global::Data) Global::Data->StallBots.erase(id);
-  std::shared_ptr<GSprite> bot = FindSprite(id);
-  if (!bot) return false;
-  RBGlobal::RemoveObject(bot, true);
-  return true;
-}
+bool GScene::DelBot(int mapCode, std::int64_t id) { return Del(kBot, mapCode, id); }
+void GScene::DelBot1(std::int64_t id) { Del(kBot, id); }
+bool GScene::DelDynamicAreas(int mapCode, std::int64_t id) { return Del(kDynamicArea, mapCode, id); }
+void GScene::DelDynamicAreas1(std::int64_t id) { Del(kDynamicArea, id); }
+bool GScene::DelGoodsPack(int mapCode, std::int64_t id) { return Del(kGoodsPack, mapCode, id); }
+bool GScene::DelGrowPoints(int mapCode, std::int64_t id) { return Del(kGrowPoint, mapCode, id); }
+void GScene::DelGrowPoints1(std::int64_t id) { Del(kGrowPoint, id); }
+bool GScene::DelNpc(int mapCode, std::int64_t id) { return Del(kNPC, mapCode, id); }
+void GScene::DelNpc1(std::int64_t id) { Del(kNPC, id); }
+bool GScene::DelPet(std::int64_t id) { return Del(kPet, id); }
+bool GScene::DelTraderCarriage(std::int64_t id) { return Del(kTraderCarriage, id); }
+bool GScene::DelStallBot(std::int64_t id) { return Del(kStallBot, id); }
 
 void GScene::ServerRoleLeave(std::int64_t roleID) {
   RBDebug::Guarded([&] {
