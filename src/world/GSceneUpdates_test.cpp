@@ -133,6 +133,41 @@ TEST(GSceneUpdatesTest, LifeRefreshesWhenTheNewValueDiffersFromTheOldOne) {
   EXPECT_EQ(view->HPRefreshes, before + 1) << "the same life does not";
 }
 
+TEST(GSceneUpdatesTest, AFullLifeUpdateReachesBotsAndRedrawsWhereABareOneDoesNot) {
+  SceneWorld w;
+  w.LoadMap();
+  GScene& s = w.scene();
+  s.ToLoadMonster(w.Monster(8, 0, 100), 0, 0, 0);
+  auto bot = std::make_shared<RoleData>();
+  bot->set_roleid(12);
+  bot->set_currenthp(100);
+  Global::Data->Bots[12] = bot;
+  s.ToLoadBot(bot);
+  w.Step(10);
+  std::shared_ptr<GSprite> monster = s.FindSprite(std::int64_t{8});
+  ASSERT_TRUE(monster);
+  auto* view = dynamic_cast<Monster*>(monster->ComponentMonster());
+  ASSERT_NE(view, nullptr);
+
+  s.ServerRealife(12, 0, 0, 0, 40, 0, 0);
+  EXPECT_EQ(bot->currenthp(), 100) << "a bare update reaches players and monsters only";
+  s.ServerUpdateRoleData(12, 300, 0, 0, 40, 0, 0);
+  EXPECT_EQ(bot->maxhp(), 300);
+  EXPECT_EQ(bot->currenthp(), 40);
+
+  const int before = view->HPRefreshes;
+  s.ServerUpdateRoleData(8, 150, 0, 0, 100, 0, 0);
+  EXPECT_EQ(Global::Data->SystemMonsters[8]->maxhp(), 150);
+  EXPECT_EQ(view->HPRefreshes, before + 1) << "the same life with a new maximum redraws";
+
+  s.ServerUpdateRoleData(1, 500, 60, 70, 0, 5, 6);
+  EXPECT_EQ(w.role->maxhp(), 500);
+  EXPECT_EQ(w.role->maxmp(), 60);
+  EXPECT_EQ(w.role->maxstamina(), 70);
+  EXPECT_EQ(w.role->currenthp(), 0);
+  EXPECT_EQ(w.role->currentstamina(), 6);
+}
+
 TEST(GSceneUpdatesTest, NPCTaskStatesMarkTheNPCAndItsMinimapMark) {
   SceneWorld w;
   NPCTaskState* entry = w.role->add_npctaskstatelist();
