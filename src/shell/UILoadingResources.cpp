@@ -304,28 +304,27 @@ void UILoadingResources::ShowTotalBytes() {
 
 namespace {
 
-template <class T>
-T* AddWidget(engine::SceneObject& root, const char* name, engine::Vector2 position, engine::Vector2 size) {
-  return TemplateParts::AtCentre(root, name, position, size).AddComponent<T>();
-}
+using P = TemplateParts;
 
-engine::Slider* AddBar(engine::SceneObject& root, const char* name, engine::Vector2 position) {
-  auto* bar = AddWidget<engine::Slider>(root, name, position, {800, 20});
-  bar->maxValue = 100;
-  bar->wholeNumbers = true;
-  return bar;
-}
+constexpr float kWidth = 900, kLine = 30;
+constexpr engine::Vector2 kBar{800, 20};
+constexpr float kPercentMax = 100;  // the bars count whole percents
 
 void BuildWindow(engine::SceneObject& root) {
-  TemplateParts::FillParent(root);
-  auto* screen = root.AddComponent<UILoadingResources>();
-  screen->UIText_Hint = AddWidget<engine::Label>(root, "UIText_Hint", {0, 120}, {900, 40});
-  screen->UIText_DownloadInfo = AddWidget<engine::Label>(root, "UIText_DownloadInfo", {0, 70}, {900, 30});
-  screen->UISlider_CurrentProgress = AddBar(root, "UISlider_CurrentProgress", {0, 30});
-  screen->UIText_DownloadProgress = AddWidget<engine::Label>(root, "UIText_DownloadProgress", {0, 0}, {900, 30});
-  screen->UISlider_TotalDownloadedProgress = AddBar(root, "UISlider_TotalDownloadedProgress", {0, -40});
+  auto* screen = P::Window<UILoadingResources>(root);
+  screen->UIText_Hint = P::Add<engine::Label>(root, "UIText_Hint", P::Centre({0, 120}, {kWidth, 40}));
+  screen->UIText_DownloadInfo = P::Add<engine::Label>(root, "UIText_DownloadInfo", P::Centre({0, 70}, {kWidth, kLine}));
+  screen->UISlider_CurrentProgress = P::Add<engine::Slider>(root, "UISlider_CurrentProgress", P::Centre({0, 30}, kBar));
+  screen->UIText_DownloadProgress =
+      P::Add<engine::Label>(root, "UIText_DownloadProgress", P::Centre({0, 0}, {kWidth, kLine}));
+  screen->UISlider_TotalDownloadedProgress =
+      P::Add<engine::Slider>(root, "UISlider_TotalDownloadedProgress", P::Centre({0, -40}, kBar));
   screen->UIText_TotalDownloadedProgress =
-      AddWidget<engine::Label>(root, "UIText_TotalDownloadedProgress", {0, -70}, {900, 30});
+      P::Add<engine::Label>(root, "UIText_TotalDownloadedProgress", P::Centre({0, -70}, {kWidth, kLine}));
+  for (engine::Slider* bar : {screen->UISlider_CurrentProgress.get(), screen->UISlider_TotalDownloadedProgress.get()}) {
+    bar->maxValue = kPercentMax;
+    bar->wholeNumbers = true;
+  }
 }
 
 }  // namespace

@@ -32,47 +32,13 @@ namespace game {
 namespace {
 
 using engine::Vector2;
+using P = TemplateParts;
 
-constexpr engine::Color kPanel{0.08f, 0.08f, 0.1f, 0.92f};
-constexpr engine::Color kButton{0.32f, 0.26f, 0.16f, 1};
 constexpr engine::Color kField{0.2f, 0.2f, 0.22f, 1};
 constexpr Vector2 kButtonSize{170, 48};
-
-// A child placed by its centre relative to its parent's centre.
-engine::SceneObject* Place(engine::SceneObject& parent, const char* name, Vector2 at, Vector2 size) {
-  return &TemplateParts::AtCentre(parent, name, at, size);
-}
-
-void Frame(engine::SceneObject& root, Vector2 size) {
-  root.AddComponent<engine::RectTransform>()->sizeDelta = size;
-  root.AddComponent<engine::Image>()->color = kPanel;
-}
-
-engine::Label* AddLabel(engine::SceneObject& parent, const char* name, Vector2 at, Vector2 size, int fontSize = 20) {
-  auto* label = Place(parent, name, at, size)->AddComponent<engine::Label>();
-  label->fontSize = fontSize;
-  return label;
-}
-
-engine::Button* AddButton(engine::SceneObject& parent, const char* name, const char* text, Vector2 at) {
-  engine::SceneObject* object = Place(parent, name, at, kButtonSize);
-  object->AddComponent<engine::Image>()->color = kButton;
-  auto* button = object->AddComponent<engine::Button>();
-  AddLabel(*object, "Text", {0, 0}, kButtonSize)->SetText(text);
-  return button;
-}
-
-// A field that draws what is typed as it stands, tags included.
-engine::InputField* AddField(engine::SceneObject& parent, const char* name, Vector2 at, Vector2 size) {
-  engine::SceneObject* object = Place(parent, name, at, size);
-  object->AddComponent<engine::Image>()->color = kField;
-  auto* field = object->AddComponent<engine::InputField>();
-  engine::Handle<engine::Label> shown(AddLabel(*object, "Text", {0, 0}, size));
-  field->onValueChanged.Subscribe([shown](const std::string& text) {
-    if (shown) shown->SetText("<noparse>" + text + "</noparse>");
-  });
-  return field;
-}
+constexpr int kFont = 20;
+constexpr int kTitleFont = 24;
+constexpr int kCountDownFont = 28;
 
 struct BoxWidgets {
   engine::Label* title;
@@ -82,9 +48,11 @@ struct BoxWidgets {
 };
 
 BoxWidgets AddBoxWidgets(engine::SceneObject& root) {
-  Frame(root, {560, 300});
-  return {AddLabel(root, "Title", {0, 115}, {520, 40}, 24), AddLabel(root, "Content", {0, 20}, {520, 140}),
-          AddButton(root, "ButtonOK", "Đồng ý", {-100, -105}), AddButton(root, "ButtonCancel", "Hủy", {100, -105})};
+  P::Root(root, P::Centre({0, 0}, {560, 300}), P::kPanel);
+  return {P::Text(root, "Title", P::Centre({0, 115}, {520, 40}), kTitleFont),
+          P::Text(root, "Content", P::Centre({0, 20}, {520, 140}), kFont),
+          P::Button(root, "ButtonOK", P::Centre({-100, -105}, kButtonSize), P::kButtonFace, {"Đồng ý", kFont}),
+          P::Button(root, "ButtonCancel", P::Centre({100, -105}, kButtonSize), P::kButtonFace, {"Hủy", kFont})};
 }
 
 void BuildMessageBox(engine::SceneObject& root) {
@@ -97,51 +65,62 @@ void BuildMessageBox(engine::SceneObject& root) {
 }
 
 void BuildInputNumber(engine::SceneObject& root) {
-  Frame(root, {560, 300});
+  P::Root(root, P::Centre({0, 0}, {560, 300}), P::kPanel);
   auto* box = root.AddComponent<UIInputNumber>();
-  box->UIText_Text = AddLabel(root, "Text", {0, 90}, {520, 80});
-  box->UIInput_Value = AddField(root, "InputValue", {0, 5}, {260, 50});
-  box->UIButton_Minus = AddButton(root, "ButtonMinus", "-", {-200, 5});
-  box->UIButton_Plus = AddButton(root, "ButtonPlus", "+", {200, 5});
-  box->UIButton_OK = AddButton(root, "ButtonOK", "Đồng ý", {-100, -105});
-  box->UIButton_Cancel = AddButton(root, "ButtonCancel", "Hủy", {100, -105});
+  box->UIText_Text = P::Text(root, "Text", P::Centre({0, 90}, {520, 80}), kFont);
+  box->UIInput_Value = P::Field(root, "InputValue", P::Centre({0, 5}, {260, 50}), kField, kFont);
+  box->UIButton_Minus = P::Button(root, "ButtonMinus", P::Centre({-200, 5}, kButtonSize), P::kButtonFace, {"-", kFont});
+  box->UIButton_Plus = P::Button(root, "ButtonPlus", P::Centre({200, 5}, kButtonSize), P::kButtonFace, {"+", kFont});
+  box->UIButton_OK =
+      P::Button(root, "ButtonOK", P::Centre({-100, -105}, kButtonSize), P::kButtonFace, {"Đồng ý", kFont});
+  box->UIButton_Cancel =
+      P::Button(root, "ButtonCancel", P::Centre({100, -105}, kButtonSize), P::kButtonFace, {"Hủy", kFont});
 }
 
 void BuildInputString(engine::SceneObject& root) {
-  Frame(root, {560, 300});
+  P::Root(root, P::Centre({0, 0}, {560, 300}), P::kPanel);
   auto* box = root.AddComponent<UIInputString>();
-  box->UIText_Description = AddLabel(root, "Description", {0, 90}, {520, 80});
-  box->UIInput_Text = AddField(root, "InputText", {0, 5}, {480, 50});
-  box->UIButton_OK = AddButton(root, "ButtonOK", "Đồng ý", {-100, -105});
-  box->UIButton_Cancel = AddButton(root, "ButtonCancel", "Hủy", {100, -105});
+  box->UIText_Description = P::Text(root, "Description", P::Centre({0, 90}, {520, 80}), kFont);
+  box->UIInput_Text = P::Field(root, "InputText", P::Centre({0, 5}, {480, 50}), kField, kFont);
+  box->UIButton_OK =
+      P::Button(root, "ButtonOK", P::Centre({-100, -105}, kButtonSize), P::kButtonFace, {"Đồng ý", kFont});
+  box->UIButton_Cancel =
+      P::Button(root, "ButtonCancel", P::Centre({100, -105}, kButtonSize), P::kButtonFace, {"Hủy", kFont});
 }
 
 void BuildInputSecondPassword(engine::SceneObject& root) {
-  Frame(root, {560, 300});
-  AddLabel(root, "Title", {0, 110}, {520, 40}, 24)->SetText("Mật khẩu cấp 2");
+  P::Root(root, P::Centre({0, 0}, {560, 300}), P::kPanel);
+  P::Text(root, "Title", P::Centre({0, 110}, {520, 40}), kTitleFont)->SetText("Mật khẩu cấp 2");
   auto* box = root.AddComponent<UIInputSecondPassword>();
-  box->UIInput_Password = AddField(root, "InputPassword", {0, 10}, {300, 50});
-  box->UIButton_Accept = AddButton(root, "ButtonAccept", "Xác nhận", {-100, -105});
-  box->UIButton_Close = AddButton(root, "ButtonClose", "Đóng", {100, -105});
+  box->UIInput_Password = P::Field(root, "InputPassword", P::Centre({0, 10}, {300, 50}), kField, kFont);
+  box->UIButton_Accept =
+      P::Button(root, "ButtonAccept", P::Centre({-100, -105}, kButtonSize), P::kButtonFace, {"Xác nhận", kFont});
+  box->UIButton_Close =
+      P::Button(root, "ButtonClose", P::Centre({100, -105}, kButtonSize), P::kButtonFace, {"Đóng", kFont});
 }
 
 void BuildReviveFrame(engine::SceneObject& root) {
-  Frame(root, {620, 320});
+  P::Root(root, P::Centre({0, 0}, {620, 320}), P::kPanel);
   auto* frame = root.AddComponent<UIReviveFrame>();
-  frame->UIText_Message = AddLabel(root, "Message", {0, 90}, {580, 100});
-  frame->UIText_CountDown = AddLabel(root, "CountDown", {0, 10}, {200, 40}, 28);
-  frame->UIButton_UseRevivePill = AddButton(root, "ButtonUseRevivePill", "Dùng thuốc hồi sinh", {-195, -110});
-  frame->UIButton_ReviveAtPos = AddButton(root, "ButtonReviveAtPos", "Hồi sinh tại chỗ", {0, -110});
-  frame->UIButton_BackToCity = AddButton(root, "ButtonBackToCity", "Về thành", {195, -110});
+  frame->UIText_Message = P::Text(root, "Message", P::Centre({0, 90}, {580, 100}), kFont);
+  frame->UIText_CountDown = P::Text(root, "CountDown", P::Centre({0, 10}, {200, 40}), kCountDownFont);
+  frame->UIButton_UseRevivePill = P::Button(root, "ButtonUseRevivePill", P::Centre({-195, -110}, kButtonSize),
+                                            P::kButtonFace, {"Dùng thuốc hồi sinh", kFont});
+  frame->UIButton_ReviveAtPos = P::Button(root, "ButtonReviveAtPos", P::Centre({0, -110}, kButtonSize), P::kButtonFace,
+                                          {"Hồi sinh tại chỗ", kFont});
+  frame->UIButton_BackToCity =
+      P::Button(root, "ButtonBackToCity", P::Centre({195, -110}, kButtonSize), P::kButtonFace, {"Về thành", kFont});
 }
 
 void BuildDisconnected(engine::SceneObject& root) {
-  Frame(root, {560, 260});
-  AddLabel(root, "Message", {0, 70}, {520, 60})->SetText("Mất kết nối với máy chủ!");
+  P::Root(root, P::Centre({0, 0}, {560, 260}), P::kPanel);
+  P::Text(root, "Message", P::Centre({0, 70}, {520, 60}), kFont)->SetText("Mất kết nối với máy chủ!");
   auto* notice = root.AddComponent<UIDisconnected>();
-  notice->UIText_CountDownAutoQuit = AddLabel(root, "CountDown", {0, 10}, {200, 40}, 28);
-  notice->UIButton_Reconnect = AddButton(root, "ButtonReconnect", "Kết nối lại", {-100, -80});
-  notice->UIButton_QuitGame = AddButton(root, "ButtonQuitGame", "Thoát", {100, -80});
+  notice->UIText_CountDownAutoQuit = P::Text(root, "CountDown", P::Centre({0, 10}, {200, 40}), kCountDownFont);
+  notice->UIButton_Reconnect =
+      P::Button(root, "ButtonReconnect", P::Centre({-100, -80}, kButtonSize), P::kButtonFace, {"Kết nối lại", kFont});
+  notice->UIButton_QuitGame =
+      P::Button(root, "ButtonQuitGame", P::Centre({100, -80}, kButtonSize), P::kButtonFace, {"Thoát", kFont});
 }
 
 // One line of the notification tip: shown for two seconds, then faded over one.
@@ -180,7 +159,7 @@ void BuildCanvasResidents(CanvasManager& canvas) {
   systemRect->anchoredPosition = {0, -60};
   systemRect->sizeDelta = {900, 40};
   auto* queue = system->AddComponent<UISystemNotification>();
-  queue->UIText_Message = AddLabel(*system, "Message", {0, 0}, {900, 40});
+  queue->UIText_Message = P::Text(*system, "Message", P::Centre({0, 0}, {900, 40}), kFont);
   queue->UIText_Message->gameObject().SetActive(false);
   canvas.UISystemNotification = queue;
 
@@ -196,11 +175,10 @@ void BuildCanvasResidents(CanvasManager& canvas) {
 
   engine::SceneObject* loading = scene.CreateObject("UILoadingProgress", &root);
   loading->SetActive(false);
-  Frame(*loading, {360, 160});
+  P::Root(*loading, P::Centre({0, 0}, {360, 160}), P::kPanel);
   auto* frame = loading->AddComponent<UILoadingProgress>();
-  frame->UIText_Hint = AddLabel(*loading, "Hint", {0, -50}, {340, 40});
-  engine::SceneObject* busy = Place(*loading, "Busy", {0, 20}, {64, 64});
-  busy->AddComponent<engine::Image>();
+  frame->UIText_Hint = P::Text(*loading, "Hint", P::Centre({0, -50}, {340, 40}), kFont);
+  engine::SceneObject* busy = &P::Box(*loading, "Busy", P::Centre({0, 20}, {64, 64}), P::kPlain);
   busy->AddComponent<SpriteFromArchive>();
   auto* spinner = busy->AddComponent<UIAnimatedSprite>();
   spinner->BundleDir = "MainGame/Loading.rpk";

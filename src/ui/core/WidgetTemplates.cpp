@@ -28,29 +28,15 @@ namespace game {
 namespace {
 
 using engine::Vector2;
+using P = TemplateParts;
 
-constexpr engine::Color kPanel{0.08f, 0.08f, 0.1f, 0.92f};
 constexpr engine::Color kSlot{0.18f, 0.16f, 0.14f, 1};
 constexpr Vector2 kSlotSize{80, 80};
 
 std::string Full(const char* name) { return std::string(CanvasManager::kTemplateFolder) + name; }
 
-engine::SceneObject& Part(engine::SceneObject& parent, const char* name, Vector2 at, Vector2 size) {
-  return TemplateParts::AtCentre(parent, name, at, size);
-}
-
-engine::Label* Text(engine::SceneObject& parent, const char* name, Vector2 at, Vector2 size, int fontSize) {
-  auto* label = Part(parent, name, at, size).AddComponent<engine::Label>();
-  label->fontSize = fontSize;
-  return label;
-}
-
-engine::Image* Mark(engine::SceneObject& parent, const char* name, Vector2 at, Vector2 size) {
-  return Part(parent, name, at, size).AddComponent<engine::Image>();
-}
-
 SpriteFromArchive* Picture(engine::SceneObject& parent, const char* name, Vector2 at, Vector2 size) {
-  engine::SceneObject& object = Part(parent, name, at, size);
+  engine::SceneObject& object = P::Child(parent, name, P::Centre(at, size));
   object.AddComponent<engine::Image>();
   return object.AddComponent<SpriteFromArchive>();
 }
@@ -82,41 +68,41 @@ void BuildStar(engine::SceneObject& root) {
 
 void BuildFunctionButton(engine::SceneObject& root) {
   root.AddComponent<engine::RectTransform>()->sizeDelta = {150, 44};
-  root.AddComponent<engine::Image>()->color = {0.32f, 0.26f, 0.16f, 1};
+  root.AddComponent<engine::Image>()->color = P::kButtonFace;
   auto* button = root.AddComponent<engine::Button>();
   auto* face = root.AddComponent<UIButtonSprite>();
   face->UIButton = button;
-  face->UIText = Text(root, "Text", {0, 0}, {150, 44}, 18);
+  face->UIText = P::Text(root, "Text", P::Centre({0, 0}, {150, 44}), 18);
 }
 
 void BuildToolTipPanel(engine::SceneObject& root, UISuperToolTip_Component& panel) {
   root.AddComponent<engine::RectTransform>()->sizeDelta = {420, 560};
-  root.AddComponent<engine::Image>()->color = kPanel;
-  panel.UIImage_ItemBoxBackground = Mark(root, "ItemBoxBackground", {-160, 230}, kSlotSize);
+  root.AddComponent<engine::Image>()->color = P::kPanel;
+  panel.UIImage_ItemBoxBackground = P::Add<engine::Image>(root, "ItemBoxBackground", P::Centre({-160, 230}, kSlotSize));
   panel.UIImage_ItemBoxBackground->color = kSlot;
   panel.UIImage_Icon = Picture(root, "Icon", {-160, 230}, kSlotSize);
-  panel.UIText_Title = Text(root, "Title", {50, 250}, {300, 36}, 22);
-  engine::SceneObject& stars = Part(root, "Stars", {50, 215}, {300, 24});
+  panel.UIText_Title = P::Text(root, "Title", P::Centre({50, 250}, {300, 36}), 22);
+  engine::SceneObject& stars = P::Child(root, "Stars", P::Centre({50, 215}, {300, 24}));
   stars.AddComponent<engine::HorizontalLayoutGroup>();
   panel.StarRow = &stars;
   panel.StarTemplate = Full("MainGame/UISuperToolTip/Star");
-  panel.UIText_ShortDesc = Text(root, "ShortDesc", {0, 160}, {400, 40}, 18);
-  panel.UIText_Content = Text(root, "Content", {0, 10}, {400, 250}, 18);
-  engine::SceneObject& bottom = Part(root, "BottomDesc", {0, -150}, {400, 60});
+  panel.UIText_ShortDesc = P::Text(root, "ShortDesc", P::Centre({0, 160}, {400, 40}), 18);
+  panel.UIText_Content = P::Text(root, "Content", P::Centre({0, 10}, {400, 250}), 18);
+  engine::SceneObject& bottom = P::Child(root, "BottomDesc", P::Centre({0, -150}, {400, 60}));
   panel.BottomDesc = &bottom;
-  panel.UIText_AuthorName = Text(bottom, "AuthorName", {0, 15}, {400, 28}, 16);
-  panel.UIText_Price = Text(bottom, "Price", {0, -15}, {400, 28}, 16);
-  engine::SceneObject& frame = Part(root, "ButtonFrame", {0, -235}, {400, 70});
+  panel.UIText_AuthorName = P::Text(bottom, "AuthorName", P::Centre({0, 15}, {400, 28}), 16);
+  panel.UIText_Price = P::Text(bottom, "Price", P::Centre({0, -15}, {400, 28}), 16);
+  engine::SceneObject& frame = P::Child(root, "ButtonFrame", P::Centre({0, -235}, {400, 70}));
   panel.ButtonFrame = &frame;
-  engine::SceneObject& row = Part(frame, "Buttons", {0, 0}, {400, 60});
+  engine::SceneObject& row = P::Child(frame, "Buttons", P::Centre({0, 0}, {400, 60}));
   row.AddComponent<engine::HorizontalLayoutGroup>();
   panel.ButtonRow = &row;
   panel.ButtonTemplate = Full("MainGame/UISuperToolTip/Button");
 }
 
 void BuildSuperToolTip(engine::SceneObject& root) {
-  TemplateParts::FillParent(root);
-  engine::SceneObject& tooltips = Part(root, "Tooltips", {0, 0}, {860, 560});
+  P::FillParent(root);
+  engine::SceneObject& tooltips = P::Child(root, "Tooltips", P::Centre({0, 0}, {860, 560}));
   tooltips.AddComponent<engine::HorizontalLayoutGroup>();
   engine::SceneObject& main = *root.scene().CreateObject("UI_MainToolTip", &tooltips);
   auto* mainPanel = main.AddComponent<UISuperToolTip_Component>();
@@ -128,18 +114,18 @@ void BuildSuperToolTip(engine::SceneObject& root) {
   auto* window = root.AddComponent<UISuperToolTip>();
   window->UI_MainToolTip = mainPanel;
   window->UI_SubToolTip = subPanel;
-  engine::SceneObject& close = Part(main, "ButtonClose", {190, 260}, {36, 36});
+  engine::SceneObject& close = P::Child(main, "ButtonClose", P::Centre({190, 260}, {36, 36}));
   close.AddComponent<engine::Image>();
   window->UIButton_Close = close.AddComponent<engine::Button>();
 }
 
 void BuildHintItemText(engine::SceneObject& root) {
   root.AddComponent<engine::RectTransform>()->sizeDelta = {360, 90};
-  root.AddComponent<engine::Image>()->color = kPanel;
+  root.AddComponent<engine::Image>()->color = P::kPanel;
   auto* hint = root.AddComponent<UIHintItemText>();
   hint->UIImage_Icon = Picture(root, "Icon", {-130, 0}, {70, 70});
-  hint->UIText_Name = Text(root, "Name", {40, 15}, {260, 30}, 20);
-  hint->UIText_Quantity = Text(root, "Quantity", {40, -20}, {260, 30}, 18);
+  hint->UIText_Name = P::Text(root, "Name", P::Centre({40, 15}, {260, 30}), 20);
+  hint->UIText_Quantity = P::Text(root, "Quantity", P::Centre({40, -20}, {260, 30}), 18);
   hint->_UpPos = {0, 120};
   hint->_EndPos = {0, 260};
   hint->_Delay = 0.2f;
@@ -150,14 +136,14 @@ void BuildHintItemText(engine::SceneObject& root) {
 
 void BuildListItemBox(engine::SceneObject& root) {
   root.AddComponent<engine::RectTransform>()->sizeDelta = {560, 420};
-  root.AddComponent<engine::Image>()->color = kPanel;
+  root.AddComponent<engine::Image>()->color = P::kPanel;
   auto* box = root.AddComponent<UIListItemBox>();
-  box->UIText_Description = Text(root, "Description", {0, 175}, {520, 40}, 20);
-  engine::SceneObject& list = Part(root, "Items", {0, 0}, {520, 280});
+  box->UIText_Description = P::Text(root, "Description", P::Centre({0, 175}, {520, 40}), 20);
+  engine::SceneObject& list = P::Child(root, "Items", P::Centre({0, 0}, {520, 280}));
   list.AddComponent<engine::GridLayoutGroup>();
   box->UIList_Items = &list;
   box->ItemTemplate = Full(UIItemBox::kTemplate);
-  engine::SceneObject& close = Part(root, "ButtonClose", {250, 180}, {36, 36});
+  engine::SceneObject& close = P::Child(root, "ButtonClose", P::Centre({250, 180}, {36, 36}));
   close.AddComponent<engine::Image>();
   box->UIButton_Close = close.AddComponent<engine::Button>();
 }
@@ -167,23 +153,19 @@ void BuildListItemBox(engine::SceneObject& root) {
 template <class Box>
 void BuildInputBox(engine::SceneObject& root) {
   root.AddComponent<engine::RectTransform>()->sizeDelta = {620, 560};
-  root.AddComponent<engine::Image>()->color = kPanel;
+  root.AddComponent<engine::Image>()->color = P::kPanel;
   auto* box = root.AddComponent<Box>();
-  box->UIText_Title = Text(root, "Title", {0, 250}, {580, 36}, 24);
-  box->UIText_Description = Text(root, "Description", {0, 210}, {580, 36}, 18);
-  box->UIText_OtherDetail = Text(root, "OtherDetail", {0, -200}, {580, 30}, 16);
-  if constexpr (std::is_same_v<Box, UIInputEquipAndMaterials>) box->UIFrame_Equip = &Part(root, "Equip", {0, 140}, kSlotSize);
-  engine::SceneObject& list = Part(root, "Materials", {0, -20}, {580, 260});
+  box->UIText_Title = P::Text(root, "Title", P::Centre({0, 250}, {580, 36}), 24);
+  box->UIText_Description = P::Text(root, "Description", P::Centre({0, 210}, {580, 36}), 18);
+  box->UIText_OtherDetail = P::Text(root, "OtherDetail", P::Centre({0, -200}, {580, 30}), 16);
+  if constexpr (std::is_same_v<Box, UIInputEquipAndMaterials>)
+    box->UIFrame_Equip = &P::Child(root, "Equip", P::Centre({0, 140}, kSlotSize));
+  engine::SceneObject& list = P::Child(root, "Materials", P::Centre({0, -20}, {580, 260}));
   list.AddComponent<engine::GridLayoutGroup>();
   box->UIList_Materials = &list;
   box->ItemTemplate = Full(UIItemBox::kTemplate);
-  engine::SceneObject& close = Part(root, "ButtonClose", {290, 260}, {36, 36});
-  close.AddComponent<engine::Image>();
-  box->UIButton_Close = close.AddComponent<engine::Button>();
-  engine::SceneObject& ok = Part(root, "ButtonOK", {0, -245}, {170, 48});
-  ok.AddComponent<engine::Image>()->color = {0.32f, 0.26f, 0.16f, 1};
-  box->UIButton_OK = ok.AddComponent<engine::Button>();
-  Text(ok, "Text", {0, 0}, {170, 48}, 20)->SetText("Đồng ý");
+  box->UIButton_Close = P::Button(root, "ButtonClose", P::Centre({290, 260}, {36, 36}), P::kPlain);
+  box->UIButton_OK = P::Button(root, "ButtonOK", P::Centre({0, -245}, {170, 48}), P::kButtonFace, {"Đồng ý", 20});
 }
 
 constexpr auto Register = &CanvasManager::RegisterUITemplate;
@@ -197,16 +179,17 @@ Slot* BuildItemBox(engine::SceneObject& root) {
   auto* button = root.AddComponent<engine::Button>();
   auto* slot = root.AddComponent<Slot>();
   slot->UIButton = button;
-  slot->UIText_ItemType = Text(root, "ItemType", {0, 0}, kSlotSize, 16);
+  slot->UIText_ItemType = P::Text(root, "ItemType", P::Centre({0, 0}, kSlotSize), 16);
   slot->UIImage_ItemIcon = Picture(root, "ItemIcon", {0, 0}, {72, 72});
-  slot->UIImage_LockIcon = Mark(root, "LockIcon", {-28, -28}, {20, 20});
-  slot->UIImage_UnboundIcon = Mark(root, "UnboundIcon", {-28, 28}, {20, 20});
-  if constexpr (!std::is_same_v<Slot, UIItemBoxCN>) slot->UIImage_BindIcon = Mark(root, "BindIcon", {-28, 28}, {20, 20});
-  slot->UIImage_UnopenedIcon = Mark(root, "UnopenedIcon", {28, 28}, {20, 20});
+  slot->UIImage_LockIcon = P::Add<engine::Image>(root, "LockIcon", P::Centre({-28, -28}, {20, 20}));
+  slot->UIImage_UnboundIcon = P::Add<engine::Image>(root, "UnboundIcon", P::Centre({-28, 28}, {20, 20}));
+  if constexpr (!std::is_same_v<Slot, UIItemBoxCN>)
+    slot->UIImage_BindIcon = P::Add<engine::Image>(root, "BindIcon", P::Centre({-28, 28}, {20, 20}));
+  slot->UIImage_UnopenedIcon = P::Add<engine::Image>(root, "UnopenedIcon", P::Centre({28, 28}, {20, 20}));
   slot->UIImage_UnopenedIcon->gameObject().SetActive(false);
-  slot->UIText_Quantity = Text(root, "Quantity", {20, -28}, {40, 22}, 16);
-  slot->UIText_Durability = Text(root, "Durability", {0, 0}, {60, 22}, 16);
-  slot->UIText_Duration = Text(root, "Duration", {20, 28}, {40, 22}, 14);
+  slot->UIText_Quantity = P::Text(root, "Quantity", P::Centre({20, -28}, {40, 22}), 16);
+  slot->UIText_Durability = P::Text(root, "Durability", P::Centre({0, 0}, {60, 22}), 16);
+  slot->UIText_Duration = P::Text(root, "Duration", P::Centre({20, 28}, {40, 22}), 14);
   slot->UIAnimatedImage_EnhanceEffect_1 = Effect(root, "EnhanceEffect_1");
   slot->UIAnimatedImage_EnhanceEffect_2 = Effect(root, "EnhanceEffect_2");
   slot->UIAnimatedImage_EnhanceEffect_3 = Effect(root, "EnhanceEffect_3");

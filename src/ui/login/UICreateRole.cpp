@@ -61,29 +61,10 @@ constexpr std::string_view kNames[UICreateRole::kRandomNameCount] = {
 
 constexpr const char* kInputError = "Lỗi nhập liệu";
 
-engine::SceneObject& Child(engine::SceneObject& parent, std::string name, float x, float y, float width,
-                           float height) {
-  return TemplateParts::AtCorner(parent, std::move(name), x, y, width, height);
-}
+using P = TemplateParts;
 
-engine::Button* MakeButton(engine::SceneObject& parent, std::string name, float x, float y) {
-  engine::SceneObject& object = Child(parent, std::move(name), x, y, 140, 44);
-  object.AddComponent<engine::Image>();
-  return object.AddComponent<engine::Button>();
-}
-
-engine::Toggle* MakeToggle(engine::SceneObject& parent, std::string name, float x, float y,
-                           engine::ToggleGroup* group) {
-  engine::SceneObject& object = Child(parent, std::move(name), x, y, 60, 60);
-  object.AddComponent<engine::Image>();
-  auto* toggle = object.AddComponent<engine::Toggle>();
-  toggle->SetGroup(group);
-  return toggle;
-}
-
-engine::Label* MakeText(engine::SceneObject& parent, std::string name, float x, float y, float width, float height) {
-  return Child(parent, std::move(name), x, y, width, height).AddComponent<engine::Label>();
-}
+constexpr float kButtonWidth = 140, kButtonHeight = 44;
+constexpr float kToggle = 60;  // a toggle's side
 
 // 16-bit text units, as the name limits count them.
 int Units(std::string_view text) {
@@ -133,78 +114,82 @@ UICreateRole* UICreateRole::BuildPanel(engine::SceneObject& parent) {
   TemplateParts::FillParent(root);
   auto* panel = root.AddComponent<UICreateRole>();
 
-  panel->UIImage_FactionBG.Image = Child(root, "UIImage_FactionBG", 0, 0, 1280, 720).AddComponent<engine::Image>();
-  panel->UIImage_FactionLogo.Image =
-      Child(root, "UIImage_FactionLogo", 460, 560, 360, 120).AddComponent<engine::Image>();
+  panel->UIImage_FactionBG.Image = P::Add<engine::Image>(root, "UIImage_FactionBG", P::Corner(0, 0, 1280, 720));
+  panel->UIImage_FactionLogo.Image = P::Add<engine::Image>(root, "UIImage_FactionLogo", P::Corner(460, 560, 360, 120));
 
   // The two sect lists and the element row.
-  engine::SceneObject& newList = Child(root, "UIToggle_New", 20, 80, 120, 600);
+  engine::SceneObject& newList = P::Child(root, "UIToggle_New", P::Corner(20, 80, 120, 600));
   newList.AddComponent<engine::ToggleGroup>();
   newList.AddComponent<engine::VerticalLayoutGroup>();
-  engine::SceneObject& oldList = Child(root, "UIToggle_Cu", 20, 420, 120, 220);
+  engine::SceneObject& oldList = P::Child(root, "UIToggle_Cu", P::Corner(20, 420, 120, 220));
   oldList.AddComponent<engine::ToggleGroup>();
   oldList.AddComponent<engine::VerticalLayoutGroup>();
-  engine::SceneObject& elements = Child(root, "UIToggle_NH", 20, 650, 360, 60);
+  engine::SceneObject& elements = P::Child(root, "UIToggle_NH", P::Corner(20, 650, 360, 60));
   auto* elementGroup = elements.AddComponent<engine::ToggleGroup>();
   panel->UIToggle_New = &newList;
   panel->UIToggle_Cu = &oldList;
   panel->UIToggle_NH = &elements;
   for (int e = 1; e <= 5; ++e) {
     const auto series = static_cast<Enum::Elemental>(e);
-    engine::Toggle* toggle = MakeToggle(elements, "UIToggle_" + std::string(SectTable::ElementName(series)),
-                                        static_cast<float>(70 * (e - 1)), 0, elementGroup);
+    engine::Toggle* toggle =
+        P::Toggle(elements, "UIToggle_" + std::string(SectTable::ElementName(series)),
+                  P::Corner(static_cast<float>(70 * (e - 1)), 0, kToggle, kToggle), P::kPlain, elementGroup);
     panel->UIToggle_Series.push_back({toggle, series});
   }
   panel->UIToggle_Series.front().UIToggle->SetIsOn(true);  // the element the panel opens on
 
   // Sex.
-  engine::SceneObject& sexes = Child(root, "UIToggle_Sex", 980, 420, 280, 70);
+  engine::SceneObject& sexes = P::Child(root, "UIToggle_Sex", P::Corner(980, 420, 280, 70));
   auto* sexGroup = sexes.AddComponent<engine::ToggleGroup>();
-  panel->UIToggle_Man = MakeToggle(sexes, "UIToggle_Man", 0, 0, sexGroup);
-  panel->UIToggle_Woman = MakeToggle(sexes, "UIToggle_Woman", 70, 0, sexGroup);
-  panel->UIToggle_ThieuLam = MakeToggle(sexes, "UIToggle_ThieuLam", 140, 0, sexGroup);
-  panel->UIToggle_WomanNgaMi = MakeToggle(sexes, "UIToggle_WomanNgaMi", 210, 0, sexGroup);
+  panel->UIToggle_Man = P::Toggle(sexes, "UIToggle_Man", P::Corner(0, 0, kToggle, kToggle), P::kPlain, sexGroup);
+  panel->UIToggle_Woman = P::Toggle(sexes, "UIToggle_Woman", P::Corner(70, 0, kToggle, kToggle), P::kPlain, sexGroup);
+  panel->UIToggle_ThieuLam =
+      P::Toggle(sexes, "UIToggle_ThieuLam", P::Corner(140, 0, kToggle, kToggle), P::kPlain, sexGroup);
+  panel->UIToggle_WomanNgaMi =
+      P::Toggle(sexes, "UIToggle_WomanNgaMi", P::Corner(210, 0, kToggle, kToggle), P::kPlain, sexGroup);
 
   // The sect's panel.
-  panel->UIText_FactionDescription = MakeText(root, "UIText_FactionDescription", 980, 200, 280, 200);
-  panel->UIText_FactionTypeDesc = MakeText(root, "UIText_FactionTypeDesc", 980, 170, 280, 30);
-  panel->UIText_FactionRoutes = MakeText(root, "UIText_FactionRoutes", 980, 140, 280, 30);
-  panel->UIText_FactionGenders = MakeText(root, "UIText_FactionGenders", 980, 110, 280, 30);
-  engine::SceneObject& stars = Child(root, "UIStars", 980, 80, 280, 30);
+  panel->UIText_FactionDescription =
+      P::Add<engine::Label>(root, "UIText_FactionDescription", P::Corner(980, 200, 280, 200));
+  panel->UIText_FactionTypeDesc = P::Add<engine::Label>(root, "UIText_FactionTypeDesc", P::Corner(980, 170, 280, 30));
+  panel->UIText_FactionRoutes = P::Add<engine::Label>(root, "UIText_FactionRoutes", P::Corner(980, 140, 280, 30));
+  panel->UIText_FactionGenders = P::Add<engine::Label>(root, "UIText_FactionGenders", P::Corner(980, 110, 280, 30));
+  engine::SceneObject& stars = P::Child(root, "UIStars", P::Corner(980, 80, 280, 30));
   stars.AddComponent<engine::HorizontalLayoutGroup>();
   panel->StarBox = &stars;
   for (int id = 1; id <= 15; ++id) {
     const auto i = static_cast<std::size_t>(id - 1);
-    panel->UIImage_Phai[i] = &Child(root, fmt::format("UIImage_Phai{}", id), 980, 500, 280, 60);
+    panel->UIImage_Phai[i] = &P::Child(root, fmt::format("UIImage_Phai{}", id), P::Corner(980, 500, 280, 60));
     panel->UIImage_Phai[i]->AddComponent<engine::Image>();
-    panel->UIImage_PhaiAni[i] = &Child(root, fmt::format("UIImage_PhaiAni{}", id), 400, 120, 480, 440);
+    panel->UIImage_PhaiAni[i] = &P::Child(root, fmt::format("UIImage_PhaiAni{}", id), P::Corner(400, 120, 480, 440));
     auto* picture = panel->UIImage_PhaiAni[i]->AddComponent<engine::Image>();
     if (id == 1) panel->UIImage_PhaiAni1.Image = picture;
   }
   for (int e = 1; e <= 5; ++e) {
     const std::string name(SectTable::ElementName(static_cast<Enum::Elemental>(e)));
     const auto i = static_cast<std::size_t>(e - 1);
-    panel->ElementTexts[i] = &Child(root, "UIImage_NH" + name, 980, 570, 120, 40);
+    panel->ElementTexts[i] = &P::Child(root, "UIImage_NH" + name, P::Corner(980, 570, 120, 40));
     panel->ElementTexts[i]->AddComponent<engine::Image>();
-    panel->ElementEffects[i] = &Child(root, "Eff" + name, 980, 570, 120, 40);
+    panel->ElementEffects[i] = &P::Child(root, "Eff" + name, P::Corner(980, 570, 120, 40));
   }
   for (int n = 1; n <= 12; ++n) {
     const auto i = static_cast<std::size_t>(n - 1);
-    panel->UIImage_KhongChe[i] = &Child(root, fmt::format("UIImage_KhongChe{}", n), 1110, 570, 150, 40);
+    panel->UIImage_KhongChe[i] = &P::Child(root, fmt::format("UIImage_KhongChe{}", n), P::Corner(1110, 570, 150, 40));
     panel->UIImage_KhongChe[i]->AddComponent<engine::Image>();
   }
 
   // The showcase buttons and objects, one per sect and sex.
-  engine::SceneObject& showcases = Child(root, "Showcases", 400, 120, 480, 440);
+  engine::SceneObject& showcases = P::Child(root, "Showcases", P::Corner(400, 120, 480, 440));
   panel->Showcases = &showcases;
   engine::Handle<UICreateRole> self(panel);
   for (const SectRow& row : SectTable::Rows()) {
     for (Enum::Sex sex : {Enum::Sex::MALE, Enum::Sex::FEMALE}) {
       std::optional<ShowcaseRow> showcase = SectTable::Showcase(row.ID, sex);
       if (!showcase) continue;
-      engine::SceneObject& object = Child(showcases, showcase->Object, 0, 0, 480, 440);
+      engine::SceneObject& object = P::Child(showcases, showcase->Object, P::Corner(0, 0, 480, 440));
       object.AddComponent<CharacterShowcase>()->Behaviour = showcase->Behaviour;
-      engine::Button* button = MakeButton(root, showcase->Button, 900, 300);
+      engine::Button* button =
+          P::Button(root, showcase->Button, P::Corner(900, 300, kButtonWidth, kButtonHeight), P::kPlain);
       const int id = row.ID;
       const bool male = sex == Enum::Sex::MALE;
       button->onClick.Subscribe([self, id, male] {
@@ -213,13 +198,18 @@ UICreateRole* UICreateRole::BuildPanel(engine::SceneObject& parent) {
     }
   }
 
-  panel->UIInput_RoleName = Child(root, "UIInput_RoleName", 460, 40, 300, 44).AddComponent<engine::InputField>();
-  panel->UIButton_ChangeName = MakeButton(root, "UIButton_ChangeName", 770, 40);
-  panel->UIButton_CreateRole = MakeButton(root, "UIButton_CreateRole", 1120, 20);
-  panel->UIButton_GoBack = MakeButton(root, "UIButton_GoBack", 20, 20);
-  panel->UIButton_GoBack1 = MakeButton(root, "UIButton_GoBack1", 1120, 660);
-  panel->UIButton_LenNv = MakeButton(root, "UIButton_LenNv", 170, 20);
-  panel->UIButton_XuongNv = MakeButton(root, "UIButton_XuongNv", 170, 20);
+  panel->UIInput_RoleName = P::Add<engine::InputField>(root, "UIInput_RoleName", P::Corner(460, 40, 300, 44));
+  panel->UIButton_ChangeName =
+      P::Button(root, "UIButton_ChangeName", P::Corner(770, 40, kButtonWidth, kButtonHeight), P::kPlain);
+  panel->UIButton_CreateRole =
+      P::Button(root, "UIButton_CreateRole", P::Corner(1120, 20, kButtonWidth, kButtonHeight), P::kPlain);
+  panel->UIButton_GoBack =
+      P::Button(root, "UIButton_GoBack", P::Corner(20, 20, kButtonWidth, kButtonHeight), P::kPlain);
+  panel->UIButton_GoBack1 =
+      P::Button(root, "UIButton_GoBack1", P::Corner(1120, 660, kButtonWidth, kButtonHeight), P::kPlain);
+  panel->UIButton_LenNv = P::Button(root, "UIButton_LenNv", P::Corner(170, 20, kButtonWidth, kButtonHeight), P::kPlain);
+  panel->UIButton_XuongNv =
+      P::Button(root, "UIButton_XuongNv", P::Corner(170, 20, kButtonWidth, kButtonHeight), P::kPlain);
   return panel;
 }
 
@@ -320,10 +310,10 @@ void UICreateRole::DisplayFactionsBySeries(int nSeries) { DisplayList(true, nSer
 void UICreateRole::DisplayFactionsBySeriesNew(int nSeries) { DisplayList(false, nSeries); }
 
 engine::SceneObject* UICreateRole::MakeEntry(engine::SceneObject& list, const char* ring) {
-  engine::SceneObject& entry = Child(list, "Phai", 0, 0, 100, 100);
-  entry.AddComponent<engine::Image>();
-  entry.AddComponent<engine::Toggle>()->SetGroup(list.GetComponent<engine::ToggleGroup>());
-  Child(entry, ring, 0, 0, 100, 100).SetActive(false);
+  engine::SceneObject& entry =
+      P::Toggle(list, "Phai", P::Corner(0, 0, 100, 100), P::kPlain, list.GetComponent<engine::ToggleGroup>())
+          ->gameObject();
+  P::Child(entry, ring, P::Corner(0, 0, 100, 100)).SetActive(false);
   return &entry;
 }
 
@@ -452,7 +442,7 @@ void UICreateRole::ShowFaction(int factionID, bool oldLayout) {
   const std::vector<engine::Transform*> old = StarBox->transform().children();
   for (engine::Transform* star : old)
     if (!star->gameObject().destroyed()) gameObject().scene().Destroy(&star->gameObject());
-  for (int i = 0; i < intro->DiffRate; ++i) Child(*StarBox, "Star", 0, 0, 24, 24).AddComponent<engine::Image>();
+  for (int i = 0; i < intro->DiffRate; ++i) P::Add<engine::Image>(*StarBox, "Star", P::Corner(0, 0, 24, 24));
   ExecuteSkipFrames(1, [this] { Rebuild(StarBox); });
 }
 

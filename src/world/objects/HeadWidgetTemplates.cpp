@@ -35,7 +35,8 @@ void Root(engine::SceneObject& root, Vector2 size) {
 }
 
 engine::Label* Text(engine::SceneObject& parent, std::string name, Vector2 at, Vector2 size, int fontSize) {
-  auto* label = TemplateParts::AtCentre(parent, std::move(name), at, size).AddComponent<engine::Label>();
+  auto* label =
+      TemplateParts::Child(parent, std::move(name), TemplateParts::Centre(at, size)).AddComponent<engine::Label>();
   label->fontSize = fontSize;
   label->color = kWhite;
   return label;
@@ -44,18 +45,18 @@ engine::Label* Text(engine::SceneObject& parent, std::string name, Vector2 at, V
 // A track with its fill two levels down (Slider/Fill Area/Fill), as the header finds it.
 engine::Slider* Bar(engine::SceneObject& parent, std::string name, Vector2 at, Vector2 size, engine::Color fill,
                     engine::Image** fillImage = nullptr) {
-  engine::SceneObject& track = TemplateParts::AtCentre(parent, std::move(name), at, size);
+  engine::SceneObject& track = TemplateParts::Child(parent, std::move(name), TemplateParts::Centre(at, size));
   track.AddComponent<engine::Image>()->color = kTrack;
   auto* slider = track.AddComponent<engine::Slider>();
-  engine::SceneObject& area = TemplateParts::AtCentre(track, "Fill Area", {0, 0}, size);
-  auto* image = TemplateParts::AtCentre(area, "Fill", {0, 0}, size).AddComponent<engine::Image>();
+  engine::SceneObject& area = TemplateParts::Child(track, "Fill Area", TemplateParts::Centre({0, 0}, size));
+  auto* image = TemplateParts::Child(area, "Fill", TemplateParts::Centre({0, 0}, size)).AddComponent<engine::Image>();
   image->color = fill;
   if (fillImage) *fillImage = image;
   return slider;
 }
 
 engine::SceneObject* Icon(engine::SceneObject& parent, std::string name, Vector2 at, Vector2 size) {
-  engine::SceneObject& icon = TemplateParts::AtCentre(parent, std::move(name), at, size);
+  engine::SceneObject& icon = TemplateParts::Child(parent, std::move(name), TemplateParts::Centre(at, size));
   icon.AddComponent<engine::Image>();
   icon.SetActive(false);
   return &icon;
@@ -63,7 +64,7 @@ engine::SceneObject* Icon(engine::SceneObject& parent, std::string name, Vector2
 
 // An animated title image, hidden until a title picks it.
 UIAnimatedSprite* AnimatedTitle(engine::SceneObject& parent, std::string name, Vector2 at, Vector2 size) {
-  engine::SceneObject& image = TemplateParts::AtCentre(parent, std::move(name), at, size);
+  engine::SceneObject& image = TemplateParts::Child(parent, std::move(name), TemplateParts::Centre(at, size));
   image.AddComponent<engine::Image>();
   image.AddComponent<SpriteFromArchive>();
   auto* animated = image.AddComponent<UIAnimatedSprite>();
@@ -77,7 +78,7 @@ void BuildRoleHeader(engine::SceneObject& root) {
   header->UISlider_HPBar = Bar(root, "UISlider_HPBar", {0, -36}, {80, 6}, kLife, &header->hpBarForeground);
   header->UISlider_MPBar = Bar(root, "UISlider_MPBar", {0, -42}, {80, 4}, kInnerForce);
   header->UISlider_MPBar->gameObject().SetActive(false);
-  engine::SceneObject& names = TemplateParts::AtCentre(root, "NameBox", {0, 0}, {160, 64});
+  engine::SceneObject& names = TemplateParts::Child(root, "NameBox", TemplateParts::Centre({0, 0}, {160, 64}));
   header->UIText_Title = Text(names, "UIText_Title", {0, 24}, {160, 16}, 12);
   header->UIText_GuildTitle = Text(names, "UIText_GuildTitle", {0, 8}, {160, 16}, 12);
   header->UIText_RoleTitle = Text(names, "UIText_RoleTitle", {0, -8}, {160, 16}, 12);
