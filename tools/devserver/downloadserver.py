@@ -31,6 +31,8 @@ import urllib.parse
 from pathlib import Path
 from xml.sax.saxutils import escape
 
+import httpanswer
+
 
 def failure(text):
     """PATH=KIND[xN] -> (path, kind, times or None for always)."""
@@ -96,14 +98,7 @@ def make_handler(folder, web_url, failures, log):
             pass
 
         def answer(self, status, body, length=None):
-            self.send_response(status)
-            self.send_header("Content-Type", "application/octet-stream")
-            self.send_header("Content-Length", str(len(body) if length is None else length))
-            self.send_header("Connection", "close")
-            self.end_headers()
-            self.wfile.write(body)
-            self.wfile.flush()
-            self.close_connection = True
+            httpanswer.answer(self, status, body, length=length)
 
         def do_GET(self):
             try:

@@ -59,6 +59,7 @@ import urllib.parse
 from pathlib import Path
 
 import downloadserver
+import httpanswer
 
 HERE = Path(__file__).resolve().parent
 SETTINGS = HERE.parent.parent / "data" / "settings.json"
@@ -197,14 +198,7 @@ def make_handler(service, log):
             pass
 
         def answer(self, status, body, content_type="application/octet-stream"):
-            self.send_response(status)
-            self.send_header("Content-Type", content_type)
-            self.send_header("Content-Length", str(len(body)))
-            self.send_header("Connection", "close")
-            self.end_headers()
-            self.wfile.write(body)
-            self.wfile.flush()
-            self.close_connection = True
+            httpanswer.answer(self, status, body, content_type)
 
         def body(self):
             length = int(self.headers.get("Content-Length") or 0)

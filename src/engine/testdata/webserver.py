@@ -19,6 +19,12 @@ import os
 import sys
 import threading
 import time
+from pathlib import Path
+
+# The stand-ins' answer writer, found from this file's place in the tree; no cache left beside it.
+sys.dont_write_bytecode = True
+sys.path.insert(0, str(Path(__file__).resolve().parents[3] / "tools" / "devserver"))
+import httpanswer  # noqa: E402
 
 STOP = threading.Event()
 
@@ -30,14 +36,7 @@ class Handler(http.server.SimpleHTTPRequestHandler):
         pass
 
     def send_body(self, code, body, length=None):
-        self.send_response(code)
-        self.send_header("Content-Type", "application/octet-stream")
-        self.send_header("Content-Length", str(len(body) if length is None else length))
-        self.send_header("Connection", "close")
-        self.end_headers()
-        self.wfile.write(body)
-        self.wfile.flush()
-        self.close_connection = True
+        httpanswer.answer(self, code, body, length=length)
 
     def do_GET(self):
         path = self.path.split("?", 1)[0]
