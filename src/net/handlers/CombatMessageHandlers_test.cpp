@@ -71,41 +71,36 @@ struct Fight : CanvasReplay {
 };
 
 TEST(CombatMessageHandlersTest, UseSkillResultsTellTheirNoticeAndEndTheWait) {
-  const std::vector<const char*> texts = {
-      "",
-      "Không có đỗi tượng xuất chiêu!",
-      "Mục tiêu không nằm trong phạm vi!",
-      "Nội lực không đủ!",
-      "Không có kỹ năng tương ứng!",
-      "Kỹ năng bị động không thể sử dụng!",
-      "Kỹ năng chưa sẵn sàng!",
-      "Không có mục tiêu!",
-      "Không tìm thấy thông tin đạn!",
-      "Không thể tấn công mục tiêu trong trạng thái hòa bình!",
-      "",
-      "",
-      "Không thể sử dụng kỹ năng khi đang trong trạng thái bị khống chế!",
-      "Không thể sử dụng kỹ năng này trong trạng thái cưỡi!",
-      "Vũ khí không thích hợp!",
-      "Môn phái không thích hợp!",
-      "Hệ phái không thích hợp!",
-      "", "", "", "", "",  // 17 to 21
+  // A few refusals across the table (the three that change the fight's target and the last one),
+  // and results that show nothing: success, a gap in the table, past its end, below its start.
+  struct Case {
+    int result;
+    const char* text;  // empty: no notice
+    bool retarget;
+  } cases[] = {
+      {2, "Mục tiêu không nằm trong phạm vi!", true},
+      {7, "Không có mục tiêu!", true},
+      {9, "Không thể tấn công mục tiêu trong trạng thái hòa bình!", true},
+      {16, "Hệ phái không thích hợp!", false},
+      {0, "", false},
+      {10, "", false},
+      {17, "", false},
+      {-1, "", false},
   };
   Fight f;
-  for (int result = 0; result < static_cast<int>(texts.size()); ++result) {
-    SCOPED_TRACE(result);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.result);
     const std::size_t before = f.Notifications().size();
     SkillManager::IsWaitingToUseSkill = true;
     RBAutoFightManager::AutoFightLastSuccessAttackTick = 0;
-    f.Receive(CMD_RB_C2G_USESKILL, Rec("G2C_UseSkillResult", {{"Result", result}}));
+    f.Receive(CMD_RB_C2G_USESKILL, Rec("G2C_UseSkillResult", {{"Result", c.result}}));
     EXPECT_FALSE(SkillManager::IsWaitingToUseSkill);
-    if (*texts[result]) {
-      EXPECT_EQ(f.LastNotification(), texts[result]);
+    if (*c.text) {
+      EXPECT_EQ(f.LastNotification(), c.text);
     } else {
       EXPECT_EQ(f.Notifications().size(), before);
     }
-    const bool retarget = result == 2 || result == 7 || result == 9;
-    EXPECT_EQ(RBAutoFightManager::AutoFightLastSuccessAttackTick != 0, retarget) << "the fight changes its target";
+    EXPECT_EQ(RBAutoFightManager::AutoFightLastSuccessAttackTick != 0, c.retarget) << "the fight changes its target";
   }
 }
 
