@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <condition_variable>
+#include <latch>
 #include <memory>
 #include <mutex>
 #include <stdexcept>
@@ -46,6 +48,41 @@ TEST(ActionQueue, ManyProducersEachActionRunsOnceInQueueOrder) {
   for (int threadCount : {8, 40}) {
     SCOPED_TRACE(threadCount);
     ManyProducersInQueueOrder(threadCount);
+  }
+}
+
+// Producers that do not wait for each other: every action runs once, and each producer's come out
+// in the order it queued them, whatever the interleaving.
+TEST(ActionQueue, FreeProducersEachActionRunsOnceInItsProducersOrder) {
+  for (int threadCount : {8, 40}) {
+    SCOPED_TRACE(threadCount);
+    ActionQueue q;
+    constexpr int kPerThread = 2000;
+    const auto total = static_cast<std::size_t>(threadCount * kPerThread);
+    std::vector<int> ran;
+    std::latch start(threadCount);
+    std::vector<std::thread> threads;
+    for (int t = 0; t < threadCount; ++t) {
+      threads.emplace_back([&, t] {
+        start.arrive_and_wait();
+        for (int i = 0; i < kPerThread; ++i) q.Enqueue([&ran, id = t * kPerThread + i] { ran.push_back(id); });
+      });
+    }
+    std::size_t drained = 0;
+    while (drained < total) drained += q.Drain();
+    for (auto& t : threads) t.join();
+    drained += q.Drain();
+    EXPECT_EQ(drained, total);
+    ASSERT_EQ(ran.size(), total);
+    std::vector<int> next(static_cast<std::size_t>(threadCount), 0);  // each producer's next index
+    std::vector<int> seen(total, 0);
+    for (int id : ran) {
+      ++seen[static_cast<std::size_t>(id)];
+      int& expected = next[static_cast<std::size_t>(id / kPerThread)];
+      EXPECT_EQ(id % kPerThread, expected) << "producer " << id / kPerThread;
+      expected = id % kPerThread + 1;
+    }
+    EXPECT_EQ(std::count(seen.begin(), seen.end(), 1), static_cast<std::ptrdiff_t>(total)) << "each exactly once";
   }
 }
 
