@@ -149,8 +149,14 @@ TEST(RBResourceCryptoTest, WithoutAKeyLongBlocksAreRefusedUntouched) {
   EXPECT_THROW(RBResourceCrypto::Decrypt(block), std::logic_error);
   EXPECT_THROW(RBResourceCrypto::Encrypt(block), std::logic_error);
   EXPECT_EQ(block, copy);
-  std::vector<std::uint8_t> header(136, 1);
+  // A block no longer than the header is never scrambled, so it needs no key and stays as it is.
+  std::vector<std::uint8_t> header(136), headerCopy;
+  for (std::size_t i = 0; i < header.size(); ++i) header[i] = static_cast<std::uint8_t>(i * 7 + 1);
+  headerCopy = header;
   EXPECT_NO_THROW(RBResourceCrypto::Decrypt(header));
+  EXPECT_EQ(header, headerCopy);
+  EXPECT_NO_THROW(RBResourceCrypto::Encrypt(header));
+  EXPECT_EQ(header, headerCopy);
 }
 
 TEST(RBResourceCryptoTest, MakeMD5HashOfTheAsciiBytes) {
