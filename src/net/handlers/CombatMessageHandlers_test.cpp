@@ -33,11 +33,8 @@ using enum TCPGameServerCmds;
 using Enum::KE_NPC_DOING;
 using nlohmann::json;
 
-constexpr std::int64_t kPetBase = GScene::kPetBaseID;
 constexpr int kSkill = 300;   // plays the attack action
 constexpr int kBuff = 400;    // a buff shown on the role panel
-
-std::string Rec(const std::string& type, const json& fields) { return RecordBytes(type, fields.dump()); }
 
 // The sample map with the leader, another player 7 and a monster 8, the role panel and the skill bar.
 struct Fight : CanvasReplay {

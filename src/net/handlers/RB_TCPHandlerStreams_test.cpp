@@ -19,7 +19,6 @@ namespace game {
 namespace {
 
 using testing::SceneWorld;
-constexpr std::int64_t kPetBase = GScene::kPetBaseID;
 
 MonsterData* AddMonster(AddNewObjects& b, int id, std::int64_t hp = 100) {
   MonsterData* m = b.add_monsters();

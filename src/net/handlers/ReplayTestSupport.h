@@ -50,6 +50,12 @@ inline std::string RecordBytes(const std::string& type, const std::string& field
   if (!status.ok()) throw std::invalid_argument(type + ": " + std::string(status.message()));
   return m->SerializeAsString();
 }
+inline std::string Rec(const std::string& type, const nlohmann::json& fields) {
+  return RecordBytes(type, fields.dump());
+}
+
+// The first id of the companions the server numbers.
+inline constexpr std::int64_t kPetBase = GScene::kPetBaseID;
 
 // A list payload: each record an entry of repeated field 1.
 template <class T>

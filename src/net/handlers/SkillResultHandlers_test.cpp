@@ -24,12 +24,9 @@ using namespace game::testing;
 using enum TCPGameServerCmds;
 using nlohmann::json;
 
-constexpr std::int64_t kPetBase = GScene::kPetBaseID;
 constexpr std::int64_t kOwnPet = kPetBase + 3;      // the leader's (role 1)
 constexpr std::int64_t kForeignPet = kPetBase + 9;  // player 40's
 constexpr std::int64_t kCarriage = 60;              // the leader's
-
-std::string Rec(const std::string& type, const json& fields) { return RecordBytes(type, fields.dump()); }
 
 SkillResult Result(std::int64_t caster, std::int64_t target, int type, std::int64_t damage, std::int64_t hp,
                    std::int64_t pet = -1, std::int64_t carriage = -1) {

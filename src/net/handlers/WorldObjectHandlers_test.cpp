@@ -26,9 +26,6 @@ using namespace game::testing;
 using enum TCPGameServerCmds;
 using nlohmann::json;
 
-constexpr std::int64_t kPetBase = GScene::kPetBaseID;
-
-std::string Rec(const std::string& type, const json& fields) { return RecordBytes(type, fields.dump()); }
 
 bool Has(const std::vector<int>& ids, std::int64_t id) { return std::find(ids.begin(), ids.end(), id) != ids.end(); }
 
