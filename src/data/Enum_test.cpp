@@ -42,7 +42,7 @@ static_assert(Shape<FamilyRank>(4, 0, 3));
 static_assert(Shape<MoneyType>(4, 0, 3));
 static_assert(Shape<RankMode>(17, 0, 22));
 static_assert(Shape<SkillType>(3, 0, 2));
-static_assert(Shape<SkillResult>(6, 0, 5));
+static_assert(Shape<Enum::SkillResult>(6, 0, 5));
 static_assert(Shape<DamageType>(8, 0, 7));
 static_assert(Shape<UseSkillResult>(22, 0, 21));
 static_assert(Shape<WeaponType>(7, 0, 6));
@@ -125,7 +125,7 @@ TEST(Enum, FromNameFindsExactMemberNamesOfItsOwnEnumeration) {
       {"RankMode", Lookup<RankMode>, "Sorvel", 3},
       {"RankMode", Lookup<RankMode>, "ThieuLam", 11},
       {"RankMode", Lookup<RankMode>, "DoanThi", 22},
-      {"SkillResult", Lookup<SkillResult>, "Crit", 5},
+      {"SkillResult", Lookup<Enum::SkillResult>, "Crit", 5},
       {"DamageType", Lookup<DamageType>, "IMMUNE", 7},
       {"UseSkillResult", Lookup<UseSkillResult>, "Success", 21},
       {"WeaponType", Lookup<WeaponType>, "STAFF", 6},

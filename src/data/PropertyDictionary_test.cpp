@@ -17,8 +17,8 @@
 namespace game {
 namespace {
 
-constexpr std::int32_t kMax32 = std::numeric_limits<std::int32_t>::max();
-constexpr std::int32_t kMin32 = std::numeric_limits<std::int32_t>::min();
+constexpr std::int32_t kInt32Max = std::numeric_limits<std::int32_t>::max();
+constexpr std::int32_t kInt32Min = std::numeric_limits<std::int32_t>::min();
 
 KMagicAttrib Attr(std::int32_t type, std::int32_t a, std::int32_t b, std::int32_t c) {
   KMagicAttrib attribute;
@@ -122,7 +122,7 @@ TEST(PropertyDictionaryText, Reading) {
 TEST_F(PropertyDictionaryTest, WritingAndReadingBack) {
   PropertyDictionary bag;
   bag.Set<std::int32_t>(5, -7);
-  bag.Set(6, Attr(6, 1, kMin32, 3));
+  bag.Set(6, Attr(6, 1, kInt32Min, 3));
   bag.Set<std::string>(7, "Lôi Thần");
   bag.Set(8, 1e20);
   bag.Set(9, 0.0001f);
@@ -188,13 +188,13 @@ TEST(PropertyDictionary, AddPropertySumsSameTypes) {
       {"16-bit sums are 32-bit", std::int16_t{3}, std::int16_t{4}, "i32:7"},
       {"8-bit sums are 32-bit", std::uint8_t{200}, std::uint8_t{100}, "i32:300"},
       {"16-bit sums do not wrap at 16 bits", std::int16_t{32767}, std::int16_t{1}, "i32:32768"},
-      {"32-bit wraps", kMax32, std::int32_t{1}, fmt::format("i32:{}", kMin32)},
+      {"32-bit wraps", kInt32Max, std::int32_t{1}, fmt::format("i32:{}", kInt32Min)},
       {"64-bit wraps", std::numeric_limits<std::int64_t>::min(), std::int64_t{-1}, "i64:9223372036854775807"},
       {"float", 1.5f, 2.25f, "f32:3.75"},
       {"double", 0.5, 0.25, "f64:0.75"},
       {"texts join new first", std::string("a"), std::string("b"), "text:ba"},
-      {"attributes add element-wise and keep their type", Attr(6, 1, 2, kMax32), Attr(9, 10, -20, 3),
-       fmt::format("attr6:{{11, -18, {0}}}", kMin32 + 2)},
+      {"attributes add element-wise and keep their type", Attr(6, 1, 2, kInt32Max), Attr(9, 10, -20, 3),
+       fmt::format("attr6:{{11, -18, {0}}}", kInt32Min + 2)},
       {"different types", std::int32_t{5}, std::int16_t{4}, "i32:5"},
       {"different types", std::string("a"), std::int32_t{1}, "text:a"},
       {"different types", Attr(6, 1, 2, 3), std::int32_t{1}, "attr6:{1, 2, 3}"},

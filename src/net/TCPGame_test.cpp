@@ -57,7 +57,7 @@ struct Sent {
   SentKind kind = SentKind::None;  // how the command table says the command is sent
 };
 
-std::string Hex(const std::string& bytes) {
+std::string HexOf(const std::string& bytes) {
   return DataHelper::Bytes2HexString(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
 }
 
@@ -641,7 +641,7 @@ TEST_F(TCPGameTest, RecordSenderTable) {
       ASSERT_EQ(sent.size(), expected.size()) << (playing ? "playing" : "not playing");
       for (std::size_t i = 0; i < sent.size(); ++i) {
         EXPECT_EQ(sent[i].cmd, expected[i].cmd);
-        EXPECT_EQ(Hex(sent[i].payload), Hex(expected[i].payload));
+        EXPECT_EQ(HexOf(sent[i].payload), HexOf(expected[i].payload));
         EXPECT_EQ(sent[i].kind, SentKind::Protobuf) << sent[i].cmd;
       }
     }
@@ -683,9 +683,9 @@ TEST_F(TCPGameTest, LeaderReportsReadTheScenesLeaderAndSendNothingWithoutOne) {
   game->SpritePosition();
   ASSERT_EQ(sent.size(), 2u);
   EXPECT_EQ(sent[0].cmd, 413);
-  EXPECT_EQ(Hex(sent[0].payload), Hex(FromHex("08 B9 60 10 64 20 BA B6 F0 91 B1 90 0E 28 05 30 03")));
+  EXPECT_EQ(HexOf(sent[0].payload), HexOf(FromHex("08 B9 60 10 64 20 BA B6 F0 91 B1 90 0E 28 05 30 03")));
   EXPECT_EQ(sent[1].cmd, 112);
-  EXPECT_EQ(Hex(sent[1].payload), Hex(FromHex("08 B9 60 10 02 18 64 28 07 28 AC 02")));
+  EXPECT_EQ(HexOf(sent[1].payload), HexOf(FromHex("08 B9 60 10 02 18 64 28 07 28 AC 02")));
   for (const Sent& s : sent) EXPECT_EQ(s.kind, SentKind::Protobuf) << s.cmd;
 
   sent.clear();
@@ -712,7 +712,7 @@ TEST_F(TCPGameTest, HeartbeatCarriesRoleTokenAndTheLocalTicksAndIsNotGuarded) {
   EXPECT_EQ(heart->randtoken(), 5);
   EXPECT_FALSE(heart->has_ticks());
   EXPECT_EQ(heart->clientticks(), 621355978000000000LL);
-  EXPECT_EQ(Hex(p.substr(0, 5)), Hex(FromHex("08 B9 60 10 05")));
+  EXPECT_EQ(HexOf(p.substr(0, 5)), HexOf(FromHex("08 B9 60 10 05")));
 }
 
 TEST_F(TCPGameTest, SessionMembersOfTheGlobalState) {

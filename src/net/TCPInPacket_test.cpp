@@ -12,10 +12,10 @@ namespace {
 
 using testing::ServerPacket;
 
-struct Seen {
+struct Dispatched {
   int id;
   std::string payload;
-  bool operator==(const Seen&) const = default;
+  bool operator==(const Dispatched&) const = default;
 };
 
 struct InPacketTest : ::testing::Test {
@@ -30,7 +30,7 @@ struct InPacketTest : ::testing::Test {
   ~InPacketTest() override { engine::Log::SetEcho(true); }
   std::shared_ptr<SessionData> session = std::make_shared<SessionData>();
   TCPInPacket in{131072, session};
-  std::vector<Seen> seen;
+  std::vector<Dispatched> seen;
 };
 
 std::vector<std::uint8_t> Concat(std::initializer_list<std::vector<std::uint8_t>> parts) {
@@ -42,7 +42,7 @@ std::vector<std::uint8_t> Concat(std::initializer_list<std::vector<std::uint8_t>
 TEST_F(InPacketTest, TheSameStreamWhateverTheChunking) {
   std::string big(131069, 'z');  // the largest payload
   auto stream = Concat({ServerPacket(30, "abc"), ServerPacket(101, ""), ServerPacket(50078, big), ServerPacket(65, "x:y")});
-  std::vector<Seen> expected{{30, "abc"}, {101, ""}, {50078, big}, {65, "x:y"}};
+  std::vector<Dispatched> expected{{30, "abc"}, {101, ""}, {50078, big}, {65, "x:y"}};
   // One chunk; cut at every boundary in the first 40 bytes; then chunks of 6,144 as the socket reads.
   ASSERT_TRUE(in.WriteData(stream, 0, static_cast<int>(stream.size())));
   EXPECT_EQ(seen, expected);
@@ -59,7 +59,7 @@ TEST_F(InPacketTest, TheSameStreamWhateverTheChunking) {
   seen.clear();
   auto small = Concat({ServerPacket(30, "ab"), ServerPacket(31, "c")});
   for (std::size_t i = 0; i < small.size(); ++i) ASSERT_TRUE(in.WriteData(small, static_cast<int>(i), 1));
-  EXPECT_EQ(seen, (std::vector<Seen>{{30, "ab"}, {31, "c"}}));
+  EXPECT_EQ(seen, (std::vector<Dispatched>{{30, "ab"}, {31, "c"}}));
 }
 
 TEST_F(InPacketTest, SessionCommandsAreConsumedAndSetTheOffsetAndKey) {
@@ -71,7 +71,7 @@ TEST_F(InPacketTest, SessionCommandsAreConsumedAndSetTheOffsetAndKey) {
   EXPECT_EQ(session->CmdOffset(), 3);
   EXPECT_EQ(session->CurrentKey(), session->GenerateEncpyptKey(1));
   // 101 - 3 = 98 and 104 - 3 = 101; 100 carries no offset; 50003 - 3 = 50000.
-  EXPECT_EQ(seen, (std::vector<Seen>{{98, "a"}, {101, "b"}, {100, "c"}, {50000, "d"}}));
+  EXPECT_EQ(seen, (std::vector<Dispatched>{{98, "a"}, {101, "b"}, {100, "c"}, {50000, "d"}}));
 }
 
 TEST_F(InPacketTest, ABadLengthOrShortSessionPayloadBreaksTheStream) {
@@ -93,14 +93,14 @@ TEST_F(InPacketTest, ABadLengthOrShortSessionPayloadBreaksTheStream) {
     EXPECT_TRUE(in.Broken()) << c.what;
     auto later = ServerPacket(32, "later");
     EXPECT_FALSE(in.WriteData(later, 0, static_cast<int>(later.size()))) << c.what;
-    EXPECT_EQ(seen, (std::vector<Seen>{{30, "ok"}})) << c.what;
+    EXPECT_EQ(seen, (std::vector<Dispatched>{{30, "ok"}})) << c.what;
   }
   // The smallest length is a packet with an empty payload.
   in.Reset();
   seen.clear();
   auto empty = ServerPacket(30, "");
   EXPECT_TRUE(in.WriteData(empty, 0, static_cast<int>(empty.size())));
-  EXPECT_EQ(seen, (std::vector<Seen>{{30, ""}}));
+  EXPECT_EQ(seen, (std::vector<Dispatched>{{30, ""}}));
 }
 
 TEST_F(InPacketTest, AChunkOutsideItsBufferIsRefusedWithoutCopying) {
@@ -133,7 +133,7 @@ TEST_F(InPacketTest, AListenerThatReplacesItselfFinishesItsPacketAndTheNextGoesT
   });
   auto stream = Concat({ServerPacket(30, ""), ServerPacket(31, "")});
   EXPECT_TRUE(in.WriteData(stream, 0, static_cast<int>(stream.size())));
-  EXPECT_EQ(seen, (std::vector<Seen>{{30, tag}, {31, "second"}}));
+  EXPECT_EQ(seen, (std::vector<Dispatched>{{30, tag}, {31, "second"}}));
 }
 
 }  // namespace

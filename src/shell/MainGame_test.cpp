@@ -40,7 +40,7 @@ constexpr const char* kSettings = R"({
   "downloadFolderIPhone": "IOS", "downloadFolderOther": "Android"
 })";
 
-engine::ApplicationConfig Config(const std::filesystem::path& dir,
+engine::ApplicationConfig GameConfig(const std::filesystem::path& dir,
                                  engine::NetworkReachability r = engine::NetworkReachability::ReachableViaLocalAreaNetwork,
                                  engine::RuntimePlatform platform = engine::RuntimePlatform::Android) {
   engine::ApplicationConfig c;
@@ -75,7 +75,7 @@ struct MainGameTest : ::testing::Test {
 };
 
 struct Started : MainGameTest {
-  engine::TestLoop loop{Config(dir)};
+  engine::TestLoop loop{GameConfig(dir)};
   MainGame* game = AddMainGame(loop);
 };
 
@@ -98,20 +98,20 @@ TEST_F(Started, CreationSetsTheProcessUp) {
 TEST_F(MainGameTest, DebugLaunchValueTurnsTheLogOnRightAfterItIsTurnedOff) {
   RBDebug::EnableDebug = true;
   {
-    engine::TestLoop loop(Config(dir));
+    engine::TestLoop loop(GameConfig(dir));
     AddMainGame(loop);
     EXPECT_FALSE(RBDebug::EnableDebug);
   }
   MainGame::Reset();
   Global::RootParams["debug"] = "1";
-  engine::TestLoop loop(Config(dir));
+  engine::TestLoop loop(GameConfig(dir));
   AddMainGame(loop);
   EXPECT_TRUE(RBDebug::EnableDebug);
 }
 
 TEST_F(MainGameTest, TheNetworkCheckDecidesTheFirstStep) {
   {
-    engine::TestLoop loop(Config(dir, engine::NetworkReachability::NotReachable));
+    engine::TestLoop loop(GameConfig(dir, engine::NetworkReachability::NotReachable));
     AddMainGame(loop);
     loop.Step();
     EXPECT_EQ(Box().Title, "Lỗi kết nối");
@@ -124,7 +124,7 @@ TEST_F(MainGameTest, TheNetworkCheckDecidesTheFirstStep) {
   }
   MainGame::Reset();
   Super::Reset();
-  engine::TestLoop loop(Config(dir, engine::NetworkReachability::ReachableViaCarrierDataNetwork));
+  engine::TestLoop loop(GameConfig(dir, engine::NetworkReachability::ReachableViaCarrierDataNetwork));
   AddMainGame(loop);
   loop.Step();
   EXPECT_EQ(Box().Title, "Chú ý");
@@ -161,7 +161,7 @@ TEST_F(Started, StartGameMakesThePreGameSessionBesideTheShell) {
 TEST_F(MainGameTest, PostReachesOnlyALiveMainGameFromAnyThread) {
   std::vector<int> ran;
   {
-    engine::TestLoop loop(Config(dir));
+    engine::TestLoop loop(GameConfig(dir));
     MainGame* game = AddMainGame(loop);
     game->StartGame();
     std::thread([&] { EXPECT_TRUE(MainGame::Post([&] { ran.push_back(1); })); }).join();
@@ -250,7 +250,7 @@ TEST_F(Started, VersionResultsAskTheRightQuestions) {
 }
 
 TEST_F(MainGameTest, CancellingADownloadQuestionQuits) {
-  engine::TestLoop loop(Config(dir));
+  engine::TestLoop loop(GameConfig(dir));
   auto* game = AddMainGame(loop);
   game->ReadVersionCompleted(Info(), LoadVersionResult::RequireDownloadResource);
   Box().ClickCancel();
@@ -332,7 +332,7 @@ TEST_F(MainGameTest, AFatalBoxsOKEndsTheRunWithTheFailureStatusAChoiceToLeaveWit
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     {
-      engine::TestLoop loop(Config(dir, c.network));
+      engine::TestLoop loop(GameConfig(dir, c.network));
       MainGame* game = AddMainGame(loop);
       loop.Step();  // the network check
       c.fail(*game, loop);
@@ -406,7 +406,7 @@ TEST_F(MainGameTest, TheStartUpChecksTheVersionAndTheUpdateListsThenStartsTheGam
   std::ofstream(server / "Android/Version.xml") << version;
   std::ofstream(server / "Android/UpdateList.xml") << list;
   std::ofstream(dir / "UpdateList.xml") << "<UpdateList>" + file + "</UpdateList>";  // the plain file is there already
-  engine::ApplicationConfig config = Config(dir);
+  engine::ApplicationConfig config = GameConfig(dir);
   config.builtInDataPath = builtIn.path();
   {
     engine::TestLoop loop(config);

@@ -138,7 +138,7 @@ TEST(GSceneFindPathTest, ASearchTheLabelsAllowButTheBytesCutOffStopsAtTheLimit) 
   auto centre = [](Point c) { return V{c.X * 20.f + 10, c.Y * 20.f + 10}; };
 
   for (Point target : {Point{1000, 500}, Point{1000, 20}}) {
-    SCOPED_TRACE(testing::Message() << "to " << target.X << "," << target.Y);
+    SCOPED_TRACE(::testing::Message() << "to " << target.X << "," << target.Y);
     V s = centre({10, 10}), t = centre(target);
     EXPECT_TRUE(scene.FindPath(nullptr, s, t).empty());
     ASSERT_TRUE(scene.PathFinder);

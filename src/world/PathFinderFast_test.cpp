@@ -120,7 +120,7 @@ TEST(PathFinderFastTest, OnSeededRandomGridsAPathExistsExactlyWhenTheReferenceFi
                         {64, 128, 0.55, 4}, {100, 37, 0.25, 5}, {32, 32, 0.5, 6}};
   int queries = 0, found = 0;
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.w << "x" << c.h << " seed " << c.seed);
+    SCOPED_TRACE(::testing::Message() << c.w << "x" << c.h << " seed " << c.seed);
     auto map = RandomMap(c.w, c.h, c.blocked, c.seed);
     ASSERT_TRUE(map);
     std::mt19937 random(c.seed * 7919);
@@ -208,7 +208,7 @@ TEST(PathFinderFastTest, OnTheLargestMapShortSearchesTouchOnlyWhatTheyReach) {
 
   for (std::size_t i = 0; i < std::size(queries); ++i) {
     const Query& q = queries[i];
-    SCOPED_TRACE(testing::Message() << q.s.X << "," << q.s.Y << " -> " << q.e.X << "," << q.e.Y);
+    SCOPED_TRACE(::testing::Message() << q.s.X << "," << q.s.Y << " -> " << q.e.X << "," << q.e.Y);
     auto fresh = SceneFinder(*map);
     auto expected = fresh->FindPath(q.s, q.e);
     ASSERT_EQ(paths[i].has_value(), q.found);

@@ -172,9 +172,9 @@ TEST_F(CanvasManagerTest, AWindowTemplateLoadsFromTheWindowFolderAndAMissingOneN
   EXPECT_EQ(MinimapCanvasManager::LoadUITemplate<UIWindow>("MainGame/UIBag")->gameObject().name(), "UIBag");
 
   for (const char* name : {"MainGame/UIShop", "MainGame/Plain"}) {
-    testing::internal::CaptureStderr();
+    ::testing::internal::CaptureStderr();
     EXPECT_EQ(CanvasManager::LoadUITemplate<UIWindow>(name), nullptr) << name;
-    std::string log = testing::internal::GetCapturedStderr();
+    std::string log = ::testing::internal::GetCapturedStderr();
     EXPECT_NE(log.find(std::string("Talvor/Templates/UINew/") + name), std::string::npos) << log;
   }
   loop.Step();

@@ -35,8 +35,6 @@
 namespace game {
 namespace {
 
-using UI::MessageBox::UIMessageBox;
-
 constexpr const char* kWaitText = "Đang kiểm tra thông tin tài khoản, xin đợi giây lát...";
 constexpr const char* kConnect[] = {"Lỗi kết nối", "Không thể đăng nhập. Hãy kiểm tra kết nối mạng."};
 constexpr const char* kUndecodable[] = {"Lỗi đăng nhập", "Đăng nhập thất bại, vui lòng thử lại sau."};
@@ -113,7 +111,7 @@ struct UILoginGameTest : ::testing::Test {
     window->Button_Login->Click();
     EXPECT_EQ(box().Content, kWaitText);
   }
-  UIMessageBox& box() { return *canvas->UIMessageBox; }
+  UI::MessageBox::UIMessageBox& box() { return *canvas->UIMessageBox; }
 
   engine::TempFolder folder;
   bool made = std::filesystem::create_directories(folder / "web") && std::filesystem::create_directories(folder / "persistent");

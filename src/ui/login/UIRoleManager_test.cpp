@@ -49,7 +49,7 @@ namespace {
 
 using enum TCPGameServerCmds;
 
-struct Sent {
+struct SentLine {
   int cmd;
   std::string payload;
 };
@@ -135,7 +135,7 @@ class RoleScreenTest : public ::testing::Test {
   UIRoleManager* screen = nullptr;
   UISelectRole* list = nullptr;
   std::vector<std::string> raised;
-  std::vector<Sent> sent;
+  std::vector<SentLine> sent;
 };
 
 constexpr const char* kZeros = "0_0_0_0_0_0_0_0_0";

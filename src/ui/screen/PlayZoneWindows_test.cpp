@@ -37,8 +37,6 @@ using namespace game::testing;
 using enum TCPGameServerCmds;
 using Layer = WindowSlotBase::Layer;
 
-std::string Rec(const std::string& type, const nlohmann::json& fields) { return RecordBytes(type, fields.dump()); }
-
 // Puts a stand-in window into a slot as an opener would, for the slots whose window has no class yet.
 struct SlotAccess : WindowSlotBase {
   static void Put(WindowSlotBase& slot, engine::Component* window) { (slot.*&SlotAccess::Keep)(window); }
