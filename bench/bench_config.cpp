@@ -22,7 +22,7 @@
 #include <vector>
 
 #include "data/ItemData.h"
-#include "data/LoadConfig.h"
+#include "data/load/LoadConfig.h"
 #include "data/Loader.h"
 #include "engine/Archive.h"
 #include "engine/TestLoop.h"

@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "data/LoadConfig.h"
+#include "data/load/LoadConfig.h"
 #include "engine/Scene.h"
 #include "shell/GameInfo.h"
 #include "shell/MainGame.h"

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "audio/AudioPlayer.h"
-#include "data/LoadConfig.h"
+#include "data/load/LoadConfig.h"
 #include "engine/Log.h"
 #include "engine/Templates.h"
 #include "engine/TestLoop.h"

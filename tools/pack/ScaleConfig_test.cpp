@@ -17,7 +17,7 @@
 #include "data/ContentRecords.h"
 #include "data/ItemData.h"
 #include "data/ItemRules.h"
-#include "data/LoadConfig.h"
+#include "data/load/LoadConfig.h"
 #include "data/Loader.h"
 #include "data/MapRecords.h"
 #include "data/SkillData.h"

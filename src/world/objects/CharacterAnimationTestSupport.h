@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "data/LoadConfig.h"
+#include "data/load/LoadConfig.h"
 #include "data/Loader.h"
 #include "engine/Archive.h"
 #include "engine/Camera.h"

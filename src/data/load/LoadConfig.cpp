@@ -1,4 +1,4 @@
-#include "data/LoadConfig.h"
+#include "data/load/LoadConfig.h"
 
 #include <cstdint>
 #include <exception>

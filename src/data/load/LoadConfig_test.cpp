@@ -1,6 +1,6 @@
 // The load sequence over the packed sample configuration, and over broken copies of it.
 
-#include "data/LoadConfig.h"
+#include "data/load/LoadConfig.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -21,7 +21,7 @@
 #include "data/MapRecords.h"
 #include "data/PropertyDefine.h"
 #include "data/SkillData.h"
-#include "data/testdata/LoaderDigest.h"
+#include "data/load/testdata/LoaderDigest.h"
 #include "engine/Archive.h"
 #include "engine/Log.h"
 #include "engine/Settings.h"
