@@ -1,12 +1,16 @@
-# client_library(NAME DIRS dir... DEPS target...)
-# Builds a library from every .cpp under the given folders except *_test.cpp, and (when tests are on)
-# a test program NAME_tests from the *_test.cpp files beside them.
+# client_library(NAME DIRS dir... [EXCLUDE dir...] DEPS target...)
+# Builds a library from every .cpp under the given folders, less those under the excluded ones,
+# except *_test.cpp, and (when tests are on) a test program NAME_tests from the *_test.cpp files
+# beside them.
 function(client_library name)
-  cmake_parse_arguments(ARG "" "" "DIRS;DEPS;TEST_DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DIRS;EXCLUDE;DEPS;TEST_DEPS" ${ARGN})
   set(sources)
   set(tests)
   foreach(dir IN LISTS ARG_DIRS)
     file(GLOB_RECURSE found CONFIGURE_DEPENDS "${dir}/*.cpp")
+    foreach(excluded IN LISTS ARG_EXCLUDE)
+      list(FILTER found EXCLUDE REGEX "^${CMAKE_CURRENT_SOURCE_DIR}/${excluded}/")
+    endforeach()
     foreach(f IN LISTS found)
       if(f MATCHES "_test\\.cpp$")
         list(APPEND tests ${f})

@@ -10,7 +10,6 @@
 
 #include "data/XmlAttributes.h"
 #include "engine/Log.h"
-#include "shell/RBGlobal.h"
 
 namespace game {
 
@@ -87,9 +86,6 @@ ActivityState ReadState(const pugi::xml_node& e) {
 constexpr std::int64_t kMillisPerMinute = 60'000;
 constexpr std::int64_t kMillisPerHour = 60 * kMillisPerMinute;
 constexpr std::int64_t kMillisPerDay = 24 * kMillisPerHour;
-
-// The server time in milliseconds since 0001-01-01, local time.
-std::int64_t ServerMillis() { return RBGlobal::GetServerTime(); }
 
 std::int64_t FloorMod(std::int64_t a, std::int64_t b) {
   std::int64_t r = a % b;
@@ -351,10 +347,10 @@ ActivityXML ActivityXML::Parse(const pugi::xml_node& e) {
   return r;
 }
 
-ActivityState ActivityXML::GetActivityState() const {
+ActivityState ActivityXML::GetActivityState(std::int64_t serverTime) const {
   if (State == ActivityState::NOTOPEN) return ActivityState::NOTOPEN;
   if (Time.empty()) return ActivityState::CANJOIN;
-  const std::int64_t now = ServerMillis();
+  const std::int64_t now = serverTime;
   const std::int64_t hour = FloorMod(now, kMillisPerDay) / kMillisPerHour;
   const std::int64_t minute = FloorMod(now, kMillisPerHour) / kMillisPerMinute;
   auto at = std::find_if(Time.begin(), Time.end(), [hour](const ActivityTime& t) { return t.Hour == hour; });
@@ -375,8 +371,8 @@ std::string ActivityXML::GetActivityTimes() const {
   return Join(all);
 }
 
-std::string ActivityXML::GetNearestActivityTimes() const {
-  const std::int64_t now = ServerMillis();
+std::string ActivityXML::GetNearestActivityTimes(std::int64_t serverTime) const {
+  const std::int64_t now = serverTime;
   const std::int64_t today = now - FloorMod(now, kMillisPerDay);
   std::vector<std::pair<std::int64_t, const ActivityTime*>> coming;
   for (const ActivityTime& t : Time) {

@@ -236,8 +236,8 @@ struct OfficeTitleXML {
 
 enum class ActivityState : std::int32_t { CANJOIN = 0, OPEN = 1, HASEND = 2, NOTOPEN = 3 };
 
-// A scheduled activity. The state and the times are taken against the server clock
-// (RBGlobal::GetServerTime) read as a local date-time.
+// A scheduled activity. The state and the times are taken against a server time the caller gives
+// (RBGlobal::GetServerTime in the game: milliseconds since 0001-01-01, local time).
 struct ActivityXML {
   struct ActivityTime {
     std::int32_t Hour = 0;  // attribute Hours
@@ -264,11 +264,11 @@ struct ActivityXML {
   // Stored NOTOPEN stays; no time is CANJOIN. At an hour of the schedule, d = minute - its minute:
   // d <= 0 CANJOIN, 5..9 OPEN, above 10 HASEND, else (1..4 and 10) the stored state. At another
   // hour, CANJOIN while a later hour is scheduled, else HASEND.
-  ActivityState GetActivityState() const;
+  ActivityState GetActivityState(std::int64_t serverTime) const;
   // Every time, joined with ", ".
   std::string GetActivityTimes() const;
   // The two earliest of today's times at or after the server time, joined with ", ".
-  std::string GetNearestActivityTimes() const;
+  std::string GetNearestActivityTimes(std::int64_t serverTime) const;
 };
 
 // Reputation: camps, their classes and the classes' levels. The file's names are lower case.

@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <climits>
 #include <filesystem>
 #include <string>
@@ -11,16 +10,11 @@
 #include "data/Loader.h"
 #include "data/XmlAttributes.h"
 #include "engine/Archive.h"
-#include "engine/Clock.h"
 #include "engine/TestSupport.h"
 #include "engine/testdata/AssetTestSupport.h"
-#include "net/MyDateTime.h"
-#include "shell/RBGlobal.h"
 
 namespace game {
 namespace {
-
-using namespace std::chrono_literals;
 
 struct ContentTest : ::testing::Test {
   ~ContentTest() override { Loader::Reset(); }
@@ -295,27 +289,14 @@ TEST(ActivityTimeText, PadsHourAndMinuteToTwoDigits) {
   EXPECT_EQ(ActivityXML{}.GetActivityTimes(), "");
 }
 
-// The server clock placed at a time of one day, local time in UTC+7.
-class ServerClock {
- public:
-  ServerClock() { MyDateTime::Init(); }
-  ~ServerClock() { RBGlobal::LastDiffTimeToServer = 0; }
-  void At(int hour, int minute, int second = 0) {
-    RBGlobal::LastDiffTimeToServer = ((hour * 60 + minute) * 60 + second) * 1000LL;
-  }
-
- private:
-  struct Restart {
-    ~Restart() { MyDateTime::Init(); }  // on the real clock again, once the manual one is gone
-  } restart_;
-  engine::ScopedTimeZone zone_{"ICT-7"};
-  // 2024-03-15 00:00:00 in UTC+7.
-  engine::ManualClock clock_{engine::WallTime{} + 1710435600s};
-  engine::ScopedClock installed_{clock_};
-};
+// A server time on 2024-03-15 as RBGlobal::GetServerTime gives it: milliseconds since 0001-01-01,
+// local time.
+std::int64_t ServerTime(int hour, int minute, int second = 0) {
+  constexpr std::int64_t kDays = 738959;  // 0001-01-01 to 2024-03-15
+  return ((kDays * 24 + hour) * 60 + minute) * 60'000 + second * 1000LL;
+}
 
 TEST(ActivitySchedule, StateAtFixedServerTimes) {
-  ServerClock server;
   auto activity = [](ActivityState stored, std::vector<ActivityXML::ActivityTime> times) {
     ActivityXML a;
     a.State = stored;
@@ -345,26 +326,23 @@ TEST(ActivitySchedule, StateAtFixedServerTimes) {
       {&atEightPmOpen, 23, 59, ActivityState::HASEND},
   };
   for (const Case& c : cases) {
-    server.At(c.hour, c.minute);
-    EXPECT_EQ(c.activity->GetActivityState(), c.expected)
+    EXPECT_EQ(c.activity->GetActivityState(ServerTime(c.hour, c.minute)), c.expected)
         << c.hour << ":" << c.minute << " stored " << static_cast<int>(c.activity->State);
   }
 
-  server.At(20, 7);
-  EXPECT_EQ(activity(ActivityState::NOTOPEN, {{20, 0}}).GetActivityState(), ActivityState::NOTOPEN);
-  EXPECT_EQ(activity(ActivityState::HASEND, {}).GetActivityState(), ActivityState::CANJOIN) << "no time";
-  EXPECT_EQ(activity(ActivityState::NOTOPEN, {}).GetActivityState(), ActivityState::NOTOPEN);
+  const std::int64_t eightPast = ServerTime(20, 7);
+  EXPECT_EQ(activity(ActivityState::NOTOPEN, {{20, 0}}).GetActivityState(eightPast), ActivityState::NOTOPEN);
+  EXPECT_EQ(activity(ActivityState::HASEND, {}).GetActivityState(eightPast), ActivityState::CANJOIN) << "no time";
+  EXPECT_EQ(activity(ActivityState::NOTOPEN, {}).GetActivityState(eightPast), ActivityState::NOTOPEN);
   // The first entry of the hour decides, not the nearest one.
-  EXPECT_EQ(activity(ActivityState::OPEN, {{20, 30}, {20, 0}}).GetActivityState(), ActivityState::CANJOIN);
-  EXPECT_EQ(activity(ActivityState::OPEN, {{20, INT_MIN}}).GetActivityState(), ActivityState::HASEND);
-  EXPECT_EQ(activity(ActivityState::OPEN, {{20, INT_MAX}}).GetActivityState(), ActivityState::CANJOIN);
-  server.At(8, 7);
-  EXPECT_EQ(activity(ActivityState::HASEND, {{20, 0}, {8, 2}}).GetActivityState(), ActivityState::OPEN)
+  EXPECT_EQ(activity(ActivityState::OPEN, {{20, 30}, {20, 0}}).GetActivityState(eightPast), ActivityState::CANJOIN);
+  EXPECT_EQ(activity(ActivityState::OPEN, {{20, INT_MIN}}).GetActivityState(eightPast), ActivityState::HASEND);
+  EXPECT_EQ(activity(ActivityState::OPEN, {{20, INT_MAX}}).GetActivityState(eightPast), ActivityState::CANJOIN);
+  EXPECT_EQ(activity(ActivityState::HASEND, {{20, 0}, {8, 2}}).GetActivityState(ServerTime(8, 7)), ActivityState::OPEN)
       << "the hour of local time, not of UTC";
 }
 
 TEST(ActivitySchedule, NearestTimesOfToday) {
-  ServerClock server;
   ActivityXML a;
   a.Time = {{18, 0}, {8, 0}, {21, 0}, {12, 30}};
   struct Case {
@@ -378,8 +356,8 @@ TEST(ActivitySchedule, NearestTimesOfToday) {
       {21, 0, 1, ""},
   };
   for (const Case& c : cases) {
-    server.At(c.hour, c.minute, c.second);
-    EXPECT_EQ(a.GetNearestActivityTimes(), c.nearest) << c.hour << ":" << c.minute << ":" << c.second;
+    EXPECT_EQ(a.GetNearestActivityTimes(ServerTime(c.hour, c.minute, c.second)), c.nearest)
+        << c.hour << ":" << c.minute << ":" << c.second;
   }
   EXPECT_EQ(a.GetActivityTimes(), "18:00, 08:00, 21:00, 12:30");
 }

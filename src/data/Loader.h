@@ -74,7 +74,7 @@ class Loader {
   // ---- monsters and NPCs, one key space: an NPC replaces a monster of the same id.
   static inline Table<std::int32_t, MonsterDataXML> ListMonsters;
 
-  // ---- items and their rule tables (LoaderItems.cpp)
+  // ---- items and their rule tables (LoaderItems.cpp; the item files, load/LoaderItemFiles.cpp)
   static Table<std::int32_t, ItemData> Items;
   static std::vector<MagicAttribLevel> MagicAttribLevels;
   static std::vector<SuiteActiveProp> SuiteActiveProps;
@@ -106,7 +106,8 @@ class Loader {
   static Table<std::int32_t, StateEffectXML> ListEffects;
   static Table<std::int32_t, BulletConfig> BulletConfigs;
 
-  // ---- action sets and the binary action and sound tables (LoaderActionSets.cpp)
+  // ---- action sets (LoaderActionSets.cpp) and the binary action and sound tables
+  // (load/LoaderActionTables.cpp)
   // Byte -> character of the binary tables' text fields; 0 where no character is assigned.
   static const std::array<char32_t, 256> charTable;
   static std::shared_ptr<::game::CharacterActionSetXML> CharacterActionSetXML;
@@ -152,7 +153,8 @@ class Loader {
   static void LoadNPCs(const pugi::xml_node& root);
 
   // Every item file of the archive, the attribute levels, the suites, then the activation pairs
-  // and the series tables. A duplicate ItemID is an error naming both files.
+  // and the series tables. A duplicate ItemID is an error naming both files. It reads the
+  // archive's files as the load sequence does, so it is built with the game (load/).
   static void LoadItems(const engine::Archive& archive);
   static void LoadItemValue(const pugi::xml_node& root);
   static void LoadSignetExp(const pugi::xml_node& root);
@@ -175,7 +177,8 @@ class Loader {
   static void LoadSkillData(const pugi::xml_node& root);
   static void LoadBulletConfig(const pugi::xml_node& root);
 
-  // Action sets; the binary tables take the file's bytes and write the animation managers' tables.
+  // Action sets; the binary tables take the file's bytes and write the animation managers' tables,
+  // so they are built with the game (load/).
   static void LoadCharacterActionSetXML(const pugi::xml_node& root);
   static void LoadCharacterActionSetLayerSort(const pugi::xml_node& root);
   static void LoadMonsterActionSetXML(const pugi::xml_node& root);
@@ -212,7 +215,8 @@ class Loader {
   // archive (the load sequence's last table step); the archive is unloaded, keeping the pictures.
   static void BuildElements(engine::Archive& pictures);
 
-  // Empties every table (tests, and a second run in one process).
+  // Empties every table (tests, and a second run in one process); LoadConfig::ResetTables also
+  // empties what the load wrote in other subsystems.
   static void Reset();
 
  private:

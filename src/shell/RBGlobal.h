@@ -465,7 +465,7 @@ class RBGlobal {
   static std::string GetItemDescInfoStringForChat(const GoodsData* goods);
   // Enhancement, refining and crystal stones (text/RBGlobalForge.cpp).
   // The stone catalogues by item id, highest level first; built on first use, emptied with the
-  // game data (Loader::Reset).
+  // game data (LoadConfig::ResetTables).
   static inline std::optional<ItemCatalogue> listCrystalStones;
   static inline std::optional<ItemCatalogue> listCrystalStonesnew;
   static inline std::optional<ItemCatalogue> listttla;

@@ -9,7 +9,7 @@
 #include "autoplay/RBLeaderMovingManager.h"
 #include "autoplay/RBSystemSetting.h"
 #include "engine/Input.h"
-#include "data/Loader.h"
+#include "data/load/LoadConfig.h"
 #include "net/GameInstance.h"
 #include "net/MyDateTime.h"
 #include "net/PreGameTCPCmdHandler.h"
@@ -84,7 +84,7 @@ void ResetGameState() {
   LogManager::Reset();
   RBDebug::Reset();
 
-  Loader::Reset();  // the property definitions and the animation managers' tables with it
+  LoadConfig::ResetTables();  // the registry, the property definitions and what the load wrote elsewhere
   RBAutoAttackSetting::Reset();
   RBSystemSetting::Reset();
   RBAutoFightManager::Reset();

@@ -13,6 +13,7 @@
 #include "data/ItemData.h"
 #include "data/ItemRules.h"
 #include "data/Loader.h"
+#include "data/load/LoadConfig.h"
 #include "net/ProtocolRecords.h"
 #include "net/proto/RoleRecords.pb.h"
 #include "shell/RBGlobal.h"
@@ -109,7 +110,7 @@ TEST_F(Forge, CataloguesTakeTheirKindsHighestLevelFirstAndEmptyWithTheGameData) 
 
   Item(307, 18, 1, 9, 1).ParticularType = 1;
   EXPECT_FALSE(RBGlobal::ListCrystalStones().Contains(307)) << "built once";
-  Loader::Reset();
+  LoadConfig::ResetTables();
   EXPECT_FALSE(RBGlobal::listCrystalStones);
   EXPECT_FALSE(RBGlobal::listCrystalStonesnew);
   EXPECT_FALSE(RBGlobal::listttla);

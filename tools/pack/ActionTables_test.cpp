@@ -8,6 +8,7 @@
 
 #include "Pack.h"
 #include "data/Loader.h"
+#include "data/load/LoadConfig.h"
 #include "engine/testdata/AssetTestSupport.h"
 #include "world/objects/BulletAnimationManager.h"
 #include "world/objects/CharacterAnimationManager.h"
@@ -29,8 +30,8 @@ int Pack(std::vector<std::string> args) {
 }
 
 struct ActionTablesTest : ::testing::Test {
-  ActionTablesTest() { Loader::Reset(); }
-  ~ActionTablesTest() override { Loader::Reset(); }
+  ActionTablesTest() { game::LoadConfig::ResetTables(); }
+  ~ActionTablesTest() override { game::LoadConfig::ResetTables(); }
 
   // Writes the source, runs the tool on it and returns the table's bytes.
   std::vector<std::uint8_t> Written(const std::string& kind, const json& source) {

@@ -42,7 +42,7 @@ void Load(const fs::path& folder) {
   const fs::path archivePath = folder.string() + ".rpk";
   PackFolder(folder, archivePath, false);
   auto archive = engine::Archive::OpenFile(archivePath);
-  Loader::Reset();
+  game::LoadConfig::ResetTables();
   for (const auto& step : game::LoadConfig::TableSteps()) game::LoadConfig::ReadStep(*archive, step);
   game::LoadConfig::ReadStep(*archive, {{{"Assets/Config/PetConfig.xml", &Loader::LoadPetConfig},
                                          {"Assets/Config/Pet.xml", &Loader::LoadPets}},
@@ -170,7 +170,7 @@ std::map<std::string, Count> References() {
 struct ScaleConfigTest : ::testing::Test {
   ScaleConfigTest() { engine::Log::SetEcho(false); }
   ~ScaleConfigTest() override {
-    Loader::Reset();
+    game::LoadConfig::ResetTables();
     engine::Log::SetEcho(true);
   }
   engine::testsupport::TempFolder dir;

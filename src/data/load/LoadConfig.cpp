@@ -18,10 +18,14 @@
 #include "engine/Sprite.h"
 #include "shell/Global.h"
 #include "shell/MainGame.h"
+#include "shell/RBGlobal.h"
 #include "shell/RBResourceChecker.h"
 #include "shell/RBResourceManager.h"
 #include "shell/ResourceLoader.h"
 #include "shell/Super.h"
+#include "world/objects/BulletAnimationManager.h"
+#include "world/objects/CharacterAnimationManager.h"
+#include "world/objects/MonsterAnimationManager.h"
 
 namespace game {
 
@@ -262,6 +266,19 @@ void LoadConfig::Failed() {
   CloseArchive();
   auto failed = OnLoadFailed;
   if (failed) failed(text);
+}
+
+void LoadConfig::ResetTables() {
+  Loader::Reset();
+  auto& character = CharacterAnimationManager::Instance();
+  character.ActionNames.clear();
+  character.MaleSounds.clear();
+  character.FemaleSounds.clear();
+  MonsterAnimationManager::Instance().Sounds.clear();
+  BulletAnimationManager::Instance().Sounds.clear();
+  RBGlobal::listCrystalStones.reset();
+  RBGlobal::listCrystalStonesnew.reset();
+  RBGlobal::listttla.reset();
 }
 
 }  // namespace game

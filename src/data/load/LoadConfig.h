@@ -50,6 +50,10 @@ class LoadConfig : public NXBehaviour {
   // Reads the step's files into the registry; GameDataError naming the archive, the file and,
   // from the loader, the record.
   static void ReadStep(const engine::Archive& archive, const TableStep& step);
+  // Empties what the table steps fill: the registry (Loader::Reset) and the tables they write in
+  // other subsystems, the animation managers' action names and sounds and RBGlobal's stone
+  // catalogues, which point into the items.
+  static void ResetTables();
 
  protected:
   void Start() override;
