@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "engine/Application.h"
+#include "engine/ParseInteger.h"
 
 namespace game {
 
@@ -55,10 +56,9 @@ void ConsoleLines::Read() {
 }
 
 void ConsoleLines::Hand(std::string line) {
-  constexpr const char* kBlank = " \t\r";
-  std::size_t first = line.find_first_not_of(kBlank);
-  if (first == std::string::npos) return;
-  line = line.substr(first, line.find_last_not_of(kBlank) - first + 1);
+  // A line's own newline is gone already; a CR before it goes with the other blanks.
+  line = std::string(engine::TrimNumberBlanks(line));
+  if (line.empty()) return;
   // The handler goes with the line: the reader may be gone by the time the queue runs.
   app_.PostToMainThread([handler = handler_, line = std::move(line)] { handler(line); });
 }

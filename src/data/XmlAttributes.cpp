@@ -13,13 +13,6 @@ namespace game {
 
 namespace {
 
-// Reals and booleans take the blanks the integers take.
-std::string_view Trim(std::string_view text) {
-  while (!text.empty() && engine::IsNumberBlank(text.front())) text.remove_prefix(1);
-  while (!text.empty() && engine::IsNumberBlank(text.back())) text.remove_suffix(1);
-  return text;
-}
-
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 template <class T>
@@ -35,9 +28,10 @@ constexpr const char* KindName() {
   else return "a text";
 }
 
+// Reals and booleans take the blanks the integers take.
 template <class T>
 std::optional<T> ParseReal(std::string_view text) {
-  text = Trim(text);
+  text = engine::TrimNumberBlanks(text);
   std::string_view body = text;
   if (!body.empty() && (body.front() == '+' || body.front() == '-')) body.remove_prefix(1);
   std::size_t digits = 0, points = 0;
@@ -121,7 +115,7 @@ std::optional<T> XmlAttributes::Parse(std::string_view text) {
   if constexpr (std::is_same_v<T, std::string>) {
     return std::string(text);
   } else if constexpr (std::is_same_v<T, bool>) {
-    text = Trim(text);
+    text = engine::TrimNumberBlanks(text);
     if (EqualsNoCase(text, "true")) return true;
     if (EqualsNoCase(text, "false")) return false;
     return std::nullopt;

@@ -51,6 +51,11 @@ TEST(XmlAttributes, NumberAndBooleanForms) {
       {"true", "none", "none", "none", "none", "none", "true"},
       {"FaLsE", "none", "none", "none", "none", "none", "false"},
       {" True ", "none", "none", "none", "none", "none", "true"},
+      // Reals and booleans take the integers' blanks, and only those.
+      {"\t-7\r\n", "-7", "none", "-7", "-7", "-7.000000", "none"},
+      {"\ttrue\r\n", "none", "none", "none", "none", "none", "true"},
+      {"\xc2\xa0" "1.5", "none", "none", "none", "none", "none", "none"},
+      {"true\v", "none", "none", "none", "none", "none", "none"},
       {"1", "1", "1", "1", "1", "1.000000", "none"},
       {"yes", "none", "none", "none", "none", "none", "none"},
   };

@@ -14,6 +14,13 @@ namespace engine {
 // no-break space, is not a blank.
 constexpr bool IsNumberBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
+// The text without the blanks at either end.
+constexpr std::string_view TrimNumberBlanks(std::string_view text) {
+  while (!text.empty() && IsNumberBlank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && IsNumberBlank(text.back())) text.remove_suffix(1);
+  return text;
+}
+
 // The client's one integer grammar:
 //
 //   blank* [ '+' | '-' ] digit+ blank*
@@ -25,8 +32,7 @@ constexpr bool IsNumberBlank(char c) { return c == ' ' || c == '\t' || c == '\r'
 template <std::integral T>
   requires(!std::same_as<T, bool>)
 std::optional<T> ParseInteger(std::string_view text) {
-  while (!text.empty() && IsNumberBlank(text.front())) text.remove_prefix(1);
-  while (!text.empty() && IsNumberBlank(text.back())) text.remove_suffix(1);
+  text = TrimNumberBlanks(text);
   bool negative = false;
   if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
     negative = text.front() == '-';
