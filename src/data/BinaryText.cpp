@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "data/XmlAttributes.h"
+#include "engine/Utf8.h"
 
 namespace game::BinaryText {
 
@@ -20,28 +21,6 @@ void AppendUtf8(std::string& out, char32_t c) {
     out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
     out += static_cast<char>(0x80 | (c & 0x3F));
   }
-}
-
-// The next character of the UTF-8 text at `at`, moving past it; none for a malformed sequence.
-std::optional<char32_t> NextUtf8(std::string_view text, std::size_t& at) {
-  auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-  const unsigned char lead = byte(at);
-  const std::size_t length = lead < 0x80             ? 1
-                             : (lead & 0xE0) == 0xC0 ? 2
-                             : (lead & 0xF0) == 0xE0 ? 3
-                             : (lead & 0xF8) == 0xF0 ? 4
-                                                     : 0;
-  if (length == 0 || at + length > text.size()) return std::nullopt;
-  char32_t c = length == 1 ? lead : length == 2 ? lead & 0x1F : length == 3 ? lead & 0x0F : lead & 0x07;
-  for (std::size_t i = 1; i < length; ++i) {
-    if ((byte(at + i) & 0xC0) != 0x80) return std::nullopt;
-    c = (c << 6) | (byte(at + i) & 0x3F);
-  }
-  constexpr char32_t kLeast[] = {0, 0, 0x80, 0x800, 0x10000};
-  // Overlong forms, surrogates and values past the last code point are not characters.
-  if (c < kLeast[length] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return std::nullopt;
-  at += length;
-  return c;
 }
 
 }  // namespace
@@ -80,8 +59,9 @@ std::string Reader::ReadText() {
 void AppendText(std::vector<std::uint8_t>& out, std::string_view utf8) {
   std::vector<std::uint8_t> field;
   for (std::size_t at = 0; at < utf8.size();) {
-    std::optional<char32_t> c = NextUtf8(utf8, at);
-    if (!c) throw GameDataError(fmt::format("\"{0}\" is not UTF-8 (at byte {1})", utf8, at));
+    const std::size_t start = at;
+    std::optional<char32_t> c = engine::utf8::Next(utf8, at);
+    if (!c) throw GameDataError(fmt::format("\"{0}\" is not UTF-8 (at byte {1})", utf8, start));
     std::optional<std::uint8_t> b = ByteOf(*c);
     if (!b)
       throw GameDataError(fmt::format("\"{0}\": the character U+{1:04X} has no byte in the table", utf8,

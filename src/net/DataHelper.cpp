@@ -6,9 +6,8 @@
 #include <google/protobuf/io/zero_copy_stream_impl_lite.h>
 #include <google/protobuf/message.h>
 
-#include <unicode/unistr.h>
-
 #include "engine/Settings.h"
+#include "engine/Utf8.h"
 
 namespace game {
 
@@ -245,12 +244,7 @@ std::optional<std::vector<std::uint8_t>> DataHelper::FromBase64(std::string_view
 }
 
 std::string DataHelper::DecodeUtf8(std::span<const std::uint8_t> bytes) {
-  std::string out;
-  // ICU turns every ill-formed sequence into U+FFFD.
-  icu::UnicodeString::fromUTF8(icu::StringPiece(reinterpret_cast<const char*>(bytes.data()),
-                                                static_cast<std::int32_t>(std::min<std::size_t>(bytes.size(), INT32_MAX))))
-      .toUTF8String(out);
-  return out;
+  return engine::utf8::WithReplacements(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }
 
 std::vector<std::string> DataHelper::SplitFields(std::string_view text, char separator) {

@@ -2,9 +2,11 @@
 
 #include <bit>
 #include <cstring>
+#include <optional>
 #include <stdexcept>
 #include <utility>
 
+#include "engine/Utf8.h"
 #include "net/DataHelper.h"
 #include "shell/MD5Helper.h"
 
@@ -58,22 +60,6 @@ void KeyMix(std::uint8_t* body, std::size_t b, const std::uint8_t* key) {
   for (std::size_t k = 0; i < b; ++i, ++k) body[i] ^= key[k];
 }
 
-// One code point of UTF-8 at `at`: its length, or 0 when the bytes there are not UTF-8.
-std::size_t Utf8Length(std::string_view s, std::size_t at) {
-  auto byte = [&](std::size_t i) { return static_cast<unsigned char>(s[i]); };
-  unsigned char lead = byte(at);
-  std::size_t n = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
-  if (n == 0 || at + n > s.size()) return 0;
-  std::uint32_t cp = n == 1 ? lead : n == 2 ? lead & 0x1F : n == 3 ? lead & 0x0F : lead & 0x07;
-  for (std::size_t i = 1; i < n; ++i) {
-    if ((byte(at + i) & 0xC0) != 0x80) return 0;
-    cp = (cp << 6) | (byte(at + i) & 0x3F);
-  }
-  static constexpr std::uint32_t kMin[] = {0, 0, 0x80, 0x800, 0x10000};
-  if (cp < kMin[n] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return 0;
-  return n;
-}
-
 }  // namespace
 
 void RBResourceCrypto::SetKey(std::string_view hexText) {
@@ -117,9 +103,11 @@ std::string RBResourceCrypto::MakeMD5Hash(std::string_view text) {
   std::string ascii;
   ascii.reserve(text.size());
   for (std::size_t at = 0; at < text.size();) {
-    std::size_t n = Utf8Length(text, at);
-    ascii.push_back(n == 1 ? text[at] : '?');
-    at += n == 0 ? 1 : n;
+    const std::size_t start = at;
+    std::optional<char32_t> c = engine::utf8::Next(text, at);
+    // A character beyond ASCII is one '?', and so is each byte that is not UTF-8.
+    ascii.push_back(c && *c < 0x80 ? text[start] : '?');
+    if (!c) at = start + 1;
   }
   return MD5Helper::get_md5_string(ascii);
 }

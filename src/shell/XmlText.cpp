@@ -5,8 +5,8 @@
 #include <string>
 
 #include <fmt/format.h>
-#include <unicode/unistr.h>
 
+#include "engine/Utf8.h"
 #include "shell/XmlFormatError.h"
 
 namespace game {
@@ -18,10 +18,7 @@ constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 std::string DecodeUtf8(std::string_view bytes) {
   if (bytes.size() > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max()))
     throw XmlFormatError(fmt::format("XML document of {} bytes is too large", bytes.size()));
-  std::string text;
-  icu::UnicodeString::fromUTF8(icu::StringPiece(bytes.data(), static_cast<std::int32_t>(bytes.size())))
-      .toUTF8String(text);
-  return text;
+  return engine::utf8::WithReplacements(bytes);
 }
 
 }  // namespace
