@@ -29,10 +29,6 @@
 #include "ui/core/MessageBox/UIMessageBox.h"
 #include "ui/login/UILoginGame.h"
 
-#ifndef CLIENT_SAMPLE_DATA
-#error "CLIENT_SAMPLE_DATA (the packed sample data) comes from data/CMakeLists.txt"
-#endif
-
 namespace game {
 namespace {
 
@@ -43,7 +39,7 @@ const auto SampleKey = testsupport::SampleResourceKey;
 engine::ApplicationConfig SampleConfig(const fs::path& persistent) {
   engine::ApplicationConfig c;
   c.persistentDataPath = persistent;
-  c.builtInDataPath = CLIENT_SAMPLE_DATA;
+  c.builtInDataPath = testsupport::SampleData();
   return c;
 }
 

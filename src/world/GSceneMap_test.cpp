@@ -31,10 +31,6 @@
 #include "world/objects/GSprite.h"
 #include "world/testdata/GridTestSupport.h"
 
-#ifndef CLIENT_SAMPLE_DATA
-#error "CLIENT_SAMPLE_DATA (the packed sample data) comes from data/CMakeLists.txt"
-#endif
-
 namespace game {
 namespace {
 
@@ -171,13 +167,9 @@ struct LoadMapDataTest : ::testing::Test {
     registry = loop.scene().CreateObject("RBObjectsManager")->AddComponent<RBObjectsManager>();
     registry->Renders = {{GSpriteTypes::Teleport, 10, true}};
     loop.Step();
-    const fs::path config = testsupport::Repository() / "data/sample/Config/Assets/Config";
     for (auto [file, load] : {std::pair{"MapConfig.xml", &Loader::LoadMapConfig}, {"Monster.xml", &Loader::LoadMonsters},
-                              {"Npc.xml", &Loader::LoadNPCs}}) {
-      pugi::xml_document doc;
-      EXPECT_TRUE(doc.load_file((config / file).c_str())) << file;
-      load(doc.document_element());
-    }
+                              {"Npc.xml", &Loader::LoadNPCs}})
+      EXPECT_TRUE(testsupport::LoadSampleConfigFile(file, load));
   }
   ~LoadMapDataTest() override {
     ResetGameState();
@@ -187,7 +179,7 @@ struct LoadMapDataTest : ::testing::Test {
   engine::ApplicationConfig Config() {
     engine::ApplicationConfig c;
     c.persistentDataPath = dir.path();
-    c.builtInDataPath = CLIENT_SAMPLE_DATA;
+    c.builtInDataPath = testsupport::SampleData();
     return c;
   }
 

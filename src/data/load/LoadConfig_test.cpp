@@ -42,10 +42,6 @@
 #include "world/objects/CharacterAnimationManager.h"
 #include "world/objects/MonsterAnimationManager.h"
 
-#ifndef CLIENT_SAMPLE_DATA
-#error "CLIENT_SAMPLE_DATA (the packed sample data) comes from data/CMakeLists.txt"
-#endif
-
 namespace game {
 namespace {
 
@@ -54,17 +50,7 @@ using json = nlohmann::json;
 using engine::testsupport::StepUntil;
 using UI::MessageBox::UIMessageBox;
 
-using testsupport::Repository;
 const auto SampleKey = testsupport::SampleResourceKey;
-
-// The sample configuration's files as archive entries, by name.
-std::map<std::string, std::string> SampleFiles() {
-  std::map<std::string, std::string> files;
-  fs::path root = Repository() / "data/sample/Config";
-  for (const auto& e : fs::recursive_directory_iterator(root))
-    if (e.is_regular_file()) files[fs::relative(e.path(), root).generic_string()] = engine::ReadWholeFile(e.path());
-  return files;
-}
 
 struct Report {
   int percent;
@@ -112,7 +98,7 @@ struct LoadConfigTest : ::testing::Test {
   }
   // A scrambled configuration archive of the sample's files as changed, in its own data folder.
   fs::path BrokenCopy(const std::function<void(std::map<std::string, std::string>&)>& change) {
-    std::map<std::string, std::string> files = SampleFiles();
+    std::map<std::string, std::string> files = testsupport::SampleConfigFiles();
     change(files);
     json entries = json::array();
     for (const auto& [name, text] : files) entries.push_back({{"name", name}, {"text", text}});
@@ -130,7 +116,7 @@ struct LoadConfigTest : ::testing::Test {
 };
 
 TEST_F(LoadConfigTest, TheSampleLoadsFrameByFrameWithTheExactReports) {
-  Run(CLIENT_SAMPLE_DATA);
+  Run(testsupport::SampleData());
   ASSERT_EQ(failure, "");
   ASSERT_EQ(loop->scene().Find("LoadConfig"), nullptr) << "the object goes when the load is done";
   EXPECT_EQ(Percents(), (std::vector<int>{0,  1,  2,  3,  4,  5,  6,  10, 12, 16, 18, 20, 23, 24, 25, 30, 31, 32, 33,
@@ -230,7 +216,7 @@ TEST_F(LoadConfigTest, TheSampleLoadsFrameByFrameWithTheExactReports) {
 // Every table, record by record, as the load read it before it was made faster: a change to how
 // the load reads must leave what it loads as it was.
 TEST_F(LoadConfigTest, TheSampleLoadsIntoTheSameTablesRecordForRecord) {
-  Run(CLIENT_SAMPLE_DATA);
+  Run(testsupport::SampleData());
   ASSERT_EQ(failure, "");
   const std::vector<std::pair<std::string, std::uint64_t>> expected = {
       {"PropertiesBySymbolName", 0x2fa621f8aeac7edfull},
@@ -296,9 +282,9 @@ TEST_F(LoadConfigTest, TheSampleLoadsIntoTheSameTablesRecordForRecord) {
 // The pictures the map view reads are cut as each record cuts its map; the gates' minimap icon is in
 // the main interface's atlas.
 TEST_F(LoadConfigTest, EverySampleMapHasItsPartsMinimapAndMusic) {
-  Run(CLIENT_SAMPLE_DATA);
+  Run(testsupport::SampleData());
   ASSERT_EQ(failure, "");
-  const fs::path data = fs::path(CLIENT_SAMPLE_DATA) / "Data";
+  const fs::path data = testsupport::SampleData() / "Data";
   ASSERT_FALSE(Loader::Maps.empty());
   for (const auto& [id, map] : Loader::Maps) {
     SCOPED_TRACE(map.Code);
@@ -321,7 +307,7 @@ TEST_F(LoadConfigTest, EverySampleMapHasItsPartsMinimapAndMusic) {
 }
 
 TEST_F(LoadConfigTest, WithoutListenersTheLoadStillCompletes) {
-  Run(CLIENT_SAMPLE_DATA, false);
+  Run(testsupport::SampleData(), false);
   EXPECT_EQ(loop->scene().Find("LoadConfig"), nullptr);
   EXPECT_EQ(Loader::ListMonsters.size(), 6u);
 }
@@ -415,7 +401,7 @@ TEST_F(LoadConfigTest, ADamagedArchiveIsListedForTheNextStartToDownloadAgain) {
     fs::create_directories(dir / "persistent/Data");
     std::ofstream(dir / "persistent/Data/Config.rpk") << "overwritten";  // over the downloaded copy
 
-    Run(CLIENT_SAMPLE_DATA, true, 200);
+    Run(testsupport::SampleData(), true, 200);
     UIMessageBox& box = *CanvasManager::Instance()->UIMessageBox;
     EXPECT_TRUE(box.Visible());
     EXPECT_EQ(box.Content, "Không thể tải dữ liệu từ file Config.rpk. Hãy kiểm tra!");
@@ -461,7 +447,7 @@ TEST_F(LoadConfigTest, AResidentArchiveThereButDamagedIsListedForTheNextStartAMi
   for (const Case& c : {Case{"damaged", true, RBResourceChecker::kDownloadAgain}, Case{"missing", false, "s"}}) {
     SCOPED_TRACE(c.name);
     fs::path builtIn = dir / "builtin";
-    fs::copy(CLIENT_SAMPLE_DATA, builtIn, fs::copy_options::recursive);
+    fs::copy(testsupport::SampleData(), builtIn, fs::copy_options::recursive);
     if (c.damaged) {
       fs::create_directories((dir / "persistent" / name).parent_path());
       std::ofstream(dir / "persistent" / name) << "overwritten";
@@ -491,7 +477,7 @@ TEST_F(LoadConfigTest, AResidentArchiveThereButDamagedIsListedForTheNextStartAMi
 
 TEST_F(LoadConfigTest, WithoutTheElementPicturesTheLoadStillFinishes) {
   fs::path builtIn = dir / "no-pictures";
-  fs::copy(CLIENT_SAMPLE_DATA, builtIn, fs::copy_options::recursive);
+  fs::copy(testsupport::SampleData(), builtIn, fs::copy_options::recursive);
   fs::remove(builtIn / "Data/Resources/UI/Elemental.rpk");
   Run(builtIn);
   EXPECT_EQ(failure, "");

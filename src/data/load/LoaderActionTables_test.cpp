@@ -3,10 +3,8 @@
 
 #include <gtest/gtest.h>
 #include <fmt/format.h>
-#include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -25,15 +23,10 @@
 #include "engine/SoundClip.h"
 #include "engine/Sprite.h"
 #include "engine/TestSupport.h"
-#include "shell/RBResourceCrypto.h"
 #include "shell/SampleDataTestSupport.h"
 #include "world/objects/BulletAnimationManager.h"
 #include "world/objects/CharacterAnimationManager.h"
 #include "world/objects/MonsterAnimationManager.h"
-
-#ifndef CLIENT_SAMPLE_DATA
-#error "CLIENT_SAMPLE_DATA (the packed sample data) comes from data/CMakeLists.txt"
-#endif
 
 namespace game {
 namespace {
@@ -265,18 +258,6 @@ TEST_F(ActionTablesTest, ACutOrForeignTableIsAnErrorNamingTheRecordAndTheOffset)
 
 // ---- the sample: the XML files from the source folder, the binary tables from the packed archive.
 
-// The sample's configuration archive, un-scrambled with the sample's key.
-std::shared_ptr<engine::Archive> PackedSampleConfig() {
-  const fs::path repository = fs::path(std::getenv("CLIENT_TESTDATA")).parent_path();
-  const auto settings = nlohmann::json::parse(engine::ReadWholeFile(repository / "data/settings.json"));
-  RBResourceCrypto::SetKey(settings.at("resourceKey").get<std::string>());
-  std::string packed = engine::ReadWholeFile(fs::path(CLIENT_SAMPLE_DATA) / "Data/Config.rpk");
-  std::vector<std::uint8_t> bytes(packed.begin(), packed.end());
-  RBResourceCrypto::Decrypt(bytes);
-  RBResourceCrypto::Reset();
-  return engine::Archive::OpenBytes(std::move(bytes), "Config.rpk");
-}
-
 TEST_F(ActionTablesTest, TheSampleFillsEveryTable) {
   auto xml = [](const char* file, void (*load)(const pugi::xml_node&)) {
     ASSERT_TRUE(testsupport::LoadSampleConfigFile(file, load));
@@ -291,7 +272,7 @@ TEST_F(ActionTablesTest, TheSampleFillsEveryTable) {
     EXPECT_EQ(log.Text(), "") << "the sample's colours all read";
   }
 
-  auto archive = PackedSampleConfig();
+  auto archive = testsupport::SampleConfigArchive();
   auto binary = [&](const char* file, void (*load)(std::span<const std::uint8_t>)) {
     SCOPED_TRACE(file);
     auto data = archive->ReadBytes(std::string("Assets/Config/") + file);
@@ -321,7 +302,7 @@ TEST_F(ActionTablesTest, TheSampleFillsEveryTable) {
   for (const auto& [id, hat] : sets.FemaleOuthat) EXPECT_TRUE(sets.FemaleHead.contains(id)) << id;
   // A set's folder holds one archive per action and direction: the stand facing down is there for
   // the plain look, the worn parts and the mount, and per direction only for a monster that has one.
-  const fs::path data = fs::path(CLIENT_SAMPLE_DATA) / "Data";
+  const fs::path data = testsupport::SampleData() / "Data";
   for (const auto* c : {&sets.MaleArmorByCode.at(0), &sets.MaleArmorByCode.at(1), &sets.MaleHeadByCode.at(0),
                         &sets.MaleHeadByCode.at(1), &sets.MaleWeaponByCode.at(0), &sets.MaleWeaponByCode.at(1),
                         &sets.MaleGarmentByCode.at(1), &sets.MaleOuthatByCode.at(3), &sets.MaleMantleByCode.at(1)}) {
@@ -354,7 +335,7 @@ TEST_F(ActionTablesTest, TheSampleFillsEveryTable) {
   for (const std::string& sounds : {Loader::CharacterActionSetSoundBundleDir, Loader::MonsterActionSetSoundBundleDir,
                                     Loader::BulletActionSetXML->SoundBundleDir}) {
     EXPECT_FALSE(sounds.empty());
-    EXPECT_TRUE(fs::exists(fs::path(CLIENT_SAMPLE_DATA) / "Data" / sounds)) << sounds;
+    EXPECT_TRUE(fs::exists(testsupport::SampleData() / "Data" / sounds)) << sounds;
   }
   // Every action that has a layer order is one a weapon kind names.
   for (const auto* actions : {&Loader::CharacterActionSetLayerSort->MaleActions,
@@ -379,12 +360,12 @@ TEST_F(ActionTablesTest, TheSampleBulletsEffectsAndSkillSoundsHaveTheirArchives)
   xml("StateEffect.xml", &Loader::LoadEffects);
   xml("SkillData.xml", &Loader::LoadSkillData);
   {
-    auto packed = PackedSampleConfig();
+    auto packed = testsupport::SampleConfigArchive();
     auto sounds = packed->ReadBytes("Assets/Config/SkillActionSet/BulletActionSetSound.xml");
     ASSERT_TRUE(sounds.has_value());
     Loader::LoadBulletActionSetSound(*sounds);
   }
-  const fs::path data = fs::path(CLIENT_SAMPLE_DATA) / "Data";
+  const fs::path data = testsupport::SampleData() / "Data";
   std::map<std::string, std::shared_ptr<engine::Archive>> opened;
   auto open = [&](const std::string& archive) -> engine::Archive* {
     auto& a = opened[archive];

@@ -4,7 +4,6 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -20,6 +19,7 @@
 #include "engine/Log.h"
 #include "engine/TestSupport.h"
 #include "engine/testdata/AssetTestSupport.h"
+#include "shell/SampleDataTestSupport.h"
 
 namespace game {
 namespace {
@@ -31,16 +31,8 @@ std::optional<std::size_t> SizeOf(const std::optional<List>& list) {
   return list ? std::optional<std::size_t>(list->size()) : std::nullopt;
 }
 
-fs::path Repository() { return fs::path(std::getenv("CLIENT_TESTDATA")).parent_path(); }
-
 // The sample's item files as archive entries, by name.
-std::map<std::string, std::string> SampleItemFiles() {
-  std::map<std::string, std::string> files;
-  fs::path root = Repository() / "data/sample/Config";
-  for (const auto& e : fs::recursive_directory_iterator(root / "Assets/Config/Items"))
-    if (e.is_regular_file()) files[fs::relative(e.path(), root).generic_string()] = engine::ReadWholeFile(e.path());
-  return files;
-}
+std::map<std::string, std::string> SampleItemFiles() { return testsupport::SampleConfigFiles("Assets/Config/Items"); }
 
 constexpr const char* kMask = "Assets/Config/Items/BasicItem/mask.xml";
 constexpr const char* kMedicine = "Assets/Config/Items/Other/medicine.xml";
