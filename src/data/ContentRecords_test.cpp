@@ -419,8 +419,8 @@ TEST_F(ContentTest, PrayerPairs) {
 }
 
 // Collects the warning lines written while it lives.
-struct WarningLog : engine::CapturedLog {
-  WarningLog() : CapturedLog("content_records") {}
+struct ContentRecordsLog : engine::CapturedLog {
+  ContentRecordsLog() : CapturedLog("content_records") {}
 };
 
 constexpr const char* kSeashell = R"(<RBSeashellCircle MinTimeTick="50" MaxTimeTick="400" MinRound="2" MaxRound="5"
@@ -435,7 +435,7 @@ constexpr const char* kSeashell = R"(<RBSeashellCircle MinTimeTick="50" MaxTimeT
 </RBSeashellCircle>)";
 
 TEST_F(ContentTest, SeashellListsSkipABadEntryWithAWarning) {
-  WarningLog log;
+  ContentRecordsLog log;
   Loader::LoadSeashellCircle(Root(kSeashell));
   ASSERT_TRUE(Loader::SeashellCircleInfo);
   const RBSeashellCircle& s = *Loader::SeashellCircleInfo;
