@@ -25,6 +25,11 @@ function(client_library name)
   if(CLIENT_TESTS AND tests)
     add_executable(${name}_tests ${tests})
     target_link_libraries(${name}_tests PRIVATE ${name} ${ARG_TEST_DEPS} GTest::gmock GTest::gtest_main client_options)
+    # Test sources compile eight to a unit, so their headers and the test framework's templates are
+    # compiled once a unit, and at -O1: together a quarter of the time. A test file's own names share
+    # the unit with its neighbours': give helpers names of their own, or fold them into a support header.
+    set_target_properties(${name}_tests PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+    target_compile_options(${name}_tests PRIVATE $<$<CONFIG:RelWithAsserts>:-O1>)
     gtest_discover_tests(${name}_tests DISCOVERY_MODE PRE_TEST
       WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}
       PROPERTIES ENVIRONMENT "CLIENT_TESTDATA=${PROJECT_SOURCE_DIR}/src")
