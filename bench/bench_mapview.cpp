@@ -1,8 +1,9 @@
 // The map view over a generated map of 60 × 40 parts of 128 pixels, panned across. A frame with
 // its parts cached (the follow logic, the frame's completions and sequences, the draw list) against
 // a frame of the same 60 renderers with the same pictures and no decisions; a cold pan (every part
-// of the view read from its archive) against opening those archives and decoding their pictures in
-// a loop. The parts cached and the bytes their pictures hold are reported as counters.
+// of the view read from its archive) against opening those archives and decoding their pictures on
+// as many workers as the view has, so that the ratio is what the view costs, not its threads. The
+// parts cached, the bytes their pictures hold and the workers are reported as counters.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -20,6 +21,7 @@
 #include "engine/Archive.h"
 #include "engine/Camera.h"
 #include "engine/DrawList.h"
+#include "engine/JobSystem.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
@@ -205,28 +207,43 @@ void BM_ColdPan(benchmark::State& state) {
     v.Settle([] { return true; });
   }
   v.Report(state);
+  state.counters["workers"] = static_cast<double>(v.loop.app().jobs().threadCount());
   state.SetItemsProcessed(state.iterations() * 60);
 }
 
 void BM_ColdPan_Baseline(benchmark::State& state) {
+  // The view's own application, so its workers, as many as the view loads on.
+  engine::Log::SetEcho(false);
+  engine::TestLoop loop{Config()};
+  engine::JobSystem& workers = loop.app().jobs();
   Pan pan;
   for (auto _ : state) {
     // The 60 parts of a 10 × 6 view as the map view lays it out around the pan's place.
     const engine::Vector2 at = pan.Next();
     const int startColumn = static_cast<int>(at.x - 4.5f * kPart) / kPart;
     const int startRow = static_cast<int>(at.y - 2.5f * kPart) / kPart;
-    std::vector<std::shared_ptr<engine::Asset>> pictures;
+    std::vector<std::shared_ptr<engine::Asset>> pictures(60);
+    std::vector<engine::JobHandle> jobs;
+    jobs.reserve(pictures.size());
     for (int column = startColumn; column < startColumn + 10; ++column) {
       for (int row = startRow; row < startRow + 6; ++row) {
-        const std::string id = std::to_string(column + kColumns * row + 1);
-        auto archive = engine::Archive::OpenFile(DataFolder() / "Data" / kImageFolder / (id + ".rpk"));
-        pictures.push_back(archive->LoadAssetWithSubAssets(id, engine::AssetKind::Sprite).at(0));
-        archive->Unload(false);
+        std::shared_ptr<engine::Asset>& picture = pictures[jobs.size()];
+        jobs.push_back(workers.Schedule([id = std::to_string(column + kColumns * row + 1), &picture] {
+          auto archive = engine::Archive::OpenFile(DataFolder() / "Data" / kImageFolder / (id + ".rpk"));
+          picture = archive->LoadAssetWithSubAssets(id, engine::AssetKind::Sprite).at(0);
+          archive->Unload(false);
+        }));
       }
+    }
+    for (const engine::JobHandle& job : jobs) {
+      job.Wait();
+      if (job.Error()) state.SkipWithError("a part did not load");
     }
     benchmark::DoNotOptimize(pictures);
   }
+  state.counters["workers"] = static_cast<double>(workers.threadCount());
   state.SetItemsProcessed(state.iterations() * 60);
+  engine::Log::SetEcho(true);
 }
 
 }  // namespace
