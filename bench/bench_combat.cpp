@@ -1,13 +1,12 @@
 // The combat layer's two hot paths. The nearest-enemy search over 500 registered objects of mixed
-// kinds (monsters, some dead or friendly, other players, a companion), against a plain loop over
-// the same sprites with the verdicts taken beforehand and the same stable sort. A burst of 100 hit
+// kinds (monsters, some dead or friendly, other players, a companion), against one plain scan of
+// the same sprites for the nearest valid one within range. A burst of 100 hit
 // results (command 45022) applied through the router to the scene, flying texts included, against
 // libprotobuf parsing the same payload alone.
 #include <benchmark/benchmark.h>
 
 #include <google/protobuf/io/coded_stream.h>
 
-#include <algorithm>
 #include <cstdlib>
 #include <cmath>
 #include <cstdint>
@@ -68,24 +67,17 @@ void BM_FindNearestEnemy_Baseline(benchmark::State& state) {
   ResetGameState();
   {
     SearchWorld w;
-    std::vector<std::pair<GSprite*, bool>> verdicts;
-    for (const auto& s : w.all) verdicts.emplace_back(s.get(), SkillManager::IsValidTarget(s, true, true));
     const double lx = w.leader->PosX(), ly = w.leader->PosY();
-    std::vector<std::pair<double, GSprite*>> byDistance;
     for (auto _ : state) {
-      byDistance.clear();
-      for (const auto& [s, valid] : verdicts) {
-        if (!valid) continue;
-        const double dx = s->PosX() - lx, dy = s->PosY() - ly;
-        byDistance.emplace_back(std::sqrt(dx * dx + dy * dy), s);
-      }
-      std::stable_sort(byDistance.begin(), byDistance.end(),
-                       [](const auto& a, const auto& b) { return a.first < b.first; });
       GSprite* nearest = nullptr;
-      for (const auto& [d, s] : byDistance) {
-        if (d <= SkillManager::FindEnemyRange) {
-          nearest = s;
-          break;
+      double best = 0;
+      for (const auto& s : w.all) {
+        if (!SkillManager::IsValidTarget(s, true, true)) continue;
+        const double dx = s->PosX() - lx, dy = s->PosY() - ly;
+        const double d = std::sqrt(dx * dx + dy * dy);
+        if (d <= SkillManager::FindEnemyRange && (!nearest || d < best)) {
+          best = d;
+          nearest = s.get();
         }
       }
       benchmark::DoNotOptimize(nearest);

@@ -251,28 +251,37 @@ std::vector<std::shared_ptr<GSprite>> SkillManager::FindNearestEnemies(const GSp
   return found;
 }
 
+// One pass over the registry: the nearest accepted enemy within FindEnemyRange, the first in
+// registry order of equal distances, as the sorted list would give; only the few within a range
+// are sorted, for the automatic fight's order.
 std::shared_ptr<GSprite> SkillManager::FindNearestEnemy(const GSprite& sprite, const TargetPredicate& predicate,
                                                         int MaxRanger) {
-  const std::vector<std::pair<double, std::shared_ptr<GSprite>>> all = EnemiesByDistance(sprite);
+  RBObjectsManager* registry = RBObjectsManager::Instance();
+  if (!registry) return nullptr;
   auto accepted = [&predicate](const std::shared_ptr<GSprite>& s) { return !predicate || predicate(s); };
-  if (MaxRanger != -1) {
+  std::vector<std::pair<double, std::shared_ptr<GSprite>>> inRange;
+  std::shared_ptr<GSprite> nearest;
+  double best = 0;
+  for (std::shared_ptr<GSprite>& s : registry->FindObjects<GSprite>(nullptr)) {
+    if (!IsValidTarget(s, true, true)) continue;
+    const double distance = Distance(sprite, *s);
+    if (MaxRanger != -1 && distance <= MaxRanger) inRange.emplace_back(distance, s);
+    if (distance <= FindEnemyRange && (!nearest || distance < best) && accepted(s)) {
+      best = distance;
+      nearest = std::move(s);
+    }
+  }
+  if (!inRange.empty()) {
+    std::stable_sort(inRange.begin(), inRange.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     std::vector<std::shared_ptr<GSprite>> near;
-    for (const auto& [distance, s] : all) {
-      if (distance <= MaxRanger) near.push_back(s);
-    }
-    if (!near.empty()) {
-      if (auto ordered = AutoFightOrder(sprite, near)) near = std::move(*ordered);
-      for (const auto& s : near) {
-        if (accepted(s)) return s;
-      }
+    near.reserve(inRange.size());
+    for (auto& entry : inRange) near.push_back(std::move(entry.second));
+    if (auto ordered = AutoFightOrder(sprite, near)) near = std::move(*ordered);
+    for (const auto& s : near) {
+      if (accepted(s)) return s;
     }
   }
-  // The list is sorted, so the search ends at the range.
-  for (const auto& [distance, s] : all) {
-    if (distance > FindEnemyRange) break;
-    if (accepted(s)) return s;
-  }
-  return nullptr;
+  return nearest;
 }
 
 bool SkillManager::LeaderUseSkill(int skillID, bool findNearestTarget, bool ignoreTarget, bool silentMode,

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -338,6 +339,63 @@ TEST_F(SkillUseTest, NearestEnemiesSortOnRealDistances) {
   EXPECT_EQ(ids, (std::vector<std::int64_t>{51, 50, 52})) << "living enemies only";
   EXPECT_EQ(SkillManager::FindNearestEnemy(*leader)->RoleID, 51);
   (void)dead;
+}
+
+// The search is one pass; what it finds is what the nearest-first list gave: the first accepted
+// within the range when there is one (the automatic fight's order off), else within 800.
+TEST_F(SkillUseTest, NearestEnemyIsTheSortedListsFirstAndTheFirstOfEqualDistances) {
+  leader->SetCoordinate(Point(1000, 1000));
+  leader->RoleData->set_pkmode(static_cast<int>(Enum::PKMode::All));
+  RBAutoAttackSetting::IsTrainMode = false;
+  RBAutoAttackSetting::AutoConfig.AutoPKConfig.IsElementalSelect = false;
+  RBAutoAttackSetting::AutoConfig.AutoPKConfig.IsLowHpSelect = false;
+  auto players = [](const std::shared_ptr<GSprite>& s) { return s->SpriteType() == GSpriteTypes::Other; };
+  auto distance = [this](const GSprite& s) { return std::hypot(s.PosX() - leader->PosX(), s.PosY() - leader->PosY()); };
+  auto bySort = [&](const SkillManager::TargetPredicate& accepted, int range) -> std::shared_ptr<GSprite> {
+    const std::vector<std::shared_ptr<GSprite>> sorted = SkillManager::FindNearestEnemies(*leader);
+    for (const auto& s : sorted) {
+      if (range != -1 && distance(*s) <= range && (!accepted || accepted(s))) return s;
+    }
+    for (const auto& s : sorted) {
+      if (distance(*s) > SkillManager::FindEnemyRange) break;
+      if (!accepted || accepted(s)) return s;
+    }
+    return nullptr;
+  };
+  struct Placed {
+    bool player;
+    int id, x, y, hp;
+  };
+  struct Case {
+    const char* name;
+    std::vector<Placed> placed;
+    bool playersOnly;
+    int range;
+    int expected;  // 0: none
+  } cases[] = {
+      {"equal distances: the first registered", {{false, 10, 1300, 1000, 100}, {false, 11, 1000, 700, 100}}, false, -1, 10},
+      {"the same, places swapped", {{false, 11, 1300, 1000, 100}, {false, 10, 1000, 700, 100}}, false, -1, 10},
+      {"a player registers before a monster", {{false, 21, 1300, 1000, 100}, {true, 25, 1000, 1300, 100}}, false, -1, 25},
+      {"the nearest dead", {{false, 30, 1010, 1000, 0}, {false, 31, 1100, 1000, 100}}, false, -1, 31},
+      {"800 in, 801 out", {{false, 41, 1000, 1801, 100}, {false, 40, 1800, 1000, 100}}, false, -1, 40},
+      {"beyond 800 only", {{false, 50, 1000, 1801, 100}}, false, -1, 0},
+      {"the predicate passes over the nearest",
+       {{false, 60, 1050, 1000, 100}, {true, 62, 800, 1000, 100}, {true, 61, 1200, 1000, 100}}, true, -1, 61},
+      {"within a range, the first of equal distances",
+       {{false, 71, 1300, 1000, 100}, {false, 70, 1000, 700, 100}, {false, 72, 1600, 1000, 100}}, false, 500, 70},
+      {"none accepted in range: the nearest within 800",
+       {{false, 80, 1100, 1000, 100}, {true, 82, 1000, 1700, 100}, {true, 81, 1700, 1000, 100}}, true, 200, 81},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::shared_ptr<GSprite>> made;
+    for (const Placed& p : c.placed)
+      made.push_back(p.player ? Player(p.id, Point(p.x, p.y), p.hp) : Enemy(p.id, Point(p.x, p.y), p.hp));
+    const SkillManager::TargetPredicate accepted = c.playersOnly ? SkillManager::TargetPredicate(players) : nullptr;
+    const std::shared_ptr<GSprite> found = SkillManager::FindNearestEnemy(*leader, accepted, c.range);
+    EXPECT_EQ(found ? found->RoleID : 0, c.expected) << c.name;
+    EXPECT_EQ(found, bySort(accepted, c.range)) << c.name;
+    for (const auto& s : made) registry->RemoveObject(*s);
+  }
 }
 
 }  // namespace
