@@ -21,7 +21,7 @@ void Loader::LoadEffects(const pugi::xml_node& root) {
 void Loader::LoadSkillAttribute(const pugi::xml_node& root) {
   SkillAttributeLists.Clear();
   for (pugi::xml_node e : root.children("Skill")) {
-    SkillConfigAttribute r = SkillConfigAttribute::Parse(e);
+    SkillConfigAttribute r = SkillConfigAttribute::Parse(e, SkillAttributeLists.memory());
     std::string name = r.PropertyName;  // the record may be moved from before the key is read
     SkillAttributeLists.Set(name, std::move(r));
   }
@@ -30,7 +30,7 @@ void Loader::LoadSkillAttribute(const pugi::xml_node& root) {
 void Loader::LoadEnchantSkill(const pugi::xml_node& root) {
   EnchantSkills.Clear();
   for (pugi::xml_node e : root.children("Skill")) {
-    EnchantSkill r = EnchantSkill::Parse(e);
+    EnchantSkill r = EnchantSkill::Parse(e, EnchantSkills.memory());
     EnchantSkills.Set(r.ID, std::move(r));
   }
 }
@@ -38,7 +38,7 @@ void Loader::LoadEnchantSkill(const pugi::xml_node& root) {
 void Loader::LoadAutoSkill(const pugi::xml_node& root) {
   AutoSkills.Clear();
   for (pugi::xml_node e : root.children("AutoSkill")) {
-    AutoSkill r = AutoSkill::Parse(e);
+    AutoSkill r = AutoSkill::Parse(e, AutoSkills.memory());
     AutoSkills.Set(r.ID, std::move(r));
   }
 }
@@ -47,7 +47,7 @@ void Loader::LoadSkillData(const pugi::xml_node& root) {
   Skills.Clear();
   SkillCastSoundBundleDir = XmlAttributes::Required<std::string>(root, "SkillCastSoundBundleDir");
   for (pugi::xml_node e : root.children("Skill")) {
-    SkillDataEx r = SkillDataEx::Parse(e, SkillAttributeLists);
+    SkillDataEx r = SkillDataEx::Parse(e, SkillAttributeLists, Skills.memory());
     Skills.Set(r.ID, std::move(r));
   }
 }

@@ -4,7 +4,9 @@
 #include <cstdint>
 #include <iterator>
 #include <limits>
+#include <functional>
 #include <map>
+#include <memory>
 #include <type_traits>
 #include <utility>
 
@@ -62,10 +64,10 @@ struct LevelRule {
 // division truncated toward zero, as the data was made with, then each value truncated and held to
 // the 32-bit range.
 // Other members of Entry (the enchantments' Type) come from the lower point.
-template <class Level, class Entry>
-void MakeChildLevel(std::map<Level, Entry>& levels) {
+template <class Level, class Entry, class Less, class Allocator>
+void MakeChildLevel(std::map<Level, Entry, Less, Allocator>& levels) {
   using Rule = LevelRule<Entry>;
-  using Point = typename std::map<Level, Entry>::iterator;
+  using Point = typename std::map<Level, Entry, Less, Allocator>::iterator;
   if (levels.empty()) return;
 
   // Each level goes in just before the point above it (or at the end): no search, and the points
@@ -90,10 +92,11 @@ void MakeChildLevel(std::map<Level, Entry>& levels) {
 
 // The levels MakeChildLevel would give a list of points, read in ascending order without filling
 // the list: for a reader that passes over them once. Valid while the list is.
-template <class Level, class Entry>
+template <class Level, class Entry, class Allocator = std::allocator<std::pair<const Level, Entry>>>
 class LevelFill {
  public:
-  explicit LevelFill(const std::map<Level, Entry>& points) : points_(&points), lower_(points.end()) {
+  using Points = std::map<Level, Entry, std::less<Level>, Allocator>;
+  explicit LevelFill(const Points& points) : points_(&points), lower_(points.end()) {
     if (points.size() >= 2) {
       const auto last = std::prev(points.end());
       const auto before = std::prev(last);
@@ -123,8 +126,8 @@ class LevelFill {
 
  private:
   using Rule = LevelRule<Entry>;
-  const std::map<Level, Entry>* points_;
-  typename std::map<Level, Entry>::const_iterator lower_;
+  const Points* points_;
+  typename Points::const_iterator lower_;
   typename Rule::Slope lastSlope_{};
   Entry made_{};
 };

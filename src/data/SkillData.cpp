@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <deque>
+#include <memory>
 #include <optional>
 #include <string_view>
 
@@ -35,12 +37,13 @@ constexpr bool kHasType = requires(T t) { t.Type; };
 // (MakeChildLevel) holds it; the lists may be filled already or not.
 //
 // Built level by level, each bag in one go and the map in order: every symbol's value lists are
-// walked alongside the levels instead of searched for each.
+// walked alongside the levels instead of searched for each. The 99 bags share one block (each
+// pointer keeps it all), so that they cost a few allocations instead of one each.
 template <class Level, class Symbols>
-PropertiesByLevel<Level> MakeProperties(const Symbols* symbols) {
+PropertiesByLevel<Level> MakeProperties(const Symbols* symbols, std::pmr::memory_resource* memory) {
   using Symbol = std::remove_cvref_t<decltype(symbols->begin()->second)>;
   using Points = typename decltype(Symbol::Values)::mapped_type;
-  using Fill = LevelFill<typename Points::key_type, typename Points::mapped_type>;
+  using Fill = LevelFill<typename Points::key_type, typename Points::mapped_type, typename Points::allocator_type>;
   struct Source {
     std::int16_t id;
     std::array<std::optional<Fill>, 3> values;  // value indices 1 to 3
@@ -57,7 +60,9 @@ PropertiesByLevel<Level> MakeProperties(const Symbols* symbols) {
       }
     }
   }
-  PropertiesByLevel<Level> bags;
+  PropertiesByLevel<Level> bags(memory);
+  // A deque, since a bag neither moves nor copies.
+  const auto block = std::make_shared<std::deque<PropertyDictionary>>();
   for (Level level = 1; level <= SkillDataEx::SystemMaxLevel; ++level) {
     // The entries as Set would store them, each symbol in turn, without a lock for each.
     PropertyDictionary::Entries entries;
@@ -79,7 +84,8 @@ PropertiesByLevel<Level> MakeProperties(const Symbols* symbols) {
         entries.emplace_back(source.id, attribute);
       }
     }
-    bags.emplace_hint(bags.end(), level, std::make_shared<const PropertyDictionary>(std::move(entries)));
+    const PropertyDictionary& bag = block->emplace_back(std::move(entries));
+    bags.emplace_hint(bags.end(), level, std::shared_ptr<const PropertyDictionary>(block, &bag));
   }
   return bags;
 }
@@ -113,12 +119,11 @@ std::vector<std::int32_t> SkillList(const pugi::xml_node& element, const char* a
 
 }  // namespace
 
-SkillConfigAttribute SkillConfigAttribute::Parse(const pugi::xml_node& element) {
+SkillConfigAttribute SkillConfigAttribute::Parse(const pugi::xml_node& element, std::pmr::memory_resource* memory) {
   SkillConfigAttribute r;
   r.PropertyName = X::Required<std::string>(element, "Name");
   for (pugi::xml_node s : element.children("Symbol")) {
-    Symbol symbol;
-    symbol.Name = X::Required<std::string>(s, "Name");
+    Symbol symbol{.Name = X::Required<std::string>(s, "Name"), .Values = decltype(Symbol::Values)(memory)};
     for (pugi::xml_node v : s.children("Value")) {
       auto& levels = symbol.Values[ValueIndex<std::uint8_t>(v)];
       levels.clear();
@@ -136,9 +141,10 @@ SkillConfigAttribute SkillConfigAttribute::Parse(const pugi::xml_node& element) 
   return r;
 }
 
-SkillDataEx SkillDataEx::Parse(const pugi::xml_node& e, const Table<std::string, SkillConfigAttribute>& lists) {
+SkillDataEx SkillDataEx::Parse(const pugi::xml_node& e, const Table<std::string, SkillConfigAttribute>& lists,
+                               std::pmr::memory_resource* memory) {
   const XmlAttributeIndex a(e);
-  SkillDataEx r;
+  SkillDataEx r(memory);
   r.ID = X::Required<std::int32_t>(a, "ID");
   r.Name = X::Required<std::string>(a, "Name");
   r.ShortDesc = X::Required<std::string>(a, "ShortDesc");
@@ -171,21 +177,21 @@ SkillDataEx SkillDataEx::Parse(const pugi::xml_node& e, const Table<std::string,
   r.SkillCostType = X::Required<std::int32_t>(a, "SkillCostType");
   r.IsSkillNoAddAttackSpeedCooldown = X::Required<bool>(a, "IsSkillNoAddAttackSpeedCooldown");
   const SkillConfigAttribute* list = lists.Find(r.RawPropertiesConfig);
-  r.Properties = MakeProperties<std::uint8_t>(list != nullptr ? &list->Symbols : nullptr);
+  r.Properties = MakeProperties<std::uint8_t>(list != nullptr ? &list->Symbols : nullptr, memory);
   return r;
 }
 
 namespace {
 
 // An enchanted skill's symbols with each value list as its points, filled when `fill`.
-EnchantSkillAttribute ReadEnchantSkillAttribute(const pugi::xml_node& element, bool fill) {
+EnchantSkillAttribute ReadEnchantSkillAttribute(const pugi::xml_node& element, bool fill,
+                                                std::pmr::memory_resource* memory) {
   using Symbol = EnchantSkillAttribute::Symbol;
   using ValueByLevel = EnchantSkillAttribute::ValueByLevel;
   EnchantSkillAttribute r;
   r.ID = X::Required<std::int32_t>(element, "ID");
   for (pugi::xml_node s : element.children("Symbol")) {
-    Symbol symbol;
-    symbol.Name = X::Required<std::string>(s, "Name");
+    Symbol symbol{.Name = X::Required<std::string>(s, "Name"), .Values = decltype(Symbol::Values)(memory)};
     for (pugi::xml_node v : s.children("Value")) {
       auto& levels = symbol.Values[ValueIndex<std::int32_t>(v)];
       levels.clear();
@@ -207,34 +213,32 @@ EnchantSkillAttribute ReadEnchantSkillAttribute(const pugi::xml_node& element, b
 
 }  // namespace
 
-EnchantSkillAttribute EnchantSkillAttribute::Parse(const pugi::xml_node& element) {
-  return ReadEnchantSkillAttribute(element, true);
+EnchantSkillAttribute EnchantSkillAttribute::Parse(const pugi::xml_node& element, std::pmr::memory_resource* memory) {
+  return ReadEnchantSkillAttribute(element, true, memory);
 }
 
 // The bags read the points as filled, so the filled lists are never made.
-RelatedSkill RelatedSkill::Parse(const pugi::xml_node& element) {
-  EnchantSkillAttribute attribute = ReadEnchantSkillAttribute(element, false);
-  RelatedSkill r;
-  r.ID = attribute.ID;
-  r.Properties = MakeProperties<std::int32_t>(&attribute.Symbols);
-  return r;
+RelatedSkill RelatedSkill::Parse(const pugi::xml_node& element, std::pmr::memory_resource* memory) {
+  EnchantSkillAttribute attribute = ReadEnchantSkillAttribute(element, false, memory);
+  return RelatedSkill{.ID = attribute.ID, .Properties = MakeProperties<std::int32_t>(&attribute.Symbols, memory)};
 }
 
-EnchantSkill EnchantSkill::Parse(const pugi::xml_node& element) {
+EnchantSkill EnchantSkill::Parse(const pugi::xml_node& element, std::pmr::memory_resource* memory) {
   EnchantSkill r;
   r.ID = X::Required<std::int32_t>(element, "ID");
   r.Name = X::Required<std::string>(element, "Name");
   for (pugi::xml_node related : element.children("RelatedSkill")) {
-    RelatedSkill skill = RelatedSkill::Parse(related);
+    RelatedSkill skill = RelatedSkill::Parse(related, memory);
     const std::int32_t id = skill.ID;
     r.RelatedSkills.Set(id, std::move(skill));
   }
   return r;
 }
 
-AutoSkill::Levels AutoSkill::AnalysisValueByLevel(const pugi::xml_node& element, const char* attribute) {
+AutoSkill::Levels AutoSkill::AnalysisValueByLevel(const pugi::xml_node& element, const char* attribute,
+                                                  std::pmr::memory_resource* memory) {
   const auto text = X::Required<std::string>(element, attribute);
-  Levels levels;
+  Levels levels(memory);
   const auto groups = LevelGroups(text);
   if (groups.empty()) {
     std::optional<std::int32_t> value = X::Parse<std::int32_t>(text);
@@ -256,17 +260,18 @@ AutoSkill::Levels AutoSkill::AnalysisValueByLevel(const pugi::xml_node& element,
   return levels;
 }
 
-AutoSkill AutoSkill::Parse(const pugi::xml_node& e) {
-  AutoSkill r;
+AutoSkill AutoSkill::Parse(const pugi::xml_node& e, std::pmr::memory_resource* memory) {
+  // The level lists on `memory` from the start, so that the assignments below take theirs over.
+  AutoSkill r(memory);
   r.ID = X::Required<std::int32_t>(e, "ID");
   r.Name = X::Required<std::string>(e, "Name");
   r.Type = X::Required<std::int32_t>(e, "Type");
-  r.CastPercentByLevel = AnalysisValueByLevel(e, "CastPercent");
+  r.CastPercentByLevel = AnalysisValueByLevel(e, "CastPercent", memory);
   r.CastSkillID = X::Required<std::int32_t>(e, "CastSkillID");
-  r.CastSkillLevelByLevel = AnalysisValueByLevel(e, "CastSkillLevel");
+  r.CastSkillLevelByLevel = AnalysisValueByLevel(e, "CastSkillLevel", memory);
   r.ParentSkillID = X::Required<std::int32_t>(e, "ParentSkillID");
-  r.DelayPerCastByLevel = AnalysisValueByLevel(e, "DelayPerCast");
-  r.MaxCastCountByLevel = AnalysisValueByLevel(e, "MaxCastCount");
+  r.DelayPerCastByLevel = AnalysisValueByLevel(e, "DelayPerCast", memory);
+  r.MaxCastCountByLevel = AnalysisValueByLevel(e, "MaxCastCount", memory);
   r.ActivateIfLostBuff = X::Required<std::int32_t>(e, "ActivateIfLostBuff");
   r.ActivateIfHitTarget = X::Required<bool>(e, "ActivateIfHitTarget");
   r.ActivateWhenHPPercentDropBelow = X::Required<std::int32_t>(e, "ActivateWhenHPPercentDropBelow");

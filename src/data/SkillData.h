@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <memory_resource>
 #include <string>
 #include <vector>
 
@@ -15,9 +16,10 @@
 namespace game {
 
 // The property bags of a skill's levels. Bags are read-only once loaded and shared by copies of the
-// record.
+// record. The per-level containers here are std::pmr ones, so that a load builds them on its
+// table's arena (Table::memory) rather than a heap allocation a level; a copy takes the default heap.
 template <class Level>
-using PropertiesByLevel = std::map<Level, std::shared_ptr<const PropertyDictionary>>;
+using PropertiesByLevel = std::pmr::map<Level, std::shared_ptr<const PropertyDictionary>>;
 
 // One per-level attribute list of "Assets/Config/SkillPropertiesLua.xml", named by the skills
 // that use it.
@@ -29,13 +31,15 @@ struct SkillConfigAttribute {
   struct Symbol {
     std::string Name;  // a MAGIC_ATTRIB member name
     // Value index (1 to 3) -> level -> value, filled up to level 99.
-    std::map<std::uint8_t, std::map<std::uint8_t, ValueByLevel>> Values;
+    std::pmr::map<std::uint8_t, std::pmr::map<std::uint8_t, ValueByLevel>> Values;
   };
 
   std::string PropertyName;
   Table<std::string, Symbol> Symbols;  // in document order, which the bags keep
 
-  static SkillConfigAttribute Parse(const pugi::xml_node& element);
+  // The levels on `memory`.
+  static SkillConfigAttribute Parse(const pugi::xml_node& element,
+                                    std::pmr::memory_resource* memory = std::pmr::get_default_resource());
 };
 
 // A skill template of "Assets/Config/SkillData.xml".
@@ -43,6 +47,10 @@ struct SkillDataEx {
   static constexpr std::int16_t SystemMaxLevel = 99;
   static constexpr double BulletSpawnPeriod = 0.2;  // seconds
   static constexpr std::int32_t InitBulletVelocity = 500;
+
+  SkillDataEx() = default;
+  // With its levels on `memory`.
+  explicit SkillDataEx(std::pmr::memory_resource* memory) : Properties(memory) {}
 
   std::int32_t ID = 0;
   std::string Name;
@@ -80,8 +88,9 @@ struct SkillDataEx {
   bool IsSkillNoAddAttackSpeedCooldown = false;
 
   // The attributes, then a bag per level made from the named list of `lists`: empty bags when
-  // the list is absent.
-  static SkillDataEx Parse(const pugi::xml_node& element, const Table<std::string, SkillConfigAttribute>& lists);
+  // the list is absent. The levels on `memory`.
+  static SkillDataEx Parse(const pugi::xml_node& element, const Table<std::string, SkillConfigAttribute>& lists,
+                           std::pmr::memory_resource* memory = std::pmr::get_default_resource());
 };
 
 // The attribute points of one enchanted skill, with a code per value index.
@@ -94,13 +103,14 @@ struct EnchantSkillAttribute {
   struct Symbol {
     std::string Name;
     // Value index (1 to 3) -> level -> value, filled up to level 99.
-    std::map<std::int32_t, std::map<std::int32_t, ValueByLevel>> Values;
+    std::pmr::map<std::int32_t, std::pmr::map<std::int32_t, ValueByLevel>> Values;
   };
 
   std::int32_t ID = 0;
   Table<std::string, Symbol> Symbols;
 
-  static EnchantSkillAttribute Parse(const pugi::xml_node& element);
+  static EnchantSkillAttribute Parse(const pugi::xml_node& element,
+                                     std::pmr::memory_resource* memory = std::pmr::get_default_resource());
 };
 
 // A skill an enchantment changes, with the properties it adds per level.
@@ -108,7 +118,8 @@ struct RelatedSkill {
   std::int32_t ID = 0;
   PropertiesByLevel<std::int32_t> Properties;  // levels 1 to 99
 
-  static RelatedSkill Parse(const pugi::xml_node& element);
+  static RelatedSkill Parse(const pugi::xml_node& element,
+                            std::pmr::memory_resource* memory = std::pmr::get_default_resource());
 };
 
 // An enchantment of "Assets/Config/EnchantSkill.xml".
@@ -117,7 +128,8 @@ struct EnchantSkill {
   std::string Name;
   Table<std::int32_t, RelatedSkill> RelatedSkills;  // file order
 
-  static EnchantSkill Parse(const pugi::xml_node& element);
+  static EnchantSkill Parse(const pugi::xml_node& element,
+                            std::pmr::memory_resource* memory = std::pmr::get_default_resource());
 };
 
 // A triggered skill of "Assets/Config/AutoSkill.xml".
@@ -126,7 +138,13 @@ struct AutoSkill {
     std::uint8_t Level = 0;
     std::int32_t Value = 0;
   };
-  using Levels = std::map<std::uint8_t, ValueByLevel>;
+  using Levels = std::pmr::map<std::uint8_t, ValueByLevel>;
+
+  AutoSkill() = default;
+  // With its levels on `memory`.
+  explicit AutoSkill(std::pmr::memory_resource* memory)
+      : CastPercentByLevel(memory), CastSkillLevelByLevel(memory), DelayPerCastByLevel(memory),
+        MaxCastCountByLevel(memory) {}
 
   std::int32_t StackCount = 0;
   std::int32_t ID = 0;
@@ -151,11 +169,13 @@ struct AutoSkill {
   std::int32_t ActivateIfNoUseSkillCauseLostInvisibilityForFrame = 0;
   std::int32_t ActivateEachFrame = 0;
 
-  static AutoSkill Parse(const pugi::xml_node& element);
+  static AutoSkill Parse(const pugi::xml_node& element,
+                         std::pmr::memory_resource* memory = std::pmr::get_default_resource());
   // A level text: "{level,value}" groups filled like the attribute points, or one integer for
   // every level 1 to 99. GameDataError naming the element and the attribute when it is neither,
   // or a level is not 0 to 255 or a value not a 32-bit integer.
-  static Levels AnalysisValueByLevel(const pugi::xml_node& element, const char* attribute);
+  static Levels AnalysisValueByLevel(const pugi::xml_node& element, const char* attribute,
+                                     std::pmr::memory_resource* memory = std::pmr::get_default_resource());
 };
 
 // An effect drawn over a character in a state, of "Assets/Config/StateEffect.xml".

@@ -6,6 +6,8 @@
 #include <deque>
 #include <functional>
 #include <limits>
+#include <memory>
+#include <memory_resource>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -17,6 +19,9 @@ namespace game {
 //
 // Records never move: a pointer or reference from Find or Set stays valid, through any number of
 // later Sets, until Clear (Loader::Reset), since runtime objects keep pointers to their records.
+//
+// A table that loads records with many small parts (a node per level) builds them on its memory():
+// one arena, handed out by pointer bumps and given back at once with the records, by Clear.
 template <class Key, class Record>
 class Table {
  public:
@@ -31,11 +36,13 @@ class Table {
   }
   // Moving hands the records over where they are, so the index stays right.
   Table(Table&& other) noexcept(std::is_nothrow_move_constructible_v<std::deque<Entry>>)
-      : entries_(std::move(other.entries_)), slots_(std::move(other.slots_)) {
+      : arena_(std::move(other.arena_)), entries_(std::move(other.entries_)), slots_(std::move(other.slots_)) {
     other.Clear();
   }
   Table& operator=(Table&& other) noexcept {
     if (this != &other) {
+      Clear();  // the records first, then the arena they may be built on
+      arena_ = std::move(other.arena_);
       entries_ = std::move(other.entries_);
       slots_ = std::move(other.slots_);
       other.Clear();
@@ -65,6 +72,13 @@ class Table {
   void Clear() {
     entries_.clear();
     slots_.clear();
+    arena_.reset();
+  }
+  // Where this table's records put their std::pmr containers, until Clear. A copy of such a record
+  // takes the default heap, so only records stored here may be built on it. One thread at a time.
+  std::pmr::memory_resource* memory() {
+    if (!arena_) arena_ = std::make_unique<std::pmr::monotonic_buffer_resource>();
+    return arena_.get();
   }
   std::size_t size() const { return entries_.size(); }
   bool empty() const { return entries_.empty(); }
@@ -146,6 +160,7 @@ class Table {
     for (Entry& e : entries_) Place(Hash(e.first), &e);
   }
 
+  std::unique_ptr<std::pmr::monotonic_buffer_resource> arena_;  // before entries_, so it outlives them
   std::deque<Entry> entries_;  // grows at the end without moving what it holds
   std::vector<Slot> slots_;
 };
