@@ -63,7 +63,7 @@ class Table {
   Record& Set(const Key& key, Record record) {
     if (Record* present = Find(key)) return *present = std::move(record);
     // Grown before the record is added, so a failure to grow leaves the table as it was.
-    if ((entries_.size() + 1) * 2 > slots_.size()) Grow();
+    if ((entries_.size() + 1) * kSlotsPerEntry > slots_.size()) Grow();
     Entry& e = entries_.emplace_back(key, std::move(record));
     Place(Hash(e.first), &e);
     return e.second;
@@ -86,9 +86,17 @@ class Table {
   auto end() const { return entries_.end(); }
 
  private:
-  // The index: open addressing over a power-of-two array at most half full, probed linearly from
-  // a place taken from the top bits of the mixed hash, so most look-ups end at the first slot. A slot keeps that hash, so most probes never touch a
-  // record, and for integral keys an equal hash is an equal key (the mix is a bijection).
+  // The index: open addressing over a power-of-two array at most a quarter full (kSlotsPerEntry),
+  // probed linearly from a place taken from the top bits of the mixed hash. A slot keeps that hash,
+  // so most probes never touch a record, and for integral keys an equal hash is an equal key (the
+  // mix is a bijection).
+  //
+  // A quarter, not a half: at a half, ids in steps (the items' 1000 + 7i) land a third of the
+  // look-ups past their first slot, and each such one is a mispredicted branch in a loop of
+  // independent look-ups, which costs what the machine's pipeline and caches make it (1.1x to 1.8x
+  // a hash map here). At a quarter nearly every look-up ends at its first slot, for 64 to 128
+  // bytes of index a record.
+  static constexpr std::size_t kSlotsPerEntry = 4;
   struct Slot {
     std::size_t hash = 0;
     Entry* entry = nullptr;
@@ -155,7 +163,7 @@ class Table {
   void Reindex() {
     slots_.clear();
     std::size_t n = 16;
-    while (entries_.size() * 2 > n) n *= 2;
+    while (entries_.size() * kSlotsPerEntry > n) n *= 2;
     slots_.resize(n);
     for (Entry& e : entries_) Place(Hash(e.first), &e);
   }
