@@ -12,8 +12,13 @@ constexpr std::uint32_t kBlockEntries = 256;
 
 std::atomic<unsigned> gNextLane{0};
 
+// Spins a while, then gives the processor up. A pause costs from 10 to 140 cycles by processor, so
+// the spin is short enough for the slowest to leave the wait soon to a preempted producer, and long
+// enough for one a few instructions from done.
+constexpr int kSpinsBeforeYield = 64;
+
 void Pause(int& waits) {
-  if (++waits > 4096) {
+  if (++waits > kSpinsBeforeYield) {
     std::this_thread::yield();
   } else {
 #if defined(__x86_64__) || defined(__i386__)
@@ -104,9 +109,12 @@ void ActionQueue::Enqueue(Action action) {
   // Room first: once a ticket is taken, nothing may fail before its action is in.
   if (lane.used == kBlockEntries) NextBlock(lane);
   Entry& e = lane.write->entries[lane.used++];
+  // The action goes in before the ticket is taken: the drainer waits on a ticket taken and not yet
+  // published, and a producer preempted in that gap stalls it for a time slice, which on a busy
+  // machine is most of a drain. So the gap is the one store after the increment.
+  ::new (static_cast<void*>(e.storage)) Action(std::move(action));
   // The queue's order is fixed here; the lane is ours, so its tickets rise along it.
   const std::uint64_t ticket = ticket_.fetch_add(1, std::memory_order_acq_rel);
-  ::new (static_cast<void*>(e.storage)) Action(std::move(action));
   e.ticket.store(ticket + 1, std::memory_order_release);
 }
 
