@@ -143,6 +143,32 @@ TEST_F(CryptoTest, EveryLengthComesBack) {
   }
 }
 
+// The un-scramble byte by byte as its definition reads: the two swaps, then the key mix; against it,
+// every body length up to 700 and a long one, so that the word-wide pass is held to every offset.
+TEST_F(CryptoTest, MatchesTheSwapsAndMixByteByByte) {
+  auto unscramble = [](std::vector<std::uint8_t> body) {
+    const std::size_t b = body.size(), q = (b + 3) / 4;
+    for (std::size_t i = 1; i < q; i += 2) std::swap(body[i], body[q + i]);
+    for (std::size_t i = 0; 3 * q + i < b; i += 2) std::swap(body[2 * q + i], body[3 * q + i]);
+    for (std::size_t p = 0; p < b; ++p) body[p] ^= RBResourceCrypto::KeyBytesArray[p % 128];
+    return body;
+  };
+  std::mt19937 random(11);
+  std::vector<std::size_t> lengths;
+  for (std::size_t n = 1; n <= 700; ++n) lengths.push_back(n);
+  lengths.push_back(64 * 1024 + 13);
+  for (std::size_t n : lengths) {
+    std::vector<std::uint8_t> body(n);
+    for (auto& b : body) b = static_cast<std::uint8_t>(random());
+    auto block = Block(body);
+    RBResourceCrypto::Decrypt(block);
+    ASSERT_EQ(Body(block), unscramble(body)) << n;
+    block = Block(unscramble(body));
+    RBResourceCrypto::Encrypt(block);
+    ASSERT_EQ(Body(block), body) << n;
+  }
+}
+
 TEST(RBResourceCryptoTest, WithoutAKeyLongBlocksAreRefusedUntouched) {
   RBResourceCrypto::Reset();
   std::vector<std::uint8_t> block(200, 9), copy = block;
