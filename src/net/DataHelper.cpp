@@ -2,6 +2,8 @@
 
 #include <zlib.h>
 
+#include <array>
+
 #include <google/protobuf/io/coded_stream.h>
 #include <google/protobuf/io/zero_copy_stream_impl_lite.h>
 #include <google/protobuf/message.h>
@@ -201,44 +203,59 @@ std::optional<std::vector<std::uint8_t>> DataHelper::HexStringToBytes(std::strin
   return out;
 }
 
+namespace {
+
+constexpr std::int8_t kSpace = -2, kBad = -1;
+// What each byte is to Base64: its sextet, white space, or neither.
+constexpr std::array<std::int8_t, 256> kSextets = [] {
+  std::array<std::int8_t, 256> t{};
+  t.fill(kBad);
+  for (int i = 0; i < 26; ++i) t['A' + i] = static_cast<std::int8_t>(i), t['a' + i] = static_cast<std::int8_t>(26 + i);
+  for (int i = 0; i < 10; ++i) t['0' + i] = static_cast<std::int8_t>(52 + i);
+  t['+'] = 62;
+  t['/'] = 63;
+  for (char c : {' ', '\t', '\r', '\n', '\f', '\v'}) t[static_cast<unsigned char>(c)] = kSpace;
+  return t;
+}();
+
+std::int8_t SextetOf(char c) { return kSextets[static_cast<unsigned char>(c)]; }
+
+}  // namespace
+
+// Counted first, then decoded straight into an output of its final size: no copy of the text.
 std::optional<std::vector<std::uint8_t>> DataHelper::FromBase64(std::string_view text) {
-  auto sextet = [](char c) {
-    if (c >= 'A' && c <= 'Z') return c - 'A';
-    if (c >= 'a' && c <= 'z') return c - 'a' + 26;
-    if (c >= '0' && c <= '9') return c - '0' + 52;
-    if (c == '+') return 62;
-    if (c == '/') return 63;
-    return -1;
-  };
-  std::string symbols;
-  symbols.reserve(text.size());
-  for (char c : text)
-    if (c != ' ' && c != '\t' && c != '\r' && c != '\n' && c != '\f' && c != '\v') symbols.push_back(c);
-  if (symbols.size() % 4 != 0) return std::nullopt;
+  std::size_t symbols = 0;
+  for (char c : text) symbols += SextetOf(c) != kSpace;
+  if (symbols % 4 != 0) return std::nullopt;
   std::size_t padding = 0;
-  while (padding < symbols.size() && symbols[symbols.size() - 1 - padding] == '=') ++padding;
+  for (std::size_t i = text.size(); i-- > 0 && padding < symbols;) {
+    if (SextetOf(text[i]) == kSpace) continue;
+    if (text[i] != '=') break;
+    ++padding;
+  }
   if (padding > 2) return std::nullopt;
-  std::vector<std::uint8_t> out;
-  out.reserve(symbols.size() / 4 * 3);
+  const std::size_t data = symbols - padding;
+  std::vector<std::uint8_t> out(data / 4 * 3 + (data % 4 == 3 ? 2 : data % 4 == 2 ? 1 : 0));
+  std::uint8_t* to = out.data();
   std::uint32_t bits = 0;
-  int count = 0;
-  for (std::size_t i = 0; i < symbols.size() - padding; ++i) {
-    const int v = sextet(symbols[i]);
+  std::size_t seen = 0;
+  for (std::size_t i = 0; seen < data; ++i) {
+    const std::int8_t v = SextetOf(text[i]);
+    if (v == kSpace) continue;
     if (v < 0) return std::nullopt;
     bits = (bits << 6) | static_cast<std::uint32_t>(v);
-    if (++count == 4) {
-      out.push_back(static_cast<std::uint8_t>(bits >> 16));
-      out.push_back(static_cast<std::uint8_t>(bits >> 8));
-      out.push_back(static_cast<std::uint8_t>(bits));
+    if (++seen % 4 == 0) {
+      *to++ = static_cast<std::uint8_t>(bits >> 16);
+      *to++ = static_cast<std::uint8_t>(bits >> 8);
+      *to++ = static_cast<std::uint8_t>(bits);
       bits = 0;
-      count = 0;
     }
   }
-  if (count == 3) {
-    out.push_back(static_cast<std::uint8_t>(bits >> 10));
-    out.push_back(static_cast<std::uint8_t>(bits >> 2));
-  } else if (count == 2) {
-    out.push_back(static_cast<std::uint8_t>(bits >> 4));
+  if (data % 4 == 3) {
+    *to++ = static_cast<std::uint8_t>(bits >> 10);
+    *to++ = static_cast<std::uint8_t>(bits >> 2);
+  } else if (data % 4 == 2) {
+    *to++ = static_cast<std::uint8_t>(bits >> 4);
   }
   return out;
 }
