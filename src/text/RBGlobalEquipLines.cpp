@@ -43,6 +43,8 @@ std::optional<std::vector<std::uint8_t>> RecordBytes(std::string_view props) {
   if (RBGlobal::IsTemplateProps(props)) return std::nullopt;
   auto decoded = DataHelper::FromBase64(props);
   if (!decoded) return std::nullopt;
+  // Plain bytes are the record's as they are; PrepareRecordBytes would copy them.
+  if (!decoded->empty() && !DataHelper::LooksCompressed(*decoded)) return decoded;
   try {
     return DataHelper::PrepareRecordBytes(*decoded, 0, static_cast<int>(decoded->size()));
   } catch (const DecodeError& e) {
