@@ -1,5 +1,6 @@
-// The record codec against libprotobuf's bare serialise and parse, and the full send path against
-// raw socket writes of the same bytes to a loopback sink.
+// The record codec against libprotobuf's bare serialise and parse (with zlib compressing and
+// inflating the same bytes for the compressed forms), and the full send path against raw socket
+// writes of the same bytes to a loopback sink.
 #include <benchmark/benchmark.h>
 
 #include <arpa/inet.h>
@@ -7,8 +8,12 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <zlib.h>
+
 #include <atomic>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "net/DataHelper.h"
 #include "net/TCPClient.h"
@@ -62,7 +67,19 @@ void BM_RoleDataEncodeCompressed(benchmark::State& state) {
   auto r = BigRole();
   for (auto _ : state) benchmark::DoNotOptimize(game::DataHelper::ObjectToBytes(r));
 }
-void BM_RoleDataEncodeCompressed_Baseline(benchmark::State& state) { BM_RoleDataEncode_Baseline(state); }
+// libprotobuf's bytes compressed by zlib at the codec's level, as the codec does with its own.
+void BM_RoleDataEncodeCompressed_Baseline(benchmark::State& state) {
+  auto r = BigRole();
+  for (auto _ : state) {
+    const std::string bytes = r.SerializeAsString();
+    uLongf size = compressBound(static_cast<uLong>(bytes.size()));
+    std::vector<std::uint8_t> packed(size);
+    compress2(packed.data(), &size, reinterpret_cast<const Bytef*>(bytes.data()), static_cast<uLong>(bytes.size()),
+              Z_DEFAULT_COMPRESSION);
+    packed.resize(size);
+    benchmark::DoNotOptimize(packed);
+  }
+}
 
 void BM_RoleDataDecode(benchmark::State& state) {
   auto bytes = game::DataHelper::EncodeRecord(BigRole());
@@ -81,7 +98,19 @@ void BM_RoleDataDecodeCompressed(benchmark::State& state) {
   for (auto _ : state)
     benchmark::DoNotOptimize(game::DataHelper::BytesToObject<game::RoleData>(bytes, 0, static_cast<int>(bytes.size())));
 }
-void BM_RoleDataDecodeCompressed_Baseline(benchmark::State& state) { BM_RoleDataDecode_Baseline(state); }
+// The same compressed bytes inflated by zlib in one call, then parsed by libprotobuf.
+void BM_RoleDataDecodeCompressed_Baseline(benchmark::State& state) {
+  const auto plain = game::DataHelper::EncodeRecord(BigRole());
+  const auto bytes = game::DataHelper::ObjectToBytes(BigRole());
+  if (!game::DataHelper::LooksCompressed(bytes)) state.SkipWithError("the record was not compressed");
+  for (auto _ : state) {
+    std::vector<std::uint8_t> inflated(plain.size());
+    uLongf size = static_cast<uLongf>(inflated.size());
+    uncompress(inflated.data(), &size, bytes.data(), static_cast<uLong>(bytes.size()));
+    game::RoleData r;
+    benchmark::DoNotOptimize(r.ParseFromArray(inflated.data(), static_cast<int>(size)));
+  }
+}
 
 // Accepts one connection and counts what arrives.
 class Sink {
