@@ -2,6 +2,7 @@
 
 #include "data/load/LoadConfig.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -9,8 +10,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <optional>
+#include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "data/ActionSets.h"
@@ -213,69 +217,172 @@ TEST_F(LoadConfigTest, TheSampleLoadsFrameByFrameWithTheExactReports) {
   EXPECT_TRUE(sprites->contains("hoicham_nho")) << "the ground picture of an item without its own";
 }
 
+// The sample's tables as the load read them, kept to name the value that changed when a digest
+// does: under "== table", "@record" and then the record's values one a line, in the order
+// LoaderDigest.h reads them. CLIENT_WRITE_SAMPLE_TABLES=1 writes it anew from the load.
+fs::path SampleTablesFile() { return testsupport::Repository() / "src/data/load/testdata/SampleTables.txt"; }
+
+struct KeptRecord {
+  std::string key;
+  std::vector<std::string> values;
+};
+
+std::map<std::string, std::vector<KeptRecord>> ReadSampleTables() {
+  std::map<std::string, std::vector<KeptRecord>> tables;
+  std::vector<KeptRecord>* table = nullptr;
+  std::istringstream in(engine::ReadWholeFile(SampleTablesFile()));
+  for (std::string line; std::getline(in, line);) {
+    if (line.starts_with("== ")) {
+      table = &tables[line.substr(3)];
+    } else if (table && line.starts_with('@')) {
+      table->push_back({line.substr(1), {}});
+    } else if (table && !table->empty()) {
+      table->back().values.push_back(line);
+    }
+  }
+  return tables;
+}
+
+void WriteSampleTables(const std::vector<digest::TableDump>& tables) {
+  std::ofstream out(SampleTablesFile(), std::ios::binary);
+  for (const digest::TableDump& t : tables) {
+    out << "== " << t.name << "\n";
+    for (std::size_t i = 0; i < t.values.size(); ++i) {
+      if (i == 0 || t.values[i].record != t.values[i - 1].record) out << "@" << t.values[i].record << "\n";
+      out << t.values[i].text << "\n";
+    }
+  }
+}
+
+// "record [1002], field Name"; a table that is one record has fields only.
+std::string Place(const std::string& record, const std::string& field) {
+  const std::string name = field.starts_with('.') ? field.substr(1) : field;
+  if (record.empty()) return fmt::format("field {0}", name);
+  return name.empty() ? fmt::format("record {0}", record) : fmt::format("record {0}, field {1}", record, name);
+}
+
+// The first value read that is not as kept: where it is and both values; empty when every value
+// is as kept.
+std::string FirstDifference(const std::vector<KeptRecord>& kept, const std::vector<digest::Value>& read) {
+  std::size_t record = 0, at = 0;  // the kept record and value the next value read meets
+  for (std::size_t i = 0; i < read.size(); ++i) {
+    const digest::Value& v = read[i];
+    if (i == 0 || v.record != read[i - 1].record) {
+      if (i > 0 && at < kept[record].values.size())
+        return fmt::format("{0}: the values after it are gone", Place(read[i - 1].record, read[i - 1].field));
+      if (i > 0) ++record;
+      at = 0;
+      if (record == kept.size()) return fmt::format("record {0} was not there", v.record);
+      if (kept[record].key != v.record)
+        return fmt::format("record {0} is where record {1} was", v.record, kept[record].key);
+    }
+    if (at == kept[record].values.size())
+      return fmt::format("{0}: a value was added, {1}", Place(v.record, v.field), v.text);
+    if (kept[record].values[at] != v.text)
+      return fmt::format("{0}: was {1}, now {2}", Place(v.record, v.field), kept[record].values[at], v.text);
+    ++at;
+  }
+  if (!read.empty() && at < kept[record].values.size())
+    return fmt::format("{0}: the values after it are gone", Place(read.back().record, read.back().field));
+  const std::size_t records = read.empty() ? 0 : record + 1;
+  if (records < kept.size()) return fmt::format("record {0} is gone", kept[records].key);
+  return {};
+}
+
+// The line ("[1002].Name = ...") of the value at the path the line names, or nothing.
+std::string LineAt(const std::vector<digest::Value>& values, std::string_view line) {
+  const std::string_view path = line.substr(0, line.find(" = "));
+  for (const digest::Value& v : values)
+    if (v.record.size() + v.field.size() == path.size() && path.starts_with(v.record) && path.ends_with(v.field))
+      return v.Line();
+  return {};
+}
+
 // Every table, record by record, as the load read it before it was made faster: a change to how
-// the load reads must leave what it loads as it was.
+// the load reads must leave what it loads as it was. A changed table names its first changed value;
+// beside each digest, one value of the table as it reads.
 TEST_F(LoadConfigTest, TheSampleLoadsIntoTheSameTablesRecordForRecord) {
   Run(testsupport::SampleData());
   ASSERT_EQ(failure, "");
-  const std::vector<std::pair<std::string, std::uint64_t>> expected = {
-      {"PropertiesBySymbolName", 0x2fa621f8aeac7edfull},
-      {"PropertiesByID", 0x5d5762400bf84accull},
-      {"ListMonsters", 0x666ce0a501d756e8ull},
-      {"Items", 0x45e2f017c93aa5beull},
-      {"MagicAttribLevels", 0xd3c183a28e1cc706ull},
-      {"SuiteActiveProps", 0x6c4c353acfa244bcull},
-      {"g_anEquipActive", 0x8bc2d3cfeea16305ull},
-      {"ItemValues", 0xec2ff506d3b7345dull},
-      {"SignetExps", 0x21af45af5846b448ull},
-      {"EquipRefineRecipesStone", 0x5e16ce7267eb05e5ull},
-      {"EquipRefineRecipes", 0x1ff1958a2766ae84ull},
-      {"LifeSkills", 0xbcd801c3c7ca6d66ull},
-      {"Series", 0xea87267fba7d9b81ull},
-      {"Skills", 0x30bfe7d4088257a9ull},
-      {"SkillAttributeLists", 0xac04274c65b62076ull},
-      {"EnchantSkills", 0x493e0b62a3515868ull},
-      {"AutoSkills", 0x63c865d96ff7943full},
-      {"ListEffects", 0x9357f255d5b70a69ull},
-      {"BulletConfigs", 0xcb0e2ebecaf93a46ull},
-      {"CharacterActionSetXML", 0x3b82df6299dfd875ull},
-      {"CharacterActionSetLayerSort", 0x1ee3ac7aff279576ull},
-      {"MonsterActionSetXML", 0x70767c38d73b19d9ull},
-      {"BulletActionSetXML", 0xbb093de2fe109f21ull},
-      {"WeaponEnhanceConfigXMLs", 0xad77c8987323fdedull},
-      {"ActionNames", 0xd26d5bd3d9924abdull},
-      {"MaleSounds", 0x0da38708bcd9c2e4ull},
-      {"FemaleSounds", 0xb9d2fe1228f2e772ull},
-      {"MonsterSounds", 0xa8a7a4b5c7c86ddbull},
-      {"BulletSounds", 0x060dc2e6929c0b4full},
-      {"Maps", 0x8d8c5e4d22e13744ull},
-      {"AutoPaths", 0x428d7c9a523cdbe1ull},
-      {"WorldMap", 0xe3eb9078932cd311ull},
-      {"CrossServerMap", 0x1ac1df99257d0c7aull},
-      {"ColonyMaps", 0x5fea456cfe8ff8efull},
-      {"Tasks", 0x38472dfde1c18ec8ull},
-      {"Factions", 0x4ff5071914e6f055ull},
-      {"FactionIntros", 0x197110259cfee7bcull},
-      {"RoleAvartas", 0xac9fefe0d1ce4819ull},
-      {"PetConfig", 0xd5301e2c2e5f8cf5ull},
-      {"ListPets", 0x2957e73620344935ull},
-      {"RoleTitles", 0x11836eb0e0e9a83bull},
-      {"SpecialTitles", 0x576a8d6f26c66eb1ull},
-      {"MantleTitles", 0x0e51143b6d4447a1ull},
-      {"OfficeTitles", 0xe1d0cc7084c78940ull},
-      {"Activities", 0xebefeafada5f27ccull},
-      {"Reputes", 0x2dd08f40edc912a8ull},
-      {"PlayerPrays", 0xd5a1e4bfff58d5e3ull},
-      {"SeashellCircleInfo", 0x7c417cfb9a837149ull},
-      {"ElementXML", 0xc9b6b45273b0a51bull},
-      {"Elements", 0xdaa123fdbf2acc96ull},
-      {"SoundBundleDirs", 0x5c8eff01539e3a8bull},
+  struct Table {
+    const char* name;
+    std::uint64_t digest;
+    const char* line;
   };
-  const std::vector<std::pair<std::string, std::uint64_t>> actual = digest::TableDigests();
-  ASSERT_EQ(actual.size(), expected.size());
-  for (std::size_t i = 0; i < expected.size(); ++i) {
-    EXPECT_EQ(actual[i].first, expected[i].first);
-    EXPECT_EQ(actual[i].second, expected[i].second) << expected[i].first << " is not as it was";
+  const Table expected[] = {
+      {"PropertiesBySymbolName", 0x2fa621f8aeac7edfull, R"(["magic_addcolddamage_v"].Name = "Băng sát ngoại công")"},
+      {"PropertiesByID", 0x5d5762400bf84accull, R"([1].Name = "Phòng thủ")"},
+      {"ListMonsters", 0x666ce0a501d756e8ull, R"([1001].Name = "Sói xám")"},
+      {"Items", 0x45e2f017c93aa5beull, R"([1001].Name = "Mặt nạ Hắc Hổ")"},
+      {"MagicAttribLevels", 0xd3c183a28e1cc706ull, R"([0].Name = "Sinh lực tối đa")"},
+      {"SuiteActiveProps", 0x6c4c353acfa244bcull, R"([0].Name = "Thanh Long")"},
+      {"g_anEquipActive", 0x8bc2d3cfeea16305ull, R"([0].Pos2 = 8)"},
+      {"ItemValues", 0xec2ff506d3b7345dull, R"(.Magic_Combine_Def.MagicSourceDef[0].MagicName = "magic_lifemax_v")"},
+      {"SignetExps", 0x21af45af5846b448ull, R"([2].UpgardeExp = 250)"},
+      {"EquipRefineRecipesStone", 0x5e16ce7267eb05e5ull, R"([0].ProductEquipID = 5001)"},
+      {"EquipRefineRecipes", 0x1ff1958a2766ae84ull, R"([0].ProductEquipID = 4601)"},
+      {"LifeSkills", 0xbcd801c3c7ca6d66ull, R"(.TotalSkill[0].Name = "Rèn đúc")"},
+      {"Series", 0xea87267fba7d9b81ull, R"([0][1] = 3)"},
+      {"Skills", 0x30bfe7d4088257a9ull, R"([101].Name = "Kiếm khí")"},
+      {"SkillAttributeLists", 0xac04274c65b62076ull,
+       R"(["kiem_khi"].Symbols["magic_skilldamage_p"].Values[1][2].Value = 120)"},
+      {"EnchantSkills", 0x493e0b62a3515868ull, R"([1].Name = "Kiếm khí tung hoành")"},
+      {"AutoSkills", 0x63c865d96ff7943full, R"([1].Name = "Phản chấn")"},
+      {"ListEffects", 0x9357f255d5b70a69ull, R"([1].Description = "Choáng: không thể hành động")"},
+      {"BulletConfigs", 0xcb0e2ebecaf93a46ull, R"([1].Name = "Kiếm khí")"},
+      {"CharacterActionSetXML", 0x3b82df6299dfd875ull,
+       R"(.MaleWind["canh_phuong"].BundleDir = "Resources/Character/Male/Wind/canh_phuong")"},
+      {"CharacterActionSetLayerSort", 0x1ee3ac7aff279576ull, R"(.MaleActions["DEFAULT"].Dirs[0][0] = 16)"},
+      {"MonsterActionSetXML", 0x70767c38d73b19d9ull,
+       R"(.Monsters["monster_bandit"].BundleDir = "Resources/Monster/monster_bandit")"},
+      {"BulletActionSetXML", 0xbb093de2fe109f21ull, R"(.SoundBundleDir = "Resources/Sound/BulletSound.rpk")"},
+      {"WeaponEnhanceConfigXMLs", 0xad77c8987323fdedull,
+       R"([5].EffectsBySeries[0].EffectsByLevel[0].BodyGlowThreshold = 10)"},
+      {"ActionNames", 0xd26d5bd3d9924abdull, R"(["dao_ngan"].Actions[1].Normal = "đứng_chiến_đao")"},
+      {"MaleSounds", 0x0da38708bcd9c2e4ull, R"(["bi_thuong"].SoundName = "trung_don_nam")"},
+      {"FemaleSounds", 0xb9d2fe1228f2e772ull, R"(["bi_thuong"].SoundName = "trung_don_nu")"},
+      {"MonsterSounds", 0xa8a7a4b5c7c86ddbull, R"(["monster_bandit"].Wound = "tac_keu.wav")"},
+      {"BulletSounds", 0x060dc2e6929c0b4full, R"([101].SoundFly = "hoa_cau_bay")"},
+      {"Maps", 0x8d8c5e4d22e13744ull, R"([1].Name = "Thành Bắc Sơn")"},
+      {"AutoPaths", 0x428d7c9a523cdbe1ull, R"(.MapGroups[-1].Name = "Thành thị")"},
+      {"WorldMap", 0xe3eb9078932cd311ull, R"(.WorldMap.ImageFileName = "world_map")"},
+      {"CrossServerMap", 0x1ac1df99257d0c7aull, R"(.Maps[0].MapName = "Chiến trường Liên đấu")"},
+      {"ColonyMaps", 0x5fea456cfe8ff8efull, R"([101].Type = "Dã ngoại")"},
+      {"Tasks", 0x38472dfde1c18ec8ull, R"([100].Title = "Nhập môn giang hồ")"},
+      {"Factions", 0x4ff5071914e6f055ull, R"([1].Name = "Thiếu Lâm")"},
+      {"FactionIntros", 0x197110259cfee7bcull, R"([1].Description = "Thiên hạ võ công xuất Thiếu Lâm.")"},
+      {"RoleAvartas", 0xac9fefe0d1ce4819ull, R"([1].Name = "Thiếu hiệp")"},
+      {"PetConfig", 0xd5301e2c2e5f8cf5ull, R"(.MaxLevel = 100)"},
+      {"ListPets", 0x2957e73620344935ull, R"([1].Name = "Thỏ trắng")"},
+      {"RoleTitles", 0x11836eb0e0e9a83bull, R"([1].Text = "Tân thủ giang hồ")"},
+      {"SpecialTitles", 0x576a8d6f26c66eb1ull, R"([0].BundleDir = "Resources/UI/SpecialTitle.rpk")"},
+      {"MantleTitles", 0x0e51143b6d4447a1ull, R"([0].BundleDir = "Resources/UI/MantleTitle.rpk")"},
+      {"OfficeTitles", 0xe1d0cc7084c78940ull, R"([0].BundleDir = "Resources/UI/OfficeTitle.rpk")"},
+      {"Activities", 0xebefeafada5f27ccull, R"([1].ActivityName = "Tống Kim đại chiến")"},
+      {"Reputes", 0x2dd08f40edc912a8ull, R"(.Camp[0].Name = "Chính phái")"},
+      {"PlayerPrays", 0xd5a1e4bfff58d5e3ull, R"(["1_1_1"].PrayWord = "Đại cát đại lợi")"},
+      {"SeashellCircleInfo", 0x7c417cfb9a837149ull, R"(.Cells[0].Name = "Điểm thu thập")"},
+      {"ElementXML", 0xc9b6b45273b0a51bull, R"(.BundleDir = "Resources/UI/Elemental.rpk")"},
+      {"Elements", 0xdaa123fdbf2acc96ull, R"([1].Name = "Kim")"},
+      {"SoundBundleDirs", 0x5c8eff01539e3a8bull, R"([0] = "Resources/Sound/CharacterSound.rpk")"},
+  };
+  const std::vector<digest::TableDump> actual = digest::Tables();
+  if (std::getenv("CLIENT_WRITE_SAMPLE_TABLES")) WriteSampleTables(actual);
+  std::map<std::string, std::vector<KeptRecord>> kept = ReadSampleTables();
+  ASSERT_EQ(actual.size(), std::size(expected));
+  for (std::size_t i = 0; i < actual.size(); ++i) {
+    const Table& e = expected[i];
+    const digest::TableDump& t = actual[i];
+    EXPECT_EQ(t.name, e.name);
+    const std::string changed = FirstDifference(kept[t.name], t.values);
+    EXPECT_EQ(t.digest, e.digest) << e.name << " is not as it was (" << fmt::format("0x{0:016x}ull", t.digest)
+                                  << " now): " << changed;
+    if (t.digest == e.digest) {
+      EXPECT_TRUE(changed.empty()) << e.name << ": " << SampleTablesFile().filename().string()
+                                   << " is not as the load reads it (" << changed
+                                   << "); CLIENT_WRITE_SAMPLE_TABLES=1 writes it anew";
+    }
+    EXPECT_EQ(LineAt(t.values, e.line), e.line) << e.name;
   }
 }
 
