@@ -20,7 +20,7 @@
 #include <pugixml.hpp>
 
 #include "FuzzCheck.h"
-#include "data/LoadConfig.h"
+#include "data/load/LoadConfig.h"
 #include "data/Loader.h"
 #include "data/XmlAttributes.h"
 #include "engine/Archive.h"
