@@ -87,22 +87,20 @@ void BuildBottomBar(engine::SceneObject& root) {
 
 constexpr auto Register = &CanvasManager::RegisterUITemplate;
 
+// A part that is, so far, its component on a panel at a place.
+template <class W>
+void RegisterPanel(P::Place place) {
+  Register(W::kTemplate, [place](engine::SceneObject& r) { P::Window<W>(r, place, kPanel); });
+}
+
 }  // namespace
 
 void RegisterHudTemplates() {
   Register(UIRolePart::kTemplate, BuildRolePart);
-  Register(UIOtherRoleFace::kTemplate, [](engine::SceneObject& r) {
-    P::Window<UIOtherRoleFace>(r, P::Anchored({0, 1}, {340, -10}, {260, 90}), kPanel);
-  });
-  Register(UIMonsterFace::kTemplate, [](engine::SceneObject& r) {
-    P::Window<UIMonsterFace>(r, P::Anchored({0, 1}, {340, -10}, {260, 90}), kPanel);
-  });
-  Register(UIPetFace::kTemplate, [](engine::SceneObject& r) {
-    P::Window<UIPetFace>(r, P::Anchored({0, 1}, {340, -10}, {260, 90}), kPanel);
-  });
-  Register(UIBrowseOtherRoleInfo::kTemplate, [](engine::SceneObject& r) {
-    P::Window<UIBrowseOtherRoleInfo>(r, P::Anchored({0, 1}, {340, -110}, {260, 420}), kPanel);
-  });
+  RegisterPanel<UIOtherRoleFace>(P::Anchored({0, 1}, {340, -10}, {260, 90}));
+  RegisterPanel<UIMonsterFace>(P::Anchored({0, 1}, {340, -10}, {260, 90}));
+  RegisterPanel<UIPetFace>(P::Anchored({0, 1}, {340, -10}, {260, 90}));
+  RegisterPanel<UIBrowseOtherRoleInfo>(P::Anchored({0, 1}, {340, -110}, {260, 420}));
   Register(UIDecorationText::kAutoFindPath, [](engine::SceneObject& r) {
     P::Window<UIDecorationText>(r, P::Centre({0, 120}, kCaption), P::kPlain);
   });
@@ -113,40 +111,18 @@ void RegisterHudTemplates() {
   Register(UIRadarMap::kTemplate, BuildRadarMap);
   Register(UIJoyStick::kTemplate, BuildJoyStick);
   Register(UIBottomBar::kTemplate, BuildBottomBar);
-  Register(UITopFunctionButtons::kTemplate, [](engine::SceneObject& r) {
-    P::Window<UITopFunctionButtons>(r, P::Anchored({0.5f, 1}, {0, -10}, {520, 60}), kPanel);
-  });
-  Register(UIShortcutNPCTalk::kTemplate, [](engine::SceneObject& r) {
-    P::Window<UIShortcutNPCTalk>(r, P::Anchored({1, 0.5f}, {-10, -120}, {120, 60}), kPanel);
-  });
-  Register(UIPetPart::kTemplate, [](engine::SceneObject& r) {
-    P::Window<UIPetPart>(r, P::Anchored({0, 1}, {10, -130}, {240, 60}), kPanel);
-  });
-  Register(UIChatBoxMini::kTemplate, [](engine::SceneObject& r) {
-    P::Window<UIChatBoxMini>(r, P::Anchored({0, 0}, {260, 130}, {340, 100}), kPanel);
-  });
-  Register(UISpecialChatBox::kTemplate, [](engine::SceneObject& r) {
-    P::Window<UISpecialChatBox>(r, P::Anchored({0.5f, 0}, {0, 130}, {480, 40}), kPanel);
-  });
-  Register(UIMiniTaskAndTeamFrame::kTemplate, [](engine::SceneObject& r) {
-    P::Window<UIMiniTaskAndTeamFrame>(r, P::Anchored({0, 0.5f}, {10, 0}, {260, 220}), kPanel);
-  });
-  Register(UINearbyEnemyPlayer::kTemplate, [](engine::SceneObject& r) {
-    P::Window<UINearbyEnemyPlayer>(r, P::Anchored({1, 0.5f}, {-10, 60}, {240, 200}), kPanel);
-  });
+  RegisterPanel<UITopFunctionButtons>(P::Anchored({0.5f, 1}, {0, -10}, {520, 60}));
+  RegisterPanel<UIShortcutNPCTalk>(P::Anchored({1, 0.5f}, {-10, -120}, {120, 60}));
+  RegisterPanel<UIPetPart>(P::Anchored({0, 1}, {10, -130}, {240, 60}));
+  RegisterPanel<UIChatBoxMini>(P::Anchored({0, 0}, {260, 130}, {340, 100}));
+  RegisterPanel<UISpecialChatBox>(P::Anchored({0.5f, 0}, {0, 130}, {480, 40}));
+  RegisterPanel<UIMiniTaskAndTeamFrame>(P::Anchored({0, 0.5f}, {10, 0}, {260, 220}));
+  RegisterPanel<UINearbyEnemyPlayer>(P::Anchored({1, 0.5f}, {-10, 60}, {240, 200}));
   // The nearby players and the event board take the task frame's place when they show.
-  Register(UINearbyPlayer::kTemplate, [](engine::SceneObject& r) {
-    P::Window<UINearbyPlayer>(r, P::Anchored({0, 0.5f}, {10, 0}, {260, 220}), kPanel);
-  });
-  Register(UIEventBroadboardMini::kTemplate, [](engine::SceneObject& r) {
-    P::Window<UIEventBroadboardMini>(r, P::Anchored({0, 0.5f}, {10, 0}, {260, 220}), kPanel);
-  });
-  Register(UIStreakKillNotification::kTemplate, [](engine::SceneObject& r) {
-    P::Window<UIStreakKillNotification>(r, P::Anchored({0.5f, 0.5f}, {0, 200}, {300, 60}), kPanel);
-  });
-  Register(UISpecialEventButtons::kTemplate, [](engine::SceneObject& r) {
-    P::Window<UISpecialEventButtons>(r, P::Anchored({1, 1}, {-240, -10}, {200, 60}), kPanel);
-  });
+  RegisterPanel<UINearbyPlayer>(P::Anchored({0, 0.5f}, {10, 0}, {260, 220}));
+  RegisterPanel<UIEventBroadboardMini>(P::Anchored({0, 0.5f}, {10, 0}, {260, 220}));
+  RegisterPanel<UIStreakKillNotification>(P::Anchored({0.5f, 0.5f}, {0, 200}, {300, 60}));
+  RegisterPanel<UISpecialEventButtons>(P::Anchored({1, 1}, {-240, -10}, {200, 60}));
 }
 
 }  // namespace game
