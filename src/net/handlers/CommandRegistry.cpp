@@ -117,6 +117,14 @@ const CommandRegistry& CommandRegistry::Game() {
     RegisterCombatMessageHandlers(r);
     RegisterBulletHandlers(r);
     RegisterSkillResultHandlers(r);
+    RegisterTradeHandlers(r);
+    RegisterTeamHandlers(r);
+    RegisterGuildHandlers(r);
+    RegisterFamilyHandlers(r);
+    RegisterCompanionHandlers(r);
+    RegisterEnhancementHandlers(r);
+    RegisterRoleAppearanceHandlers(r);
+    RegisterNameAndTitleHandlers(r);
     return r;
   }();
   return game;

@@ -156,5 +156,13 @@ void RegisterEventHandlers(CommandRegistry& registry);
 void RegisterCombatMessageHandlers(CommandRegistry& registry);
 void RegisterBulletHandlers(CommandRegistry& registry);
 void RegisterSkillResultHandlers(CommandRegistry& registry);
+void RegisterTradeHandlers(CommandRegistry& registry);
+void RegisterTeamHandlers(CommandRegistry& registry);
+void RegisterGuildHandlers(CommandRegistry& registry);
+void RegisterFamilyHandlers(CommandRegistry& registry);
+void RegisterCompanionHandlers(CommandRegistry& registry);
+void RegisterEnhancementHandlers(CommandRegistry& registry);
+void RegisterRoleAppearanceHandlers(CommandRegistry& registry);
+void RegisterNameAndTitleHandlers(CommandRegistry& registry);
 
 }  // namespace game

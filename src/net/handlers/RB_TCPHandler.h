@@ -9,6 +9,8 @@
 
 namespace game {
 
+class GoodsData;
+
 // The game's own requests of the world scene, sent on the current game session; nothing without
 // one. And the streams that hand the server's object batches to the scene.
 class RB_TCPHandler {
@@ -20,6 +22,20 @@ class RB_TCPHandler {
   // How the dead leader comes back (C2G_ClientRevive.SelectedID).
   static constexpr int ReviveByPill = 0, ReviveAtPos = 1, ReviveBackToCity = 2;
   static void ClientRevive(int selectedID);
+
+  // The team's requests (TeamSenders.cpp).
+
+  // The guild's and its colonies' requests (GuildSenders.cpp).
+
+  // The family's requests (FamilySenders.cpp).
+
+  // The companions' requests (CompanionSenders.cpp).
+
+  // The forge's requests (EnhancementSenders.cpp).
+
+  // The role's attributes and appearance (RoleAppearanceSenders.cpp).
+
+  // Names, titles and the mount (NameAndTitleSenders.cpp).
 
   // Kinds of world object as the batches' removal lists name them; players, companions and
   // monsters share the roles' id space and leave alike.
