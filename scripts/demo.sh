@@ -3,10 +3,11 @@
 # service and game server on free ports, and runs the client against them in the foreground: its
 # message boxes and windows are printed, and lines typed on standard input are played (README).
 #
-#   scripts/demo.sh [--keep] [--play FILE] [key=value...]
+#   scripts/demo.sh [--keep] [--play FILE] [--with SCRIPT]... [key=value...]
 #
 # --play FILE plays the file's lines first (tests/e2e/login.play walks into the game screen and
-# prints its draw list), then what is typed.
+# prints its draw list), then what is typed. --with SCRIPT adds a game stand-in script's items
+# after those of tools/devserver/scripts/with_roles.json (e.g. tools/devserver/scripts/team.json).
 # The client's persistent folder is <build>/demo-home/martial-client, made afresh on every run
 # (so the resources are downloaded again) unless --keep is given. Launch values go to the client
 # after debug=1. The download server's requests are logged in <build>/demo-home/requests.log, the
@@ -18,12 +19,16 @@ cd "$root"
 
 keep=0
 play=
+extra_scripts=()
 while [[ $# -gt 0 ]]; do
   case $1 in
     --keep) keep=1; shift ;;
     --play)
       [[ $# -ge 2 && -r $2 ]] || { echo "demo: --play needs a readable file" >&2; exit 2; }
       play=$(cd "$(dirname "$2")" && pwd)/$(basename "$2"); shift 2 ;;
+    --with)
+      [[ $# -ge 2 && -r $2 ]] || { echo "demo: --with needs a readable script" >&2; exit 2; }
+      extra_scripts+=(--script "$(cd "$(dirname "$2")" && pwd)/$(basename "$2")"); shift 2 ;;
     *) break ;;
   esac
 done
@@ -62,7 +67,7 @@ port_of() {
 
 devserver=$root/tools/devserver
 lifetime=86400  # the stand-ins outlive any demo; the trap stops them
-/usr/bin/python3 -B "$devserver/gameserver.py" --script "$devserver/scripts/with_roles.json" \
+/usr/bin/python3 -B "$devserver/gameserver.py" --script "$devserver/scripts/with_roles.json" "${extra_scripts[@]}" \
   --proto-py "$build/proto_py" --log "$home/game.log" --port-file "$home/game.port" --lifetime $lifetime \
   >/dev/null 2>>"$home/standins.err" &
 pids+=($!)

@@ -9,7 +9,8 @@ it to --port-file when given), and serves every connection on its own thread:
   printable UTF-8; the tokens of 20 and 100 written as "***"), with lines for "session", "closed", "broken", "cut" and "dropped" events;
   connections are numbered from 1 in the order they are accepted;
 - appends every byte received, exactly as it came over the wire, to --record;
-- answers from the --script of replies (JSON):
+- answers from the --script of replies (JSON; given more than once, a later script's on_connect
+  items and replies follow those of the earlier ones, so a small script can add to a whole session):
 
     {"on_connect": [item, ...],            sent right after 21 and 24
      "replies": {"105": [item, ...]}}      sent each time a packet of that id arrives
@@ -288,13 +289,26 @@ def drop_later(conn, out, number):
         pass  # the client closed first
 
 
-def load_script(path, proto_py, offset):
-    """The script's items, ready to send: {"on_connect": [item], "replies": {id: [item]}, "roles": the
-    roles the server knows}."""
-    script = json.loads(Path(path).read_text(encoding="utf-8")) if path else {}
-    unknown = set(script) - {"on_connect", "replies"}
-    if unknown:
-        raise ValueError(f"unknown script keys {sorted(unknown)}")
+def read_scripts(paths):
+    """One script of several: a later one's on_connect items and replies follow the earlier ones'."""
+    merged = {}
+    for path in paths or ():
+        script = json.loads(Path(path).read_text(encoding="utf-8"))
+        unknown = set(script) - {"on_connect", "replies"}
+        if unknown:
+            raise ValueError(f"{path}: unknown script keys {sorted(unknown)}")
+        merged.setdefault("on_connect", []).extend(script.get("on_connect", []))
+        for cmd, items in script.get("replies", {}).items():
+            merged.setdefault("replies", {}).setdefault(str(int(cmd)), []).extend(items)
+    return merged
+
+
+def load_script(paths, proto_py, offset):
+    """The items of the scripts, ready to send: {"on_connect": [item], "replies": {id: [item]},
+    "roles": the roles the server knows}."""
+    if isinstance(paths, (str, os.PathLike)):
+        paths = [paths]
+    script = read_scripts(paths)
     types = None
 
     def load(item):
@@ -480,7 +494,8 @@ def main(argv=None):
     parser.add_argument("--port-file", help="also write the port here")
     parser.add_argument("--log", help="JSON lines of what was decoded (default: standard output)")
     parser.add_argument("--record", help="append every received byte here")
-    parser.add_argument("--script", help="JSON script of replies")
+    parser.add_argument("--script", action="append",
+                        help="JSON script of replies; given again, its items follow the earlier ones'")
     parser.add_argument("--proto-py", help="folder of the protoc-generated *_pb2.py modules")
     parser.add_argument("--seed", type=int, default=48879, help="seed sent in command 24")
     parser.add_argument("--offset-value", type=int, default=305419896, help="value sent in command 21")

@@ -39,10 +39,11 @@ class Server:
         self.record_path = folder / "record.bin"
         args = [sys.executable, str(HERE / "gameserver.py"), "--log", str(self.log_path),
                 "--record", str(self.record_path), "--seed", str(SEED),
-                "--offset-value", str(OFFSET_VALUE), "--lifetime", "20", *extra]
+                "--offset-value", str(OFFSET_VALUE), "--lifetime", "20"]
         if script is not None:
             (folder / "script.json").write_text(json.dumps(script), encoding="utf-8")
             args += ["--script", str(folder / "script.json")]
+        args += extra
         if PROTO_PY:
             args += ["--proto-py", PROTO_PY]
         self.process = subprocess.Popen(args, stdout=subprocess.PIPE, stderr=subprocess.PIPE)
@@ -114,6 +115,21 @@ class GameServerTest(unittest.TestCase):
             self.assertEqual(read_packet(sock), (138 + OFFSET, "Tiền:5".encode()))
             self.assertEqual(finish(sock), b"")
             self.assertEqual(server.log()[0], {"conn": 1, "event": "session", "offset": OFFSET, "key": KEY.hex()})
+
+    def test_a_second_script_adds_its_items_after_the_first_ones(self):
+        with tempfile.TemporaryDirectory() as extra:
+            added = Path(extra) / "added.json"
+            added.write_text(json.dumps({"on_connect": [{"cmd": 138, "text": "b"}],
+                                         "replies": {"160": [{"cmd": 65, "text": "sau"}]}}), encoding="utf-8")
+            script = {"on_connect": [{"cmd": 138, "text": "a"}], "replies": {"160": [{"cmd": 65, "text": "trước"}]}}
+            with Server(script, "--script", str(added)) as server:
+                sock = server.connect()
+                read_exact(sock, 18)
+                self.assertEqual([read_packet(sock) for _ in range(2)], [(138 + OFFSET, b"a"), (138 + OFFSET, b"b")])
+                sock.sendall(client_packet(160, b"x"))
+                self.assertEqual([read_packet(sock) for _ in range(2)],
+                                 [(65, "trước".encode()), (65, "sau".encode())])
+                self.assertEqual(finish(sock), b"")
 
     def test_the_log_shows_no_token_and_the_record_keeps_the_bytes(self):
         with Server({}) as server:
