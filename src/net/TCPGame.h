@@ -122,7 +122,8 @@ class TCPGame : public std::enable_shared_from_this<TCPGame> {
                       int channel, const std::vector<GoodsData>& items);  // playing
   void SpriteUseGoods(const std::vector<int>& itemDbIDs);                 // playing
   void SpriteGoodsExchange(int otherRoleID, int exchangeType, int exchangeID);  // playing
-  void SpriteGoodsInstall(int stallType, int extTag1, int extTag2);            // playing
+  // A stall request: the operation, a 64-bit value (an item or role id, or -1) and a text.
+  void SpriteGoodsInstall(int operation, std::int64_t value, const std::string& text);  // playing
   void SpriteLoadAlready(int ohterRoleID);                                     // playing
   void SpriteSortBag();                                                        // playing
   void SpriteSortPortableBag();                                                // playing

@@ -250,9 +250,9 @@ void TCPGame::SpriteGoodsExchange(int otherRoleID, int exchangeType, int exchang
   SendFields(CMD_SPR_GOODSEXCHANGE, {Str(CurrentSession.RoleID), Str(otherRoleID), Str(exchangeType), Str(exchangeID)});
 }
 
-void TCPGame::SpriteGoodsInstall(int stallType, int extTag1, int extTag2) {
+void TCPGame::SpriteGoodsInstall(int operation, std::int64_t value, const std::string& text) {
   if (!Playing()) return;
-  SendFields(CMD_SPR_GOODSSTALL, {Str(CurrentSession.RoleID), Str(stallType), Str(extTag1), Str(extTag2)});
+  SendFields(CMD_SPR_GOODSSTALL, {Str(CurrentSession.RoleID), Str(operation), Str(value), text});
 }
 
 void TCPGame::SpriteLoadAlready(int ohterRoleID) {
