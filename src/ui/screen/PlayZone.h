@@ -16,6 +16,7 @@
 namespace game {
 
 class CommandRegistry;
+class FieldView;
 class UIDisconnected;
 class UIRolePart;
 class UIOtherRoleFace;
@@ -364,6 +365,12 @@ class PlayZone : public BasePlayZone {
   void CloseUIPlayerShop_SetShopName() { UIPlayerShop_SetShopName.Close(); }
   void CloseUIPlayerShop_Sell() { UIPlayerShop_Sell.Close(); }
   void CloseUIPlayerShop_Buy() { UIPlayerShop_Buy.Close(); }
+  // The server's answers to the trade and stall requests (commands 172 and 175); every field is
+  // read before anything changes.
+  void ProcessGoodsExchange(const FieldView& fields);
+  void ProcessGoodsStall(const FieldView& fields);
+  // Asks to start selling at the leader's stall; without a stall, or riding, only a notification.
+  void RequestOpenMyShop();
   void CloseUIGiftCode() { UIGiftCode.Close(); }
   void CloseUICargoCarriageTaskInfo() { UICargoCarriageTaskInfo.Close(); }
   void CloseUISongJinRankingBoard() { UISongJinRankingBoard.Close(); }
