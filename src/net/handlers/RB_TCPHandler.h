@@ -34,6 +34,21 @@ class RB_TCPHandler {
   // The forge's requests (EnhancementSenders.cpp).
 
   // The role's attributes and appearance (RoleAppearanceSenders.cpp).
+  // The leader's derived attributes, with the first skill of the main quick bar; nothing unless playing.
+  static void SendGetRoleAttributes();
+  static void SendRoleAvartaChanged(int avartaID);
+  // Hiding a costume piece; the command alone names the piece. The "1" forms are for a piece whose
+  // slot is empty while its hide flag is set; SendRoleHide has the hiding state sent again after a
+  // worn-item change.
+  static void SendRoleHideGarment();
+  static void SendRoleHideOuthat();
+  static void SendRoleHideWind();
+  static void SendRoleHide();
+  static void SendRoleHideGarment1();
+  static void SendRoleHideOuthat1();
+  static void SendRoleHideWind1();
+  static void SendRoleHideTrangSuc();
+  static void SendRoleHideTrangSuc1();
 
   // Names, titles and the mount (NameAndTitleSenders.cpp).
 
