@@ -242,6 +242,25 @@ TEST(RoleAppearanceHandlersTest, APortraitChangeSetsTheRolesPictureAndEveryPortr
   EXPECT_NE(r.w.log.Text("Error").find("Command 50055"), std::string::npos);
 }
 
+TEST(RoleAppearanceHandlersTest, AWornItemChangeHasTheHidingStateSentAgain) {
+  Replay r;
+  r.w.LoadMap();
+  r.w.Other(7);
+  auto change = [&](int roleID) {
+    r.Receive(CMD_SPR_CHGCODE,
+              Rec("ChangeEquipData",
+                  {{"RoleID", roleID}, {"Type", -1}, {"EquipGoodsData", {{"Id", 5}, {"GoodsID", 18}, {"Using", 18}}}}));
+  };
+  change(1);
+  change(7);
+  change(9);  // not held: ignored
+  r.Receive(CMD_RB_G2C_UPDATE_OTHERROLE_EQUIP, Rec("RoleDataMini", {{"RoleID", 7}, {"GarmentID", 18}}));
+  r.Receive(CMD_RB_G2C_UPDATE_OTHERROLE_EQUIP, Rec("RoleDataMini", {{"RoleID", 9}, {"GarmentID", 18}}));
+  std::vector<std::string> sent;
+  for (const Sent& s : r.w.SentOf(CMD_RB_HIE)) sent.push_back(s.payload);
+  EXPECT_EQ(sent, (std::vector<std::string>{"0", "0", "0"}));
+}
+
 TEST(RoleAppearanceHandlersTest, EveryRoutedAppearanceCommandHasItsCase) {
   for (const CommandInfo& info : CommandTable()) {
     if (info.area == CommandArea::RoleAppearance && RoutedByGameScreen(info.handledBy)) {

@@ -261,8 +261,8 @@ void RegisterLife(CommandRegistry& registry) {
   });
 }
 
-// Appearance, PK and NPC quest marks. Costume hiding is sent again after a worn-item change once
-// the role-appearance requests exist; the character window and role panel follow once they do.
+// Appearance, PK and NPC quest marks. A worn-item change has the costume-hiding state sent again;
+// the character window and role panel follow once they exist.
 void RegisterLooks(CommandRegistry& registry) {
   registry.OnRecord<ChangeEquipData>(CMD_SPR_CHGCODE, [](PlayZone& zone, ChangeEquipData& change) {
     GScene& scene = SceneOf(zone);
@@ -293,6 +293,7 @@ void RegisterLooks(CommandRegistry& registry) {
       }
     }
     scene.ServerChangeCode(change.roleid());
+    RB_TCPHandler::SendRoleHide();
   });
   registry.OnRecord<RoleDataMini>(CMD_RB_G2C_UPDATE_OTHERROLE_EQUIP, [](PlayZone& zone, RoleDataMini& mini) {
     GScene& scene = SceneOf(zone);
@@ -303,6 +304,7 @@ void RegisterLooks(CommandRegistry& registry) {
     if (!worn) return;
     it->second->mutable_goodsdatalist()->Swap(worn->mutable_goodsdatalist());
     scene.ServerChangeCode(mini.roleid());
+    RB_TCPHandler::SendRoleHide();
   });
   registry.OnFields(CMD_SPR_CHGPKMODE, FieldRule::Exactly(3), [](PlayZone& zone, const FieldView& f) {
     const auto id = f.Number<std::int64_t>(0);
