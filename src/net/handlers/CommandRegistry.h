@@ -82,7 +82,7 @@ class CommandRegistry {
     std::function<void(PlayZone&, int, std::span<const std::uint8_t>)> bytes;
     // Records and lists: decodes, then runs; false, and nothing run, when the payload does not decode.
     std::function<bool(PlayZone&, std::span<const std::uint8_t>)> decoded;
-    // Records whose loss the player is told of: runs when the payload does not decode.
+    // Records and lists whose loss the player is told of: runs when the payload does not decode.
     std::function<void(PlayZone&)> undecodable;
     std::function<void(PlayZone&)> nothing;
   };
@@ -112,9 +112,12 @@ class CommandRegistry {
     Add(cmd, std::move(c));
   }
 
+  // `undecodable` as for records.
   template <class T>
-  void OnList(TCPGameServerCmds cmd, std::function<void(PlayZone&, std::vector<T>&)> handler) {
+  void OnList(TCPGameServerCmds cmd, std::function<void(PlayZone&, std::vector<T>&)> handler,
+              std::function<void(PlayZone&)> undecodable = nullptr) {
     Case c;
+    c.undecodable = std::move(undecodable);
     c.shape = PayloadShape::List;
     c.decoded = [handler = std::move(handler)](PlayZone& zone, std::span<const std::uint8_t> bytes) {
       std::vector<T> list;
