@@ -29,6 +29,7 @@
 #include "ui/hud/UIOtherRoleFace.h"
 #include "ui/hud/UISpecialEventButtons.h"
 #include "ui/hud/UIStreakKillNotification.h"
+#include "ui/screen/WindowSlotTestSupport.h"
 
 namespace game {
 namespace {
@@ -36,13 +37,6 @@ namespace {
 using namespace game::testing;
 using enum TCPGameServerCmds;
 using Layer = WindowSlotBase::Layer;
-
-// Puts a stand-in window into a slot as an opener would, for the slots whose window has no class yet.
-struct SlotAccess : WindowSlotBase {
-  static void Put(WindowSlotBase& slot, engine::Component* window) { (slot.*&SlotAccess::Keep)(window); }
-};
-
-class StandIn : public engine::Component {};
 
 // The game screen on its map with the main canvas, the popups and the tooltip.
 struct Windows : Replay {
@@ -68,13 +62,7 @@ struct Windows : Replay {
   // The leader is dead, as when the frame shows: a living leader's frame closes.
   void LeaderDead() { w.role->set_currenthp(0); }
   PlayZone& zone() const { return *w.zone; }
-  engine::Component* StandInOn(WindowSlotBase& slot) {
-    engine::SceneObject* o = w.loop.scene().CreateObject("StandIn");
-    o->AddComponent<engine::RectTransform>();
-    engine::Component* window = o->AddComponent<StandIn>();
-    SlotAccess::Put(slot, window);
-    return window;
-  }
+  engine::Component* StandInOn(WindowSlotBase& slot) { return PutStandInWindow(w.loop.scene(), slot); }
   std::vector<std::string> Revives() const {
     std::vector<std::string> payloads;
     for (const Sent& s : w.SentOf(CMD_RB_C2G_CLIENTREVIVE)) payloads.push_back(s.payload);
