@@ -26,6 +26,30 @@ class RB_TCPHandler {
   // The team's requests (TeamSenders.cpp).
 
   // The guild's and its colonies' requests (GuildSenders.cpp).
+  // Sent at once, playing or not; those carrying the leader's ids send nothing without its record.
+  static void SendCreateGuild(const std::string& name);
+  static void SendGetGuildInfo();
+  static void SendGetGuildMembers(int page);
+  static void SendChangeGuildMemberRank(int roleID, int rank);
+  static void SendGuildKickoutFamily(int familyID);
+  static void SendGetGuildExcellenceMembers(int page);
+  static void SendGetGuildOfficialRankInfo();
+  static void SendVoteExcellenceMember(int memberRoleID);
+  static void SendDedicateMoneyToGuild(int amount);
+  static void SendGetGuildColonyDisputeInfo();
+  static void SendSetGuildColonyAsMainCastle(int colonyMapID);
+  static void SendSetGuildColonyTax(int colonyMapID, int taxRate);
+  static void SendChangeGuildProfit(int rate);
+  static void SendChangeGuildSlogan(const std::string& slogan);
+  static void SendGetGuildShareList(int page);
+  static void SendAskToJoinGuild(int guildID, int roleID);
+  // Response 1 accepts, 0 refuses.
+  static void SendResponseAskToJoinGuildRequest(int response, int partnerRoleID, int partnerFamilyID);
+  static void SendInviteToGuild(int partnerRoleID);
+  static void SendResponseInviteToGuild(int inviterRoleID, int inviterGuildID, int response);
+  static void SendWithdrawSelfGuildMoney(int amount);
+  static void SendFamilyQuitGuild();
+  static void SendGetGuildsColonyMaps();
 
   // The family's requests (FamilySenders.cpp).
 
