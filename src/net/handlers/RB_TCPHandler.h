@@ -52,6 +52,20 @@ class RB_TCPHandler {
   static void SendGetGuildsColonyMaps();
 
   // The family's requests (FamilySenders.cpp).
+  // Nothing unless playing, except the two slogan records; those carrying the leader's ids send
+  // nothing without its record.
+  static void SpriteCreateFamily(const std::string& name);
+  static void SendToSeverFamilyAskToJoin(int familyID);
+  static void SendToSeverKickMemberOutFamily(int roleID);
+  static void SendToSeverFamilyList();
+  static void SendToSeverDestroyFamily(const class Family& family);
+  static void SendToSeverChangeSlogsn(const std::string& slogan);
+  // The join requirement, sent in the slogan's record.
+  static void SendToSeverChangeRequestFamily(const std::string& text);
+  static void SendToSeverChangeRank(int roleID, int rank);
+  static void SendToSeverFamilyResponseRequest(int roleID, bool accept);
+  static void SendToSeverOutFamily();
+  static void SendToSeverOpenFamily();
 
   // The companions' requests (CompanionSenders.cpp).
 
