@@ -4,15 +4,26 @@
 #include <string>
 #include <vector>
 
+#include "net/CommandTable.h"
+#include "net/handlers/CanvasReplayTestSupport.h"
 #include "net/handlers/RB_TCPHandler.h"
-#include "net/handlers/ReplayTestSupport.h"
 #include "net/proto/TeamRecords.pb.h"
+#include "ui/screen/PlayZone.h"
+#include "ui/screen/WindowSlotTestSupport.h"
 
 namespace game {
 namespace {
 
 using namespace game::testing;
 using enum TCPGameServerCmds;
+
+FamilyInfo FamilyRow(int id, const std::string& name) {
+  FamilyInfo f;
+  f.set_familyid(id);
+  f.set_familyname(name);
+  f.set_totalmember(29);
+  return f;
+}
 
 struct FamilySend {
   std::function<void()> send;
@@ -65,6 +76,83 @@ TEST(FamilyHandlersTest, TheRequestsCarryTheLeadersIdsAndTheTextOnesWaitForTheGa
   RB_TCPHandler::SpriteCreateFamily("Gia:Tộc");
   EXPECT_TRUE(r.w.sent.empty());
   EXPECT_NE(r.w.log.Text().find("TCPGame: command 50082 not sent: a value holds ':'"), std::string::npos);
+}
+
+TEST(FamilyHandlersTest, AnUnreadableListOrFamilyIsTold) {
+  CanvasReplay r;
+  r.Receive(CMD_RB_FAMILY_GETLISTFAMILY, ListPayload(std::vector{FamilyRow(1, "Một"), FamilyRow(2, "Hai")}));
+  r.Receive(CMD_RB_FAMILY_GETLISTFAMILY, "");  // the empty list
+  r.Receive(CMD_RB_FAMILY_OPEN, "\x08\x0C");
+  r.Receive(CMD_RB_FAMILY_CHANGENOTIFY, "\x08\x0C");
+  EXPECT_TRUE(r.Notifications().empty());
+  EXPECT_EQ(r.w.log.Text("Error").find("Command "), std::string::npos) << r.w.log.Text("Error");
+
+  r.Receive(CMD_RB_FAMILY_GETLISTFAMILY, "\x0A\x05");
+  r.Receive(CMD_RB_FAMILY_OPEN, "\x0A\x05");
+  r.Receive(CMD_RB_FAMILY_OPEN, "");  // no family
+  r.Receive(CMD_RB_FAMILY_CHANGENOTIFY, "\x0A\x05");
+  EXPECT_EQ(r.Notifications(), (std::vector<std::string>{"Truy vấn danh sách gia tộc thất bại, hãy thử lại!",
+                                                         "Truy vấn thông tin gia tộc thất bại, hãy thử lại!",
+                                                         "Truy vấn thông tin gia tộc thất bại, hãy thử lại!"}));
+  const std::string errors = r.w.log.Text("Error");
+  EXPECT_NE(errors.find("Command 50085 CMD_RB_FAMILY_GETLISTFAMILY dropped"), std::string::npos);
+  EXPECT_NE(errors.find("Command 50087 CMD_RB_FAMILY_CHANGENOTIFY dropped"), std::string::npos);
+}
+
+TEST(FamilyHandlersTest, TheCreateReplyClosesTheCreateWindow) {
+  CanvasReplay r;
+  PlayZone& zone = *r.w.zone;
+  r.Receive(CMD_RB_FAMILY_CREATE, "1");  // nothing open: nothing
+  PutStandInWindow(r.w.loop.scene(), zone.UICreateFamily);
+  r.Receive(CMD_RB_FAMILY_CREATE, "-1:whatever");
+  EXPECT_FALSE(zone.UICreateFamily.IsOpen());
+}
+
+TEST(FamilyHandlersTest, TheTextRepliesAreReadWholeOrDropped) {
+  struct Case {
+    TCPGameServerCmds cmd;
+    const char* text;
+    const char* dropped;  // what the router's line says, empty when read
+  } cases[] = {
+      {CMD_RB_FAMILY_REQUESTJOIN, "1:12", ""},
+      {CMD_RB_FAMILY_REQUESTJOIN, "1", "1 fields"},
+      {CMD_RB_FAMILY_REQUESTJOIN, "1:12:3", "3 fields"},
+      {CMD_RB_FAMILY_REQUESTJOIN, "1:x", "field 1 is not a number"},
+      {CMD_RB_FAMILY_KICKMEMBER, "1:40", ""},
+      {CMD_RB_FAMILY_KICKMEMBER, "1:40:2", "3 fields"},
+      {CMD_RB_FAMILY_KICKMEMBER, "x:40", "field 0 is not a number"},
+      {CMD_RB_FAMILY_CHANGE_RANK, "40:2", ""},
+      {CMD_RB_FAMILY_CHANGE_RANK, "40", "1 fields"},
+      {CMD_RB_FAMILY_CHANGE_RANK, "40:x", "field 1 is not a number"},
+      {CMD_RB_FAMILY_RESPONSE_REQUEST, "1:40", ""},
+      {CMD_RB_FAMILY_RESPONSE_REQUEST, "200:40:Lão Hổ:1:0:50:300:1", ""},
+      // An accepted request without all of the member's fields adds nobody, so they are not read.
+      {CMD_RB_FAMILY_RESPONSE_REQUEST, "200:40:Lão Hổ:1:0:x:300", ""},
+      {CMD_RB_FAMILY_RESPONSE_REQUEST, "200:40:Lão Hổ:1:0:x:300:1", "field 5 is not a number"},
+      {CMD_RB_FAMILY_RESPONSE_REQUEST, "1:x", "field 1 is not a number"},
+  };
+  for (const Case& c : cases) {
+    CanvasReplay r;
+    r.Receive(c.cmd, c.text);
+    const std::string errors = r.w.log.Text("Error");
+    const std::string line = "Command " + std::to_string(CmdId(c.cmd));
+    if (*c.dropped) {
+      EXPECT_NE(errors.find(line + " " + CommandName(CmdId(c.cmd)) + " dropped: " + c.dropped), std::string::npos)
+          << c.text << "\n" << errors;
+    } else {
+      EXPECT_EQ(errors.find(line), std::string::npos) << c.text << "\n" << errors;
+    }
+  }
+}
+
+TEST(FamilyHandlersTest, EveryRoutedFamilyCommandHasItsCase) {
+  int routed = 0;
+  for (const CommandInfo& info : CommandTable()) {
+    if (info.area != CommandArea::Family || !RoutedByGameScreen(info.handledBy)) continue;
+    ++routed;
+    EXPECT_NE(CommandRegistry::Game().Find(info.id), nullptr) << info.id << " " << info.name;
+  }
+  EXPECT_EQ(routed, 8);
 }
 
 }  // namespace
