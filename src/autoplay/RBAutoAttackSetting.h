@@ -6,13 +6,15 @@ namespace game {
 
 class RoleData;
 
-// The target-choice flags of the automatic-play settings.
+// The flags of the automatic-play settings read so far.
 struct AutoTrainSelect {
   bool IsLowHpSelect = false;
 };
 struct AutoPKSelect {
   bool IsElementalSelect = false;
   bool IsLowHpSelect = false;
+  // Team invitations are accepted without asking (tag 15 of the PK part).
+  bool AutoAccect = false;
 };
 struct AutoSelectConfig {
   AutoTrainSelect AutoTrainConfig;
@@ -27,7 +29,7 @@ class RBAutoAttackSetting {
   static void SetAutoConfig(const RoleData& role);
   static const std::string& AutoSettings() { return autoSettings_; }
 
-  // The target-choice flags of the settings; plain values until the settings text is decoded.
+  // The flags of the settings; plain values until the settings text is decoded.
   static inline AutoSelectConfig AutoConfig;
   // True while the automatic fight trains on monsters, false while it fights players.
   static inline bool IsTrainMode = false;

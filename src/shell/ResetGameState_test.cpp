@@ -397,12 +397,13 @@ TEST(ResetGameStateTest, EveryHolderComesBackAsAtStart) {
          RBAutoAttackSetting::AutoConfig.AutoTrainConfig.IsLowHpSelect = true;
          RBAutoAttackSetting::AutoConfig.AutoPKConfig.IsElementalSelect = true;
          RBAutoAttackSetting::AutoConfig.AutoPKConfig.IsLowHpSelect = true;
+         RBAutoAttackSetting::AutoConfig.AutoPKConfig.AutoAccect = true;
        },
        [] {
          const auto& config = RBAutoAttackSetting::AutoConfig;
          return RBAutoAttackSetting::AutoSettings().empty() && !RBAutoAttackSetting::IsTrainMode &&
                 !config.AutoTrainConfig.IsLowHpSelect && !config.AutoPKConfig.IsElementalSelect &&
-                !config.AutoPKConfig.IsLowHpSelect;
+                !config.AutoPKConfig.IsLowHpSelect && !config.AutoPKConfig.AutoAccect;
        }},
   };
 
