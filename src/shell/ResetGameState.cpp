@@ -42,6 +42,7 @@
 #include "ui/login/SDKSession.h"
 #include "ui/login/UICreateRole.h"
 #include "ui/screen/PlayZone.h"
+#include "ui/social/UITeamFrame.h"
 #include "world/combat/SkillManager.h"
 
 namespace game {
@@ -63,6 +64,7 @@ void ResetGameState() {
   SDKSession::Reset();
   PlatformUserLogin::Reset();
   PlayZone::Reset();
+  UITeamFrame::ListAskingToJoinTeam.clear();
   UIRolePart_PingInfo::Reset();
   TimeManager::Reset();
   MyDateTime::Reset();

@@ -65,6 +65,7 @@
 #include "ui/login/PlatformUserLogin.h"
 #include "ui/hud/UIRolePart_PingInfo.h"
 #include "ui/screen/PlayZone.h"
+#include "ui/social/UITeamFrame.h"
 #include "world/GMapData.h"
 #include "world/Map.h"
 #include "world/objects/CharacterAnimationManager.h"
@@ -381,6 +382,8 @@ TEST(ResetGameStateTest, EveryHolderComesBackAsAtStart) {
          return !RBUIResourceManager::Instance() && !UIHintItemManager::Instance() &&
                 !UIBottomTextManager::Instance() && !UISuperToolTip::Current;
        }},
+      {"UITeamFrame", [] { UITeamFrame::ListAskingToJoinTeam[7].set_roleid(7); },
+       [] { return UITeamFrame::ListAskingToJoinTeam.empty(); }},
       {"Input",
        [] {
          engine::Input::PointerDown({4, 5});
