@@ -24,6 +24,17 @@ class RB_TCPHandler {
   static void ClientRevive(int selectedID);
 
   // The team's requests (TeamSenders.cpp).
+  static void SendInviteToTeam(std::int64_t roleID);
+  static void SendCreateTeam();
+  // An invitee answers with -1 and the inviting team (refusing: the inviter, -1, type 0); the
+  // leader with the requester and its own team (refusing: -1, the requester, type 1).
+  static void SendAgreeToJoinTeam(int targetRoleID, int teamID);
+  static void SendRefuseToJoinTeam(int fromRoleID, int toRoleID, int type);
+  static void SendGetTeamInfo();
+  static void SendKickOutTeammate(int roleID);
+  static void SendApproveTeamLeader(int roleID);
+  static void SendLeaveTeam();
+  static void SendAskToJoinTeam(int roleID);
 
   // The guild's and its colonies' requests (GuildSenders.cpp).
   // Sent at once, playing or not; those carrying the leader's ids send nothing without its record.
