@@ -2,7 +2,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/Sequence.h"
 #include "net/proto/WorldRecords.pb.h"
@@ -79,6 +81,26 @@ class RB_TCPHandler {
   static void SendToSeverOpenFamily();
 
   // The companions' requests (CompanionSenders.cpp).
+  // The companion AI's object id, as it is given.
+  static void SendSyncPetPos(std::int64_t petID, int x, int y);
+  static void SendGetPetList();
+  // Command 1 summons, 0 recalls.
+  static void SendDoPetCommand(int petID, int command);
+  static void SendChangePetName(int petID, const std::string& name);
+  // The bag items' database ids.
+  static void SendPetStudySkill(int petID, int skillBookDbID, int medicineDbID);
+  // The companion is not named in the request: the server knows which one is out.
+  static void SendPetUseSkill(int petID, int skillID, std::int64_t targetID, int direction, int x, int y);
+  static void SendAssignPetAttributes(int petID, std::int64_t str, std::int64_t dex, std::int64_t sta,
+                                      std::int64_t intelligence);
+  static void SendResetPetAttributes(int petID);
+  // Type 0 feeds joy, 1 life.
+  static void SendFeedPet(int petID, int type);
+  static void SendGiftPetItems(int petID, const std::vector<int>& itemDbIDs);
+  static void SendReleasePet(int petID);
+  static void SendGetPlayerPetList(int roleID);
+  // Taming the monster.
+  static void SendSourceThuPhucPet(const MonsterData& monster);
 
   // The forge's requests (EnhancementSenders.cpp).
 
