@@ -1,8 +1,114 @@
+#include <string>
+
+#include "net/TCPGameServerCmds.h"
 #include "net/handlers/CommandRegistry.h"
+#include "ui/screen/PlayZone.h"
 
 namespace game {
+namespace {
+
+using enum TCPGameServerCmds;
+
+// The forge's replies only tell the open window to refresh: the items themselves change through
+// the bag commands. Each reads its fields first, so a malformed reply changes nothing; the steps
+// of each window wait for its class.
+
+void ReceiveEquipEnhance(PlayZone& zone, const FieldView& fields) {
+  const int result = fields.Number(0);
+  if (result == -1 || !zone.UIEnhance.IsOpen()) return;
+  // UIEnhance.EmptyCrystalStoneGrid; a result of 1 also PlayEquipEnhanceSuccessEffect and
+  // RefreshEnhanceEquip: wait for the window.
+}
+
+// 50164 and 50180.
+void ReceiveEquipTayAn(PlayZone& zone, const FieldView& fields) {
+  [[maybe_unused]] const std::string& props = fields.Text(0);
+  if (!zone.UIEnhanceTA.IsOpen()) return;
+  // The success effect, RefreshEnhanceEquip, ViewEnhanceEquipDetailsView(props),
+  // RecaculationPercentProps and EmptyCrystalStoneGrid wait for the window.
+}
+
+void ReceiveEquipTayAnDY(PlayZone& zone, const FieldView& fields) {
+  const int result = fields.Number(0);
+  [[maybe_unused]] const std::string& props = fields.Text(1);
+  if (result == -1 || !zone.UIEnhanceTA.IsOpen()) return;
+  // The success effect, RefreshEnhanceEquip, ViewEnhanceEquipDetailsView1(props) and
+  // ViewEnhanceEquipDetailsViewDelete wait for the window.
+}
+
+void ReceiveEquipTayAnLoad(PlayZone& zone, const FieldView& fields) {
+  [[maybe_unused]] const std::string& props = fields.Text(0);
+  if (!zone.UIEnhanceTA.IsOpen()) return;
+  // ViewEnhanceEquipDetailsSave(props) waits for the window.
+}
+
+void ReceiveEquipKham(PlayZone& zone, const FieldView& fields) {
+  [[maybe_unused]] const std::string& props = fields.Text(1);
+  if (!zone.UIStoneNang.IsOpen()) return;
+  // HienThiKhamNam(props), CalculateProduct, PlayEquipStoneNangSuccessEffect and
+  // RefreshStoneNangEquip wait for the window.
+}
+
+void ReceiveEquipGoKham(PlayZone& zone, const FieldView& fields) { ReceiveEquipKham(zone, fields); }
+
+void ReceiveEquipDucLo(PlayZone& zone, const FieldView& fields) {
+  [[maybe_unused]] const std::string& props = fields.Text(1);
+  if (!zone.UIStoneNang.IsOpen()) return;
+  // HienThiKhamNam(props), PlayEquipStoneNangSuccessEffect and RefreshStoneNangEquip wait for the
+  // window.
+}
+
+void ReceiveSignetEnhance(PlayZone& zone, const FieldView& fields) {
+  if (fields.Number(0) != 1 || !zone.UISignetEnhance.IsOpen()) return;
+  // Emptying the five-element stone list, the success effect and the signet's refresh wait for
+  // the window.
+}
+
+void ReceiveComposeCrystalStones(PlayZone& zone, const FieldView& fields) {
+  if (fields.Number(0) != 1 || !zone.UICrystalStoneSynthesis.IsOpen()) return;
+  // UICrystalStoneSynthesis.EmptyFrame waits for the window.
+}
+
+void ReceiveSplitCrystalStones(PlayZone& zone, const FieldView& fields) {
+  if (fields.Number(0) != 1) return;
+  if (zone.UISplitEquipCrystalStones.IsOpen()) {
+    // EmptyCrystalStoneGrid and RefreshEquip wait for the window.
+  }
+  if (zone.UISplitCrystalStone.IsOpen()) {
+    // EmptyCrystalStoneGrid and RemoveSourceCrystalStone wait for the window.
+  }
+}
+
+void ReceiveEquipRefine(PlayZone& zone) { zone.CloseUIEquipLevelUp(); }
+
+void ReceiveEquipRefineIntoFS(PlayZone& zone) {
+  if (!zone.UIEquipRefineToFS.IsOpen()) return;
+  // UIEquipRefineToFS.ClearData waits for the window.
+}
+
+void ReceiveEquipRefineStone(PlayZone& zone) {
+  if (!zone.UIEStone.IsOpen()) return;
+  // UIEStone.RefreshStoneNangEquip waits for the window.
+}
+
+}  // namespace
 
 // The cases of the forge.
-void RegisterEnhancementHandlers(CommandRegistry&) {}
+void RegisterEnhancementHandlers(CommandRegistry& registry) {
+  registry.OnFields(CMD_RB_EQUIP_ENHANCE, {}, ReceiveEquipEnhance);
+  registry.OnFields(CMD_RB_EQUIP_TAYAN, {}, ReceiveEquipTayAn);
+  registry.OnFields(CMD_RB_EQUIP_TAYAN1, {}, ReceiveEquipTayAn);
+  registry.OnFields(CMD_RB_EQUIP_TAYANDY, {}, ReceiveEquipTayAnDY);
+  registry.OnFields(CMD_RB_EQUIP_TAYANLOAD, {}, ReceiveEquipTayAnLoad);
+  registry.OnFields(CMD_RB_EQUIP_KHAM, {}, ReceiveEquipKham);
+  registry.OnFields(CMD_RB_EQUIP_GOKHAM, {}, ReceiveEquipGoKham);
+  registry.OnFields(CMD_RB_EQUIP_DUCLO, {}, ReceiveEquipDucLo);
+  registry.OnFields(CMD_RB_SIGNET_ENHANCE, {}, ReceiveSignetEnhance);
+  registry.OnFields(CMD_RB_COMPOSE_CRYSTALSTONES, {}, ReceiveComposeCrystalStones);
+  registry.OnFields(CMD_RB_SPLIT_CRYSTALSTONES, {}, ReceiveSplitCrystalStones);
+  registry.OnNothing(CMD_RB_CLIENT_DO_REFINE, ReceiveEquipRefine);
+  registry.OnNothing(CMD_RB_C2G_SPLIT_EQUIP_INTO_FS, ReceiveEquipRefineIntoFS);
+  registry.OnNothing(CMD_RB_CLIENT_DO_REFINESTONE, ReceiveEquipRefineStone);
+}
 
 }  // namespace game

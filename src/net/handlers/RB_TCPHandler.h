@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -103,6 +104,34 @@ class RB_TCPHandler {
   static void SendSourceThuPhucPet(const MonsterData& monster);
 
   // The forge's requests (EnhancementSenders.cpp).
+  // Items go by their database ids (GoodsData.Id), lists in the window's order. MoneyType and
+  // Type pass as the window gives them. Nothing is sent unless playing.
+  static void SendEquipEnhance(const GoodsData& equip, std::span<const GoodsData> stones, int moneyType);
+  static void SendEquipEnhanceKham(const GoodsData& equip, std::span<const GoodsData> stones, int moneyType);
+  // The seal washing; the KhoaO flags lock the six property lines.
+  static void SendEquipEnhanceTA(const GoodsData& seal, std::span<const GoodsData> stones, int moneyType, int khoaO1,
+                                 int khoaO2, int khoaO3, int khoaO4, int khoaO5, int khoaO6);
+  static void SendEquipEnhanceTA1(const GoodsData& seal, std::span<const GoodsData> stones, int moneyType, int khoaO1,
+                                  int khoaO2, int khoaO3, int khoaO4, int khoaO5, int khoaO6);
+  static void SendEquipEnhanceTADY(const GoodsData& seal, std::span<const GoodsData> stones, int moneyType,
+                                   std::string_view probs);
+  // The sockets: opening one, inlaying a gem item, inlaying by the gem's id.
+  static void SendEquipEnhanOKham(const GoodsData& equip, std::span<const GoodsData> stones, int moneyType,
+                                  std::string_view probs, int oKham);
+  static void SendEquipEnhanOKham1(const GoodsData& equip, std::span<const GoodsData> stones, int moneyType,
+                                   std::string_view probs, int oKham, const GoodsData& gem);
+  static void SendEquipEnhanOKham2(const GoodsData& equip, std::span<const GoodsData> stones, int moneyType,
+                                   std::string_view probs, int oKham, int idVatP);
+  static void SendSignetEnhance(const GoodsData& signet, std::span<const GoodsData> stones, int type);
+  static void SendComposeCrystalStones(std::span<const GoodsData> stones, int moneyType);
+  static void SendSplitCrystalStones(const GoodsData& equip, int moneyType);
+  static void SendEquipRefine(const GoodsData& equip, const GoodsData& recipe, std::span<const GoodsData> stones,
+                              int productGoodsID);
+  // The recipe is taken as the window gives it and not sent.
+  static void SendEquipRefineStone(const GoodsData& equip, const GoodsData& equip1, const GoodsData& equip2,
+                                   const GoodsData& equip3, const GoodsData& recipe,
+                                   std::span<const GoodsData> stones, int productGoodsID);
+  static void SendEquipRefineIntoFS(const GoodsData& equip);
 
   // The role's attributes and appearance (RoleAppearanceSenders.cpp).
   // The leader's derived attributes, with the first skill of the main quick bar; nothing unless playing.
