@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 
 #include "engine/Handle.h"
 #include "ui/hud/HudPart.h"
@@ -21,6 +22,8 @@ class UIRolePart : public HudPart {
   std::int32_t Vitality = 0;
   std::int32_t VitalityMax = 0;
   std::int32_t FactionID = 0;
+  // The leader's name as the panel shows it.
+  std::string RoleName;
   // Set in the template.
   engine::Handle<UIRolePart_BuffList> _UIRolePart_BuffList;
 
