@@ -151,6 +151,10 @@ class RB_TCPHandler {
   static void SendRoleHideTrangSuc1();
 
   // Names, titles and the mount (NameAndTitleSenders.cpp).
+  static void SendChangeToggleHorseState();
+  // The character window's equipment-set buttons; no reply comes.
+  static void SendChangeSubEquip();
+  static void SendChangeMyselfRoleTitle(int titleID);
 
   // Kinds of world object as the batches' removal lists name them; players, companions and
   // monsters share the roles' id space and leave alike.
