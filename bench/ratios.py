@@ -49,6 +49,7 @@ KINDS = {
     "BM_ShortWalkOnLargeMap": LIKE,
     "BM_SkillResultBurst": FLOOR,
     "BM_SpriteFrame": FLOOR,
+    "BM_StandingUpdates": LIKE,
     "BM_TaskPost": LIKE,
     "BM_UnZipFile": LIKE,
     "BM_Unscramble": FLOOR,
