@@ -10,6 +10,7 @@
 #include "data/ItemData.h"
 #include "data/Loader.h"
 #include "net/handlers/RB_TCPHandler.h"
+#include "net/handlers/ReplayTestSupport.h"
 #include "shell/RBGlobal.h"
 #include "world/SceneTestSupport.h"
 #include "world/combat/Bullet.h"
@@ -18,6 +19,7 @@
 namespace game {
 namespace {
 
+using testing::kPetBase;
 using testing::SceneWorld;
 
 MonsterData* AddMonster(AddNewObjects& b, int id, std::int64_t hp = 100) {
