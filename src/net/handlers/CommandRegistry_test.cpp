@@ -95,7 +95,10 @@ TEST(CommandRegistryTest, TheGamesCasesSitOnRouterRowsOfTheirKind) {
   }
   // Every routed row of the areas built so far has its case; the others wait for their area and
   // are ignored meanwhile as ids without a case.
-  const std::set<CommandArea> built = {CommandArea::Inline, CommandArea::ObjectStreams};
+  const std::set<CommandArea> built = {
+      CommandArea::Inline, CommandArea::ObjectStreams, CommandArea::TradeAndStall, CommandArea::Team,
+      CommandArea::Guild, CommandArea::Family, CommandArea::Companions, CommandArea::Enhancement,
+      CommandArea::RoleAppearance, CommandArea::NameAndTitles};
   int routed = 0;
   std::map<std::string, int> waiting;
   for (const auto& info : CommandTable()) {

@@ -224,13 +224,5 @@ TEST(CompanionHandlersTest, TheRequestsTexts) {
   EXPECT_EQ(w.sent.size(), 1u) << "nothing without a session";
 }
 
-TEST(CompanionHandlersTest, EveryRoutedCompanionCommandHasItsCase) {
-  for (const CommandInfo& info : CommandTable()) {
-    if (info.area == CommandArea::Companions && RoutedByGameScreen(info.handledBy)) {
-      EXPECT_NE(CommandRegistry::Game().Find(info.id), nullptr) << info.name;
-    }
-  }
-}
-
 }  // namespace
 }  // namespace game

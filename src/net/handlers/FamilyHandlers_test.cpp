@@ -145,15 +145,5 @@ TEST(FamilyHandlersTest, TheTextRepliesAreReadWholeOrDropped) {
   }
 }
 
-TEST(FamilyHandlersTest, EveryRoutedFamilyCommandHasItsCase) {
-  int routed = 0;
-  for (const CommandInfo& info : CommandTable()) {
-    if (info.area != CommandArea::Family || !RoutedByGameScreen(info.handledBy)) continue;
-    ++routed;
-    EXPECT_NE(CommandRegistry::Game().Find(info.id), nullptr) << info.id << " " << info.name;
-  }
-  EXPECT_EQ(routed, 8);
-}
-
 }  // namespace
 }  // namespace game

@@ -296,15 +296,5 @@ TEST(GuildHandlersTest, TheRequestsCarryTheLeadersIdsWhetherPlayingOrNot) {
   EXPECT_NE(r.w.log.Text().find("TCPGame: command 50100 not sent: a value holds ':'"), std::string::npos);
 }
 
-TEST(GuildHandlersTest, EveryRoutedGuildCommandHasItsCase) {
-  int routed = 0;
-  for (const CommandInfo& info : CommandTable()) {
-    if (info.area != CommandArea::Guild || !RoutedByGameScreen(info.handledBy)) continue;
-    ++routed;
-    EXPECT_NE(CommandRegistry::Game().Find(info.id), nullptr) << info.id << " " << info.name;
-  }
-  EXPECT_EQ(routed, 19);
-}
-
 }  // namespace
 }  // namespace game

@@ -261,13 +261,5 @@ TEST(RoleAppearanceHandlersTest, AWornItemChangeHasTheHidingStateSentAgain) {
   EXPECT_EQ(sent, (std::vector<std::string>{"0", "0", "0"}));
 }
 
-TEST(RoleAppearanceHandlersTest, EveryRoutedAppearanceCommandHasItsCase) {
-  for (const CommandInfo& info : CommandTable()) {
-    if (info.area == CommandArea::RoleAppearance && RoutedByGameScreen(info.handledBy)) {
-      EXPECT_NE(CommandRegistry::Game().Find(info.id), nullptr) << info.name;
-    }
-  }
-}
-
 }  // namespace
 }  // namespace game

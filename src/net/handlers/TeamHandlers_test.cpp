@@ -321,13 +321,5 @@ TEST(TeamHandlersTest, TheRequestsTexts) {
   EXPECT_EQ(w.sent.size(), sent.size()) << "nothing without a session";
 }
 
-TEST(TeamHandlersTest, EveryRoutedTeamCommandHasItsCase) {
-  for (const CommandInfo& info : CommandTable()) {
-    if (info.area == CommandArea::Team && RoutedByGameScreen(info.handledBy)) {
-      EXPECT_NE(CommandRegistry::Game().Find(info.id), nullptr) << info.name;
-    }
-  }
-}
-
 }  // namespace
 }  // namespace game

@@ -272,13 +272,5 @@ TEST(TradeHandlersTest, ContentsAndStallsAreKeptForTheirWindowsAndAStallNameReac
   EXPECT_NE(r.w.log.Text("Error").find("Command 177"), std::string::npos);
 }
 
-TEST(TradeHandlersTest, EveryRoutedTradeAndStallCommandHasItsCase) {
-  for (const CommandInfo& info : CommandTable()) {
-    if (info.area == CommandArea::TradeAndStall && RoutedByGameScreen(info.handledBy)) {
-      EXPECT_NE(CommandRegistry::Game().Find(info.id), nullptr) << info.name;
-    }
-  }
-}
-
 }  // namespace
 }  // namespace game
