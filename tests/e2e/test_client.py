@@ -59,15 +59,18 @@ class StandIns:
         self.processes = []
 
     def start_both(self, folder, game_script=None):
-        """With a game script, also the game server, and the web service answering with its records."""
+        """With a game script (or several, each adding to the one before), also the game server, and the web
+        service answering with its records."""
         devserver = place("CLIENT_DEVSERVER")
         web_args = []
         if game_script:
             proto = str(place("CLIENT_PROTO_PY"))
             self.game_log = folder / "game.log"
             self.web_log = folder / "web.log"
+            scripts = [game_script] if isinstance(game_script, str) else list(game_script)
             game = self.start("the game server", folder / "game.port",
-                              [str(devserver / "gameserver.py"), "--script", str(devserver / "scripts" / game_script),
+                              [str(devserver / "gameserver.py"),
+                               *[arg for name in scripts for arg in ("--script", str(devserver / "scripts" / name))],
                                "--proto-py", proto, "--log", str(self.game_log)])
             web_args = ["--proto-py", proto, "--game-port", str(game), "--log", str(self.web_log),
                         "--settings", str(Path(devserver).parents[1] / "data" / "settings.json")]
@@ -341,6 +344,10 @@ class PlayWalk(ClientTest):
             items.append(line)
         return windows, items
 
+    def game_log(self):
+        """What the game stand-in has logged so far, one entry a line."""
+        return [json.loads(line) for line in self.standins.game_log.read_text(encoding="utf-8").splitlines()]
+
     def draw_list(self, client):
         """Asks for a draw list in the game screen: its lines, one per item."""
         client.send("draw\n")
@@ -525,9 +532,6 @@ class DisconnectWalkTest(PlayWalk):
         path.write_text(json.dumps(script, ensure_ascii=False), encoding="utf-8")
         cls.GAME_SCRIPT = str(path)
 
-    def game_log(self):
-        return [json.loads(line) for line in self.standins.game_log.read_text(encoding="utf-8").splitlines()]
-
     def wait_in_game_log(self, found, waiting_for, client):
         """Polls the stand-in's log until `found` gives something; returns it."""
         deadline = time.monotonic() + STEP
@@ -631,6 +635,35 @@ class LeaderWalkTest(PlayWalk):
 
         missing = [line for line in client.output[entered:] if "Load archive" in line and "failed" in line]
         self.assertEqual(missing, [], "a sheet the walk asked for is missing")
+        client.stop(self)
+
+
+class TeamWalkTest(PlayWalk):
+    """Into the game as in the login walk, where the stand-in invites the leader into its team: the game's box,
+    its OK, the acceptance the stand-in gets, then the team it answers with and the leadership handed over."""
+
+    GAME_SCRIPT = ("with_roles.json", "team.json")
+    PLAY = "login.play"
+    BOX = "MainGame/UIMessageBox"
+
+    def test_the_invitation_box_s_ok_joins_the_team_the_server_answers_with(self):
+        client, _, _ = self.walk_to_the_map()
+        while (event := client.next_event("the team invitation")) != ("window", self.BOX, "on-top"):
+            pass
+        texts = "\n".join(self.draw_list(client))
+        for shown in ("Mời vào đội", "[Vân Phi]", "mời bạn vào nhóm, đồng ý không?", "Đồng ý", "Hủy"):
+            self.assertIn(shown, texts, client.transcript())
+        client.send(f"click {self.BOX}/ButtonOK\n")
+        deadline = time.monotonic() + STEP
+        while not (sent := [e["text"] for e in self.game_log() if e.get("cmd") == 50018 - 65536]):
+            self.assertLess(time.monotonic(), deadline, f"no acceptance sent\n{client.transcript()}")
+            time.sleep(0.05)
+        self.assertEqual(sent, ["-1|7"], "the acceptance (50018, 16-bit signed) names no role and the inviting team")
+        time.sleep(0.5)  # the team and the new leader arrive
+        texts = "\n".join(self.draw_list(client))
+        for told in ("Bạn đã gia nhập nhóm thành công.", "Bạn được bổ nhiệm làm đội trưởng."):
+            self.assertIn(told, texts, client.transcript())
+        self.assertNotIn("mời bạn vào nhóm", texts, "the box is gone")
         client.stop(self)
 
 
