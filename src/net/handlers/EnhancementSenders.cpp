@@ -1,12 +1,9 @@
 #include <string>
 
-#include "net/GameInstance.h"
-#include "net/TCPGame.h"
 #include "net/TCPGameServerCmds.h"
 #include "net/handlers/RB_TCPHandler.h"
 #include "net/proto/EnhanceRecords.pb.h"
 #include "net/proto/RoleRecords.pb.h"
-#include "shell/GData.h"
 
 namespace game {
 namespace {
@@ -45,56 +42,50 @@ EquipEnhance Seal(const GoodsData& seal, std::span<const GoodsData> stones, int 
   return r;
 }
 
-// None unless playing, which also means none without a session.
-TCPGame* PlayingSession() { return GData::PlayGame() ? GameInstance::Game.get() : nullptr; }
-
 }  // namespace
 
 void RB_TCPHandler::SendEquipEnhance(const GoodsData& equip, std::span<const GoodsData> stones, int moneyType) {
-  if (TCPGame* game = PlayingSession()) game->SendRecord(CMD_RB_EQUIP_ENHANCE, Enhance(equip, stones, moneyType));
+  SendPlaying(CMD_RB_EQUIP_ENHANCE, Enhance(equip, stones, moneyType));
 }
 
 void RB_TCPHandler::SendEquipEnhanceKham(const GoodsData& equip, std::span<const GoodsData> stones, int moneyType) {
-  if (TCPGame* game = PlayingSession()) game->SendRecord(CMD_RB_EQUIP_KHAM, Enhance(equip, stones, moneyType));
+  SendPlaying(CMD_RB_EQUIP_KHAM, Enhance(equip, stones, moneyType));
 }
 
 void RB_TCPHandler::SendEquipEnhanceTA(const GoodsData& seal, std::span<const GoodsData> stones, int moneyType,
                                        int khoaO1, int khoaO2, int khoaO3, int khoaO4, int khoaO5, int khoaO6) {
-  const EquipEnhance r = Seal(seal, stones, moneyType, {khoaO1, khoaO2, khoaO3, khoaO4, khoaO5, khoaO6});
-  if (TCPGame* game = PlayingSession()) game->SendRecord(CMD_RB_EQUIP_TAYAN, r);
+  SendPlaying(CMD_RB_EQUIP_TAYAN, Seal(seal, stones, moneyType, {khoaO1, khoaO2, khoaO3, khoaO4, khoaO5, khoaO6}));
 }
 
 void RB_TCPHandler::SendEquipEnhanceTA1(const GoodsData& seal, std::span<const GoodsData> stones, int moneyType,
                                         int khoaO1, int khoaO2, int khoaO3, int khoaO4, int khoaO5, int khoaO6) {
-  const EquipEnhance r = Seal(seal, stones, moneyType, {khoaO1, khoaO2, khoaO3, khoaO4, khoaO5, khoaO6});
-  if (TCPGame* game = PlayingSession()) game->SendRecord(CMD_RB_EQUIP_TAYAN1, r);
+  SendPlaying(CMD_RB_EQUIP_TAYAN1, Seal(seal, stones, moneyType, {khoaO1, khoaO2, khoaO3, khoaO4, khoaO5, khoaO6}));
 }
 
 void RB_TCPHandler::SendEquipEnhanceTADY(const GoodsData& seal, std::span<const GoodsData> stones, int moneyType,
                                          std::string_view probs) {
   EquipEnhance r = Enhance(seal, stones, moneyType);
   r.set_probs(std::string(probs));
-  if (TCPGame* game = PlayingSession()) game->SendRecord(CMD_RB_EQUIP_TAYANDY, r);
+  SendPlaying(CMD_RB_EQUIP_TAYANDY, r);
 }
 
 void RB_TCPHandler::SendEquipEnhanOKham(const GoodsData& equip, std::span<const GoodsData> stones, int moneyType,
                                         std::string_view probs, int oKham) {
-  const EquipEnhance r = Socket(equip, stones, moneyType, probs, oKham);
-  if (TCPGame* game = PlayingSession()) game->SendRecord(CMD_RB_EQUIP_DUCLO, r);
+  SendPlaying(CMD_RB_EQUIP_DUCLO, Socket(equip, stones, moneyType, probs, oKham));
 }
 
 void RB_TCPHandler::SendEquipEnhanOKham1(const GoodsData& equip, std::span<const GoodsData> stones, int moneyType,
                                          std::string_view probs, int oKham, const GoodsData& gem) {
   EquipEnhance r = Socket(equip, stones, moneyType, probs, oKham);
   r.set_idvatp(gem.id());
-  if (TCPGame* game = PlayingSession()) game->SendRecord(CMD_RB_EQUIP_KHAM, r);
+  SendPlaying(CMD_RB_EQUIP_KHAM, r);
 }
 
 void RB_TCPHandler::SendEquipEnhanOKham2(const GoodsData& equip, std::span<const GoodsData> stones, int moneyType,
                                          std::string_view probs, int oKham, int idVatP) {
   EquipEnhance r = Socket(equip, stones, moneyType, probs, oKham);
   r.set_idvatp(idVatP);
-  if (TCPGame* game = PlayingSession()) game->SendRecord(CMD_RB_EQUIP_GOKHAM, r);
+  SendPlaying(CMD_RB_EQUIP_GOKHAM, r);
 }
 
 void RB_TCPHandler::SendSignetEnhance(const GoodsData& signet, std::span<const GoodsData> stones, int type) {
@@ -102,21 +93,21 @@ void RB_TCPHandler::SendSignetEnhance(const GoodsData& signet, std::span<const G
   r.set_signetdbid(signet.id());
   AddIds(r.mutable_fsdbid(), stones);
   r.set_type(type);
-  if (TCPGame* game = PlayingSession()) game->SendRecord(CMD_RB_SIGNET_ENHANCE, r);
+  SendPlaying(CMD_RB_SIGNET_ENHANCE, r);
 }
 
 void RB_TCPHandler::SendComposeCrystalStones(std::span<const GoodsData> stones, int moneyType) {
   CrystalStoneCompose r;
   AddIds(r.mutable_crystalstonesdbid(), stones);
   r.set_moneytype(moneyType);
-  if (TCPGame* game = PlayingSession()) game->SendRecord(CMD_RB_COMPOSE_CRYSTALSTONES, r);
+  SendPlaying(CMD_RB_COMPOSE_CRYSTALSTONES, r);
 }
 
 void RB_TCPHandler::SendSplitCrystalStones(const GoodsData& equip, int moneyType) {
   CrystalStoneSplit r;
   r.set_equipdbid(equip.id());
   r.set_moneytype(moneyType);
-  if (TCPGame* game = PlayingSession()) game->SendRecord(CMD_RB_SPLIT_CRYSTALSTONES, r);
+  SendPlaying(CMD_RB_SPLIT_CRYSTALSTONES, r);
 }
 
 void RB_TCPHandler::SendEquipRefine(const GoodsData& equip, const GoodsData& recipe, std::span<const GoodsData> stones,
@@ -126,7 +117,7 @@ void RB_TCPHandler::SendEquipRefine(const GoodsData& equip, const GoodsData& rec
   r.set_recipedbid(recipe.id());
   AddIds(r.mutable_crystalstonedbids(), stones);
   r.set_productgoodsid(productGoodsID);
-  if (TCPGame* game = PlayingSession()) game->SendRecord(CMD_RB_CLIENT_DO_REFINE, r);
+  SendPlaying(CMD_RB_CLIENT_DO_REFINE, r);
 }
 
 void RB_TCPHandler::SendEquipRefineStone(const GoodsData& equip, const GoodsData& equip1, const GoodsData& equip2,
@@ -139,11 +130,11 @@ void RB_TCPHandler::SendEquipRefineStone(const GoodsData& equip, const GoodsData
   r.set_equipdbid3(equip3.id());
   AddIds(r.mutable_crystalstonedbids(), stones);
   r.set_productgoodsid(productGoodsID);
-  if (TCPGame* game = PlayingSession()) game->SendRecord(CMD_RB_CLIENT_DO_REFINESTONE, r);
+  SendPlaying(CMD_RB_CLIENT_DO_REFINESTONE, r);
 }
 
 void RB_TCPHandler::SendEquipRefineIntoFS(const GoodsData& equip) {
-  if (TCPGame* game = PlayingSession()) game->SendFields(CMD_RB_C2G_SPLIT_EQUIP_INTO_FS, {std::to_string(equip.id())});
+  SendPlaying(CMD_RB_C2G_SPLIT_EQUIP_INTO_FS, {std::to_string(equip.id())});
 }
 
 }  // namespace game

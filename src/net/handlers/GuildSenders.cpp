@@ -1,9 +1,6 @@
 #include <memory>
 #include <string>
-#include <vector>
 
-#include "net/GameInstance.h"
-#include "net/TCPGame.h"
 #include "net/TCPGameServerCmds.h"
 #include "net/handlers/RB_TCPHandler.h"
 #include "net/proto/RoleRecords.pb.h"
@@ -14,138 +11,126 @@ namespace game {
 
 using enum TCPGameServerCmds;
 
-namespace {
-
-std::string Str(int v) { return std::to_string(v); }
-
-}  // namespace
-
 // The guild's requests go out whether or not the session is playing; the server judges them.
-void RB_TCPHandler::SendCreateGuild(const std::string& name) {
-  if (GameInstance::Game) GameInstance::Game->SendFields(CMD_RB_GUILD_CREATE, {name});
-}
+void RB_TCPHandler::SendCreateGuild(const std::string& name) { Send(CMD_RB_GUILD_CREATE, {name}); }
 
 void RB_TCPHandler::SendGetGuildInfo() {
-  std::shared_ptr<RoleData> leader = GData::RoleData();
-  if (!GameInstance::Game || !leader) return;
-  GameInstance::Game->SendFields(CMD_RB_GUILD_GETINFO, {Str(leader->roleid()), Str(leader->guildid())});
+  if (std::shared_ptr<RoleData> leader = GData::RoleData()) {
+    Send(CMD_RB_GUILD_GETINFO, {std::to_string(leader->roleid()), std::to_string(leader->guildid())});
+  }
 }
 
 void RB_TCPHandler::SendGetGuildMembers(int page) {
-  std::shared_ptr<RoleData> leader = GData::RoleData();
-  if (!GameInstance::Game || !leader) return;
-  GameInstance::Game->SendFields(CMD_RB_GUILD_GETMEMBERLIST,
-                                 {Str(leader->roleid()), Str(leader->guildid()), Str(page)});
+  if (std::shared_ptr<RoleData> leader = GData::RoleData()) {
+    Send(CMD_RB_GUILD_GETMEMBERLIST,
+         {std::to_string(leader->roleid()), std::to_string(leader->guildid()), std::to_string(page)});
+  }
 }
 
 void RB_TCPHandler::SendChangeGuildMemberRank(int roleID, int rank) {
-  if (GameInstance::Game) GameInstance::Game->SendFields(CMD_RB_GUILD_CHANGERANK, {Str(roleID), Str(rank)});
+  Send(CMD_RB_GUILD_CHANGERANK, {std::to_string(roleID), std::to_string(rank)});
 }
 
 void RB_TCPHandler::SendGuildKickoutFamily(int familyID) {
-  std::shared_ptr<RoleData> leader = GData::RoleData();
-  if (!GameInstance::Game || !leader) return;
-  GameInstance::Game->SendFields(CMD_RB_GUILD_KICKFAMILY, {Str(leader->guildid()), Str(familyID)});
+  if (std::shared_ptr<RoleData> leader = GData::RoleData()) {
+    Send(CMD_RB_GUILD_KICKFAMILY, {std::to_string(leader->guildid()), std::to_string(familyID)});
+  }
 }
 
 void RB_TCPHandler::SendGetGuildExcellenceMembers(int page) {
-  std::shared_ptr<RoleData> leader = GData::RoleData();
-  if (!GameInstance::Game || !leader) return;
-  GameInstance::Game->SendFields(CMD_RB_GUILD_GETGIFTED, {Str(leader->roleid()), Str(leader->guildid()), Str(page)});
+  if (std::shared_ptr<RoleData> leader = GData::RoleData()) {
+    Send(CMD_RB_GUILD_GETGIFTED,
+         {std::to_string(leader->roleid()), std::to_string(leader->guildid()), std::to_string(page)});
+  }
 }
 
 void RB_TCPHandler::SendGetGuildOfficialRankInfo() {
-  std::shared_ptr<RoleData> leader = GData::RoleData();
-  if (!GameInstance::Game || !leader) return;
-  GameInstance::Game->SendFields(CMD_RB_GUILD_OFFICE_RANK, {Str(leader->roleid()), Str(leader->guildid())});
+  if (std::shared_ptr<RoleData> leader = GData::RoleData()) {
+    Send(CMD_RB_GUILD_OFFICE_RANK, {std::to_string(leader->roleid()), std::to_string(leader->guildid())});
+  }
 }
 
 void RB_TCPHandler::SendVoteExcellenceMember(int memberRoleID) {
-  std::shared_ptr<RoleData> leader = GData::RoleData();
-  if (!GameInstance::Game || !leader) return;
-  GameInstance::Game->SendFields(CMD_RB_GUILD_VOTEGIFTED,
-                                 {Str(leader->roleid()), Str(leader->guildid()), Str(memberRoleID)});
+  if (std::shared_ptr<RoleData> leader = GData::RoleData()) {
+    Send(CMD_RB_GUILD_VOTEGIFTED,
+         {std::to_string(leader->roleid()), std::to_string(leader->guildid()), std::to_string(memberRoleID)});
+  }
 }
 
 void RB_TCPHandler::SendDedicateMoneyToGuild(int amount) {
-  std::shared_ptr<RoleData> leader = GData::RoleData();
-  if (!GameInstance::Game || !leader) return;
-  GameInstance::Game->SendFields(CMD_RB_GUILD_DONATE, {Str(leader->roleid()), Str(leader->guildid()), Str(amount)});
+  if (std::shared_ptr<RoleData> leader = GData::RoleData()) {
+    Send(CMD_RB_GUILD_DONATE,
+         {std::to_string(leader->roleid()), std::to_string(leader->guildid()), std::to_string(amount)});
+  }
 }
 
 void RB_TCPHandler::SendGetGuildColonyDisputeInfo() {
-  std::shared_ptr<RoleData> leader = GData::RoleData();
-  if (!GameInstance::Game || !leader) return;
-  GameInstance::Game->SendFields(CMD_RB_GUILD_TERRITORY, {Str(leader->guildid())});
+  if (std::shared_ptr<RoleData> leader = GData::RoleData())
+    Send(CMD_RB_GUILD_TERRITORY, {std::to_string(leader->guildid())});
 }
 
 void RB_TCPHandler::SendSetGuildColonyAsMainCastle(int colonyMapID) {
-  std::shared_ptr<RoleData> leader = GData::RoleData();
-  if (!GameInstance::Game || !leader) return;
-  GameInstance::Game->SendFields(CMD_RB_GUILD_SETCITY, {Str(leader->guildid()), Str(colonyMapID)});
+  if (std::shared_ptr<RoleData> leader = GData::RoleData()) {
+    Send(CMD_RB_GUILD_SETCITY, {std::to_string(leader->guildid()), std::to_string(colonyMapID)});
+  }
 }
 
 void RB_TCPHandler::SendSetGuildColonyTax(int colonyMapID, int taxRate) {
-  std::shared_ptr<RoleData> leader = GData::RoleData();
-  if (!GameInstance::Game || !leader) return;
-  GameInstance::Game->SendFields(CMD_RB_GUILD_SETTAX, {Str(leader->guildid()), Str(colonyMapID), Str(taxRate)});
+  if (std::shared_ptr<RoleData> leader = GData::RoleData()) {
+    Send(CMD_RB_GUILD_SETTAX,
+         {std::to_string(leader->guildid()), std::to_string(colonyMapID), std::to_string(taxRate)});
+  }
 }
 
 void RB_TCPHandler::SendChangeGuildProfit(int rate) {
-  std::shared_ptr<RoleData> leader = GData::RoleData();
-  if (!GameInstance::Game || !leader) return;
-  GameInstance::Game->SendFields(CMD_RB_GUILD_CHANGE_MAXWITHDRAW, {Str(leader->guildid()), Str(rate)});
+  if (std::shared_ptr<RoleData> leader = GData::RoleData()) {
+    Send(CMD_RB_GUILD_CHANGE_MAXWITHDRAW, {std::to_string(leader->guildid()), std::to_string(rate)});
+  }
 }
 
 void RB_TCPHandler::SendChangeGuildSlogan(const std::string& slogan) {
   std::shared_ptr<RoleData> leader = GData::RoleData();
-  if (!GameInstance::Game || !leader) return;
+  if (!leader) return;
   GuildChangeSlogan record;
   record.set_slogan(slogan);
   record.set_guildid(leader->guildid());
-  GameInstance::Game->SendRecord(CMD_RB_GUILD_CHANGE_NOTIFY, record);
+  Send(CMD_RB_GUILD_CHANGE_NOTIFY, record);
 }
 
 void RB_TCPHandler::SendGetGuildShareList(int page) {
-  std::shared_ptr<RoleData> leader = GData::RoleData();
-  if (!GameInstance::Game || !leader) return;
-  GameInstance::Game->SendFields(CMD_RB_GUILD_GETSHARE, {Str(leader->guildid()), Str(page)});
+  if (std::shared_ptr<RoleData> leader = GData::RoleData()) {
+    Send(CMD_RB_GUILD_GETSHARE, {std::to_string(leader->guildid()), std::to_string(page)});
+  }
 }
 
 void RB_TCPHandler::SendAskToJoinGuild(int guildID, int roleID) {
-  if (GameInstance::Game) GameInstance::Game->SendFields(CMD_RB_GUILD_ASKJOIN, {Str(guildID), Str(roleID)});
+  Send(CMD_RB_GUILD_ASKJOIN, {std::to_string(guildID), std::to_string(roleID)});
 }
 
 void RB_TCPHandler::SendResponseAskToJoinGuildRequest(int response, int partnerRoleID, int partnerFamilyID) {
-  std::shared_ptr<RoleData> leader = GData::RoleData();
-  if (!GameInstance::Game || !leader) return;
-  GameInstance::Game->SendFields(CMD_RB_GUILD_RESPONSEASK,
-                                 {Str(response), Str(partnerRoleID), Str(partnerFamilyID), Str(leader->guildid())});
+  if (std::shared_ptr<RoleData> leader = GData::RoleData()) {
+    Send(CMD_RB_GUILD_RESPONSEASK, {std::to_string(response), std::to_string(partnerRoleID),
+                                    std::to_string(partnerFamilyID), std::to_string(leader->guildid())});
+  }
 }
 
-void RB_TCPHandler::SendInviteToGuild(int partnerRoleID) {
-  if (GameInstance::Game) GameInstance::Game->SendFields(CMD_RB_GUILD_INVITE, {Str(partnerRoleID)});
-}
+void RB_TCPHandler::SendInviteToGuild(int partnerRoleID) { Send(CMD_RB_GUILD_INVITE, {std::to_string(partnerRoleID)}); }
 
 void RB_TCPHandler::SendResponseInviteToGuild(int inviterRoleID, int inviterGuildID, int response) {
-  std::shared_ptr<RoleData> leader = GData::RoleData();
-  if (!GameInstance::Game || !leader) return;
-  GameInstance::Game->SendFields(CMD_RB_GUILD_RESPONSEINVITE, {Str(response), Str(inviterRoleID), Str(inviterGuildID),
-                                                               Str(leader->familyid()), Str(leader->roleid())});
+  if (std::shared_ptr<RoleData> leader = GData::RoleData()) {
+    Send(CMD_RB_GUILD_RESPONSEINVITE,
+         {std::to_string(response), std::to_string(inviterRoleID), std::to_string(inviterGuildID),
+          std::to_string(leader->familyid()), std::to_string(leader->roleid())});
+  }
 }
 
-void RB_TCPHandler::SendWithdrawSelfGuildMoney(int amount) {
-  if (GameInstance::Game) GameInstance::Game->SendFields(CMD_RB_GUILD_DOWTIHDRAW, {Str(amount)});
-}
+void RB_TCPHandler::SendWithdrawSelfGuildMoney(int amount) { Send(CMD_RB_GUILD_DOWTIHDRAW, {std::to_string(amount)}); }
 
 void RB_TCPHandler::SendFamilyQuitGuild() {
-  std::shared_ptr<RoleData> leader = GData::RoleData();
-  if (!GameInstance::Game || !leader) return;
-  GameInstance::Game->SendFields(CMD_RB_GUILD_FAMILYQUIT, {Str(leader->guildid())});
+  if (std::shared_ptr<RoleData> leader = GData::RoleData())
+    Send(CMD_RB_GUILD_FAMILYQUIT, {std::to_string(leader->guildid())});
 }
 
-void RB_TCPHandler::SendGetGuildsColonyMaps() {
-  if (GameInstance::Game) GameInstance::Game->SendFields(CMD_RB_GETTERRORY_DATA, {});
-}
+void RB_TCPHandler::SendGetGuildsColonyMaps() { Send(CMD_RB_GETTERRORY_DATA, {}); }
 
 }  // namespace game

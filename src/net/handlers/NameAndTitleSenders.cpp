@@ -1,7 +1,5 @@
 #include <string>
 
-#include "net/GameInstance.h"
-#include "net/TCPGame.h"
 #include "net/TCPGameServerCmds.h"
 #include "net/handlers/RB_TCPHandler.h"
 
@@ -10,18 +8,12 @@ namespace {
 using enum TCPGameServerCmds;
 }  // namespace
 
-void RB_TCPHandler::SendChangeToggleHorseState() {
-  if (GameInstance::Game) GameInstance::Game->SendFields(CMD_RB_TOGGLE_HORSE_STATE, {});
-}
+void RB_TCPHandler::SendChangeToggleHorseState() { Send(CMD_RB_TOGGLE_HORSE_STATE, {}); }
 
-void RB_TCPHandler::SendChangeSubEquip() {
-  if (GameInstance::Game) GameInstance::Game->SendFields(CMD_RB_C2G_CHANGE_SUBSET, {});
-}
+void RB_TCPHandler::SendChangeSubEquip() { Send(CMD_RB_C2G_CHANGE_SUBSET, {}); }
 
 void RB_TCPHandler::SendChangeMyselfRoleTitle(int titleID) {
-  if (GameInstance::Game) {
-    GameInstance::Game->SendFields(CMD_RB_UPDATE_CURRENT_ROLETITLE, {std::to_string(titleID)});
-  }
+  Send(CMD_RB_UPDATE_CURRENT_ROLETITLE, {std::to_string(titleID)});
 }
 
 }  // namespace game

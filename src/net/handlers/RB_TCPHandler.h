@@ -10,9 +10,14 @@
 #include "engine/Sequence.h"
 #include "net/proto/WorldRecords.pb.h"
 
+namespace google::protobuf {
+class Message;
+}
+
 namespace game {
 
 class GoodsData;
+enum class TCPGameServerCmds : int;
 
 // The game's own requests of the world scene, sent on the current game session; nothing without
 // one. And the streams that hand the server's object batches to the scene.
@@ -188,6 +193,14 @@ class RB_TCPHandler {
   static std::size_t RunningStreams();
   // Forgets the running streams' bookkeeping (game state reset).
   static void ResetStreams();
+
+ private:
+  // The requests above go out through these on the current session; nothing without one.
+  static void Send(TCPGameServerCmds cmd, const std::vector<std::string>& fields);
+  static void Send(TCPGameServerCmds cmd, const google::protobuf::Message& record);
+  // The same for the requests that wait for the game: nothing unless the session is playing.
+  static void SendPlaying(TCPGameServerCmds cmd, const std::vector<std::string>& fields);
+  static void SendPlaying(TCPGameServerCmds cmd, const google::protobuf::Message& record);
 };
 
 }  // namespace game

@@ -31,43 +31,24 @@ int FirstMainQuickBarKey() {
 
 }  // namespace
 
+// The role id is the session's own, so the playing test (which means a session) comes first.
 void RB_TCPHandler::SendGetRoleAttributes() {
-  if (!GameInstance::Game || !GData::PlayGame()) return;
-  GameInstance::Game->SendFields(CMD_RB_ROLE_ATRIBUTES, {std::to_string(GameInstance::Game->CurrentSession.RoleID),
-                                                         std::to_string(FirstMainQuickBarKey())});
+  if (!GData::PlayGame()) return;
+  Send(CMD_RB_ROLE_ATRIBUTES,
+       {std::to_string(GameInstance::Game->CurrentSession.RoleID), std::to_string(FirstMainQuickBarKey())});
 }
 
-void RB_TCPHandler::SendRoleAvartaChanged(int avartaID) {
-  if (GameInstance::Game) GameInstance::Game->SendFields(CMD_RB_CHANGE_AVARTA, {std::to_string(avartaID)});
-}
+void RB_TCPHandler::SendRoleAvartaChanged(int avartaID) { Send(CMD_RB_CHANGE_AVARTA, {std::to_string(avartaID)}); }
 
 // The command alone names the piece; the text is always "0".
-void RB_TCPHandler::SendRoleHideGarment() {
-  if (GameInstance::Game) GameInstance::Game->SendFields(CMD_RB_HIE_GARMENT, {"0"});
-}
-void RB_TCPHandler::SendRoleHideOuthat() {
-  if (GameInstance::Game) GameInstance::Game->SendFields(CMD_RB_HIE_OUTHAT, {"0"});
-}
-void RB_TCPHandler::SendRoleHideWind() {
-  if (GameInstance::Game) GameInstance::Game->SendFields(CMD_RB_HIE_WIND, {"0"});
-}
-void RB_TCPHandler::SendRoleHide() {
-  if (GameInstance::Game) GameInstance::Game->SendFields(CMD_RB_HIE, {"0"});
-}
-void RB_TCPHandler::SendRoleHideGarment1() {
-  if (GameInstance::Game) GameInstance::Game->SendFields(CMD_RB_HIE_GARMENT1, {"0"});
-}
-void RB_TCPHandler::SendRoleHideOuthat1() {
-  if (GameInstance::Game) GameInstance::Game->SendFields(CMD_RB_HIE_OUTHAT1, {"0"});
-}
-void RB_TCPHandler::SendRoleHideWind1() {
-  if (GameInstance::Game) GameInstance::Game->SendFields(CMD_RB_HIE_WIND1, {"0"});
-}
-void RB_TCPHandler::SendRoleHideTrangSuc() {
-  if (GameInstance::Game) GameInstance::Game->SendFields(CMD_RB_HIE_TRANGSUC, {"0"});
-}
-void RB_TCPHandler::SendRoleHideTrangSuc1() {
-  if (GameInstance::Game) GameInstance::Game->SendFields(CMD_RB_HIE_TRANGSUC1, {"0"});
-}
+void RB_TCPHandler::SendRoleHideGarment() { Send(CMD_RB_HIE_GARMENT, {"0"}); }
+void RB_TCPHandler::SendRoleHideOuthat() { Send(CMD_RB_HIE_OUTHAT, {"0"}); }
+void RB_TCPHandler::SendRoleHideWind() { Send(CMD_RB_HIE_WIND, {"0"}); }
+void RB_TCPHandler::SendRoleHide() { Send(CMD_RB_HIE, {"0"}); }
+void RB_TCPHandler::SendRoleHideGarment1() { Send(CMD_RB_HIE_GARMENT1, {"0"}); }
+void RB_TCPHandler::SendRoleHideOuthat1() { Send(CMD_RB_HIE_OUTHAT1, {"0"}); }
+void RB_TCPHandler::SendRoleHideWind1() { Send(CMD_RB_HIE_WIND1, {"0"}); }
+void RB_TCPHandler::SendRoleHideTrangSuc() { Send(CMD_RB_HIE_TRANGSUC, {"0"}); }
+void RB_TCPHandler::SendRoleHideTrangSuc1() { Send(CMD_RB_HIE_TRANGSUC1, {"0"}); }
 
 }  // namespace game
