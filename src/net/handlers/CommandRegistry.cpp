@@ -125,6 +125,15 @@ const CommandRegistry& CommandRegistry::Game() {
     RegisterEnhancementHandlers(r);
     RegisterRoleAppearanceHandlers(r);
     RegisterNameAndTitleHandlers(r);
+    RegisterNoticeHandlers(r);
+    RegisterDialogHandlers(r);
+    RegisterServerWindowHandlers(r);
+    RegisterOtherPlayerHandlers(r);
+    RegisterDuelHandlers(r);
+    RegisterCraftingHandlers(r);
+    RegisterWheelHandlers(r);
+    RegisterRankingHandlers(r);
+    RegisterSectHandlers(r);
     return r;
   }();
   return game;

@@ -167,5 +167,14 @@ void RegisterCompanionHandlers(CommandRegistry& registry);
 void RegisterEnhancementHandlers(CommandRegistry& registry);
 void RegisterRoleAppearanceHandlers(CommandRegistry& registry);
 void RegisterNameAndTitleHandlers(CommandRegistry& registry);
+void RegisterNoticeHandlers(CommandRegistry& registry);
+void RegisterDialogHandlers(CommandRegistry& registry);
+void RegisterServerWindowHandlers(CommandRegistry& registry);
+void RegisterOtherPlayerHandlers(CommandRegistry& registry);
+void RegisterDuelHandlers(CommandRegistry& registry);
+void RegisterCraftingHandlers(CommandRegistry& registry);
+void RegisterWheelHandlers(CommandRegistry& registry);
+void RegisterRankingHandlers(CommandRegistry& registry);
+void RegisterSectHandlers(CommandRegistry& registry);
 
 }  // namespace game

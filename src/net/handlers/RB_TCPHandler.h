@@ -161,6 +161,24 @@ class RB_TCPHandler {
   static void SendChangeSubEquip();
   static void SendChangeMyselfRoleTitle(int titleID);
 
+  // The answers to the server's boxes (NoticeSenders.cpp).
+
+  // The dialogs' answers (DialogSenders.cpp).
+
+  // The answers to the server's windows and input requests (ServerWindowSenders.cpp).
+
+  // Other players' queries (OtherPlayerSenders.cpp).
+
+  // The duel and the free fight (DuelSenders.cpp).
+
+  // Crafting (CraftingSenders.cpp).
+
+  // The wheels and the treasure hall (WheelSenders.cpp).
+
+  // Rankings, battle boards, the captcha and the token shop (RankingSenders.cpp).
+
+  // The saved settings and travel across maps (SettingsSenders.cpp).
+
   // Kinds of world object as the batches' removal lists name them; players, companions and
   // monsters share the roles' id space and leave alike.
   enum class ObjectKind { Role, GoodsPack, GrowPoint, DynamicArea, StallBot, DecoBot, NPC, Trap, Carriage };
