@@ -131,6 +131,6 @@ void RB_TCPHandler::SendFamilyQuitGuild() {
     Send(CMD_RB_GUILD_FAMILYQUIT, {std::to_string(leader->guildid())});
 }
 
-void RB_TCPHandler::SendGetGuildsColonyMaps() { Send(CMD_RB_GETTERRORY_DATA, {}); }
+void RB_TCPHandler::SendGetGuildsColonyMaps() { Send(CMD_RB_GETTERRORY_DATA, {""}); }
 
 }  // namespace game
