@@ -1,5 +1,6 @@
 #include "app/ConsoleCommands.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <optional>
@@ -15,6 +16,7 @@
 #include "engine/Transform.h"
 #include "ui/core/CanvasManager.h"
 #include "ui/core/MessageBox/UIMessageBox.h"
+#include "ui/core/UIMessageBox.h"
 #include "ui/core/UITemplateName.h"
 #include "ui/screen/PlayZone.h"
 
@@ -28,6 +30,20 @@ void Hint(const std::string& text) {
 }
 
 bool Usable(const engine::SceneObject* o) { return o && o->activeInHierarchy() && !o->destroyed(); }
+
+// The game screen's boxes on the on-top layer, oldest first.
+std::vector<UIMessageBox*> GameBoxes() {
+  std::vector<UIMessageBox*> boxes;
+  CanvasManager* canvas = CanvasManager::Instance();
+  if (!canvas || !canvas->OnTopUIRoot) return boxes;
+  for (engine::Transform* child : canvas->OnTopUIRoot->transform().children()) {
+    if (!Usable(&child->gameObject())) continue;
+    if (auto* box = child->gameObject().GetComponent<UIMessageBox>()) boxes.push_back(box);
+  }
+  return boxes;
+}
+
+bool Shows(const engine::Handle<engine::Button>& button) { return button && Usable(&button->gameObject()); }
 
 // "X Y" as two numbers, or nothing.
 std::optional<engine::Vector2> PointOf(const std::string& text) {
@@ -84,7 +100,19 @@ bool ConsoleCommands::Try(const std::string& line) {
     bool ok = line == "ok";
     CanvasManager* canvas = CanvasManager::Instance();
     UI::MessageBox::UIMessageBox* box = canvas ? canvas->UIMessageBox.get() : nullptr;
-    if (!box || !box->Visible()) return false;
+    if (!box || !box->Visible()) {
+      std::vector<UIMessageBox*> boxes = GameBoxes();
+      if (boxes.empty()) return false;
+      UIMessageBox* top = boxes.back();
+      if (!Shows(top->UIButton_OK) && !Shows(top->UIButton_Cancel)) return false;
+      const engine::Handle<engine::Button>& button = ok ? top->UIButton_OK : top->UIButton_Cancel;
+      if (!Shows(button)) {
+        std::fprintf(stderr, "client: the message box has no %s button\n", ok ? "OK" : "Cancel");
+        return true;
+      }
+      button->Click();
+      return true;
+    }
     // A box without buttons is a wait; the answer that replaces it is the one meant.
     if (!box->ShowButtonOK && !box->ShowButtonCancel) return false;
     if (!(ok ? box->ShowButtonOK : box->ShowButtonCancel)) {
@@ -154,7 +182,23 @@ bool ConsoleCommands::Try(const std::string& line) {
   return true;
 }
 
+void ConsoleCommands::PrintNewBoxes() {
+  std::erase_if(printed_, [](const engine::Handle<UIMessageBox>& b) { return !b || b->gameObject().destroyed(); });
+  for (UIMessageBox* box : GameBoxes()) {
+    if (std::any_of(printed_.begin(), printed_.end(), [box](const auto& b) { return b.get() == box; })) continue;
+    printed_.emplace_back(box);
+    std::string buttons;
+    if (Shows(box->UIButton_OK)) buttons += " [OK]";
+    if (Shows(box->UIButton_Cancel)) buttons += " [Cancel]";
+    std::printf("== %s ==\n%s\n%s\n", box->UIText_Title ? box->UIText_Title->text().c_str() : "",
+                box->UIText_Content ? box->UIText_Content->text().c_str() : "",
+                buttons.empty() ? " (no buttons)" : buttons.c_str());
+    std::fflush(stdout);
+  }
+}
+
 void ConsoleCommands::Update() {
+  PrintNewBoxes();
   while (!pending_.empty()) {
     const std::string& line = pending_.front();
     auto now = engine::Time::Monotonic();

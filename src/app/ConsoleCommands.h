@@ -5,6 +5,7 @@
 #include <deque>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/Component.h"
 #include "engine/Handle.h"
@@ -14,10 +15,15 @@ class SceneObject;
 }
 
 namespace game {
+class UIMessageBox;
+}
+
+namespace game {
 
 // What is typed on standard input, played in order, one command at a time:
-//   ok | cancel        presses that button of the pre-game box, once one with buttons is shown
-//                      (a box with buttons but not that one: a hint, and the command is dropped);
+//   ok | cancel        presses that button of the pre-game box, once one with buttons is shown,
+//                      else of the game screen's newest box (a box with buttons but not that one:
+//                      a hint, and the command is dropped);
 //   type PATH TEXT     puts TEXT (the rest of the line) into the input field at PATH;
 //   click PATH         presses the button or toggle at PATH;
 //   tap X Y            presses and releases the pointer at screen pixel (X, Y) (from the bottom left);
@@ -28,6 +34,7 @@ namespace game {
 // ("LoginGame/UILoginGame/Button_Login"). A control is used once it has been there for a frame,
 // so that its window has started (and hidden what it hides) first. Each command waits up to 30 s
 // for what it needs; a control that never comes stops the run through `stopped`, naming it.
+// The game screen's boxes are printed as the pre-game box is, once each, in the frame they show.
 class ConsoleCommands : public engine::Component {
  public:
   static constexpr std::chrono::seconds kWait{30};
@@ -47,7 +54,10 @@ class ConsoleCommands : public engine::Component {
   // The control at PATH once it was also there in an earlier frame, else null.
   engine::SceneObject* Settled(const std::string& path);
   engine::SceneObject* Settled(engine::SceneObject* found);
+  // Prints the game screen's boxes not printed yet.
+  void PrintNewBoxes();
   std::deque<std::string> pending_;
+  std::vector<engine::Handle<UIMessageBox>> printed_;
   std::chrono::nanoseconds since_{0};
   bool waiting_ = false;
   engine::Handle<engine::SceneObject> seen_;  // the current command's control, as last found
