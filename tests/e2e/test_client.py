@@ -639,21 +639,21 @@ class LeaderWalkTest(PlayWalk):
 
 
 class TeamWalkTest(PlayWalk):
-    """Into the game as in the login walk, where the stand-in invites the leader into its team: the game's box,
-    its OK, the acceptance the stand-in gets, then the team it answers with and the leadership handed over."""
+    """Into the game as in the login walk, where the stand-in invites the leader into its team: the game
+    screen's box, printed as the pre-game ones are and answered `ok`, the acceptance the stand-in gets, then
+    the team it answers with and the leadership handed over."""
 
     GAME_SCRIPT = ("with_roles.json", "team.json")
     PLAY = "login.play"
-    BOX = "MainGame/UIMessageBox"
 
     def test_the_invitation_box_s_ok_joins_the_team_the_server_answers_with(self):
         client, _, _ = self.walk_to_the_map()
-        while (event := client.next_event("the team invitation")) != ("window", self.BOX, "on-top"):
+        while (event := client.next_event("the team invitation"))[0] != "box":
             pass
-        texts = "\n".join(self.draw_list(client))
-        for shown in ("Mời vào đội", "[Vân Phi]", "mời bạn vào nhóm, đồng ý không?", "Đồng ý", "Hủy"):
-            self.assertIn(shown, texts, client.transcript())
-        client.send(f"click {self.BOX}/ButtonOK\n")
+        self.assertEqual(event[1:], ("Mời vào đội",
+                                     "Người chơi <color=#00802E>[Vân Phi]</color> mời bạn vào nhóm, đồng ý không?",
+                                     True, True), client.transcript())
+        client.send("ok\n")
         deadline = time.monotonic() + STEP
         while not (sent := [e["text"] for e in self.game_log() if e.get("cmd") == 50018 - 65536]):
             self.assertLess(time.monotonic(), deadline, f"no acceptance sent\n{client.transcript()}")
