@@ -13,6 +13,8 @@ class UINearbyPlayer : public HudPart {
  public:
   static constexpr const char* kTemplate = "MainGame/MainUI/UINearbyPlayers";
 
+  void Hide() { SetVisible(false); }
+
   // The player taps a player of the list.
   std::function<void(std::shared_ptr<RoleData>)> PlayerSelected;
 };

@@ -12,6 +12,8 @@ class UIStreakKillNotification : public HudPart {
   static constexpr const char* kTemplate = "MainGame/MainUI/UIStreakKillNotification";
 
   std::int32_t KillNumber = 0;
+  // Shows KillNumber; holding and fading it out come with the notice's drawing.
+  void Show() { SetVisible(true); }
 };
 
 }  // namespace game
