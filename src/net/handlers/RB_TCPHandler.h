@@ -162,6 +162,9 @@ class RB_TCPHandler {
   static void SendChangeMyselfRoleTitle(int titleID);
 
   // The answers to the server's boxes (NoticeSenders.cpp).
+  // The box's id and type, the button pressed and the value given ("-1" for none). A value holding
+  // ':' cannot go: it is logged and answered as Cancel, so that the server's box still closes.
+  static void SendMessageBoxResponse(int id, int messageType, bool ok, const std::string& value);
 
   // The dialogs' answers (DialogSenders.cpp).
 
