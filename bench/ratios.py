@@ -34,6 +34,7 @@ KINDS = {
     "BM_ItemSlotData": FLOOR,
     "BM_ItemToolTipText": FLOOR,
     "BM_LabelFrame": FLOOR,
+    "BM_NoticesToBoardAndLines": LIKE,
     "BM_PannedFrame": FLOOR,
     "BM_ParseHostileText": FLOOR,
     "BM_Pool_TakeAndReturnFiveRenderers": LIKE,
