@@ -30,9 +30,10 @@ void RB_TCPHandler::SendPlaying(TCPGameServerCmds cmd, const google::protobuf::M
   if (GData::PlayGame()) Send(cmd, record);
 }
 
-void RB_TCPHandler::NPCClick(std::int64_t npcID) { Send(CMD_RB_CLICKON_NPC, {std::to_string(npcID)}); }
+// The dialog the click opens only shows while playing.
+void RB_TCPHandler::NPCClick(std::int64_t npcID) { SendPlaying(CMD_RB_CLICKON_NPC, {std::to_string(npcID)}); }
 
-void RB_TCPHandler::GrowPointClick(std::int64_t id) { Send(CMD_RB_C2G_GROWPOINT_CLICK, {std::to_string(id)}); }
+void RB_TCPHandler::GrowPointClick(std::int64_t id) { SendPlaying(CMD_RB_C2G_GROWPOINT_CLICK, {std::to_string(id)}); }
 
 void RB_TCPHandler::ClientRevive(int selectedID) {
   C2G_ClientRevive revive;

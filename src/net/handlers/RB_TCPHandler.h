@@ -23,7 +23,7 @@ enum class TCPGameServerCmds : int;
 // one. And the streams that hand the server's object batches to the scene.
 class RB_TCPHandler {
  public:
-  // The NPC the leader talks to, by its server id.
+  // The NPC the leader talks to, by its server id; nothing unless playing.
   static void NPCClick(std::int64_t npcID);
   // The grow point the leader gathers from, by its server id.
   static void GrowPointClick(std::int64_t id);

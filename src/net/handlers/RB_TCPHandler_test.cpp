@@ -14,7 +14,7 @@
 namespace game {
 namespace {
 
-TEST(RB_TCPHandlerTest, ClicksSendTheServerIdAsDecimalText) {
+TEST(RB_TCPHandlerTest, ClicksSendTheServerIdAsDecimalTextWhilePlaying) {
   ResetGameState();
   struct Sent {
     int cmd;
@@ -32,6 +32,10 @@ TEST(RB_TCPHandlerTest, ClicksSendTheServerIdAsDecimalText) {
   RB_TCPHandler::NPCClick(3);  // no session: nothing
   EXPECT_TRUE(sent.empty());
   GameInstance::Init();
+  RB_TCPHandler::NPCClick(3);  // not playing: nothing
+  RB_TCPHandler::GrowPointClick(3);
+  EXPECT_TRUE(sent.empty());
+  GameInstance::Game->CurrentSession.PlayGame = true;
   RB_TCPHandler::NPCClick(42);
   RB_TCPHandler::GrowPointClick(4294967296);  // the id is 64-bit
   ASSERT_EQ(sent.size(), 2u);
