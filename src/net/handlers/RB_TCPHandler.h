@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <map>
 #include <span>
 #include <string>
 #include <string_view>
@@ -167,6 +168,14 @@ class RB_TCPHandler {
   static void SendMessageBoxResponse(int id, int messageType, bool ok, const std::string& value);
 
   // The dialogs' answers (DialogSenders.cpp).
+  // The chosen answer of a dialog page, with the page's OtherParams sent back; no item chosen: null.
+  // Nothing unless playing.
+  static void SendNPCSelection(int npcID, int dialogID, int selectionID,
+                               const class DialogItemSelectionInfo* selectedItem,
+                               const std::map<int, std::string>& otherParams);
+  static void SendItemSelection(int itemDbID, int itemID, int dialogID, int selectionID,
+                                const class DialogItemSelectionInfo* selectedItem,
+                                const std::map<int, std::string>& otherParams);
 
   // The answers to the server's windows and input requests (ServerWindowSenders.cpp).
 
