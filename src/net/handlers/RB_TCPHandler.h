@@ -26,7 +26,7 @@ class RB_TCPHandler {
  public:
   // The NPC the leader talks to, by its server id; nothing unless playing.
   static void NPCClick(std::int64_t npcID);
-  // The grow point the leader gathers from, by its server id.
+  // The grow point the leader gathers from, by its server id; nothing unless playing.
   static void GrowPointClick(std::int64_t id);
   // How the dead leader comes back (C2G_ClientRevive.SelectedID).
   static constexpr int ReviveByPill = 0, ReviveAtPos = 1, ReviveBackToCity = 2;
@@ -178,6 +178,15 @@ class RB_TCPHandler {
                                 const std::map<int, std::string>& otherParams);
 
   // The answers to the server's windows and input requests (ServerWindowSenders.cpp).
+  // The tag goes back as the server gave it.
+  static void SendInputItems(std::span<const GoodsData> items, const std::string& tag);
+  static void SendInputEquipAndMaterials(const GoodsData& equip, std::span<const GoodsData> materials,
+                                         const std::string& tag);
+  // Sent as typed; a password that is not ASCII is refused and logged (without the password).
+  static void SendInputSecondPassword(const std::string& password);
+  // With the leader's role id; nothing without its record.
+  static void SendInputGiftCode(const std::string& code);
+  static void SendTestFromClient(const std::string& message);
 
   // Other players' queries (OtherPlayerSenders.cpp).
 

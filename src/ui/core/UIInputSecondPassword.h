@@ -15,7 +15,7 @@ namespace game {
 // either way: its opener closes it.
 class UIInputSecondPassword : public NXBehaviour {
  public:
-  static constexpr const char* kTemplate = "MainGame/InputBox/UIInputSecondPassword";
+  static constexpr const char* kTemplate = "MainGame/UIInputSecondPassword";
 
   using AcceptAction = std::function<void(const std::string&)>;
   using Action = std::function<void()>;

@@ -407,6 +407,14 @@ class PlayZone : public BasePlayZone {
   void CloseUIGuildVote() { UIGuildVote.Close(); }
   void CloseUIGuildDedication() { UIGuildDedication.Close(); }
   void CloseUIGuildActivity() { UIGuildActivity.Close(); }
+  // The server's input requests; each answer goes back with the request's tag. Open already:
+  // nothing changes.
+  void OpenUIInputItems(const std::string& title, const std::string& description, const std::string& otherDetail,
+                        const std::string& tag);
+  void OpenUIInputEquipAndMaterials(const std::string& title, const std::string& description,
+                                    const std::string& otherDetail, bool mustIncludeMaterials, const std::string& tag);
+  // The accepted password is sent and the box closes.
+  void OpenUIInputSecondPassword();
   void CloseUIInputItems() { UIInputItems.Close(); }
   void CloseUISelectPet() { UISelectPet.Close(); }
   void CloseUIInputEquipAndMaterials() { UIInputEquipAndMaterials.Close(); }
