@@ -1,8 +1,60 @@
+#include <vector>
+
+#include "net/TCPGameServerCmds.h"
 #include "net/handlers/CommandRegistry.h"
+#include "net/proto/EventRecords.pb.h"
+#include "net/proto/RoleRecords.pb.h"
+#include "shell/RBGlobal.h"
+#include "ui/screen/PlayZone.h"
 
 namespace game {
+namespace {
+
+using enum TCPGameServerCmds;
+
+// The browser, the player card, the other role's equipment and the ranking board are not built
+// yet: the replies' openers and setters wait for them. A reply that does not decode is logged by
+// the router and changes nothing.
+
+void ReceiveBrowsePlayer(PlayZone&, std::vector<RoleDataMini>&) {
+  // The closed browser opens (ShowUIBrowsePlayer) and takes the list (UIBrowsePlayer.Players) once built.
+}
+
+void ReceiveCheckPlayerLocation(PlayZone& zone, RoleDataMini&) {
+  if (!zone.UIBrowsePlayer.IsOpen()) return;
+  // The browser shows where the player is (UIBrowsePlayer.ShowPlayerLocationReport) once built.
+}
+
+void ReceiveCheckPlayerInfo(PlayZone&, RoleDataMini&) {
+  // The player card opens with the record (OpenUIPlayerInfo) once built.
+}
+
+void ReceiveGetOtherPlayerEquipInfo(PlayZone& zone, RoleData&) {
+  // An open equipment window keeps what it shows.
+  if (zone.UIOtherRoleInfo.IsOpen()) return;
+  // The closed one opens with the record (OpenUIOtherRoleInfo) once built.
+}
+
+void OtherPlayerEquipInfoMissing(PlayZone&) {
+  RBGlobal::AddNotification("Kiểm tra thông tin người chơi thất bại, hãy thử lại sau giây lát!");
+}
+
+void ReceivePlayerRanking(PlayZone& zone, Ranking&) {
+  // A closed board leaves the loading frame to whoever showed it.
+  if (!zone.UIRanking.IsOpen()) return;
+  RBGlobal::HideLoadingFrame();
+  // The board takes the record and redraws (UIRanking.Data, RefreshData) once built.
+}
+
+}  // namespace
 
 // The cases of other players' queries.
-void RegisterOtherPlayerHandlers(CommandRegistry&) {}
+void RegisterOtherPlayerHandlers(CommandRegistry& registry) {
+  registry.OnList<RoleDataMini>(CMD_RB_BROWSE_PLAYER, ReceiveBrowsePlayer);
+  registry.OnRecord<RoleDataMini>(CMD_RB_CHECK_PLAYER_LOCATION, ReceiveCheckPlayerLocation);
+  registry.OnRecord<RoleDataMini>(CMD_RB_GET_PLAYER_INFO, ReceiveCheckPlayerInfo);
+  registry.OnRecord<RoleData>(CMD_OTHER_ROLE_DATA, ReceiveGetOtherPlayerEquipInfo, OtherPlayerEquipInfoMissing);
+  registry.OnRecord<Ranking>(CMD_RB_QUERY_PLAYERRANKING, ReceivePlayerRanking);
+}
 
 }  // namespace game

@@ -189,6 +189,12 @@ class RB_TCPHandler {
   static void SendTestFromClient(const std::string& message);
 
   // Other players' queries (OtherPlayerSenders.cpp).
+  static void SendBrowsePlayer(const std::string& name);
+  static void SendCheckPlayerLocation(int roleID);
+  static void SendCheckPlayerInfo(int roleID);
+  static void RequestGetOtherPlayerEquipInfo(int roleID);
+  // With the leader's role id; nothing without its record.
+  static void SendQueryPlayerRanking(int type, int page);
 
   // The duel and the free fight (DuelSenders.cpp).
 
