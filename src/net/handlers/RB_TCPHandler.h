@@ -197,6 +197,11 @@ class RB_TCPHandler {
   static void SendQueryPlayerRanking(int type, int page);
 
   // The duel and the free fight (DuelSenders.cpp).
+  // Sent at once, playing or not; the answers name the inviter.
+  static void SendAskChallenge(int roleID);
+  static void SendAgreeChallenge(int inviterRoleID);
+  static void SendRefuseChallenge(int inviterRoleID);
+  static void SendActiveFight(int roleID);
 
   // Crafting (CraftingSenders.cpp).
 
