@@ -1,8 +1,100 @@
+#include <memory>
+#include <stdexcept>
+
+#include <fmt/format.h>
+
+#include "net/TCPGameServerCmds.h"
 #include "net/handlers/CommandRegistry.h"
+#include "net/proto/RoleRecords.pb.h"
+#include "shell/GData.h"
+#include "shell/RBGlobal.h"
+#include "ui/screen/PlayZone.h"
 
 namespace game {
+namespace {
+
+using enum TCPGameServerCmds;
+
+// The crafting window (UICrafting) and the character window (UIRoleInfo) are not built yet: what
+// they would redraw waits for them; the role record keeps what the server reports.
+
+constexpr int kGatherPointText = 5, kMakePointText = 6;
+
+std::shared_ptr<RoleData> LeaderRecord() {
+  std::shared_ptr<RoleData> role = GData::RoleData();
+  if (!role) throw std::runtime_error("no role record");
+  return role;
+}
+
+// A life skill the role does not have changes nothing.
+void SetLifeSkill(RoleData& role, int id, int level, int exp) {
+  auto skill = role.mutable_lifeskills()->find(id);
+  if (skill == role.mutable_lifeskills()->end()) return;
+  skill->second.set_lifeskilllevel(level);
+  skill->second.set_lifeskillexp(exp);
+}
+
+void ReceiveUpdateGatherMakePoint(PlayZone& zone, const FieldView& fields) {
+  const int gather = fields.Number(0);
+  const int make = fields.Number(1);
+  std::shared_ptr<RoleData> role = LeaderRecord();
+  const int oldGather = role->gatherpoint();
+  const int oldMake = role->makepoint();
+  role->set_gatherpoint(gather);
+  role->set_makepoint(make);
+  if (gather > oldGather) {
+    RBGlobal::ShowTextForExpMoneyOrGatherMakePoint(kGatherPointText, fmt::format("Tinh lực +{0}", gather - oldGather));
+  }
+  if (make > oldMake) {
+    RBGlobal::ShowTextForExpMoneyOrGatherMakePoint(kMakePointText, fmt::format("Hoạt lực +{0}", make - oldMake));
+  }
+  if (zone.UIRoleInfo.IsOpen()) {
+    // The character window redraws the role (UIRoleInfo.UpdateRoleData) once built.
+  }
+  if (zone.UICrafting.IsOpen()) {
+    // The crafting window redraws its points (UICrafting.UpdatePoints) once built.
+  }
+}
+
+void ReceiveUpdateLifeSkillLevel(PlayZone& zone, const FieldView& fields) {
+  const int id = fields.Number(0);
+  const int level = fields.Number(1);
+  const int exp = fields.Number(2);
+  SetLifeSkill(*LeaderRecord(), id, level, exp);
+  if (zone.UICrafting.IsOpen()) {
+    // The window redraws that skill, known or not (UICrafting.UpdateCurrentLifeSkillLevelAndExp), once built.
+  }
+}
+
+// No field is read.
+void ReceiveBeginCraft(PlayZone& zone) {
+  if (zone.UICrafting.IsOpen()) {
+    // The window starts its progress bar (UICrafting.StartProgress) once built.
+  }
+}
+
+// -1: nothing was made, and only the progress ends; the level and experience are read otherwise.
+void ReceiveFinishCraft(PlayZone& zone, const FieldView& fields) {
+  const int id = fields.Number(0);
+  if (id != -1) {
+    const int level = fields.Number(1);
+    const int exp = fields.Number(2);
+    SetLifeSkill(*LeaderRecord(), id, level, exp);
+  }
+  if (zone.UICrafting.IsOpen()) {
+    // The window redraws the skill unless -1 (UICrafting.UpdateCurrentLifeSkillLevelAndExp), then
+    // ends its progress (UICrafting.FinishProgress), once built.
+  }
+}
+
+}  // namespace
 
 // The cases of gathering and crafting.
-void RegisterCraftingHandlers(CommandRegistry&) {}
+void RegisterCraftingHandlers(CommandRegistry& registry) {
+  registry.OnFields(CMD_RB_G2C_UPDATE_ROLE_GATHERMAKEPOINT, FieldRule::Exactly(2), ReceiveUpdateGatherMakePoint);
+  registry.OnFields(CMD_RB_G2C_UPDATE_LIFESKILL_LEVEL, FieldRule::Exactly(3), ReceiveUpdateLifeSkillLevel);
+  registry.OnNothing(CMD_RB_BEGIN_CRAFT, ReceiveBeginCraft);
+  registry.OnFields(CMD_RB_G2C_FINISH_CRAFT, {}, ReceiveFinishCraft);
+}
 
 }  // namespace game

@@ -204,6 +204,7 @@ class RB_TCPHandler {
   static void SendActiveFight(int roleID);
 
   // Crafting (CraftingSenders.cpp).
+  static void SendCraftItem(int recipeID);
 
   // The wheels and the treasure hall (WheelSenders.cpp).
 
