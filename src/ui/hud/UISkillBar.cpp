@@ -1,5 +1,6 @@
 #include "ui/hud/UISkillBar.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,32 @@ void UISkillBar::ShowSkill(std::int32_t skillID, SkillButton& button, bool ignor
   button.SkillID = -1;
   button.CooldownTick = 0;
   button.CurrentCountDownTime = 0;
+}
+
+void UISkillBar::RefreshAruaIcon() {
+  std::shared_ptr<RoleData> role = GData::RoleData();
+  if (!role) return;
+  std::vector<std::string> parts = DataHelper::SplitFields(role->otherquickbarkeys(), '_');
+  if (parts.size() == 2) {
+    if (std::optional<std::int32_t> id = DataHelper::ParseInteger<std::int32_t>(parts[0])) {
+      AruaSkillID = *id;
+      if (std::optional<std::int32_t> on = DataHelper::ParseInteger<std::int32_t>(parts[1])) ActivateArua = *on == 1;
+    }
+  }
+  AddAruaSkill(AruaSkillID);
+}
+
+// The button's drawing and the delayed save of the aura key wait for the bar's drawing.
+void UISkillBar::AddAruaSkill(std::int32_t skillID) {
+  if (!Loader::Skills.Find(skillID)) {
+    AruaButton = SkillButton{};
+    return;
+  }
+  AruaButton.SkillID = skillID;
+  AruaSkillID = skillID;
+  if (std::shared_ptr<RoleData> role = GData::RoleData()) {
+    role->set_otherquickbarkeys(std::to_string(skillID) + "_" + (ActivateArua ? "1" : "0"));
+  }
 }
 
 void UISkillBar::SetCooldown(const SkillData& skill, std::int64_t now) {

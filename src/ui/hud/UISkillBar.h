@@ -27,10 +27,18 @@ class UISkillBar : public HudPart {
   std::array<std::int32_t, 10> Slots{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
   // The hand toggle: on shows the left hand.
   bool ShowMainSkill = true;
+  // The aura button, the aura skill and whether the aura is switched on.
+  SkillButton AruaButton;
+  std::int32_t AruaSkillID = -1;
+  bool ActivateArua = false;
 
   // Reads the leader's MainQuickBarKeys into the slots and shows the chosen hand; keys that are not
   // ten leave the slots as they were.
   void RefreshSkillIcon();
+  // Reads the leader's OtherQuickBarKeys ("{id}_{1 or 0}") into the aura: a part that does not
+  // parse keeps its earlier value (an unreadable id keeps the flag too), and keys that are not two
+  // parts keep both. An aura the catalogue does not know empties the button.
+  void RefreshAruaIcon();
   // Every button holding a learned skill of the leader takes that skill's cooldown.
   void RefreshCooldowns();
   // The same for the first learned skill with that id.
@@ -38,6 +46,7 @@ class UISkillBar : public HudPart {
 
  private:
   void ShowSkill(std::int32_t skillID, SkillButton& button, bool ignoreTarget);
+  void AddAruaSkill(std::int32_t skillID);
   void SetCooldown(const SkillData& skill, std::int64_t now);
 };
 
