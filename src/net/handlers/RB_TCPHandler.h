@@ -211,6 +211,11 @@ class RB_TCPHandler {
   // Rankings, battle boards, the captcha and the token shop (RankingSenders.cpp).
 
   // The saved settings and travel across maps (SettingsSenders.cpp).
+  // The leader's stored settings texts; nothing unless playing.
+  static void SendSaveSystemSettings();
+  static void SendSaveAutoSettings();
+  // The teleport item's id, or -1 for none.
+  static void SendAutoPathChangeMap(int toMapCode, int itemID, bool useNPC);
 
   // Kinds of world object as the batches' removal lists name them; players, companions and
   // monsters share the roles' id space and leave alike.

@@ -5,7 +5,11 @@
 
 #include "data/Loader.h"
 #include "data/SkillData.h"
+#include "net/GameInstance.h"
+#include "net/TCPGame.h"
+#include "net/handlers/RB_TCPHandler.h"
 #include "net/proto/RoleRecords.pb.h"
+#include "net/proto/WorldRecords.pb.h"
 #include "shell/Global.h"
 #include "ui/hud/UIBottomBar.h"
 #include "ui/hud/UIRolePart.h"
@@ -113,6 +117,35 @@ TEST(SectHandlersTest, TheAuraKeyKeepsWhatDoesNotParse) {
     EXPECT_EQ(r.Bar().AruaSkillID, c.id) << c.keys;
     EXPECT_EQ(r.Bar().ActivateArua, c.active) << c.keys;
     EXPECT_EQ(r.Bar().AruaButton.SkillID, c.button) << c.keys;
+  }
+}
+
+TEST(SectHandlersTest, SettingsAreSavedOnlyWhilePlaying) {
+  SectReplay r;
+  r.w.role->set_systemsettings("1|0|100");
+  r.w.role->set_autosettings("CAEQAQ==");
+  RB_TCPHandler::SendSaveSystemSettings();
+  RB_TCPHandler::SendSaveAutoSettings();
+  RB_TCPHandler::SendAutoPathChangeMap(7, -1, true);
+  GameInstance::Game->CurrentSession.PlayGame = false;
+  RB_TCPHandler::SendSaveSystemSettings();
+  RB_TCPHandler::SendSaveAutoSettings();
+  RB_TCPHandler::SendAutoPathChangeMap(8, 30, false);
+  C2G_AutoPathChangeMap first, second;
+  first.set_tomapcode(7);
+  first.set_itemid(-1);
+  first.set_usenpc(true);
+  second.set_tomapcode(8);
+  second.set_itemid(30);
+  second.set_usenpc(false);
+  const std::pair<int, std::string> expected[] = {{50014, "1|0|100"},
+                                                  {50015, "CAEQAQ=="},
+                                                  {50038, first.SerializeAsString()},
+                                                  {50038, second.SerializeAsString()}};
+  ASSERT_EQ(r.w.sent.size(), std::size(expected));
+  for (std::size_t i = 0; i < r.w.sent.size(); ++i) {
+    EXPECT_EQ(r.w.sent[i].cmd, expected[i].first) << i;
+    EXPECT_EQ(r.w.sent[i].payload, expected[i].second) << i;
   }
 }
 
