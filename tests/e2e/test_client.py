@@ -344,6 +344,16 @@ class PlayWalk(ClientTest):
             items.append(line)
         return windows, items
 
+    def wait_drawn(self, client, texts, waiting_for):
+        """Asks for draw lists until every one of `texts` is in one; returns that draw list's text."""
+        deadline = time.monotonic() + STEP
+        while True:
+            drawn = "\n".join(self.draw_list(client))
+            if all(text in drawn for text in texts):
+                return drawn
+            self.assertLess(time.monotonic(), deadline, f"waited in vain for {waiting_for}\n{client.transcript()}")
+            time.sleep(0.2)
+
     def game_log(self):
         """What the game stand-in has logged so far, one entry a line."""
         return [json.loads(line) for line in self.standins.game_log.read_text(encoding="utf-8").splitlines()]
@@ -659,11 +669,32 @@ class TeamWalkTest(PlayWalk):
             self.assertLess(time.monotonic(), deadline, f"no acceptance sent\n{client.transcript()}")
             time.sleep(0.05)
         self.assertEqual(sent, ["-1|7"], "the acceptance (50018, 16-bit signed) names no role and the inviting team")
-        time.sleep(0.5)  # the team and the new leader arrive
-        texts = "\n".join(self.draw_list(client))
-        for told in ("Bạn đã gia nhập nhóm thành công.", "Bạn được bổ nhiệm làm đội trưởng."):
-            self.assertIn(told, texts, client.transcript())
+        texts = self.wait_drawn(client, ("Bạn đã gia nhập nhóm thành công.", "Bạn được bổ nhiệm làm đội trưởng."),
+                                "the team's notices")
         self.assertNotIn("mời bạn vào nhóm", texts, "the box is gone")
+        client.stop(self)
+
+
+class NoticeWalkTest(PlayWalk):
+    """Into the game as in the login walk, where the stand-in opens a box of its own: printed, answered `ok`,
+    the answer the stand-in gets, then the notice it sends back."""
+
+    GAME_SCRIPT = ("with_roles.json", "notices.json")
+    PLAY = "login.play"
+
+    def test_the_server_s_box_answered_ok_sends_its_id_kind_button_and_no_value(self):
+        client, _, _ = self.walk_to_the_map()
+        while (event := client.next_event("the server's box"))[0] != "box":
+            pass
+        self.assertEqual(event[1:], ("Võ Lâm Đại Hội", "Võ Lâm Đại Hội sắp bắt đầu, tham gia không?", True, True),
+                         client.transcript())
+        client.send("ok\n")
+        deadline = time.monotonic() + STEP
+        while not (sent := [e["text"] for e in self.game_log() if e.get("cmd") == 50060 - 65536]):
+            self.assertLess(time.monotonic(), deadline, f"no answer sent\n{client.transcript()}")
+            time.sleep(0.05)
+        self.assertEqual(sent, ["7:0:OK:-1"])
+        self.wait_drawn(client, ("Đã ghi danh Võ Lâm Đại Hội.",), "the stand-in's notice")
         client.stop(self)
 
 
