@@ -395,6 +395,9 @@ class RBGlobal {
   static void PlayPetLevelUpEffect();
   // The achievement flash (88) on the leader.
   static void PlayRoleAchievementUpEffect();
+  // The quest flashes on the leader: accepted (RoleReceiveTaskEffect), completed (RoleCompleteTaskEffect).
+  static void PlayRoleReceiveQuestEffect();
+  static void PlayRoleCompleteQuestEffect();
   // A character's office-rank or special-title mark as its role now says: every mark of the table
   // off, then the one of the role's rank or title on.
   static void RefreshOfficeRankEffect(GSprite& sprite);

@@ -97,6 +97,10 @@ void RBGlobal::PlayPetLevelUpEffect() {
 
 void RBGlobal::PlayRoleAchievementUpEffect() { CastOn(LeaderCharacter(), kAchievementUp); }
 
+void RBGlobal::PlayRoleReceiveQuestEffect() { CastOn(LeaderCharacter(), RoleReceiveTaskEffect); }
+
+void RBGlobal::PlayRoleCompleteQuestEffect() { CastOn(LeaderCharacter(), RoleCompleteTaskEffect); }
+
 void RBGlobal::RefreshOfficeRankEffect(GSprite& sprite) {
   RefreshMark(sprite, Loader::OfficeTitles, sprite.RoleData ? sprite.RoleData->officerank() : -1);
 }
