@@ -261,9 +261,9 @@ void TCPGame::SpriteLogOut() {
   SendPacket(TCPOutPacket::MakeTCPOutPacket(tcpClient->OutPacketPool(), "0", CmdId(TCPGameServerCmds::CMD_LOG_OUT)));
 }
 
-void TCPGame::SendPacket(const std::shared_ptr<TCPOutPacket>& packet) {
+bool TCPGame::SendPacket(const std::shared_ptr<TCPOutPacket>& packet) {
   if (PacketObserver && packet->HasBytes()) PacketObserver(*packet);
-  tcpClient->SendData(packet);
+  return tcpClient->SendData(packet);
 }
 
 }  // namespace game

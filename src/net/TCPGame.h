@@ -174,7 +174,8 @@ class TCPGame : public std::enable_shared_from_this<TCPGame> {
   bool Playing() const;
   void SendFields(TCPGameServerCmds cmd, const std::vector<std::string>& fields);
   void SendRecord(TCPGameServerCmds cmd, const google::protobuf::Message& record);
-  void SendPacket(const std::shared_ptr<TCPOutPacket>& packet);
+  // The connection's answer: false when it is not connected or the packet holds no bytes.
+  bool SendPacket(const std::shared_ptr<TCPOutPacket>& packet);
 
   GameStates _GameState = GameStates::CLIENT_READY;
   bool _ActiveDisconnect = false;
