@@ -207,6 +207,24 @@ class RB_TCPHandler {
   static void SendCraftItem(int recipeID);
 
   // The wheels and the treasure hall (WheelSenders.cpp).
+  // Sent at once, playing or not. The bet and the payment method pass as the window gives them.
+  static void SendOpenSeashellCircle();
+  static void SendStartSeashellCircleTurn(int bet);
+  static void SendGetSeashellCircleAward();
+  static void SendExchangeSeashellCircleSeashell();
+  // Also writes what it sends, and whether the connection took it, to the debug log.
+  static void SendOpenLuckyCircle();
+  static void SendStartLuckyCircleTurn(int paymentMethod);
+  static void SendGetLuckyCircleAward();
+  static void SendYouLongGetRandomAwardFromList();
+  static void SendYouLongGetAward();
+  static void SendYouLongExchangeCoin();
+  static void SendYouLongTryAgain();
+  static void SendYouLongNextRound();
+  static void SendYouLongExit();
+  static void SendOpenPlayerPray();
+  static void SendStartTurnPlayerPray();
+  static void SendGetPlayerPrayAward();
 
   // Rankings, battle boards, the captcha and the token shop (RankingSenders.cpp).
 
