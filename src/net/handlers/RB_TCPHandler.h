@@ -227,6 +227,19 @@ class RB_TCPHandler {
   static void SendGetPlayerPrayAward();
 
   // Rankings, battle boards, the captcha and the token shop (RankingSenders.cpp).
+  // Sent at once, except the token shop, which waits for the game.
+  static void SendGetTopRankingInfo();
+  static void SendGetTopRankingAward(int rankType, int awardIndex);
+  static void SendGetDauGiaInfo();
+  // The typed answer goes as it is; one holding ':' is refused and logged.
+  static void SendAnswerCaptcha(const std::string& answer);
+  static void SendOpenSongJinRankingBoard();
+  static void SendGetFactionBattleData();
+  // The battlefield sign-up.
+  static void SendBaoDanhTK();
+  static void SendGetColonyDisputeInfo();
+  static void SendUpdateLocalMapSpecialMonster();
+  static void SendOpenTokenShop();
 
   // The saved settings and travel across maps (SettingsSenders.cpp).
   // The leader's stored settings texts; nothing unless playing.

@@ -1,8 +1,166 @@
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "net/DataHelper.h"
+#include "net/TCPGameServerCmds.h"
 #include "net/handlers/CommandRegistry.h"
+#include "net/proto/DialogRecords.pb.h"
+#include "net/proto/EventRecords.pb.h"
+#include "net/proto/TeamRecords.pb.h"
+#include "net/proto/TradeRecords.pb.h"
+#include "net/proto/WorldRecords.pb.h"
+#include "shell/RBDebug.h"
+#include "shell/RBGlobal.h"
+#include "ui/screen/PlayZone.h"
 
 namespace game {
+namespace {
+
+using enum TCPGameServerCmds;
+
+// The ranking, battle board, captcha and cargo task windows are not built yet: their openers and
+// setters wait for them. Closers, notifications and effects come now.
+
+constexpr const char* kNoTopEvent = "Máy chủ hiện không diễn ra sự kiện đua TOP!";
+constexpr const char* kBoardNotUpdated = "Bảng xếp hạng chưa cập nhật!";
+
+// An empty list is taken as none: the server has no race to show.
+void ReceiveTopRankingInfo(PlayZone& zone, std::vector<TopRankingConfig>& configs) {
+  if (configs.empty()) {
+    RBGlobal::AddNotification(kNoTopEvent);
+    return;
+  }
+  if (zone.UITopRanking.IsOpen()) {
+    // The open window's Data = configs once it exists.
+    return;
+  }
+  // PlayZone.ShowUITopRanking with configs once the window exists.
+}
+
+// Fields: rank type, award index.
+void ReceiveGetTopRankingAward(PlayZone& zone, const FieldView& fields) {
+  fields.Number(0);
+  fields.Number(1);
+  if (!zone.UITopRanking.IsOpen()) return;
+  // UITopRanking.UpdateState(rank type, award index) once the window exists.
+}
+
+// As the top ranking, with the second ranking window.
+void ReceiveDauGiaInfo(PlayZone& zone, std::vector<DauGiaConfig>& configs) {
+  if (configs.empty()) {
+    RBGlobal::AddNotification(kNoTopEvent);
+    return;
+  }
+  if (zone.UITopDauGia.IsOpen()) {
+    // The open window's Data = configs once it exists.
+    return;
+  }
+  // PlayZone.ShowUITopDauGia with configs once the window exists.
+}
+
+// A captcha without its picture opens nothing.
+void ReceiveCaptcha(PlayZone&, G2C_Captcha& captcha) {
+  if (!captcha.has_data() || captcha.data().empty()) return;
+  // PlayZone.ShowUICaptcha with the record once the window exists; it answers with SendAnswerCaptcha.
+}
+
+// The length only: the record's bytes are no text.
+void ReceiveSongJinRankingInfo(PlayZone&, int, std::span<const std::uint8_t> bytes) {
+  RBDebug::Log("ReceiveSongJinRankingInfo được gọi!");
+  RBDebug::Log("ReceiveSongJinRankingInfo: {0} bytes", bytes.size());
+  std::optional<SongJinBattleRankingInfo> info;
+  try {
+    info = DataHelper::BytesToObject<SongJinBattleRankingInfo>(bytes, 0, static_cast<int>(bytes.size()));
+  } catch (const DecodeError&) {
+  }
+  if (!info) {
+    RBDebug::Log("Lỗi khi nhận dữ liệu bảng xếp hạng Tống Kim! its record does not decode");
+    throw CommandInputError("its record does not decode");
+  }
+  // PlayZone.ShowUISongJinRankingBoard, then the board's Data = info, once the board exists.
+}
+
+void ReceiveSendTongKim(PlayZone& zone) { zone.CloseActivityTongKim(); }
+
+void ReceiveFactionBattleData(PlayZone&, FACTION_PVP_RANKING_INFO& info) {
+  if (info.state() == 1) {
+    // PlayZone.OpenUIFactionBattleRoundInfo with the record once the window exists.
+  } else if (info.state() == 0) {
+    // PlayZone.OpenUIFactionBattleRanking with PlayerRanks once the window exists.
+  }
+}
+
+void ReceiveColonyDisputeInfo(PlayZone&, GuildWarReport&) {
+  // PlayZone.OpenUIColonyDisputeAchievement with the record once the window exists.
+}
+
+void ReceiveTeamBattleRanking(PlayZone&, std::vector<TeamBattleInfo>& ranking) {
+  if (ranking.empty()) {
+    RBGlobal::AddNotification(kBoardNotUpdated);
+    return;
+  }
+  // PlayZone.OpenUITeamBattleRankingBoard with the list once the board exists.
+}
+
+void ReceiveUpdateLocalMapSpecialMonster(PlayZone& zone, std::vector<LocalMapMonsterData>& monsters) {
+  if (monsters.empty() || !zone.UILocalMap.IsOpen()) return;
+  // UILocalMap.UpdateSpecialMonsterList with the list, when the map is also shown, once it exists.
+}
+
+void ReceiveTakeNewCargoCarriageTask(PlayZone& zone, G2C_CargoCarriageTaskData&) {
+  RBGlobal::PlayRoleReceiveQuestEffect();
+  if (!zone.UICargoCarriageTaskInfo.IsOpen()) {
+    // PlayZone.OpenUICargoCarriageTaskInfo with the record once the panel exists.
+    return;
+  }
+  // The open panel's data = the record once it exists.
+}
+
+// Field 0: 0 ends the task, 1 completes it, 2 gives the seconds left (field 1).
+void ReceiveUpdateCargoCarriageTaskState(PlayZone& zone, const FieldView& fields) {
+  const int state = fields.Number(0);
+  switch (state) {
+    case 0:
+      zone.CloseUICargoCarriageTaskInfo();
+      return;
+    case 1:
+      RBGlobal::PlayRoleCompleteQuestEffect();
+      // The open panel is marked completed once it exists.
+      return;
+    case 2:
+      fields.Number(1);
+      // The open panel's TimeLeft = field 1 once it exists.
+      return;
+    default:
+      return;
+  }
+}
+
+}  // namespace
 
 // The cases of the rankings, the battle boards, the cargo escort and the captcha.
-void RegisterRankingHandlers(CommandRegistry&) {}
+void RegisterRankingHandlers(CommandRegistry& registry) {
+  registry.OnList<TopRankingConfig>(CMD_RB_TOPRANKING_INFO, ReceiveTopRankingInfo,
+                                    [](PlayZone&) { RBGlobal::AddNotification(kNoTopEvent); });
+  registry.OnFields(CMD_RB_TOPRANKING_GETAWARD, {}, ReceiveGetTopRankingAward);
+  registry.OnList<DauGiaConfig>(CMD_RB_DAUGIA_INFO, ReceiveDauGiaInfo,
+                                [](PlayZone&) { RBGlobal::AddNotification(kNoTopEvent); });
+  registry.OnRecord<G2C_Captcha>(CMD_RB_CAPTCHA, ReceiveCaptcha);
+  registry.OnBytes(CMD_RB_SONGJINBATTLE_RANKING, ReceiveSongJinRankingInfo);
+  registry.OnNothing(CMD_RB_GBAODANHTK, ReceiveSendTongKim);
+  registry.OnRecord<FACTION_PVP_RANKING_INFO>(CMD_RB_FACTION_PVP_RANKING_INFO, ReceiveFactionBattleData,
+                                              [](PlayZone&) { RBGlobal::AddNotification(kBoardNotUpdated); });
+  registry.OnRecord<GuildWarReport>(CMD_RB_GUILDWAR_RANKING, ReceiveColonyDisputeInfo,
+                                    [](PlayZone&) { RBGlobal::AddNotification("Chưa có thông tin chiến công!"); });
+  registry.OnList<TeamBattleInfo>(CMD_DB_TEAMBATTLE, ReceiveTeamBattleRanking,
+                                  [](PlayZone&) { RBGlobal::AddNotification(kBoardNotUpdated); });
+  registry.OnList<LocalMapMonsterData>(CMD_RB_UPDATE_LOCALMAP_MONSTER, ReceiveUpdateLocalMapSpecialMonster);
+  registry.OnRecord<G2C_CargoCarriageTaskData>(CMD_RB_NEW_CARGO_CARRIAGE_TASK, ReceiveTakeNewCargoCarriageTask,
+                                               [](PlayZone& zone) { zone.CloseUICargoCarriageTaskInfo(); });
+  registry.OnFields(CMD_RB_UPDATE_CARGO_CARRIAGE_TASK_STATE, {}, ReceiveUpdateCargoCarriageTaskState);
+}
 
 }  // namespace game
