@@ -9,6 +9,7 @@
 #include "engine/Log.h"
 #include "net/GameInstance.h"
 #include "net/TCPGame.h"
+#include "net/handlers/RB_TCPHandler.h"
 #include "ui/core/CanvasManager.h"
 #include "ui/hud/UIBottomBar.h"
 #include "ui/hud/UIChatBoxMini.h"
@@ -96,7 +97,18 @@ void PlayZone::InitBottomBar() {
   };
 }
 
-void PlayZone::InitTopFunctionButtons() { UITopFunctionButtons.Open(); }
+void PlayZone::InitTopFunctionButtons() {
+  ::game::UITopFunctionButtons* buttons = UITopFunctionButtons.Open();
+  if (!buttons) return;
+  // The server answers each with its window.
+  buttons->OpenTokenShop = RB_TCPHandler::SendOpenTokenShop;
+  buttons->OpenSeashellCircle = RB_TCPHandler::SendOpenSeashellCircle;
+  buttons->OpenLuckyCircle = RB_TCPHandler::SendOpenLuckyCircle;
+  buttons->OpenPlayerPray = RB_TCPHandler::SendOpenPlayerPray;
+  buttons->OpenTopRanking = RB_TCPHandler::SendGetTopRankingInfo;
+  buttons->OpenDauGia = RB_TCPHandler::SendGetDauGiaInfo;
+}
+
 void PlayZone::InitUIShortcutNPCTalk() { UIShortcutNPCTalk.Open(); }
 void PlayZone::InitPlayerPetInfo() { UIPetPart.Open(); }
 void PlayZone::InitChatBoxMini() { UIChatBoxMini.Open(); }

@@ -165,5 +165,27 @@ TEST(PlayZoneHudTest, ThePortraitSwitchesTheBottomBarAndTheBarTogglesTheNearbyPl
   EXPECT_TRUE(r.zone().UINearbyPlayer.IsOpen()) << "hidden, not closed";
 }
 
+TEST(PlayZoneHudTest, TheTopButtonsAskTheServerForTheirWindows) {
+  HudReplay r;
+  UITopFunctionButtons& buttons = *r.zone().UITopFunctionButtons.Get();
+  const struct {
+    const std::function<void()>& event;
+    int cmd;
+    const char* payload;
+  } cases[] = {
+      {buttons.OpenTokenShop, 50043, ""},     {buttons.OpenSeashellCircle, 50072, "0:-1"},
+      {buttons.OpenLuckyCircle, 50154, "0"},  {buttons.OpenPlayerPray, 50135, "0"},
+      {buttons.OpenTopRanking, 50175, ""},    {buttons.OpenDauGia, 50181, ""},
+  };
+  for (const auto& c : cases) {
+    r.w.sent.clear();
+    ASSERT_TRUE(c.event) << c.cmd;
+    c.event();
+    ASSERT_EQ(r.w.sent.size(), 1u) << c.cmd;
+    EXPECT_EQ(r.w.sent[0].cmd, c.cmd);
+    EXPECT_EQ(r.w.sent[0].payload, c.payload) << c.cmd;
+  }
+}
+
 }  // namespace
 }  // namespace game
