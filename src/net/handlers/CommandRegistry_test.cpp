@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <map>
-#include <set>
 #include <string>
 
 #include "net/CommandTable.h"
@@ -93,25 +91,15 @@ TEST(CommandRegistryTest, TheGamesCasesSitOnRouterRowsOfTheirKind) {
     EXPECT_TRUE(RoutedByGameScreen(info->handledBy)) << info->name;
     EXPECT_TRUE(SuitsItsRow(c, info->received)) << info->name;
   }
-  // Every routed row of the areas built so far has its case; the others wait for their area and
-  // are ignored meanwhile as ids without a case.
-  const std::set<CommandArea> built = {
-      CommandArea::Inline, CommandArea::ObjectStreams, CommandArea::TradeAndStall, CommandArea::Team,
-      CommandArea::Guild, CommandArea::Family, CommandArea::Companions, CommandArea::Enhancement,
-      CommandArea::RoleAppearance, CommandArea::NameAndTitles};
+  // Every routed row has its case.
   int routed = 0;
-  std::map<std::string, int> waiting;
   for (const auto& info : CommandTable()) {
     if (!RoutedByGameScreen(info.handledBy)) continue;
     ++routed;
-    if (built.contains(info.area)) {
-      EXPECT_NE(game.Find(info.id), nullptr) << info.id << " " << info.name << " has no case";
-    } else if (!game.Find(info.id)) {
-      ++waiting[AreaName(info.area)];
-    }
+    EXPECT_NE(game.Find(info.id), nullptr) << info.id << " " << info.name << " (" << AreaName(info.area)
+                                           << ") has no case";
   }
   EXPECT_EQ(routed, 253);
-  for (const auto& [area, count] : waiting) RecordProperty("waiting_" + area, count);
 }
 
 }  // namespace
