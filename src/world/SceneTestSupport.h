@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "audio/AudioPlayer.h"
@@ -144,6 +145,12 @@ struct SceneWorld {
   void Advance(std::chrono::milliseconds d) {
     loop.clock().Advance(d);
     DispatcherTimerDriver::ExecuteTimers();
+  }
+  // What was sent, in order, as (command, payload) pairs.
+  std::vector<std::pair<int, std::string>> SentPairs() const {
+    std::vector<std::pair<int, std::string>> pairs;
+    for (const Sent& s : sent) pairs.emplace_back(s.cmd, s.payload);
+    return pairs;
   }
   std::vector<Sent> SentOf(TCPGameServerCmds c) const {
     std::vector<Sent> of;

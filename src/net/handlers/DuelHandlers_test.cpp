@@ -165,12 +165,8 @@ TEST(DuelHandlersTest, TheDuelRequestsSendTheirTexts) {
   RB_TCPHandler::SendAgreeChallenge(8);
   RB_TCPHandler::SendRefuseChallenge(9);
   RB_TCPHandler::SendActiveFight(10);
-  const std::pair<int, std::string> expected[] = {{50034, "7"}, {50035, "8:1"}, {50035, "9:0"}, {50052, "10"}};
-  ASSERT_EQ(r.w.sent.size(), std::size(expected));
-  for (std::size_t i = 0; i < r.w.sent.size(); ++i) {
-    EXPECT_EQ(r.w.sent[i].cmd, expected[i].first) << i;
-    EXPECT_EQ(r.w.sent[i].payload, expected[i].second) << i;
-  }
+  const std::vector<std::pair<int, std::string>> expected = {{50034, "7"}, {50035, "8:1"}, {50035, "9:0"}, {50052, "10"}};
+  EXPECT_EQ(r.w.SentPairs(), expected);
 }
 
 }  // namespace

@@ -89,13 +89,9 @@ TEST(OtherPlayerHandlersTest, TheQueriesSendTheirTextsAndTheNameGoesAsUtf8) {
   RB_TCPHandler::RequestGetOtherPlayerEquipInfo(9);
   RB_TCPHandler::SendQueryPlayerRanking(3, 2);
   RB_TCPHandler::SendBrowsePlayer("a:b");  // refused by the session
-  const std::pair<int, std::string> expected[] = {
+  const std::vector<std::pair<int, std::string>> expected = {
       {50065, "L\xC3\xBD Ti\xE1\xBB\x83u Long"}, {50066, "7"}, {50099, "8"}, {111, "9"}, {50076, "1:3:2"}};
-  ASSERT_EQ(r.w.sent.size(), std::size(expected));
-  for (std::size_t i = 0; i < r.w.sent.size(); ++i) {
-    EXPECT_EQ(r.w.sent[i].cmd, expected[i].first) << i;
-    EXPECT_EQ(r.w.sent[i].payload, expected[i].second) << i;
-  }
+  EXPECT_EQ(r.w.SentPairs(), expected);
   EXPECT_EQ(FindCommand(50065)->sent, SentKind::Utf8Text);
 
   // The ranking query names the leader: nothing without its record.

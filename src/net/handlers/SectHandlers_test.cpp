@@ -138,15 +138,11 @@ TEST(SectHandlersTest, SettingsAreSavedOnlyWhilePlaying) {
   second.set_tomapcode(8);
   second.set_itemid(30);
   second.set_usenpc(false);
-  const std::pair<int, std::string> expected[] = {{50014, "1|0|100"},
+  const std::vector<std::pair<int, std::string>> expected = {{50014, "1|0|100"},
                                                   {50015, "CAEQAQ=="},
                                                   {50038, first.SerializeAsString()},
                                                   {50038, second.SerializeAsString()}};
-  ASSERT_EQ(r.w.sent.size(), std::size(expected));
-  for (std::size_t i = 0; i < r.w.sent.size(); ++i) {
-    EXPECT_EQ(r.w.sent[i].cmd, expected[i].first) << i;
-    EXPECT_EQ(r.w.sent[i].payload, expected[i].second) << i;
-  }
+  EXPECT_EQ(r.w.SentPairs(), expected);
 }
 
 }  // namespace
