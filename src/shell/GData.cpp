@@ -5,6 +5,7 @@
 #include "engine/PlayerPrefs.h"
 #include "net/GameInstance.h"
 #include "net/TCPGame.h"
+#include "shell/Global.h"
 #include "world/GScene.h"
 #include "world/objects/GSprite.h"
 
@@ -34,6 +35,22 @@ std::shared_ptr<GSprite> GData::Leader() const { return GameScene ? GameScene->L
 
 std::shared_ptr<::game::RoleData> GData::RoleData() {
   return GameInstance::Game ? GameInstance::Game->CurrentSession.roleData : nullptr;
+}
+
+std::shared_ptr<::game::RoleData> GData::LeaderRecord(std::int64_t roleID) {
+  std::shared_ptr<::game::RoleData> leader = RoleData();
+  return leader && leader->roleid() == roleID ? leader : nullptr;
+}
+
+std::shared_ptr<::game::RoleData> GData::OtherRoleRecord(std::int64_t roleID) {
+  if (!Global::Data) return nullptr;
+  auto it = Global::Data->OtherRoles.find(roleID);
+  return it == Global::Data->OtherRoles.end() ? nullptr : it->second;
+}
+
+std::shared_ptr<::game::RoleData> GData::KnownRole(std::int64_t roleID) {
+  std::shared_ptr<::game::RoleData> leader = LeaderRecord(roleID);
+  return leader ? leader : OtherRoleRecord(roleID);
 }
 
 bool GData::PlayGame() { return GameInstance::Game && GameInstance::Game->CurrentSession.PlayGame; }

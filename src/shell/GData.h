@@ -70,6 +70,12 @@ class GData {
   // Read through the current game session (GameInstance::Game) on every call.
   // Its role record; none without a session or before the record arrived.
   static std::shared_ptr<::game::RoleData> RoleData();
+  // That record when roleID is the leader's; none otherwise.
+  static std::shared_ptr<::game::RoleData> LeaderRecord(std::int64_t roleID);
+  // The record of the other player the game run keeps under roleID; none without one.
+  static std::shared_ptr<::game::RoleData> OtherRoleRecord(std::int64_t roleID);
+  // The leader's record or another player's, by role id; none for a role the game run does not keep.
+  static std::shared_ptr<::game::RoleData> KnownRole(std::int64_t roleID);
   // Its playing flag; false without a session.
   static bool PlayGame();
   // Its account identifier; empty without a session.

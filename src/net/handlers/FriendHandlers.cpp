@@ -28,11 +28,6 @@ std::string FriendListName(int friendType) {
   }
 }
 
-bool IsLeader(int roleID) {
-  auto leader = GData::RoleData();
-  return leader && leader->roleid() == roleID;
-}
-
 void DropAsker(int roleID) {
   std::erase_if(Global::Data->AskToBeFriendList, [roleID](const RoleDataMini& r) { return r.roleid() == roleID; });
 }
@@ -74,7 +69,7 @@ void RemoveFriend(PlayZone&, const FieldView& fields) {
 }
 
 void RejectFriend(PlayZone&, const FieldView& fields) {
-  if (IsLeader(fields.Number(0))) {
+  if (GData::LeaderRecord(fields.Number(0))) {
     DropAsker(fields.Number(1));
   } else {
     RBGlobal::AddNotification(fmt::format("{0} từ chối lời mời kết bạn của bạn.", fields.Text(1)));

@@ -31,11 +31,6 @@ using enum TCPGameServerCmds;
 // Item sites: 1 is the portable bag, every other site the bag.
 constexpr int kPortableSite = 1;
 
-std::shared_ptr<RoleData> LeaderIf(std::int64_t roleID) {
-  std::shared_ptr<RoleData> role = GData::RoleData();
-  return role && role->roleid() == roleID ? role : nullptr;
-}
-
 template <class List>
 auto FindItem(List& list, std::int32_t id) {
   return std::find_if(list.begin(), list.end(), [id](const GoodsData& g) { return g.id() == id; });
@@ -113,7 +108,7 @@ GoodsData ToGoodsData(const AddGoodsData& add) {
 }
 
 void AddGoods(PlayZone&, AddGoodsData& add) {
-  std::shared_ptr<RoleData> role = LeaderIf(add.roleid());
+  std::shared_ptr<RoleData> role = GData::LeaderRecord(add.roleid());
   if (add.id() < 0 || !role) return;
   GoodsData item = ToGoodsData(add);
   if (add.newhint() >= 1) RBGlobal::HintNewGoodsText(&item, add.goodsnum());
@@ -170,7 +165,7 @@ void ChangeCurrency(const FieldView& f, GainKind kind, GainKind boundKind, Enum:
   const auto roleID = f.Number<std::int32_t>(0);
   const auto amount = f.Number<std::int32_t>(1);
   const auto bound = f.Number<std::int32_t>(2);
-  std::shared_ptr<RoleData> role = LeaderIf(roleID);
+  std::shared_ptr<RoleData> role = GData::LeaderRecord(roleID);
   if (!role) return;
   // Against the amounts held before; the mini chat's lines wait for the HUD.
   const std::optional<GainNotice> gains[] = {
@@ -191,7 +186,7 @@ void ChangeExperience(const FieldView& f) {
   const auto level = f.Number<std::int32_t>(1);
   const auto experience = f.Number<std::int64_t>(2);
   const auto maxExperience = f.Number<std::int64_t>(3);
-  std::shared_ptr<RoleData> role = LeaderIf(roleID);
+  std::shared_ptr<RoleData> role = GData::LeaderRecord(roleID);
   if (!role) return;
   // The experience bar, the portrait and the mini chat's lines wait for the HUD.
   const std::optional<GainNotice> gain = ExperienceGainNotice(role->experience(), experience);
@@ -263,7 +258,7 @@ void RegisterGoodsHandlers(CommandRegistry& registry) {
     const auto id = f.Number<std::int32_t>(2);
     const auto forgeLevel = f.Number<std::int32_t>(3);
     const auto binding = f.Number<std::int32_t>(4);
-    std::shared_ptr<RoleData> role = LeaderIf(roleID);
+    std::shared_ptr<RoleData> role = GData::LeaderRecord(roleID);
     if (!role) return;
     GoodsData& item = BagItem(*role, id);
     item.set_forge_level(forgeLevel);
@@ -279,7 +274,7 @@ void RegisterGoodsHandlers(CommandRegistry& registry) {
     f.Number(3);
     const auto binding = f.Number<std::int32_t>(4);
     const std::string& props = f.Text(5);
-    std::shared_ptr<RoleData> role = LeaderIf(roleID);
+    std::shared_ptr<RoleData> role = GData::LeaderRecord(roleID);
     if (!role) return;
     GoodsData& item = BagItem(*role, id);
     item.set_props(props);

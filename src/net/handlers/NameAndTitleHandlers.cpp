@@ -23,24 +23,6 @@ namespace {
 
 using enum TCPGameServerCmds;
 
-// The leader's record when the id is the leader's.
-std::shared_ptr<RoleData> LeaderRecord(std::int64_t roleID) {
-  std::shared_ptr<RoleData> leader = GData::RoleData();
-  return leader && leader->roleid() == roleID ? leader : nullptr;
-}
-
-std::shared_ptr<RoleData> OtherRole(std::int64_t roleID) {
-  if (!Global::Data) return nullptr;
-  auto it = Global::Data->OtherRoles.find(roleID);
-  return it == Global::Data->OtherRoles.end() ? nullptr : it->second;
-}
-
-// The record of the leader or of another player the client knows.
-std::shared_ptr<RoleData> RoleRecord(std::int64_t roleID) {
-  std::shared_ptr<RoleData> leader = LeaderRecord(roleID);
-  return leader ? leader : OtherRole(roleID);
-}
-
 std::shared_ptr<MonsterData> MonsterRecord(std::int64_t roleID) {
   if (!Global::Data) return nullptr;
   auto it = Global::Data->SystemMonsters.find(roleID);
@@ -67,11 +49,11 @@ void RenameOther(const std::shared_ptr<RoleData>& role, const std::string& name)
 void ReceiveNameChanged(PlayZone& zone, G2C_RoleNameChanged& changed) {
   std::shared_ptr<GSprite> sprite = RBGlobal::FindSpriteByID(changed.roleid());
   const std::string& name = changed.rolename();
-  if (std::shared_ptr<RoleData> leader = LeaderRecord(changed.roleid())) {
+  if (std::shared_ptr<RoleData> leader = GData::LeaderRecord(changed.roleid())) {
     leader->set_rolename(name);
     if (Character* view = CharacterOf(sprite)) view->UpdateName();
     if (UIRolePart* panel = zone.UIRolePart.Get()) panel->RoleName = name;
-  } else if (std::shared_ptr<RoleData> other = OtherRole(changed.roleid())) {
+  } else if (std::shared_ptr<RoleData> other = GData::OtherRoleRecord(changed.roleid())) {
     RenameOther(other, name);
     if (Character* view = CharacterOf(sprite)) view->UpdateName();
   } else if (std::shared_ptr<MonsterData> monster = MonsterRecord(changed.roleid())) {
@@ -82,7 +64,7 @@ void ReceiveNameChanged(PlayZone& zone, G2C_RoleNameChanged& changed) {
 
 void ReceiveTitleChanged(PlayZone&, G2C_RoleTitleChanged& changed) {
   std::shared_ptr<GSprite> sprite = RBGlobal::FindSpriteByID(changed.roleid());
-  if (std::shared_ptr<RoleData> role = RoleRecord(changed.roleid())) {
+  if (std::shared_ptr<RoleData> role = GData::KnownRole(changed.roleid())) {
     role->set_title(changed.title());
     role->set_guildtitle(changed.guildtitle());
     if (Character* view = CharacterOf(sprite)) {
@@ -99,7 +81,7 @@ void ReceiveTitleChanged(PlayZone&, G2C_RoleTitleChanged& changed) {
 void ReciveRoleValueChanged(PlayZone&, const FieldView& fields) {
   const int roleID = fields.Number(0);
   const std::int64_t value = std::int64_t{fields.Number(1)} * 100;
-  std::shared_ptr<RoleData> role = RoleRecord(roleID);
+  std::shared_ptr<RoleData> role = GData::KnownRole(roleID);
   if (!role) return;
   role->set_totalvalue(value);
   if (Character* view = CharacterOf(RBGlobal::FindSpriteByID(roleID))) view->UpdateRoleValue();
@@ -123,10 +105,10 @@ void ReceiveHorseStateChanged(PlayZone&, const FieldView& fields) {
   const int roleID = fields.Number(0);
   const bool riding = fields.Number(1) == 1;
   std::shared_ptr<GSprite> sprite;
-  if (std::shared_ptr<RoleData> leader = LeaderRecord(roleID)) {
+  if (std::shared_ptr<RoleData> leader = GData::LeaderRecord(roleID)) {
     leader->set_isriding(riding);
     sprite = Global::Data ? Global::Data->Leader() : nullptr;
-  } else if (std::shared_ptr<RoleData> other = OtherRole(roleID)) {
+  } else if (std::shared_ptr<RoleData> other = GData::OtherRoleRecord(roleID)) {
     other->set_isriding(riding);
     sprite = RBGlobal::FindSpriteByID(roleID);
   } else {
@@ -142,7 +124,7 @@ void ReceiveGuildAndFamilyRankChange(PlayZone&, const FieldView& fields) {
   const int guildID = fields.Number(1), guildRank = fields.Number(2);
   const int familyID = fields.Number(3), familyRank = fields.Number(4);
   const int officeRank = fields.Number(5);
-  std::shared_ptr<RoleData> role = RoleRecord(roleID);
+  std::shared_ptr<RoleData> role = GData::KnownRole(roleID);
   if (!role) return;
   const int oldOfficeRank = role->officerank();
   role->set_guildid(guildID);
@@ -159,7 +141,7 @@ void ReceiveGuildAndFamilyRankChange(PlayZone&, const FieldView& fields) {
 void ReceivePlayerRoleTitleChanged(PlayZone&, const FieldView& fields) {
   const int roleID = fields.Number(0);
   const int currentTitleID = fields.Number(1), specialTitleID = fields.Number(2);
-  std::shared_ptr<RoleData> role = RoleRecord(roleID);
+  std::shared_ptr<RoleData> role = GData::KnownRole(roleID);
   if (role) {
     role->set_selfcurrenttitleid(currentTitleID);
     role->set_specialtitleid(specialTitleID);

@@ -16,17 +16,6 @@ namespace {
 
 using enum TCPGameServerCmds;
 
-std::shared_ptr<RoleData> LeaderIs(int roleID) {
-  std::shared_ptr<RoleData> leader = GData::RoleData();
-  return leader && leader->roleid() == roleID ? leader : nullptr;
-}
-
-std::shared_ptr<RoleData> OtherRole(int roleID) {
-  if (!Global::Data) return nullptr;
-  auto it = Global::Data->OtherRoles.find(roleID);
-  return it == Global::Data->OtherRoles.end() ? nullptr : it->second;
-}
-
 // Fields 1 to 4 of a hiding reply: robe, outer hat, wings, ornament; 1 or more hides the piece.
 struct HideFlags {
   int garment, outhat, wind, trangSuc;
@@ -50,9 +39,9 @@ void ReceiveRoleAttributes(PlayZone&, RoleAttributesReply& reply) {
 void ReceiveRoleAvartaChanged(PlayZone&, const FieldView& f) {
   const int roleID = f.Number(0);
   const int avartaID = f.Number(1);
-  if (std::shared_ptr<RoleData> role = LeaderIs(roleID)) {
+  if (std::shared_ptr<RoleData> role = GData::LeaderRecord(roleID)) {
     role->set_rolepic(avartaID);
-  } else if (std::shared_ptr<RoleData> other = OtherRole(roleID)) {
+  } else if (std::shared_ptr<RoleData> other = GData::OtherRoleRecord(roleID)) {
     other->set_rolepic(avartaID);
   }
   // Portraits of a role this client holds no record of change as well.
@@ -65,7 +54,7 @@ void ReceiveRoleAvartaChanged(PlayZone&, const FieldView& f) {
 void ReceiveRoleHide(PlayZone& zone, const FieldView& f) {
   const int roleID = f.Number(0);
   const HideFlags hide = ReadHideFlags(f);
-  if (std::shared_ptr<RoleData> leader = LeaderIs(roleID)) {
+  if (std::shared_ptr<RoleData> leader = GData::LeaderRecord(roleID)) {
     if (zone.scene && RBGlobal::FindSpriteByID(roleID)) {
       zone.scene->ServerRealiveTest(roleID, leader->posx(), leader->posy(), leader->roledirection(), hide.garment,
                                     hide.outhat, hide.wind, hide.trangSuc);
@@ -74,7 +63,7 @@ void ReceiveRoleHide(PlayZone& zone, const FieldView& f) {
     // The open character window redraws its equipment (UIRoleInfo.RefreshRoleEquips) once it exists.
     return;
   }
-  std::shared_ptr<RoleData> other = OtherRole(roleID);
+  std::shared_ptr<RoleData> other = GData::OtherRoleRecord(roleID);
   if (!other) return;
   StoreHideFlags(*other, hide);
   if (!zone.scene) return;
@@ -88,8 +77,7 @@ void ReceiveRoleHide(PlayZone& zone, const FieldView& f) {
 void ReceiveRoleHide1(PlayZone&, const FieldView& f) {
   const int roleID = f.Number(0);
   const HideFlags hide = ReadHideFlags(f);
-  std::shared_ptr<RoleData> role = LeaderIs(roleID);
-  if (!role) role = OtherRole(roleID);
+  std::shared_ptr<RoleData> role = GData::KnownRole(roleID);
   if (role) StoreHideFlags(*role, hide);
 }
 

@@ -6,7 +6,6 @@
 #include "net/handlers/CommandRegistry.h"
 #include "net/proto/RoleRecords.pb.h"
 #include "shell/GData.h"
-#include "shell/Global.h"
 #include "ui/hud/UIBottomBar.h"
 #include "ui/hud/UISkillBar.h"
 #include "ui/screen/PlayZone.h"
@@ -18,12 +17,9 @@ using enum TCPGameServerCmds;
 void RBFactionSocketManager::ReceiveFactionRouteChanged(PlayZone& zone, const RoleFactionChanged& changed) {
   std::shared_ptr<RoleData> leader = GData::RoleData();
   if (!leader || changed.roleid() != leader->roleid()) {
-    if (Global::Data) {
-      auto other = Global::Data->OtherRoles.find(changed.roleid());
-      if (other != Global::Data->OtherRoles.end() && other->second) {
-        other->second->set_factionid(changed.factionid());
-        other->second->set_subid(changed.routeid());
-      }
+    if (auto other = GData::OtherRoleRecord(changed.roleid())) {
+      other->set_factionid(changed.factionid());
+      other->set_subid(changed.routeid());
     }
     zone.NotifyRoleFace(changed.roleid(), -1, false);
     return;

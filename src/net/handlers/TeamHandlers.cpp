@@ -130,8 +130,7 @@ void ReceiveApproveTeamLeader(PlayZone&, const FieldView& fields) {
   // the mark they will read.
   for (RoleDataMini& mate : Global::Data->Teammates) {
     mate.set_teamleaderid(newLeaderID);
-    auto other = Global::Data->OtherRoles.find(mate.roleid());
-    if (other != Global::Data->OtherRoles.end() && other->second) other->second->set_teamleaderroleid(newLeaderID);
+    if (auto other = GData::OtherRoleRecord(mate.roleid())) other->set_teamleaderroleid(newLeaderID);
   }
   UITeamFrame::ListAskingToJoinTeam.clear();
 }
@@ -197,9 +196,7 @@ void ReceiveSpriteUpdateTeamInfo(PlayZone&, const FieldView& fields) {
   const int teamID = fields.Number(1);
   const int leaderID = fields.Number(2);
   if (!PlayingLeader()) return;
-  auto other = Global::Data->OtherRoles.find(roleID);
-  if (other == Global::Data->OtherRoles.end() || !other->second) return;
-  SetTeam(*other->second, teamID, leaderID);
+  if (auto other = GData::OtherRoleRecord(roleID)) SetTeam(*other, teamID, leaderID);
 }
 
 void ReceiveAskToJoinTeam(PlayZone&, RoleDataMini& asker) {

@@ -43,19 +43,6 @@ std::shared_ptr<RoleData> LeaderRole() {
   return role;
 }
 
-bool IsLeader(std::int64_t roleID) {
-  std::shared_ptr<RoleData> role = GData::RoleData();
-  return role && role->roleid() == roleID;
-}
-
-// The leader's record, or another player's while the client holds it.
-std::shared_ptr<RoleData> KnownRole(std::int64_t roleID) {
-  if (IsLeader(roleID)) return GData::RoleData();
-  auto& others = Data().OtherRoles;
-  auto it = others.find(roleID);
-  return it == others.end() ? nullptr : it->second;
-}
-
 // Single objects appearing. Each tells running streams that this is the latest word on it.
 void RegisterArrivals(CommandRegistry& registry) {
   registry.OnRecord<RoleDataMini>(CMD_OTHER_ROLE, [](PlayZone& zone, RoleDataMini& mini) {
@@ -186,7 +173,7 @@ void RegisterMoves(CommandRegistry& registry) {
     const auto y = f.Number<int>(2);
     const auto direction = f.Number<int>(3);
     GScene& scene = SceneOf(zone);
-    if (IsLeader(id)) zone.HideProgressBar();
+    if (GData::LeaderRecord(id)) zone.HideProgressBar();
     scene.ServerChangePos(id, x, y, direction);
   });
   registry.OnFields(CMD_RB_PET_CHANGEPOS, {}, [](PlayZone& zone, const FieldView& f) {
@@ -203,7 +190,7 @@ void RegisterLife(CommandRegistry& registry) {
   registry.OnRecord<MonsterRealiveData>(CMD_SPR_REALIVE, [](PlayZone& zone, MonsterRealiveData& r) {
     SceneOf(zone).ServerRealive(r.roleid(), r.posx(), r.posy(), r.direction(), r.series(), r.currenthp(), r.currentmp(),
                                 r.currentstamina());
-    if (IsLeader(r.roleid())) zone.CloseReviveFrame();
+    if (GData::LeaderRecord(r.roleid())) zone.CloseReviveFrame();
     zone.NotifyLeaderRoleFace(-1);
   });
   registry.OnRecord<SpriteRelifeData>(CMD_SPR_RELIFE, [](PlayZone& zone, SpriteRelifeData& r) {
@@ -214,7 +201,7 @@ void RegisterLife(CommandRegistry& registry) {
   registry.OnRecord<SpriteLifeChangeData>(CMD_SPR_UPDATE_ROLEDATA, [](PlayZone& zone, SpriteLifeChangeData& r) {
     SceneOf(zone).ServerUpdateRoleData(r.roleid(), r.maxhp(), r.maxmp(), r.maxstamina(), r.currenthp(), r.currentmp(),
                                        r.currentstamina());
-    if (IsLeader(r.roleid())) zone.NotifyLeaderRoleFace(-1);
+    if (GData::LeaderRecord(r.roleid())) zone.NotifyLeaderRoleFace(-1);
   });
   // The injured, then the attacker.
   registry.OnFields(CMD_SPR_CHGFAKEROLELIFEV, FieldRule::Exactly(2), [](PlayZone& zone, const FieldView& f) {
@@ -227,7 +214,7 @@ void RegisterLife(CommandRegistry& registry) {
     GScene& scene = SceneOf(zone);
     GData& data = Data();
     std::shared_ptr<GSprite> sprite;
-    if (IsLeader(id)) {
+    if (GData::LeaderRecord(id)) {
       GData::RoleData()->set_currenthp(0);
       RBAutoFightManager::StopAutoFight();
       AutoQuest::Instance()->StopAutoQuest();
@@ -250,7 +237,7 @@ void RegisterLife(CommandRegistry& registry) {
   registry.OnFields(CMD_RB_TAKEDAMAGE, FieldRule::Exactly(2), [](PlayZone&, const FieldView& f) {
     const auto id = f.Number<std::int64_t>(0);
     const auto attacker = f.Number<std::int64_t>(1);
-    if (IsLeader(id)) RBAutoFightManager::ForceTaget(attacker);
+    if (GData::LeaderRecord(id)) RBAutoFightManager::ForceTaget(attacker);
   });
   registry.OnRecord<G2C_ProgressBar>(CMD_RB_G2C_UPDATE_PROGRESSBAR, [](PlayZone& zone, G2C_ProgressBar& bar) {
     if (bar.type() == 1) {
@@ -266,7 +253,7 @@ void RegisterLife(CommandRegistry& registry) {
 void RegisterLooks(CommandRegistry& registry) {
   registry.OnRecord<ChangeEquipData>(CMD_SPR_CHGCODE, [](PlayZone& zone, ChangeEquipData& change) {
     GScene& scene = SceneOf(zone);
-    std::shared_ptr<RoleData> role = KnownRole(change.roleid());
+    std::shared_ptr<RoleData> role = GData::KnownRole(change.roleid());
     if (!role) return;
     const GoodsData& item = change.equipgoodsdata();
     auto& list = *role->mutable_goodsdatalist();

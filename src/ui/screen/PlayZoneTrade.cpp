@@ -132,8 +132,7 @@ void PlayZone::ProcessGoodsExchange(const FieldView& fields) {
   // Field 1 is the role that acted: the leader's own steps come back with the partner second.
   const bool own = actor == leader->roleid();
   const int partnerID = own ? other : actor;
-  auto known = data.OtherRoles.find(partnerID);
-  std::shared_ptr<RoleData> partner = known == data.OtherRoles.end() ? nullptr : known->second;
+  std::shared_ptr<RoleData> partner = GData::OtherRoleRecord(partnerID);
 
   // The trade's end closes it even when the partner has left the area: the server has ended it.
   if (operation == kTradeDone || (!own && operation == kTradeCancel)) {
