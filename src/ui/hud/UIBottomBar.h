@@ -5,6 +5,7 @@
 #include "engine/Handle.h"
 #include "engine/SceneObject.h"
 #include "ui/hud/HudPart.h"
+#include "ui/hud/UIControlButtons.h"
 #include "ui/hud/UISkillBar.h"
 
 namespace game {
@@ -15,7 +16,7 @@ class UIBottomBar : public HudPart {
   static constexpr const char* kTemplate = "MainGame/MainUI/UIBottomBar";
 
   // Set in the template.
-  engine::Handle<engine::SceneObject> UIControlButtons;
+  engine::Handle<UIControlButtons> _UIControlButtons;
   engine::Handle<UISkillBar> _UISkillBar;
 
   // Raised once the skill bar, or the control buttons, have taken the bar.
@@ -35,7 +36,7 @@ class UIBottomBar : public HudPart {
 
  private:
   void Switch(bool controls) {
-    if (UIControlButtons) UIControlButtons->SetActive(controls);
+    if (_UIControlButtons) _UIControlButtons->SetVisible(controls);
     if (_UISkillBar) _UISkillBar->SetVisible(!controls);
   }
 };

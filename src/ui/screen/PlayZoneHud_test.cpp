@@ -145,7 +145,7 @@ TEST(PlayZoneHudTest, ThePortraitSwitchesTheBottomBarAndTheBarTogglesTheNearbyPl
   UIBottomBar& bar = *r.zone().UIBottomBar.Get();
   UIRolePart& panel = *r.zone().UIRolePart.Get();
   ASSERT_TRUE(panel.RoleFaceSelected);
-  const auto controls = [&] { return bar.UIControlButtons->activeSelf(); };
+  const auto controls = [&] { return bar._UIControlButtons->Visible(); };
   const auto skills = [&] { return bar._UISkillBar->Visible(); };
   EXPECT_FALSE(controls());
   EXPECT_TRUE(skills());
