@@ -16,9 +16,15 @@ struct AutoPKSelect {
   // Team invitations are accepted without asking (tag 15 of the PK part).
   bool AutoAccect = false;
 };
+// The two quick-medicine slots of the radar map: item template ids, -1 for an empty slot.
+struct QickItemConfig {
+  int QuickKeySlot1 = -1;
+  int QuickKeySlot2 = -1;
+};
 struct AutoSelectConfig {
   AutoTrainSelect AutoTrainConfig;
   AutoPKSelect AutoPKConfig;
+  QickItemConfig _QickItemConfig;
 };
 
 // The automatic-play settings of the leader, kept as the role record's settings text until they
@@ -34,7 +40,12 @@ class RBAutoAttackSetting {
   // True while the automatic fight trains on monsters, false while it fights players.
   static inline bool IsTrainMode = false;
 
+  // Until the settings are written back as their record, a save is only counted.
+  static void SaveSettings() { ++SavesRequested; }
+  static inline int SavesRequested = 0;
+
   static void Reset() {
+    SavesRequested = 0;
     autoSettings_.clear();
     AutoConfig = {};
     IsTrainMode = false;

@@ -33,6 +33,9 @@ class RBAutoFightManager {
   // Forgets the ignored dropped items (the scene is cleared).
   static void Clear() { IgnoredGoodsPacks.clear(); }
   static void StopAutoFight() { IsAutoFighting = false; }
+  // The fight on monsters, or on players; the fight loop itself comes with automatic play.
+  static void StartAutoFarm();
+  static void StartAutoPK();
   static void StopAutoFireCamp() { DoingAutoFireCamp = false; }
   static void StopAutoSell() { DoingAutoSell = false; }
   // Revenge on the attacker that hurt the leader, while the fight runs.
