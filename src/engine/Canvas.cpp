@@ -50,7 +50,7 @@ void Canvas::DrawTree(const SceneObject& object, const Rect& outer, const std::s
     item.camera = gameObject().name();
     item.object = path;
     item.position = {rect.x, rect.y};
-    item.size = {rect.width, rect.height};
+    item.size = {rect.width * g->DrawnWidth(), rect.height};
     item.color = g->color;
     item.sortingOrder = sortingOrder;
     items.push_back(std::move(item));

@@ -191,7 +191,9 @@ TEST_F(DrawListTest, CanvasesDrawAfterTheWorldBySortOrderAndSiblingOrder) {
   SceneObject* bag = ui("UIBag", dynamic, {200, 100, 400, 300});
   // The HUD root is first under the dynamic root, so a bar added to it later still draws below the bag.
   SceneObject* bar = ui("BottomBar", hud, {0, 0, 1280, 60});
-  bar->AddComponent<Image>()->color = {0, 0, 0, 0.5f};  // no sprite: a plain box
+  auto* box = bar->AddComponent<Image>();
+  box->color = {0, 0, 0, 0.5f};  // no sprite: a plain box
+  box->fillAmount = 0.25f;       // its left quarter
   auto* title = label(ui("Title", bag, {10, 260, 200, 30}), "Túi <sprite=2><b>đồ</b>");
   title->color = {1, 1, 0, 1};
   label(ui("Box", onTop, {440, 260, 400, 200}), "<link=ok>Đồng ý</link>");
@@ -214,7 +216,7 @@ TEST_F(DrawListTest, CanvasesDrawAfterTheWorldBySortOrderAndSiblingOrder) {
             "Main Camera | Scene 2D Root/Hero | Sprites/hero.rpk:hero:hero_0 [0,0 32x48] | \"\" | (0.00, 0.00) | 32.00 x 48.00 | rgba(1.000, 1.000, 1.000, 1.000) | flip -- | Default 0 | z 0.000000\n"
             "TipCanvas | MainCanvas/DynamicUIRoot/UIBag/TipCanvas/Tip | :: [0,0 0x0] | \"!\" | (205.00, 105.00) | 10.00 x 10.00 | rgba(1.000, 1.000, 1.000, 1.000) | flip -- |  -1 | z 0.000000 | size 14 | [\"!\"]\n"
             "MainCanvas | MainCanvas/UnderLayUIRoot/HeadText | :: [0,0 0x0] | \"Lão Tô\" | (100.00, 100.00) | 80.00 x 20.00 | rgba(1.000, 1.000, 1.000, 1.000) | flip -- |  0 | z 0.000000 | size 12 | [\"Lão\" rgba(1.000, 0.000, 0.000, 1.000)] [\" Tô\"]\n"
-            "MainCanvas | MainCanvas/DynamicUIRoot/MainUIRoot/BottomBar | :: [0,0 0x0] | \"\" | (0.00, 0.00) | 1280.00 x 60.00 | rgba(0.000, 0.000, 0.000, 0.500) | flip -- |  0 | z 0.000000\n"
+            "MainCanvas | MainCanvas/DynamicUIRoot/MainUIRoot/BottomBar | :: [0,0 0x0] | \"\" | (0.00, 0.00) | 320.00 x 60.00 | rgba(0.000, 0.000, 0.000, 0.500) | flip -- |  0 | z 0.000000\n"
             "MainCanvas | MainCanvas/DynamicUIRoot/UIBag/Title | :: [0,0 0x0] | \"Túi đồ\" | (210.00, 360.00) | 200.00 x 30.00 | rgba(1.000, 1.000, 0.000, 1.000) | flip -- |  0 | z 0.000000 | size 14 | [\"Túi \"] [sprite 2] [\"đồ\" b]\n"
             "MainCanvas | MainCanvas/DynamicUIRoot/UIShop | Effects/fx.rpk:fx:fx_0 [0,0 16x16] | \"\" | (700.00, 100.00) | 300.00 x 300.00 | rgba(1.000, 1.000, 1.000, 1.000) | flip -- |  0 | z 0.000000\n"
             "MainCanvas | MainCanvas/OnTopUIRoot/Box | :: [0,0 0x0] | \"Đồng ý\" | (440.00, 260.00) | 400.00 x 200.00 | rgba(1.000, 1.000, 1.000, 1.000) | flip -- |  0 | z 0.000000 | size 14 | [\"Đồng ý\" link=ok]\n"

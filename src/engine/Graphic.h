@@ -15,6 +15,8 @@ class Graphic : public Component {
   friend class Canvas;
   // Fills what it draws (picture, text); false when it draws nothing now.
   virtual bool Fill(DrawItem& item) const = 0;
+  // The part of the rect's width it covers, from the left edge.
+  virtual float DrawnWidth() const { return 1; }
 };
 
 }  // namespace engine

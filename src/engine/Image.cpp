@@ -9,4 +9,7 @@ bool Image::Fill(DrawItem& item) const {
   return true;
 }
 
+// A fill that is not a number draws nothing rather than a rect of no known size.
+float Image::DrawnWidth() const { return fillAmount >= 0 ? (fillAmount <= 1 ? fillAmount : 1) : 0; }
+
 }  // namespace engine

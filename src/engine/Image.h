@@ -11,9 +11,12 @@ namespace engine {
 class Image : public Graphic {
  public:
   AssetHandle<Sprite> sprite;
+  // How much of the rect is drawn, from its left edge: 0 to 1 (bars, cooldown masks).
+  float fillAmount = 1;
 
  protected:
   bool Fill(DrawItem& item) const override;
+  float DrawnWidth() const override;
 };
 
 }  // namespace engine
