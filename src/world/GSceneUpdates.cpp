@@ -10,6 +10,9 @@
 #include "shell/Global.h"
 #include "shell/RBDebug.h"
 #include "shell/RBGlobal.h"
+#include "ui/hud/UIBottomBar.h"
+#include "ui/hud/UISkillBar.h"
+#include "ui/screen/PlayZone.h"
 #include "world/GScene.h"
 #include "world/combat/SkillManager.h"
 #include "world/objects/Character.h"
@@ -296,7 +299,11 @@ void GScene::ChangeBodyCode(GSprite& sprite) {
   view->ChangeWind(WornID(worn, KE_EQUIP_POSITION::emEQUIPPOS_WIND));
   view->ChangeOuthat(WornID(worn, KE_EQUIP_POSITION::emEQUIPPOS_NGOAINON));
   view->ChangeTrangSuc(WornID(worn, KE_EQUIP_POSITION::emEQUIPPOS_TRANGSUC));
-  // The skill bar's icons are refreshed here once the bottom bar exists.
+  // The basic attack follows the worn weapon.
+  if (sprite.SpriteType() != GSpriteTypes::Leader) return;
+  PlayZone* zone = PlayZone::GlobalPlayZone();
+  UIBottomBar* bar = zone ? zone->UIBottomBar.Get() : nullptr;
+  if (bar && bar->_UISkillBar) bar->_UISkillBar->RefreshSkillIcon();
 }
 
 void GScene::ChangeBodyCodeDoi(GSprite& sprite, std::int64_t, int hideGarment, int hideOuthat, int hideWind,

@@ -412,16 +412,16 @@ TEST(CombatMessageHandlersTest, SkillListsAndCooldownsReachTheSkillBar) {
   EXPECT_EQ(f.w.role->skillpoint(), 4);
   ASSERT_EQ(f.w.role->skilldatalist_size(), 2);
   UISkillBar& bar = f.Bar();
-  EXPECT_EQ(bar.Slots[1], -1) << "a key that is no number";
-  EXPECT_EQ(bar.Buttons[0].SkillID, kSkill);
-  EXPECT_EQ(bar.Buttons[0].CooldownTick, 5.0f);
-  EXPECT_EQ(bar.Buttons[0].CurrentCountDownTime, 3.0f);
-  EXPECT_EQ(bar.Buttons[1].SkillID, -1);
+  EXPECT_EQ(bar.skills[1], -1) << "a key that is no number";
+  EXPECT_EQ(bar.Buttons[0]->SkillID, kSkill);
+  EXPECT_EQ(bar.Buttons[0]->CooldownTick, 5.0f);
+  EXPECT_EQ(bar.Buttons[0]->CurrentCountDownTime, 3.0f);
+  EXPECT_EQ(bar.Buttons[1]->SkillID, -1);
 
   f.Receive(CMD_RB_G2C_NOTIFYSKILLCOOLDOWN,
             Rec("G2C_SkillCooldown", {{"SkillID", kSkill}, {"StartTick", now}, {"CooldownTick", 8000}}));
   EXPECT_EQ(f.w.role->skilldatalist(0).cooldowntick(), 8000);
-  EXPECT_EQ(bar.Buttons[0].CurrentCountDownTime, 8.0f);
+  EXPECT_EQ(bar.Buttons[0]->CurrentCountDownTime, 8.0f);
 
   // Every id must be a number, or no cooldown is reset.
   f.Receive(CMD_RB_G2C_RESETSKILLCOOLDOWN, std::to_string(kSkill) + ":x");
@@ -429,7 +429,7 @@ TEST(CombatMessageHandlersTest, SkillListsAndCooldownsReachTheSkillBar) {
   f.Receive(CMD_RB_G2C_RESETSKILLCOOLDOWN, std::to_string(kSkill) + ":9");
   EXPECT_EQ(f.w.role->skilldatalist(0).lastusedtick(), 0);
   EXPECT_EQ(f.w.role->skilldatalist(1).lastusedtick(), now - 2000);
-  EXPECT_LT(bar.Buttons[0].CurrentCountDownTime, 0.0f);
+  EXPECT_LT(bar.Buttons[0]->CurrentCountDownTime, 0.0f);
 }
 
 TEST(CombatMessageHandlersTest, RequestsGoOutOnlyInTheGameWorld) {

@@ -61,8 +61,8 @@ struct SectReplay : HudReplay {
 
 TEST(SectHandlersTest, TheLeadersSectChangeEmptiesEveryQuickKeyAndTheAura) {
   SectReplay r;
-  ASSERT_EQ(r.Bar().Buttons[0].SkillID, kSectSkill);
-  ASSERT_EQ(r.Bar().AruaButton.SkillID, kSectAura);
+  ASSERT_EQ(r.Bar().Buttons[0]->SkillID, kSectSkill);
+  ASSERT_EQ(r.Bar().AruaButton->SkillID, kSectAura);
   ASSERT_TRUE(r.Bar().ActivateArua);
   for (int faction : {4, 4}) {  // the same sect again empties them as well
     r.SectChange(1, faction, 2);
@@ -71,9 +71,9 @@ TEST(SectHandlersTest, TheLeadersSectChangeEmptiesEveryQuickKeyAndTheAura) {
     EXPECT_EQ(r.zone().UIRolePart.Get()->FactionID, 4);
     EXPECT_EQ(r.w.role->mainquickbarkeys(), "-1|-1|-1|-1|-1|-1|-1|-1|-1|-1");
     EXPECT_EQ(r.w.role->otherquickbarkeys(), "-1_0");
-    EXPECT_TRUE(std::all_of(r.Bar().Slots.begin(), r.Bar().Slots.end(), [](int s) { return s == -1; }));
-    EXPECT_EQ(r.Bar().Buttons[0].SkillID, -1);
-    EXPECT_EQ(r.Bar().AruaButton.SkillID, -1);
+    EXPECT_TRUE(std::all_of(r.Bar().skills.begin(), r.Bar().skills.end(), [](int s) { return s == -1; }));
+    EXPECT_EQ(r.Bar().Buttons[0]->SkillID, -1);
+    EXPECT_EQ(r.Bar().AruaButton->SkillID, -1);
     EXPECT_EQ(r.Bar().AruaSkillID, -1);
     EXPECT_FALSE(r.Bar().ActivateArua);
   }
@@ -116,7 +116,7 @@ TEST(SectHandlersTest, TheAuraKeyKeepsWhatDoesNotParse) {
     r.Bar().RefreshAruaIcon();
     EXPECT_EQ(r.Bar().AruaSkillID, c.id) << c.keys;
     EXPECT_EQ(r.Bar().ActivateArua, c.active) << c.keys;
-    EXPECT_EQ(r.Bar().AruaButton.SkillID, c.button) << c.keys;
+    EXPECT_EQ(r.Bar().AruaButton->SkillID, c.button) << c.keys;
   }
 }
 

@@ -2,15 +2,21 @@
 
 #include <functional>
 
+#include "engine/Button.h"
 #include "engine/Handle.h"
+#include "engine/Math.h"
+#include "engine/RectTransform.h"
 #include "engine/SceneObject.h"
+#include "engine/Sequence.h"
+#include "engine/SequenceRunner.h"
 #include "ui/hud/HudPart.h"
 #include "ui/hud/UIControlButtons.h"
 #include "ui/hud/UISkillBar.h"
 
 namespace game {
 
-// The bar at the bottom of the screen: either the control buttons or the skill bar shows.
+// The bar at the bottom of the screen: the control buttons and the skill bar take turns on it,
+// one sliding out as the other slides in.
 class UIBottomBar : public HudPart {
  public:
   static constexpr const char* kTemplate = "MainGame/MainUI/UIBottomBar";
@@ -18,6 +24,13 @@ class UIBottomBar : public HudPart {
   // Set in the template.
   engine::Handle<UIControlButtons> _UIControlButtons;
   engine::Handle<UISkillBar> _UISkillBar;
+  engine::Handle<engine::Button> UIButton_NearbyPlayer;
+  float AnimationTime = 0.25f;  // seconds
+  engine::Vector2 UIControlButton_InvisibleOffset;
+  engine::Vector2 UISkillBar_InvisibleOffset;
+  // Where the two halves stood when the bar was made: their places on show.
+  engine::Vector2 UIControlButton_InitOffset;
+  engine::Vector2 UISkillBar_InitOffset;
 
   // Raised once the skill bar, or the control buttons, have taken the bar.
   std::function<void()> UISkillBarVisible;
@@ -25,20 +38,23 @@ class UIBottomBar : public HudPart {
   // The player toggles the list of nearby players.
   std::function<void()> ShowNearbyPlayer;
 
-  void ShowUIControlButtons() {
-    Switch(true);
-    if (UIControlButtonVisible) UIControlButtonVisible();
-  }
-  void ShowUISkillBar() {
-    Switch(false);
-    if (UISkillBarVisible) UISkillBarVisible();
-  }
+  // One half on, the other off: at once, or sliding over AnimationTime.
+  void ShowUIControlButtons(bool immediately);
+  void ShowUISkillBar(bool immediately);
+  bool Sliding() const;
+
+ protected:
+  void Awake() override;
 
  private:
-  void Switch(bool controls) {
-    if (_UIControlButtons) _UIControlButtons->SetVisible(controls);
-    if (_UISkillBar) _UISkillBar->SetVisible(!controls);
-  }
+  void Show(bool controls, bool immediately);
+  void StopSlides();
+  // Moves the half linearly from one place to the other: each frame adds its time, and at or past
+  // the duration the half stands at the end and done runs.
+  static engine::Sequence Slide(engine::Handle<engine::RectTransform> half, engine::Vector2 from, engine::Vector2 to,
+                                float duration, std::function<void()> done);
+
+  engine::SequenceId slides_[2] = {};
 };
 
 }  // namespace game

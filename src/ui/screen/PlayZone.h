@@ -210,6 +210,8 @@ class PlayZone : public BasePlayZone {
   void InitRadarMap();
   void InitJoyStick();
   void InitBottomBar();
+  // The skill bar's events: casts, the aura, the action and automatic-play buttons, the portrait.
+  void BindSkillBar(class UISkillBar& bar);
   void InitTopFunctionButtons();
   void InitUIShortcutNPCTalk();
   void InitPlayerPetInfo();

@@ -97,15 +97,15 @@ void PlayZone::InitializePetFace() { UIPetFace.Open(); }
 void PlayZone::InitPlayerSelfInfo() {
   ::game::UIRolePart* panel = UIRolePart.Open();
   if (!panel) return;
-  // The portrait switches the bottom bar: on, the control buttons; off, the skill bar.
+  // The portrait slides the bottom bar: on, the control buttons in; off, the skill bar.
   engine::Handle<PlayZone> self(this);
   panel->RoleFaceSelected = [self](bool on) {
     ::game::UIBottomBar* bar = self ? self->UIBottomBar.Get() : nullptr;
     if (!bar) return;
     if (on) {
-      bar->ShowUIControlButtons();
+      bar->ShowUIControlButtons(false);
     } else {
-      bar->ShowUISkillBar();
+      bar->ShowUISkillBar(false);
     }
   };
 }

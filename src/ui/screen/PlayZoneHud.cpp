@@ -10,6 +10,9 @@
 #include "net/GameInstance.h"
 #include "net/TCPGame.h"
 #include "net/handlers/RB_TCPHandler.h"
+#include "net/proto/RoleRecords.pb.h"
+#include "shell/GData.h"
+#include "shell/Global.h"
 #include "ui/core/CanvasManager.h"
 #include "ui/hud/UIBottomBar.h"
 #include "ui/hud/UIChatBoxMini.h"
@@ -75,26 +78,47 @@ void PlayZone::InitRadarMap() {
 }
 
 void PlayZone::InitJoyStick() {
-  if (::game::UIJoyStick* part = UIJoyStick.Open()) JoyStick = part->gameObject().GetComponent<engine::JoyStick>();
+  if (::game::UIJoyStick* part = UIJoyStick.Open()) JoyStick = part->UIJoyStick_Control;
 }
 
 void PlayZone::InitBottomBar() {
   ::game::UIBottomBar* bar = UIBottomBar.Open();
   if (!bar) return;
+  if (::game::UISkillBar* skills = bar->_UISkillBar.get()) {
+    skills->RefreshSkillIcon();
+    skills->RefreshAruaIcon();
+    BindSkillBar(*skills);
+  }
   engine::Handle<PlayZone> self(this);
-  bar->UISkillBarVisible = [self] {
+  // The game-master console's button shows only to a game master.
+  const auto gmButton = [self] {
+    ::game::UIBottomBar* current = self ? self->UIBottomBar.Get() : nullptr;
+    std::shared_ptr<RoleData> role = GData::RoleData();
+    if (current && current->_UIControlButtons) current->_UIControlButtons->SetShowButtonGMCommand(role && role->gmauth() == 1);
+  };
+  bar->UISkillBarVisible = [self, gmButton] {
+    gmButton();
     ::game::UIBottomBar* current = self ? self->UIBottomBar.Get() : nullptr;
     if (current && current->_UISkillBar) current->_UISkillBar->RefreshSkillIcon();
   };
+  bar->UIControlButtonVisible = gmButton;
   bar->ShowNearbyPlayer = [self] {
     if (!self) return;
     const ::game::UINearbyPlayer* list = self->UINearbyPlayer.Get();
+    ::game::UIMiniTaskAndTeamFrame* tasks = self->UIMiniTaskAndTeamFrame.Get();
+    ::game::UIEventBroadboardMini* board = self->UIEventBroadboardMini.Get();
     if (list && list->Visible()) {
       self->HideUINearbyPlayers();
+      const bool eventBoard = Global::Data && Global::Data->ShowUIMiniEventBroadboard;
+      if (!eventBoard && tasks) tasks->SetVisible(true);
+      if (eventBoard && board) board->SetVisible(true);
     } else {
       self->ShowUINearbyPlayers();
+      if (tasks) tasks->SetVisible(false);
+      if (board) board->SetVisible(false);
     }
   };
+  bar->ShowUISkillBar(true);
 }
 
 void PlayZone::InitTopFunctionButtons() {
@@ -154,7 +178,11 @@ void PlayZone::OnChangeSceneUI() {
 
 void PlayZone::OnEnterGame() {
   LoadRadarMap();
-  if (::game::UIBottomBar* bar = UIBottomBar.Get(); bar && bar->_UISkillBar) bar->_UISkillBar->RefreshSkillIcon();
+  if (::game::UIBottomBar* bar = UIBottomBar.Get(); bar && bar->_UISkillBar) {
+    bar->_UISkillBar->RefreshSkillIcon();
+    bar->_UISkillBar->RefreshCooldowns();
+    bar->_UISkillBar->RefreshAruaIcon();
+  }
   RBAutoFightManager::StopAutoFight();
 }
 

@@ -7,9 +7,17 @@
 #include <utility>
 #include <vector>
 
+#include "autoplay/AutoPathManager.h"
+#include "autoplay/AutoQuest.h"
+#include "autoplay/RBAutoAttackSetting.h"
 #include "autoplay/RBAutoFightManager.h"
 #include "data/MapRecords.h"
 #include "engine/JoyStick.h"
+#include "engine/RectTransform.h"
+#include "net/proto/RoleRecords.pb.h"
+#include "shell/Global.h"
+#include "ui/core/SpriteFromArchive.h"
+#include "ui/core/UIHoverableObject.h"
 #include "ui/hud/UIBottomBar.h"
 #include "ui/hud/UIChatBoxMini.h"
 #include "ui/hud/UIEventBroadboardMini.h"
@@ -20,6 +28,7 @@
 #include "ui/hud/UIPetPart.h"
 #include "ui/hud/UIRadarMap.h"
 #include "ui/hud/UIShortcutNPCTalk.h"
+#include "ui/hud/UISkillBar.h"
 #include "ui/hud/UISpecialChatBox.h"
 #include "ui/hud/UISpecialEventButtons.h"
 #include "ui/hud/UIStreakKillNotification.h"
@@ -145,24 +154,163 @@ TEST(PlayZoneHudTest, ThePortraitSwitchesTheBottomBarAndTheBarTogglesTheNearbyPl
   UIBottomBar& bar = *r.zone().UIBottomBar.Get();
   UIRolePart& panel = *r.zone().UIRolePart.Get();
   ASSERT_TRUE(panel.RoleFaceSelected);
-  const auto controls = [&] { return bar._UIControlButtons->Visible(); };
-  const auto skills = [&] { return bar._UISkillBar->Visible(); };
+  UISkillBar& skillBar = *bar._UISkillBar;
+  ASSERT_TRUE(skillBar.RoleFaceSelected);
+  // Which half stands at its place on show.
+  const auto on = [](const HudPart& half, engine::Vector2 shown) {
+    return half.gameObject().GetComponent<engine::RectTransform>()->anchoredPosition.y == shown.y;
+  };
+  const auto controls = [&] { return on(*bar._UIControlButtons, bar.UIControlButton_InitOffset); };
+  const auto skills = [&] { return on(skillBar, bar.UISkillBar_InitOffset); };
   EXPECT_FALSE(controls());
   EXPECT_TRUE(skills());
-  panel.RoleFaceSelected(true);
-  EXPECT_TRUE(controls());
-  EXPECT_FALSE(skills());
-  panel.RoleFaceSelected(false);
-  EXPECT_FALSE(controls());
-  EXPECT_TRUE(skills());
+  for (const std::function<void(bool)>& portrait : {panel.RoleFaceSelected, skillBar.RoleFaceSelected}) {
+    portrait(true);
+    EXPECT_TRUE(bar.Sliding());
+    r.w.Step(10);
+    EXPECT_TRUE(controls());
+    EXPECT_FALSE(skills());
+    portrait(false);
+    r.w.Step(10);
+    EXPECT_FALSE(controls());
+    EXPECT_TRUE(skills());
+  }
 
   const UINearbyPlayer& list = *r.zone().UINearbyPlayer.Get();
-  ASSERT_TRUE(bar.ShowNearbyPlayer);
-  bar.ShowNearbyPlayer();
-  EXPECT_TRUE(list.Visible());
-  bar.ShowNearbyPlayer();
-  EXPECT_FALSE(list.Visible());
-  EXPECT_TRUE(r.zone().UINearbyPlayer.IsOpen()) << "hidden, not closed";
+  const UIMiniTaskAndTeamFrame& tasks = *r.zone().UIMiniTaskAndTeamFrame.Get();
+  const UIEventBroadboardMini& board = *r.zone().UIEventBroadboardMini.Get();
+  ASSERT_TRUE(bar.UIButton_NearbyPlayer);
+  for (bool eventBoard : {false, true}) {
+    SCOPED_TRACE(eventBoard);
+    Global::Data->ShowUIMiniEventBroadboard = eventBoard;
+    bar.UIButton_NearbyPlayer->Click();
+    EXPECT_TRUE(list.Visible());
+    EXPECT_FALSE(tasks.Visible());
+    EXPECT_FALSE(board.Visible());
+    bar.UIButton_NearbyPlayer->Click();
+    EXPECT_FALSE(list.Visible());
+    EXPECT_EQ(tasks.Visible(), !eventBoard);
+    EXPECT_EQ(board.Visible(), eventBoard);
+    EXPECT_TRUE(r.zone().UINearbyPlayer.IsOpen()) << "hidden, not closed";
+  }
+}
+
+// The leader on the map with a learnt lightness skill, riding nothing, its bar shown.
+struct SkillBarBindingReplay : HudReplay {
+  SkillBarBindingReplay() {
+    w.LoadMap();
+    w.Step(3);
+    w.sent.clear();
+  }
+  UISkillBar& Bar() const { return *w.zone->UIBottomBar.Get()->_UISkillBar; }
+  void Learn(int skillID, int level, int bonus) const {
+    SkillData& s = *w.role->add_skilldatalist();
+    s.set_skillid(skillID);
+    s.set_skilllevel(level);
+    s.set_bonuslevel(bonus);
+  }
+  void Wear(int position) const { w.role->add_goodsdatalist()->set_using_(position); }
+  std::vector<int> SentCmds() const {
+    std::vector<int> cmds;
+    for (const Sent& s : w.sent) cmds.push_back(s.cmd);
+    return cmds;
+  }
+};
+
+TEST(PlayZoneHudTest, JumpSitAndMountRefuseWithTheirNoticeAndSendNothing) {
+  struct Case {
+    const char* what;
+    std::function<void(SkillBarBindingReplay&)> setUp;
+    std::function<void()> UISkillBar::*button;
+    std::vector<std::string> notices;
+    std::vector<int> sent;
+  } cases[] = {
+      {"jump unlearnt", [](SkillBarBindingReplay&) {}, &UISkillBar::JumpClicked, {"Bạn chưa học kỹ năng khinh công!"}, {}},
+      {"jump of level 0 with a bonus", [](SkillBarBindingReplay& r) { r.Learn(10, 0, 3); }, &UISkillBar::JumpClicked,
+       {"Bạn chưa học kỹ năng khinh công!"}, {}},
+      {"jump", [](SkillBarBindingReplay& r) { r.Learn(10, 1, 0); }, &UISkillBar::JumpClicked, {},
+       {Cmd(CMD_RB_C2G_USESKILL)}},
+      {"sit riding", [](SkillBarBindingReplay& r) { r.w.role->set_isriding(true); }, &UISkillBar::SitClicked,
+       {"Đang trong trạng thái cưỡi, không thể thực hiện ngồi!"}, {}},
+      {"sit in a stall", [](SkillBarBindingReplay&) { Global::Data->StallDataItem.emplace(); }, &UISkillBar::SitClicked, {},
+       {}},
+      {"sit", [](SkillBarBindingReplay&) {}, &UISkillBar::SitClicked, {}, {Cmd(CMD_RB_C2G_CHANGEACTION)}},
+      {"mount without a horse", [](SkillBarBindingReplay& r) { r.Wear(3); }, &UISkillBar::ToggleMountClicked,
+       {"Bạn chưa trang bị ngựa cưỡi!"}, {}},
+      {"mount", [](SkillBarBindingReplay& r) { r.Wear(10); }, &UISkillBar::ToggleMountClicked, {},
+       {Cmd(CMD_RB_TOGGLE_HORSE_STATE)}},
+      {"mount while dead", [](SkillBarBindingReplay& r) {
+         r.Wear(10);
+         Global::Data->Leader()->DoDeath();
+       },
+       &UISkillBar::ToggleMountClicked, {"Bạn đang bị khống chế, không thể thay đổi trạng thái cưỡi!"}, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SkillBarBindingReplay r;
+    c.setUp(r);
+    const std::size_t before = r.Notifications().size();
+    std::function<void()> press = r.Bar().*c.button;
+    ASSERT_TRUE(press);
+    press();
+    const std::vector<std::string> all = r.Notifications();
+    EXPECT_EQ(std::vector<std::string>(all.begin() + static_cast<std::ptrdiff_t>(before), all.end()), c.notices);
+    EXPECT_EQ(r.SentCmds(), c.sent);
+  }
+}
+
+TEST(PlayZoneHudTest, TheAutomaticPlayButtonsStopTheirOwnFightAndStartTheOtherOne) {
+  struct Case {
+    bool farm, pk;  // the bar's two states
+    bool pressFarm;
+    bool fighting, onMonsters;
+  } cases[] = {
+      {false, false, true, true, true},   {true, false, true, false, true},  {false, true, true, true, true},
+      {true, true, true, true, true},     {false, false, false, true, false}, {false, true, false, false, false},
+      {true, false, false, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.farm << c.pk << " farm pressed " << c.pressFarm);
+    SkillBarBindingReplay r;
+    UISkillBar& bar = r.Bar();
+    bar.SetAutoFarmEnable(c.farm);
+    bar.SetAutoPKEnable(c.pk);
+    EXPECT_EQ(bar.UIImage_AutoFarm->SpriteName, c.farm ? bar.AutoFarmSprite_Enable : bar.AutoFarmSprite_Disable);
+    RBAutoFightManager::IsAutoFighting = c.farm || c.pk;
+    RBAutoAttackSetting::IsTrainMode = !c.pk;
+    AutoPathManager::Instance()->IsAutoPathing = true;
+    AutoQuest::Instance()->IsAutoQuesting = true;
+    (c.pressFarm ? bar.UIButton_AutoFarm : bar.UIButton_AutoPK)->Click();
+    EXPECT_EQ(RBAutoFightManager::IsAutoFighting, c.fighting);
+    if (c.fighting) {
+      EXPECT_EQ(RBAutoAttackSetting::IsTrainMode, c.onMonsters);
+    }
+    EXPECT_FALSE(AutoPathManager::Instance()->IsAutoPathing);
+    EXPECT_FALSE(AutoQuest::Instance()->IsAutoQuesting);
+  }
+}
+
+TEST(PlayZoneHudTest, TheSkillBarsOtherButtonsReachTheirActions) {
+  SkillBarBindingReplay r;
+  UISkillBar& bar = r.Bar();
+  bar.UIToggle_LockJoyStickMove->Click();
+  EXPECT_TRUE(Global::Data->LockJoyStickMove);
+  bar.UIToggle_LockJoyStickMove->Click();
+  EXPECT_FALSE(Global::Data->LockJoyStickMove);
+  const std::vector<std::string> notices = r.Notifications();
+  ASSERT_GE(notices.size(), 2u);
+  EXPECT_EQ(std::vector<std::string>(notices.end() - 2, notices.end()),
+            (std::vector<std::string>{"Mở chức năng dùng JoyStick chỉ đổi hướng nhân vật.",
+                                      "Tắt chức năng dùng JoyStick chỉ đổi hướng nhân vật."}));
+
+  bar.UIHintButton_RoleAttributes->UIButton->Click();
+  EXPECT_EQ(r.SentCmds().size(), 1u) << "the role attributes are asked for";
+  int opened = 0;
+  bar.OpenAutoSetting = [&] { ++opened; };
+  bar.UIHoverable_AutoPK->PointerDown();
+  r.w.loop.Steps(6, 0.1f);
+  bar.UIHoverable_AutoPK->PointerUp();
+  EXPECT_EQ(opened, 1) << "a long press opens the settings";
 }
 
 TEST(PlayZoneHudTest, TheTopButtonsAskTheServerForTheirWindows) {
