@@ -86,12 +86,12 @@ UIHintButton* HintButton(engine::SceneObject& bar, const char* name, P::Place pl
   return hint;
 }
 
-// An automatic-play button: a click runs it, a long press opens its settings.
-engine::Button* AutoButton(engine::SceneObject& bar, const char* name, P::Place place, const char* sprite,
+// An automatic-play button: a click runs it, a long press opens its settings. Its picture comes
+// with the first state the fight gives it.
+engine::Button* AutoButton(engine::SceneObject& bar, const char* name, P::Place place, const char* caption,
                            engine::Handle<SpriteFromArchive>& picture, engine::Handle<UIHoverableObject>& hold) {
-  engine::Button* button = P::Button(bar, name, place, P::kButtonFace);
+  engine::Button* button = P::Button(bar, name, place, P::kButtonFace, {caption, kFont - 4});
   picture = BarPicture(button->gameObject(), "Icon", P::Centre({0, 0}, place.size));
-  picture->SpriteName = sprite;
   hold = button->gameObject().AddComponent<UIHoverableObject>();
   return button;
 }
@@ -107,9 +107,9 @@ void BuildSkillBar(engine::SceneObject& object) {
   bar->UIButton_Sit = P::Button(object, "UIButton_Sit", P::Corner(125, 57, 50, 48), P::kButtonFace, {"Ngồi", kFont - 4});
   bar->UIButton_ToggleMount =
       P::Button(object, "UIButton_ToggleMount", P::Corner(180, 57, 50, 48), P::kButtonFace, {"Ngựa", kFont - 4});
-  bar->UIButton_AutoFarm = AutoButton(object, "UIButton_AutoFarm", P::Corner(70, 5, 50, 48), "auto_farm_off",
+  bar->UIButton_AutoFarm = AutoButton(object, "UIButton_AutoFarm", P::Corner(70, 5, 50, 48), "Luyện",
                                       bar->UIImage_AutoFarm, bar->UIHoverable_AutoFarm);
-  bar->UIButton_AutoPK = AutoButton(object, "UIButton_AutoPK", P::Corner(125, 5, 50, 48), "auto_pk_off",
+  bar->UIButton_AutoPK = AutoButton(object, "UIButton_AutoPK", P::Corner(125, 5, 50, 48), "PK",
                                     bar->UIImage_AutoPK, bar->UIHoverable_AutoPK);
   bar->UIToggle_LockJoyStickMove =
       P::Toggle(object, "UIToggle_LockJoyStickMove", P::Corner(180, 5, 50, 48), P::kButtonFace, nullptr);
