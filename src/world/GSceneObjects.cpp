@@ -36,6 +36,8 @@
 #include "world/SmoothCamera2D.h"
 #include "world/SpriteTrailRenderer.h"
 #include "world/GScene.h"
+#include "ui/hud/UIRadarMap.h"
+#include "ui/screen/PlayZone.h"
 #include "world/GMapData.h"
 #include "world/GTeleport.h"
 #include "world/SelectTargetDeco.h"
@@ -235,7 +237,10 @@ void GScene::UpdateLeaderEvent(GSprite* sprite) {
   LastEventTicks =
       std::chrono::duration_cast<std::chrono::milliseconds>(engine::Time::Monotonic()).count();
   UpdateGridCell(*sprite);
-  // The radar map and the local map window are told once the head-up display has them.
+  PlayZone* zone = PlayZone::GlobalPlayZone();
+  if (UIRadarMap* radar = zone ? zone->UIRadarMap.Get() : nullptr)
+    radar->SetLeaderPosition({static_cast<float>(sprite->_OldGridX), static_cast<float>(sprite->_OldGridY)});
+  // The local map window is told once the head-up display has it.
 }
 
 std::shared_ptr<GSprite> GScene::MakeSprite(GSpriteTypes type, int baseID, std::string name, bool trackCell) {

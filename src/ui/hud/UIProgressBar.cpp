@@ -19,6 +19,11 @@ void UIProgressBar::StartProgress() {
     UISlider->_ProgressTextFormat.assign(1, '%');
     UISlider->SetMinValue(0);
     UISlider->SetMaxValue(100);
+    engine::Handle<UIProgressBar> self(this);
+    UISlider->ValueChanged = [self](std::int32_t value) {
+      if (!self) return;
+      if (std::function<void(std::int32_t)> changed = self->ProgressChanged) changed(value);
+    };
   }
   time_ = NaNAsZero(CurrentLifeTime);
   running_ = true;
@@ -28,6 +33,7 @@ void UIProgressBar::CloseProgress() {
   SetVisible(false);
   running_ = false;
   Complete = nullptr;
+  ProgressChanged = nullptr;
   Duration = 0;
   CurrentLifeTime = 0;
   Text.clear();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -26,6 +27,8 @@ class UIProgressBar : public HudPart {
   float CurrentLifeTime = 0;
   // Raised once, when the run reaches its end.
   std::function<void()> Complete;
+  // The slider's whole percentage whenever it changes.
+  std::function<void(std::int32_t)> ProgressChanged;
 
   // Shows the bar and runs it from CurrentLifeTime to Duration, one step a frame.
   void StartProgress();

@@ -25,6 +25,7 @@ class UIPetFace;
 class UIBrowseOtherRoleInfo;
 class UIDecorationText;
 class UIProgressBar;
+class GoodsData;
 class GScene;
 class TCPGame;
 class UISystemNotification;
@@ -223,6 +224,16 @@ class PlayZone : public BasePlayZone {
   void InitMiniEventBroadboard();
   void InitUIStreakKillNotification();
   void InitUISpecialEventButtons();
+  // The control buttons of the bottom bar; made with it.
+  void InitControlButtons();
+  // The quick slots' use: refused while the leader is held, for an unknown template and for an
+  // item neither a medicine nor a script item; else one use of it is asked for.
+  void UseQuickMedicine(const GoodsData& item);
+  // The local date (month, day) from which the auction opens each year.
+  struct AuctionDay {
+    int month, day;
+  };
+  static AuctionDay AuctionOpens();
   // The list of nearby players hides and shows; it stays made.
   void HideUINearbyPlayers();
   void ShowUINearbyPlayers();

@@ -1,21 +1,31 @@
+#include <ctime>
 #include <memory>
 #include <vector>
 
+#include <fmt/format.h>
+
+#include "autoplay/RBAutoAttackSetting.h"
 #include "autoplay/RBAutoFightManager.h"
 #include "autoplay/RBSystemSetting.h"
+#include "data/ItemData.h"
 #include "data/Loader.h"
 #include "data/MapRecords.h"
+#include "engine/Clock.h"
 #include "engine/JoyStick.h"
 #include "engine/Log.h"
+#include "engine/Settings.h"
 #include "net/GameInstance.h"
 #include "net/TCPGame.h"
 #include "net/handlers/RB_TCPHandler.h"
 #include "net/proto/RoleRecords.pb.h"
 #include "shell/GData.h"
 #include "shell/Global.h"
+#include "shell/RBDebug.h"
+#include "shell/RBGlobal.h"
 #include "ui/core/CanvasManager.h"
 #include "ui/hud/UIBottomBar.h"
 #include "ui/hud/UIChatBoxMini.h"
+#include "ui/hud/UIControlButtons.h"
 #include "ui/hud/UIEventBroadboardMini.h"
 #include "ui/hud/UIJoyStick.h"
 #include "ui/hud/UIMiniTaskAndTeamFrame.h"
@@ -31,6 +41,7 @@
 #include "ui/hud/UITopFunctionButtons.h"
 #include "ui/screen/PlayZone.h"
 #include "world/GScene.h"
+#include "world/objects/GSprite.h"
 
 namespace game {
 
@@ -70,11 +81,38 @@ void PlayZone::InitializeGameInterface() {
 }
 
 void PlayZone::InitRadarMap() {
+  UIRadarMap.Close();
   ::game::UIRadarMap* radar = UIRadarMap.Open();
   if (!radar) return;
-  radar->UseMedicine = [](std::shared_ptr<GoodsData> item) {
-    if (item && GameInstance::Game) GameInstance::Game->SpriteUseGoods(std::vector<int>{item->id()});
+  // The map window is opened here once it is built.
+  radar->GoToLocalMap = [] {};
+  engine::Handle<PlayZone> self(this);
+  radar->UseMedicine = [self](std::shared_ptr<GoodsData> item) {
+    if (self && item) self->UseQuickMedicine(*item);
   };
+  // The settings carry the two slots.
+  radar->MedicineSelected = [](std::shared_ptr<GoodsData>, std::shared_ptr<GoodsData>) {
+    RBAutoAttackSetting::SaveSettings();
+  };
+  LoadRadarMap();
+}
+
+void PlayZone::UseQuickMedicine(const GoodsData& item) {
+  std::shared_ptr<GSprite> leader = scene ? scene->GetLeader() : nullptr;
+  if (!leader || !leader->CanDoLogic()) {
+    RBGlobal::AddNotification("Trong trạng thái bị khống chế không thể sử dụng vật phẩm!");
+    return;
+  }
+  const ItemData* data = Loader::Items.Find(item.goodsid());
+  if (!data) {
+    RBGlobal::AddNotification("Vật phẩm bị lỗi, hãy thông báo với hỗ trợ để được xử lý!");
+    return;
+  }
+  if (!data->IsScriptItem() && !data->IsMedicine()) {
+    RBGlobal::AddNotification("Vật phẩm này không thể sử dụng được!");
+    return;
+  }
+  if (GameInstance::Game) GameInstance::Game->SpriteUseGoods(std::vector<int>{item.id()});
 }
 
 void PlayZone::InitJoyStick() {
@@ -102,6 +140,7 @@ void PlayZone::InitBottomBar() {
     if (current && current->_UISkillBar) current->_UISkillBar->RefreshSkillIcon();
   };
   bar->UIControlButtonVisible = gmButton;
+  InitControlButtons();
   bar->ShowNearbyPlayer = [self] {
     if (!self) return;
     const ::game::UINearbyPlayer* list = self->UINearbyPlayer.Get();
@@ -130,7 +169,72 @@ void PlayZone::InitTopFunctionButtons() {
   buttons->OpenLuckyCircle = RB_TCPHandler::SendOpenLuckyCircle;
   buttons->OpenPlayerPray = RB_TCPHandler::SendOpenPlayerPray;
   buttons->OpenTopRanking = RB_TCPHandler::SendGetTopRankingInfo;
-  buttons->OpenDauGia = RB_TCPHandler::SendGetDauGiaInfo;
+  buttons->OpenWelfareFirstRecharge = [] {
+    RB_TCPHandler::SendOpenLuckyCircle();
+    RBDebug::Log("code chạy qua đây");
+  };
+  buttons->OpenDauGia = [] {
+    const AuctionDay opens = AuctionOpens();
+    const std::tm today = engine::ToLocal(engine::Time::UtcNow());
+    if (today.tm_mon + 1 > opens.month || (today.tm_mon + 1 == opens.month && today.tm_mday >= opens.day)) {
+      RB_TCPHandler::SendGetDauGiaInfo();
+      return;
+    }
+    RBGlobal::AddNotification(
+        fmt::format("Chức năng đấu giá sẽ được mở từ ngày {0:02}/{1:02}.", opens.day, opens.month));
+  };
+  // The welfare window, the activity list and the ranking window are opened here once they are built.
+  buttons->OpenWelfare = [] {};
+  buttons->OpenActivityList = [] {};
+  buttons->OpenRanking = [] {};
+}
+
+PlayZone::AuctionDay PlayZone::AuctionOpens() {
+  // The day of the year the auction opens, local date; the settings may move it.
+  AuctionDay day{3, 26};
+  const engine::Settings& settings = engine::Settings::Instance();
+  if (settings.Has("auctionOpenMonth")) day.month = static_cast<int>(settings.GetInt("auctionOpenMonth"));
+  if (settings.Has("auctionOpenDay")) day.day = static_cast<int>(settings.GetInt("auctionOpenDay"));
+  return day;
+}
+
+void PlayZone::InitControlButtons() {
+  ::game::UIBottomBar* bar = UIBottomBar.Get();
+  ::game::UIControlButtons* buttons = bar ? bar->_UIControlButtons.get() : nullptr;
+  if (!buttons) return;
+  buttons->OpenPet = RB_TCPHandler::SendGetPetList;
+  buttons->OpenRoleAttributes = RB_TCPHandler::SendGetRoleAttributes;
+  buttons->OpenFriendsFrame = [] {
+    if (GameInstance::Game) GameInstance::Game->SpriteGetFriends();
+  };
+  buttons->OpenGuildManager = [] {
+    std::shared_ptr<RoleData> role = GData::RoleData();
+    if (role && role->guildid() > 0) {
+      RB_TCPHandler::SendGetGuildInfo();
+    } else {
+      RBGlobal::AddNotification("Bạn chưa có bang hội!");
+    }
+  };
+  buttons->OpenFamilyManager = [] {
+    std::shared_ptr<RoleData> role = GData::RoleData();
+    if (role && role->familyid() > 0) {
+      RB_TCPHandler::SendToSeverOpenFamily();
+    } else {
+      RBGlobal::AddNotification("Bạn chưa có gia tộc!");
+    }
+  };
+  buttons->OpenMailBox = [] {
+    if (GameInstance::Game) GameInstance::Game->SpriteGetUserMailList();
+  };
+  // The bag, the skill tree, the task book, the system settings, the game-master console, the
+  // crafting window and the browse-players window are opened here once they are built.
+  buttons->OpenBag = [] {};
+  buttons->OpenSkillTree = [] {};
+  buttons->OpenQuestManager = [] {};
+  buttons->OpenSystemSetting = [] {};
+  buttons->OpenGMCommand = [] {};
+  buttons->OpenLifeSkill = [] {};
+  buttons->OpenBrowsePlayer = [] {};
 }
 
 void PlayZone::InitUIShortcutNPCTalk() { UIShortcutNPCTalk.Open(); }
@@ -178,6 +282,7 @@ void PlayZone::OnChangeSceneUI() {
 
 void PlayZone::OnEnterGame() {
   LoadRadarMap();
+  if (::game::UIRadarMap* radar = UIRadarMap.Get()) radar->Refresh();
   if (::game::UIBottomBar* bar = UIBottomBar.Get(); bar && bar->_UISkillBar) {
     bar->_UISkillBar->RefreshSkillIcon();
     bar->_UISkillBar->RefreshCooldowns();

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/Handle.h"
+#include "engine/Math.h"
+#include "engine/RectTransform.h"
+#include "engine/Sequence.h"
+
+namespace game {
+
+// The one slide of the HUD's panels: the panel starts at `from`; each following frame adds its
+// time to the elapsed time and places the panel linearly between the two; at or past the duration
+// it stands at `to` and `done` runs. A panel gone ends the slide without `done`.
+engine::Sequence SlidePanel(engine::Handle<engine::RectTransform> rect, engine::Vector2 from, engine::Vector2 to,
+                            float duration, std::function<void()> done);
+
+}  // namespace game
