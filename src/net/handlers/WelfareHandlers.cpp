@@ -1,4 +1,5 @@
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,8 @@
 #include "net/proto/DialogRecords.pb.h"
 #include "net/proto/WelfareRecords.pb.h"
 #include "shell/RBGlobal.h"
+#include "ui/hud/UITopFunctionButtons.h"
+#include "ui/screen/PlayZone.h"
 
 namespace game {
 namespace {
@@ -134,6 +137,21 @@ void MonthCardAward(PlayZone&, const FieldView& fields) {
   if (result >= 1 && result <= 8) RBGlobal::AddNotification(kMessages[result - 1]);
 }
 
+// The top buttons' states. Applied by ascending type, so that of the two types driving the same
+// button the higher one wins whatever order the map arrived in; unknown types and actions are ignored.
+void RefreshIconStates(PlayZone& zone, ActivityIconStateData& data) {
+  UITopFunctionButtons* buttons = zone.UITopFunctionButtons.Get();
+  if (!buttons) return;
+  const std::map<std::int32_t, std::int32_t> states(data.iconstates().begin(), data.iconstates().end());
+  for (const auto& [type, action] : states) {
+    if (type < static_cast<int>(FunctionButtonType::OpenTokenShop) ||
+        type > static_cast<int>(FunctionButtonType::OpenLuckyCircle) ||
+        action < static_cast<int>(FunctionButtonAction::Show) || action > static_cast<int>(FunctionButtonAction::Hint))
+      continue;
+    buttons->ChangeButtonState(static_cast<FunctionButtonType>(type), static_cast<FunctionButtonAction>(action));
+  }
+}
+
 }  // namespace
 
 // The cases of the welfare rewards. The welfare window, its tabs and the top function buttons are
@@ -153,7 +171,7 @@ void RegisterWelfareHandlers(CommandRegistry& registry) {
   registry.OnFields(CMD_SPR_GETUPLEVELGIFTAWARD, {}, LevelUpGiftAward);
   registry.OnFields(CMD_SPR_GET_REPAYACTIVEAWARD, FieldRule::Exactly(3), RechargeAward);
   registry.OnFields(CMD_SPR_GET_YUEKA_AWARD, {}, MonthCardAward);
-  registry.OnRecord<ActivityIconStateData>(CMD_SPR_REFRESH_ICON_STATE, [](PlayZone&, ActivityIconStateData&) {});
+  registry.OnRecord<ActivityIconStateData>(CMD_SPR_REFRESH_ICON_STATE, RefreshIconStates);
 }
 
 }  // namespace game

@@ -87,6 +87,42 @@ struct RadarReplay : HudReplay {
   }
 };
 
+TEST(PlayZoneRadarTest, TheServersIconStatesReachTheTopButtonsByTheirTable) {
+  HudReplay r;
+  r.w.Step();
+  UITopFunctionButtons& row = *r.zone().UITopFunctionButtons.Get();
+  UIHintButton& welfare = *row.UIButton_Welfare;
+  UIHintButton& lucky = *row.UIButton_LuckyCircle;
+  ASSERT_FALSE(welfare.Hint());
+  r.w.sent.clear();
+  // {OpenWelfare: Hint}: a map entry of type 3, action 4.
+  r.Receive(CMD_SPR_REFRESH_ICON_STATE, std::string("\x0A\x04\x08\x03\x10\x04", 6));
+  EXPECT_TRUE(welfare.Visible());
+  EXPECT_TRUE(welfare.Enable());
+  EXPECT_TRUE(welfare.Hint());
+
+  // {OpenTopRanking: Hide} has no button in the row; values outside both enumerations are ignored.
+  std::vector<bool> before;
+  for (const UIHintButton* b : {row.UIButton_TopRanking.get(), row.UIButton_TokenShop.get(), &lucky})
+    before.push_back(b->Visible());
+  r.Receive(CMD_SPR_REFRESH_ICON_STATE, std::string("\x0A\x04\x08\x0F\x10\x01", 6));
+  r.Receive(CMD_SPR_REFRESH_ICON_STATE, std::string("\x0A\x04\x08\x11\x10\x01" "\x0A\x04\x08\x00\x10\x05", 12));
+  r.Receive(CMD_SPR_REFRESH_ICON_STATE, std::string("\x0A\x0D\x08\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF\x01\x10\x01", 15));
+  std::vector<bool> after;
+  for (const UIHintButton* b : {row.UIButton_TopRanking.get(), row.UIButton_TokenShop.get(), &lucky})
+    after.push_back(b->Visible());
+  EXPECT_EQ(after, before);
+  EXPECT_TRUE(welfare.Hint());
+
+  // The first-recharge state drives the lucky-circle button; of the two, the higher type wins.
+  r.Receive(CMD_SPR_REFRESH_ICON_STATE, std::string("\x0A\x04\x08\x02\x10\x03", 6));
+  EXPECT_TRUE(lucky.Visible());
+  EXPECT_FALSE(lucky.Enable());
+  r.Receive(CMD_SPR_REFRESH_ICON_STATE, std::string("\x0A\x04\x08\x10\x10\x01" "\x0A\x04\x08\x02\x10\x04", 12));
+  EXPECT_FALSE(lucky.Visible());
+  EXPECT_TRUE(r.w.sent.empty());
+}
+
 TEST(PlayZoneRadarTest, TheControlButtonsAskForTheirWindowsOrRefuse) {
   HudReplay r;
   UIBottomBar& bar = *r.zone().UIBottomBar.Get();
