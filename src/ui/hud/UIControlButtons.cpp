@@ -5,7 +5,8 @@ namespace game {
 void UIControlButtons::Start() {
   engine::Handle<UIControlButtons> self(this);
   // Each click reads its event then, so the controller may bind the events at any time.
-  const auto bind = [&self](const engine::Handle<UIHintButton>& button, std::function<void()> UIControlButtons::*event) {
+  const auto bind = [&self](const engine::Handle<UIHintButton>& button,
+                            std::function<void()> UIControlButtons::*event) {
     if (!button) return;
     button->Click = [self, event] {
       if (!self) return;

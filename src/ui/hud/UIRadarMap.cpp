@@ -101,7 +101,8 @@ void UIRadarMap::ToggleSlide() {
   StartSequence(SlidePanel(gameObject().GetComponent<engine::RectTransform>(), from, to, AnimationDuration,
                            [self, out] {
                              if (!self) return;
-                             const engine::Handle<engine::Button>& next = out ? self->UIButton_Show : self->UIButton_Hide;
+                             const engine::Handle<engine::Button>& next =
+                                 out ? self->UIButton_Show : self->UIButton_Hide;
                              if (next) next->gameObject().SetActive(true);
                            }));
 }

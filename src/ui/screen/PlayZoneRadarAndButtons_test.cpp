@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <utility>
@@ -170,7 +171,8 @@ TEST(PlayZoneRadarTest, TheControlButtonsAskForTheirWindowsOrRefuse) {
   EXPECT_TRUE(row.UIButton_OpenRoleAttributes->Hint());
   row.ChangeButtonState(FunctionButtonType::OpenTaskBox, FunctionButtonAction::Hide);
   EXPECT_FALSE(row.UIButton_OpenQuestManager->Visible());
-  for (auto type : {FunctionButtonType::OpenTokenShop, FunctionButtonType::OpenWelfare, FunctionButtonType::OpenLuckyCircle})
+  for (auto type : {FunctionButtonType::OpenTokenShop, FunctionButtonType::OpenWelfare,
+                    FunctionButtonType::OpenLuckyCircle})
     row.ChangeButtonState(type, FunctionButtonAction::Hide);
   EXPECT_TRUE(row.UIButton_OpenPet->Visible()) << "the companion button has no type";
 }
@@ -466,6 +468,14 @@ TEST(PlayZoneRadarTest, TheCountRoutineFollowsTheBag) {
   EXPECT_EQ(r.shown(Medicine::MP), -1);
   EXPECT_EQ(stored.QuickKeySlot2, -1);
   EXPECT_TRUE(r.box().SavePending());
+
+  // Stacks whose sum passes 32 bits: the largest count, not a wrapped one that would empty the slot.
+  RadarCarry(role, 5, kRadarManaPotion, std::numeric_limits<std::int32_t>::max());
+  RadarCarry(role, 6, kRadarManaPotion, std::numeric_limits<std::int32_t>::max());
+  stored.QuickKeySlot2 = kRadarManaPotion;
+  r.Seconds(1);
+  EXPECT_EQ(r.count(Medicine::MP), std::numeric_limits<std::int32_t>::max());
+  EXPECT_EQ(stored.QuickKeySlot2, kRadarManaPotion);
 }
 
 TEST(PlayZoneRadarTest, ATapOnASlotWhoseItemsAreGoneTellsIt) {
