@@ -28,6 +28,7 @@
 #include "ui/hud/UISelectItem.h"
 #include "ui/hud/UITopFunctionButtons.h"
 #include "ui/screen/PlayZoneHudTestSupport.h"
+#include "world/GMapData.h"
 
 namespace game {
 namespace {
@@ -303,6 +304,15 @@ TEST(PlayZoneRadarTest, TheRadarMapShowsTheCellAndForGameMastersTheWorldPosition
       EXPECT_EQ(radar.UIText_WorldPosition->text(), fmt::format("{0},{1}", leader->PosX(), leader->PosY()));
     }
   }
+
+  // The leader's move reaches the radar as its grid cell.
+  RadarReplay r;
+  GScene& scene = r.w.scene();
+  ASSERT_TRUE(scene.EnableChangMap && scene.CurrentMapData);
+  r.Receive(CMD_SPR_CHANGEPOS, "1:700:300:2");
+  const GMapData& map = *scene.CurrentMapData;
+  EXPECT_EQ(r.radar().LeaderPosition(),
+            (engine::Vector2{static_cast<float>(700 / map.GridSizeX), static_cast<float>(300 / map.GridSizeY)}));
 }
 
 TEST(PlayZoneRadarTest, AMapWithoutMiniMapMasksTheRadarAndRefusesTheMapWindow) {
