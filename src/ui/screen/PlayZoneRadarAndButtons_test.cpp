@@ -128,7 +128,7 @@ TEST(PlayZoneRadarTest, TheServersIconStatesReachTheTopButtonsByTheirTable) {
 TEST(PlayZoneRadarTest, TheControlButtonsAskForTheirWindowsOrRefuse) {
   HudReplay r;
   UIBottomBar& bar = *r.zone().UIBottomBar.Get();
-  bar.ShowUIControlButtons();
+  bar.ShowUIControlButtons(true);
   r.w.Step();
   UIControlButtons& row = *bar._UIControlButtons;
   RoleData& role = *r.w.role;
