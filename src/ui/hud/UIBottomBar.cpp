@@ -1,6 +1,6 @@
 #include "ui/hud/UIBottomBar.h"
 
-#include "engine/Clock.h"
+#include "ui/hud/HudSlide.h"
 
 namespace game {
 
@@ -66,26 +66,11 @@ void UIBottomBar::Show(bool controls, bool immediately) {
     return;
   }
   engine::Handle<UIBottomBar> self(this);
-  slides_[0] = StartSequence(Slide(engine::Handle<engine::RectTransform>(off.rect), off.shown, off.hidden, AnimationTime, nullptr));
-  slides_[1] = StartSequence(Slide(engine::Handle<engine::RectTransform>(on.rect), on.hidden, on.shown, AnimationTime,
+  slides_[0] = StartSequence(SlidePanel(engine::Handle<engine::RectTransform>(off.rect), off.shown, off.hidden, AnimationTime, nullptr));
+  slides_[1] = StartSequence(SlidePanel(engine::Handle<engine::RectTransform>(on.rect), on.hidden, on.shown, AnimationTime,
                                    [self, event] {
                                      if (self) Raise(self.get()->*event);
                                    }));
-}
-
-engine::Sequence UIBottomBar::Slide(engine::Handle<engine::RectTransform> half, engine::Vector2 from,
-                                    engine::Vector2 to, float duration, std::function<void()> done) {
-  if (half) half->anchoredPosition = from;
-  double elapsed = 0;
-  for (;;) {
-    co_await engine::NextFrame{};
-    elapsed += engine::Time::deltaTime();
-    if (elapsed >= duration) break;
-    const auto t = static_cast<float>(elapsed / duration);
-    if (half) half->anchoredPosition = {from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t};
-  }
-  if (half) half->anchoredPosition = to;
-  if (done) done();
 }
 
 }  // namespace game

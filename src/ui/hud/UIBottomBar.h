@@ -49,10 +49,6 @@ class UIBottomBar : public HudPart {
  private:
   void Show(bool controls, bool immediately);
   void StopSlides();
-  // Moves the half linearly from one place to the other: each frame adds its time, and at or past
-  // the duration the half stands at the end and done runs.
-  static engine::Sequence Slide(engine::Handle<engine::RectTransform> half, engine::Vector2 from, engine::Vector2 to,
-                                float duration, std::function<void()> done);
 
   engine::SequenceId slides_[2] = {};
 };
