@@ -51,6 +51,7 @@ struct StarLevelStruct;
 struct SkillDataEx;
 struct ToolTipPanelValues;
 class TaskData;
+struct TaskDataXML;
 class TeamMemberAttributes;
 struct GMapData;
 class UIListItemBox;
@@ -283,6 +284,19 @@ class RBGlobal {
   static NPCTaskState* FindTaskByNPCResID(int npcResID);
   // The leader's running quest with that database id; none without one.
   static TaskData* GetTaskData(int dbID);
+  // Whether the quest's goal is reached: counted target types by the count against TargetNum, the
+  // others once the count is above 0; false for an unknown quest or a type above 12.
+  static bool IsQuestCompleted(const TaskData& task);
+  // The quest's class mark ("[Chính]" for main quests); empty for an unknown quest.
+  static std::string GetTaskPrefix(int taskID);
+  // The quest that follows the leader's current one of that class; none when unknown.
+  static const TaskDataXML* GetNextTask(int taskClass);
+  // A running quest's objective line and what a tap on it does; the line comes with quest
+  // navigation, so for now it is empty and there is no action.
+  static std::string GetTaskDetailString(const TaskData& task, Action& clickAction);
+  // Where to take the next quest of a class, and what a tap does; empty and no action for now, as
+  // above.
+  static std::string GetNextTasDetailString(int taskClass, Action& clickAction);
   static void ShowNPCTaskState(GSprite& sprite, int state);
   static void HideNPCTaskState(GSprite& sprite);
   // The geometry of the current map (Global::CurrentMapData; world). World positions turn into
