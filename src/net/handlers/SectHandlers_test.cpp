@@ -84,11 +84,11 @@ TEST(SectHandlersTest, TheLeadersSectChangeEmptiesEveryQuickKeyAndTheAura) {
 TEST(SectHandlersTest, AnotherRolesRecordTakesItsSectBeforeItsFaceRedraws) {
   SectReplay r;
   ASSERT_TRUE(r.player().Visible());
-  ASSERT_EQ(r.player().FactionID, 1);
+  ASSERT_EQ(r.player().FactionID(), 1);
   r.SectChange(7, 4, 5);
   EXPECT_EQ(Global::Data->OtherRoles.at(7)->factionid(), 4);
   EXPECT_EQ(Global::Data->OtherRoles.at(7)->subid(), 5);
-  EXPECT_EQ(r.player().FactionID, 4);
+  EXPECT_EQ(r.player().FactionID(), 4);
   EXPECT_EQ(r.w.role->factionid(), 1);
   EXPECT_EQ(r.w.role->mainquickbarkeys(), "11|-1|-1|-1|-1|11|-1|-1|-1|-1");
   r.SectChange(30, 4, 5);  // not in the scene: nothing to store

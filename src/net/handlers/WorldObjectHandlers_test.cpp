@@ -396,16 +396,16 @@ TEST(WorldObjectHandlersTest, LifeChangesRefreshTheTargetsAndTheAttackersFaces) 
   r.zone().objectFaceRoleID = 40;
   r.Receive(CMD_SPR_CHGFAKEROLELIFEV, "40:1");
   ASSERT_TRUE(r.player().Visible());
-  EXPECT_EQ(r.player().HP, 100);
+  EXPECT_EQ(r.player().HP(), 100);
   r.Run(R"([{"cmd": 120, "record": "SpriteRelifeData", "fields": {"RoleID": 40, "CurrentHP": 60}}])");
-  EXPECT_EQ(r.player().HP, 60);
+  EXPECT_EQ(r.player().HP(), 60);
 
   // The second field is the attacker, whose shown face is refreshed.
   r.w.Monster(50, 0, 70)->set_maxhp(90);
   r.zone().ShowObjectRoleFace(50, GSpriteTypes::Monster);
   Global::Data->SystemMonsters.at(50)->set_hp(65);
   r.Receive(CMD_SPR_CHGFAKEROLELIFEV, "1:50");
-  EXPECT_EQ(r.monster().HP, 65);
+  EXPECT_EQ(r.monster().HP(), 65);
   EXPECT_EQ(r.zone().objectFaceRoleID, 40);
 
   r.Run(R"([
@@ -413,7 +413,7 @@ TEST(WorldObjectHandlersTest, LifeChangesRefreshTheTargetsAndTheAttackersFaces) 
     {"cmd": 166, "record": "SpriteLifeChangeData", "fields": {"RoleID": 1, "MaxHP": 300, "CurrentHP": 20}}
   ])");
   EXPECT_TRUE(r.monster().Visible());
-  EXPECT_EQ(r.monster().HP, 65);
+  EXPECT_EQ(r.monster().HP(), 65);
   EXPECT_EQ(r.w.log.Text("Error").find("dropped"), std::string::npos) << r.w.log.Text("Error");
 }
 

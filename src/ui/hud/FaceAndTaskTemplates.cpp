@@ -1,3 +1,7 @@
+#include "engine/Image.h"
+#include "engine/RectTransform.h"
+#include "ui/character/UIRoleAvarta.h"
+#include "ui/core/SpriteFromArchive.h"
 #include "ui/hud/HudTemplateBuilders.h"
 #include "ui/hud/UIMiniTaskAndTeamFrame.h"
 #include "ui/hud/UIMonsterFace.h"
@@ -11,13 +15,71 @@ namespace {
 
 using P = TemplateParts;
 
+constexpr engine::Vector2 kFaceAt{340, -10};
+constexpr engine::Vector2 kFaceSize{260, 90};
+constexpr engine::Color kLifeBack{0.2f, 0.05f, 0.05f, 1};
+constexpr engine::Color kLife{0.8f, 0.1f, 0.1f, 1};
+
+// A life bar at a place: its backing, the fill over it and the "hp/max" text on top.
+template <class W>
+void LifeBar(W& part, engine::SceneObject& parent, TemplateParts::Place place) {
+  engine::SceneObject& back = P::Box(parent, "HPBar", place, kLifeBack);
+  auto* fill = P::Add<engine::Image>(back, "Fill", P::Corner(0, 0, place.size.x, place.size.y));
+  fill->color = kLife;
+  part.UIImage_HP = fill;
+  part.UIText_HP = P::Text(back, "UIText_HP", P::Centre({0, 0}, place.size), 14);
+}
+
+void BuildMonsterFace(engine::SceneObject& root) {
+  auto* face = P::Window<UIMonsterFace>(root, P::Anchored({0, 1}, kFaceAt, kFaceSize), kPanel);
+  face->UIImage_Elemental = P::Add<engine::Image>(root, "UIImage_Elemental", P::Corner(6, 20, 50, 50));
+  face->UIText_Name = P::Text(root, "UIText_Name", P::Corner(64, 56, 150, 26), kFont);
+  face->UIText_Level = P::Text(root, "UIText_Level", P::Corner(216, 56, 40, 26), kFont);
+  LifeBar(*face, root, P::Corner(64, 14, 150, 24));
+  face->UIButton_ThuPhuc = P::Button(root, "UIButton_ThuPhuc", P::Corner(218, 10, 38, 32), P::kButtonFace,
+                                     {"Thu phục", 12});
+}
+
+void BuildOtherRoleFace(engine::SceneObject& root) {
+  auto* face = P::Window<UIOtherRoleFace>(root, P::Anchored({0, 1}, kFaceAt, kFaceSize), kPanel);
+  engine::SceneObject& portrait = P::Child(root, "UIRoleAvarta", P::Corner(6, 14, 62, 62));
+  auto* avarta = portrait.AddComponent<UIRoleAvarta>();
+  avarta->UIButton = portrait.AddComponent<engine::Button>();
+  avarta->UIImage_Avarta =
+      P::Box(portrait, "UIImage_Avarta", P::Corner(0, 0, 62, 62), P::kPlain).AddComponent<SpriteFromArchive>();
+  face->UIRoleAvarta = avarta;
+  face->UIText_Name = P::Text(root, "UIText_Name", P::Corner(74, 60, 120, 24), kFont);
+  face->UIText_Level = P::Text(root, "UIText_Level", P::Corner(198, 60, 56, 24), kFont);
+  face->UIText_FactionName = P::Text(root, "UIText_FactionName", P::Corner(100, 36, 154, 22), 14);
+  face->UIImage_FactionElemental = P::Add<engine::Image>(root, "UIImage_FactionElemental", P::Corner(74, 36, 22, 22));
+  LifeBar(*face, root, P::Corner(74, 8, 180, 24));
+}
+
+void BuildPetFace(engine::SceneObject& root) {
+  auto* face = P::Window<UIPetFace>(root, P::Anchored({0, 1}, kFaceAt, kFaceSize), kPanel);
+  face->UIText_Name = P::Text(root, "UIText_Name", P::Corner(10, 56, 180, 26), kFont);
+  face->UIText_Level = P::Text(root, "UIText_Level", P::Corner(196, 56, 58, 26), kFont);
+  LifeBar(*face, root, P::Corner(10, 14, 240, 24));
+}
+
+// The whole portrait sits on one inner panel, shown only while the companion is in the scene.
+void BuildPetPart(engine::SceneObject& root) {
+  P::Root(root, P::Anchored({0, 1}, {10, -130}, {240, 60}));
+  auto* part = root.AddComponent<UIPetPart>();
+  engine::SceneObject& panel = P::Box(root, "UIPanel", P::Corner(0, 0, 240, 60), kPanel);
+  part->UIPanel = &panel;
+  part->UIText_Level = P::Text(panel, "UIText_Level", P::Corner(6, 32, 40, 24), kFont);
+  part->UIText_Name = P::Text(panel, "UIText_Name", P::Corner(50, 32, 184, 24), kFont);
+  LifeBar(*part, panel, P::Corner(6, 6, 228, 22));
+}
+
 }  // namespace
 
 void RegisterFaceAndTaskTemplates() {
-  RegisterPanel<UIOtherRoleFace>(P::Anchored({0, 1}, {340, -10}, {260, 90}));
-  RegisterPanel<UIMonsterFace>(P::Anchored({0, 1}, {340, -10}, {260, 90}));
-  RegisterPanel<UIPetFace>(P::Anchored({0, 1}, {340, -10}, {260, 90}));
-  RegisterPanel<UIPetPart>(P::Anchored({0, 1}, {10, -130}, {240, 60}));
+  Register(UIOtherRoleFace::kTemplate, BuildOtherRoleFace);
+  Register(UIMonsterFace::kTemplate, BuildMonsterFace);
+  Register(UIPetFace::kTemplate, BuildPetFace);
+  Register(UIPetPart::kTemplate, BuildPetPart);
   RegisterPanel<UIMiniTaskAndTeamFrame>(P::Anchored({0, 0.5f}, {10, 0}, {260, 220}));
 }
 

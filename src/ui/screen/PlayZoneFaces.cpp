@@ -1,5 +1,8 @@
 #include <memory>
 
+#include "data/Loader.h"
+#include "data/MonsterDataXML.h"
+#include "net/handlers/RB_TCPHandler.h"
 #include "shell/GData.h"
 #include "shell/Global.h"
 #include "shell/RBGlobal.h"
@@ -34,8 +37,8 @@ auto FindIn(Map GData::*table, std::int64_t id) -> typename Map::mapped_type {
 template <class Face>
 void SetLife(Face& face, std::int64_t hp, std::int64_t max) {
   if (max <= 0) return;
-  face.HP = hp;
-  face.HPMax = max;
+  face.SetHP(hp);
+  face.SetHPMax(max);
 }
 
 std::shared_ptr<RoleData> PlayerRecord(GSpriteTypes type, std::int64_t id) {
@@ -43,37 +46,45 @@ std::shared_ptr<RoleData> PlayerRecord(GSpriteTypes type, std::int64_t id) {
 }
 
 void FillPlayer(UIOtherRoleFace& face, const std::shared_ptr<RoleData>& role) {
-  face.Level = role->level();
-  face.RoleID = role->roleid();
+  face.SetLevel(role->level());
+  face.SetRoleID(role->roleid());
   SetLife(face, role->currenthp(), role->maxhp());
-  face.FactionID = role->factionid();
-  face.RoleAvartaID = role->rolepic();
-  face.Data = role;
-  face.Name = role->rolename();
-  face.AvartaClickable = true;
+  face.SetFactionID(role->factionid());
+  face.SetRoleAvartaID(role->rolepic());
+  face.SetData(role);
+  face.SetName(role->rolename());
+  face.SetAvartaClickable(true);
+}
+
+// The taming value is the monster template's; it goes with the element, which redraws both.
+void SetMonsterElement(UIMonsterFace& face, const MonsterData& monster) {
+  const MonsterDataXML* kind = Loader::ListMonsters.Find(monster.extensionid());
+  face.SetThuPhuc(kind ? kind->ThuPhuc : 0);
+  face.SetElemental(static_cast<Enum::Elemental>(monster.elemental()));
 }
 
 void FillMonster(UIMonsterFace& face, const std::shared_ptr<MonsterData>& monster) {
-  face.RoleID = monster->roleid();
+  face.SetRoleID(monster->roleid());
   SetLife(face, monster->hp(), monster->maxhp());
-  face.Elemental = static_cast<Enum::Elemental>(monster->elemental());
-  face.Data = monster;
-  face.Name = monster->rolename();
+  SetMonsterElement(face, *monster);
+  face.SetData(monster);
+  face.SetName(monster->rolename());
 }
 
 void FillCarriage(UIMonsterFace& face, const std::shared_ptr<TraderCarriageData>& carriage) {
-  face.RoleID = carriage->roleid();
+  face.SetRoleID(carriage->roleid());
   SetLife(face, carriage->hp(), carriage->maxhp());
-  face.Elemental = Enum::Elemental::NONE;
-  face.Data = nullptr;
-  face.Name = carriage->name();
+  face.SetThuPhuc(0);
+  face.SetElemental(Enum::Elemental::NONE);
+  face.SetData(nullptr);
+  face.SetName(carriage->name());
 }
 
 void FillPet(UIPetFace& face, const std::shared_ptr<PetDataMini>& pet) {
-  face.RoleID = pet->id();
+  face.SetRoleID(pet->id());
   SetLife(face, pet->hp(), pet->maxhp());
-  face.Data = pet;
-  face.Name = pet->name();
+  face.SetData(pet);
+  face.SetName(pet->name());
 }
 
 template <class Face>
@@ -93,7 +104,9 @@ void PlayZone::InitProgressBar() {
   // Hidden until its first run.
   if (::game::UIProgressBar* bar = UIProgressBar.Open()) bar->SetVisible(false);
 }
-void PlayZone::InitializePetFace() { UIPetFace.Open(); }
+void PlayZone::InitializePetFace() {
+  if (::game::UIPetFace* face = UIPetFace.Open()) face->SetVisible(false);
+}
 void PlayZone::InitPlayerSelfInfo() {
   ::game::UIRolePart* panel = UIRolePart.Open();
   if (!panel) return;
@@ -109,8 +122,23 @@ void PlayZone::InitPlayerSelfInfo() {
     }
   };
 }
-void PlayZone::InitializeObjectRoleFace() { UIOtherRoleFace.Open(); }
-void PlayZone::InitializeMonsterFace() { UIMonsterFace.Open(); }
+void PlayZone::InitializeObjectRoleFace() {
+  ::game::UIOtherRoleFace* face = UIOtherRoleFace.Open();
+  if (!face) return;
+  engine::Handle<PlayZone> self(this);
+  face->AvartaClicked = [self] {
+    const ::game::UIOtherRoleFace* shown = self ? self->UIOtherRoleFace.Get() : nullptr;
+    if (shown) self->ShowBrowseOtherRoleInfo(shown->RoleID());
+  };
+}
+void PlayZone::InitializeMonsterFace() {
+  ::game::UIMonsterFace* face = UIMonsterFace.Open();
+  if (!face) return;
+  face->ThuPhucPet = [](const std::shared_ptr<MonsterData>& monster) {
+    if (monster) RB_TCPHandler::SendSourceThuPhucPet(*monster);
+  };
+  face->SetVisible(false);
+}
 void PlayZone::InitializeUIBrowseOtherRoleInfo() { UIBrowseOtherRoleInfo.Open(); }
 
 void PlayZone::RefreshRoleFace() {
@@ -175,7 +203,7 @@ bool PlayZone::FillObjectFace(GSpriteTypes type, std::int64_t roleID, FaceReveal
       std::shared_ptr<PetDataMini> pet = FindIn(&GData::SystemPets, roleID);
       // The companion's level is taken only when its face comes up.
       const bool revealed = fill(UIPetFace.Get(), pet, FillPet);
-      if (revealed) UIPetFace.Get()->Level = pet->level();
+      if (revealed) UIPetFace.Get()->SetLevel(pet->level());
       return revealed;
     }
     default:
@@ -185,28 +213,28 @@ bool PlayZone::FillObjectFace(GSpriteTypes type, std::int64_t roleID, FaceReveal
 
 void PlayZone::NotifyLeaderRoleFace(std::int64_t enemyRoleID) {
   ::game::UIOtherRoleFace* player = UIOtherRoleFace.Get();
-  if (player && player->Visible() && player->RoleID == enemyRoleID) {
+  if (player && player->Visible() && player->RoleID() == enemyRoleID) {
     std::shared_ptr<RoleData> role = FindIn(&GData::OtherRoles, enemyRoleID);
     if (!role) role = FindIn(&GData::Bots, enemyRoleID);
     if (role) {
-      player->Level = role->level();
-      player->RoleID = role->roleid();
+      player->SetLevel(role->level());
+      player->SetRoleID(role->roleid());
       SetLife(*player, role->currenthp(), role->maxhp());
-      player->FactionID = role->factionid();
-      player->RoleAvartaID = role->rolepic();
+      player->SetFactionID(role->factionid());
+      player->SetRoleAvartaID(role->rolepic());
     }
   }
   ::game::UIMonsterFace* monsterFace = UIMonsterFace.Get();
-  if (monsterFace && monsterFace->Visible() && monsterFace->RoleID == enemyRoleID) {
+  if (monsterFace && monsterFace->Visible() && monsterFace->RoleID() == enemyRoleID) {
     if (std::shared_ptr<MonsterData> monster = FindIn(&GData::SystemMonsters, enemyRoleID)) {
       SetLife(*monsterFace, monster->hp(), monster->maxhp());
-      monsterFace->Elemental = static_cast<Enum::Elemental>(monster->elemental());
+      SetMonsterElement(*monsterFace, *monster);
     } else if (std::shared_ptr<TraderCarriageData> carriage = FindIn(&GData::TraderCarriages, enemyRoleID)) {
       SetLife(*monsterFace, carriage->hp(), carriage->maxhp());
     }
   }
   ::game::UIPetFace* petFace = UIPetFace.Get();
-  if (petFace && petFace->Visible() && petFace->RoleID == enemyRoleID) {
+  if (petFace && petFace->Visible() && petFace->RoleID() == enemyRoleID) {
     if (std::shared_ptr<GSprite> pet = RBGlobal::FindSpriteByID(enemyRoleID)) SetLife(*petFace, pet->HP(), pet->HPMax());
   }
 }

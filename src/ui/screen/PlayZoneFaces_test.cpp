@@ -9,7 +9,10 @@
 #include <string>
 
 #include "engine/Transform.h"
+#include "data/ContentRecords.h"
+#include "data/Loader.h"
 #include "net/proto/CompanionRecords.pb.h"
+#include "ui/hud/UIPetPart.h"
 #include "ui/screen/PlayZoneHudTestSupport.h"
 
 namespace game {
@@ -96,9 +99,9 @@ struct Face {
 };
 
 Face Read(const HudReplay& r) {
-  if (r.player().Visible()) return {r.player().Name, r.player().HP, r.player().HPMax};
-  if (r.monster().Visible()) return {r.monster().Name, r.monster().HP, r.monster().HPMax};
-  if (r.pet().Visible()) return {r.pet().Name, r.pet().HP, r.pet().HPMax};
+  if (r.player().Visible()) return {r.player().Name(), r.player().HP(), r.player().HPMax()};
+  if (r.monster().Visible()) return {r.monster().Name(), r.monster().HP(), r.monster().HPMax()};
+  if (r.pet().Visible()) return {r.pet().Name(), r.pet().HP(), r.pet().HPMax()};
   return {"", 0, 0};
 }
 
@@ -203,25 +206,25 @@ TEST(PlayZoneFacesTest, ShowingAFaceFillsItFromItsTable) {
   r.zone().ShowObjectRoleFace(40, GSpriteTypes::Other);
   EXPECT_EQ(r.Shown(), kPlayer);
   const UIOtherRoleFace& p = r.player();
-  EXPECT_EQ(p.Name, "Bốn");
-  EXPECT_EQ(p.Level, 12);
-  EXPECT_EQ(p.RoleID, 40);
-  EXPECT_EQ(p.RoleAvartaID, 7);
-  EXPECT_TRUE(p.AvartaClickable);
-  EXPECT_EQ(p.HP, 30);
-  EXPECT_EQ(p.HPMax, 80);
+  EXPECT_EQ(p.Name(), "Bốn");
+  EXPECT_EQ(p.Level(), 12);
+  EXPECT_EQ(p.RoleID(), 40);
+  EXPECT_EQ(p.RoleAvartaID(), 7);
+  EXPECT_TRUE(p.AvartaClickable());
+  EXPECT_EQ(p.HP(), 30);
+  EXPECT_EQ(p.HPMax(), 80);
 
   Store(GSpriteTypes::Monster, 50, "Sói", 60, 90);
   r.zone().ShowObjectRoleFace(50, GSpriteTypes::Monster);
   EXPECT_EQ(r.Shown(), kMonster);
-  EXPECT_EQ(r.monster().Elemental, Enum::Elemental::FIRE) << "the record's element";
-  EXPECT_EQ(r.monster().RoleID, 50);
-  EXPECT_EQ(r.monster().Data, Global::Data->SystemMonsters.at(50));
+  EXPECT_EQ(r.monster().Elemental(), Enum::Elemental::FIRE) << "the record's element";
+  EXPECT_EQ(r.monster().RoleID(), 50);
+  EXPECT_EQ(r.monster().Data(), Global::Data->SystemMonsters.at(50));
 
   Store(GSpriteTypes::Pet, 60, "Hổ", 10, 20);
   r.zone().ShowObjectRoleFace1(GSpriteTypes::Pet, 60);
   EXPECT_EQ(r.Shown(), kPet);
-  EXPECT_EQ(r.pet().Level, 9);
+  EXPECT_EQ(r.pet().Level(), 9);
   EXPECT_EQ(Read(r), (Face{"Hổ", 10, 20}));
 
   r.zone().ShowObjectRoleFace(70, GSpriteTypes::Monster);
@@ -241,27 +244,27 @@ TEST(PlayZoneFacesTest, AHitOnAMonsterThatIsNotTheTargetChangesNoFaceUnlessForce
   EXPECT_EQ(r.zone().objectFaceType, GSpriteTypes::Monster);
   EXPECT_EQ(r.zone().objectFaceRoleID, 30);
   EXPECT_EQ(r.Shown(), kMonster);
-  EXPECT_EQ(r.monster().RoleID, 30);
+  EXPECT_EQ(r.monster().RoleID(), 30);
 
   Global::Data->SystemMonsters.at(31)->set_hp(20);
   r.zone().NotifyRoleFace(31, 1);
-  EXPECT_EQ(r.monster().RoleID, 30);
-  EXPECT_EQ(r.monster().HP, 50);
+  EXPECT_EQ(r.monster().RoleID(), 30);
+  EXPECT_EQ(r.monster().HP(), 50);
 
   r.zone().NotifyRoleFace(99, 1, true);
   EXPECT_EQ(r.zone().objectFaceRoleID, 30) << "no such object: the target stays";
 
   r.zone().NotifyRoleFace(31, 1, true);
-  EXPECT_EQ(r.monster().RoleID, 31);
-  EXPECT_EQ(r.monster().HP, 20);
+  EXPECT_EQ(r.monster().RoleID(), 31);
+  EXPECT_EQ(r.monster().HP(), 20);
 
   // The attacker's face is refreshed whoever was hit.
   Global::Data->SystemMonsters.at(31)->set_hp(15);
   r.zone().NotifyRoleFace(1, 31);
-  EXPECT_EQ(r.monster().HP, 15);
+  EXPECT_EQ(r.monster().HP(), 15);
   Global::Data->SystemMonsters.at(31)->set_hp(12);
   r.zone().NotifyLeaderRoleFace(30);
-  EXPECT_EQ(r.monster().HP, 15) << "another enemy's refresh leaves this face";
+  EXPECT_EQ(r.monster().HP(), 15) << "another enemy's refresh leaves this face";
 }
 
 TEST(PlayZoneFacesTest, TheBrowsePanelShowsAKnownPlayerOnly) {
@@ -385,6 +388,151 @@ TEST(PlayZoneFacesTest, TheLeadersPanelIsRefreshedEvery200Milliseconds) {
   role.set_factionid(4);
   r.zone().UpdateLeaderRoleFaction();
   EXPECT_EQ(panel.FactionID, 4);
+}
+
+// A face checks its target one interval after it shows, and then every interval; it hides (and
+// forgets its record) once the target has left the table it came from.
+TEST(PlayZoneFacesTest, AFaceClosesItselfOnceItsTargetHasLeft) {
+  const struct {
+    const char* what;
+    GSpriteTypes type;
+    bool leaves;
+    float stillShownAt, goneBy;
+  } cases[] = {
+      {"a monster removed", GSpriteTypes::Monster, true, 0.15f, 0.25f},
+      {"another player out of sight", GSpriteTypes::Other, true, 0.15f, 0.25f},
+      {"a companion without its world object", GSpriteTypes::Pet, false, 0.45f, 0.55f},
+      {"a monster standing there", GSpriteTypes::Monster, false, 3, -1},
+      {"a bot standing there", GSpriteTypes::Bot, false, 3, -1},
+      {"a trader carriage standing there", GSpriteTypes::TraderCarriage, false, 3, -1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    HudReplay r;
+    Store(c.type, 40, "Bốn", 30, 80);
+    r.zone().ShowObjectRoleFace1(c.type, 40);
+    ASSERT_NE(r.Shown(), kNone);
+    const Shown shown = r.Shown();
+    if (c.leaves) Forget(40);
+    float at = 0;
+    auto stepTo = [&](float until) {
+      for (; at + 0.05f <= until + 1e-4f; at += 0.05f) r.w.loop.Step(0.05f);
+    };
+    stepTo(c.stillShownAt);
+    EXPECT_EQ(r.Shown(), shown);
+    if (c.goneBy < 0) {
+      // It goes, in its turn, once it leaves.
+      Forget(40);
+      stepTo(c.stillShownAt + 0.25f);
+    } else {
+      stepTo(c.goneBy);
+    }
+    EXPECT_EQ(r.Shown(), kNone);
+    EXPECT_FALSE(r.player().Data() || r.monster().Data() || r.pet().Data()) << "hiding forgets the record";
+  }
+}
+
+TEST(PlayZoneFacesTest, ATameableMonsterShowsTheTamingButtonWhichAsksToTameIt) {
+  HudReplay r;
+  MonsterDataXML wolf;
+  wolf.ID = 900;
+  wolf.ThuPhuc = 3;
+  Loader::ListMonsters.Set(900, wolf);
+  Store(GSpriteTypes::Monster, 50, "Sói", 60, 90);
+  Global::Data->SystemMonsters.at(50)->set_extensionid(900);
+  Store(GSpriteTypes::Monster, 51, "Gấu", 60, 90);
+  Store(GSpriteTypes::TraderCarriage, 52, "Xe", 60, 90);
+
+  UIMonsterFace& face = r.monster();
+  r.zone().ShowObjectRoleFace1(GSpriteTypes::Monster, 50);
+  ASSERT_TRUE(face.UIButton_ThuPhuc->gameObject().activeInHierarchy());
+  r.w.sent.clear();
+  EXPECT_TRUE(face.UIButton_ThuPhuc->Click());
+  ASSERT_EQ(r.w.SentOf(CMD_THUPHUC_PET).size(), 1u);
+  EXPECT_EQ(r.w.SentOf(CMD_THUPHUC_PET)[0].payload, "50");
+
+  for (std::int64_t other : {51, 52}) {
+    r.zone().ShowObjectRoleFace1(other == 51 ? GSpriteTypes::Monster : GSpriteTypes::TraderCarriage, other);
+    EXPECT_EQ(face.RoleID(), other);
+    EXPECT_FALSE(face.UIButton_ThuPhuc->gameObject().activeInHierarchy()) << other;
+  }
+}
+
+// What a face draws of a life pair: the fill is HP / HPMax within 0..1, none without a maximum.
+TEST(PlayZoneFacesTest, TheLifeBarDrawsItsShareAndBothNumbers) {
+  const struct {
+    std::int64_t hp, max;
+    float fill;
+    const char* text;
+  } cases[] = {
+      {30, 80, 0.375f, "30/80"}, {5, 0, 0, "5/0"}, {90, 80, 1, "90/80"}, {-5, 80, 0, "-5/80"},
+      {4'000'000'000'000, 8'000'000'000'000, 0.5f, "4000000000000/8000000000000"},
+  };
+  HudReplay r;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    r.pet().SetHP(c.hp);
+    r.pet().SetHPMax(c.max);
+    EXPECT_FLOAT_EQ(r.pet().UIImage_HP->fillAmount, c.fill);
+    EXPECT_EQ(r.pet().UIText_HP->text(), c.text);
+  }
+}
+
+TEST(PlayZoneFacesTest, APlayersFaceShowsItsFactionAndItsPortraitOpensTheBrowsePanel) {
+  HudReplay r;
+  FactionXML sect;
+  sect.ID = 3;
+  sect.Name = "Thiếu Lâm";
+  Loader::Factions.Set(3, sect);
+  std::shared_ptr<RoleData> other = r.w.Other(40);
+  other->set_factionid(3);
+  r.zone().ShowObjectRoleFace(40, GSpriteTypes::Other);
+  UIOtherRoleFace& face = r.player();
+  EXPECT_EQ(face.UIText_FactionName->text(), "Thiếu Lâm");
+  EXPECT_FALSE(face.UIImage_FactionElemental->gameObject().activeSelf()) << "an element without a picture";
+  EXPECT_EQ(face.UIRoleAvarta->RoleID, 40);
+  r.w.loop.Step(0.05f);
+
+  face.SetAvartaClickable(false);
+  face.UIRoleAvarta->UIButton->Click();
+  EXPECT_FALSE(r.zone().UIBrowseOtherRoleInfo.Get()->Visible()) << "a portrait that does not react";
+  face.SetAvartaClickable(true);
+  EXPECT_TRUE(face.UIRoleAvarta->UIButton->Click());
+  EXPECT_TRUE(r.zone().UIBrowseOtherRoleInfo.Get()->Visible());
+  EXPECT_EQ(r.zone().UIBrowseOtherRoleInfo.Get()->RoleData, other);
+
+  face.SetFactionID(77);
+  EXPECT_EQ(face.UIText_FactionName->text(), "");
+  EXPECT_FALSE(face.UIImage_FactionElemental->gameObject().activeSelf());
+}
+
+// The companion portrait looks for the leader's summoned companion every 0.2 s.
+TEST(PlayZoneFacesTest, TheCompanionPortraitFollowsTheSummonedCompanion) {
+  HudReplay r;
+  UIPetPart& part = *r.zone().UIPetPart.Get();
+  constexpr std::int64_t kObject = 5 + 2135293952;
+  r.w.role->set_currentpetid(-1);
+  r.w.loop.Step(0.2f);
+  EXPECT_FALSE(part.UIPanel->activeSelf());
+
+  r.w.role->set_currentpetid(5);
+  r.w.loop.Step(0.2f);
+  EXPECT_FALSE(part.UIPanel->activeSelf()) << "summoned, not yet in the scene";
+  Store(GSpriteTypes::Pet, kObject, "Hổ", 10, 0);
+  r.w.loop.Step(0.2f);
+  ASSERT_TRUE(part.UIPanel->activeSelf());
+  EXPECT_EQ(part.UIText_Name->text(), "Hổ");
+  EXPECT_EQ(part.UIText_Level->text(), "9");
+  EXPECT_EQ(part.UIText_HP->text(), "10/0");
+  EXPECT_EQ(part.UIImage_HP->fillAmount, 0) << "no maximum, an empty bar";
+  Global::Data->SystemPets.at(kObject)->set_maxhp(40);
+  r.w.loop.Step(0.2f);
+  EXPECT_EQ(part.UIText_HP->text(), "10/40") << "the refresh goes on";
+  EXPECT_FLOAT_EQ(part.UIImage_HP->fillAmount, 0.25f);
+
+  r.w.role->set_currentpetid(-1);
+  r.w.loop.Step(0.2f);
+  EXPECT_FALSE(part.UIPanel->activeSelf()) << "recalled";
 }
 
 }  // namespace
