@@ -1,9 +1,12 @@
 #include "engine/Image.h"
+#include "engine/LayoutGroup.h"
 #include "engine/RectTransform.h"
 #include "ui/character/UIRoleAvarta.h"
 #include "ui/core/SpriteFromArchive.h"
+#include "ui/core/UIRichText.h"
 #include "ui/hud/HudTemplateBuilders.h"
 #include "ui/hud/UIMiniTaskAndTeamFrame.h"
+#include "ui/hud/UIMiniTaskAndTeamFrame_MiniTaskBox.h"
 #include "ui/hud/UIMonsterFace.h"
 #include "ui/hud/UIOtherRoleFace.h"
 #include "ui/hud/UIPetFace.h"
@@ -19,6 +22,7 @@ constexpr engine::Vector2 kFaceAt{340, -10};
 constexpr engine::Vector2 kFaceSize{260, 90};
 constexpr engine::Color kLifeBack{0.2f, 0.05f, 0.05f, 1};
 constexpr engine::Color kLife{0.8f, 0.1f, 0.1f, 1};
+constexpr engine::Color kMark{0.9f, 0.8f, 0.2f, 1};
 
 // A life bar at a place: its backing, the fill over it and the "hp/max" text on top.
 template <class W>
@@ -73,6 +77,39 @@ void BuildPetPart(engine::SceneObject& root) {
   LifeBar(*part, panel, P::Corner(6, 6, 228, 22));
 }
 
+// The row's three lines stack down; the completed mark sits at the end of the name line.
+void BuildTaskInfo(engine::SceneObject& root) {
+  P::Root(root, P::Corner(0, 0, 250, 70));
+  auto* row = root.AddComponent<UIMiniTaskAndTeamFrame_MiniTaskBox_TaskInfo>();
+  root.AddComponent<engine::VerticalLayoutGroup>();
+  row->UIButton = root.AddComponent<engine::Button>();
+  row->UIText_Name = P::Text(root, "UIText_Name", P::Corner(0, 0, 250, 24), 16);
+  engine::Label* detail = P::Text(root, "UIText_Detail", P::Corner(0, 0, 250, 24), 14);
+  row->UIText_Detail = detail->gameObject().AddComponent<UIRichText>();
+  row->UIText_Detail->UIText = detail;
+  row->UIText_Progress = P::Text(root, "UIText_Progress", P::Corner(0, 0, 250, 22), 14);
+  engine::SceneObject& mark =
+      P::Box(row->UIText_Name->gameObject(), "UIImage_CompletedMark", P::Corner(226, 0, 24, 24), kMark);
+  row->UIImage_CompletedMark = mark.GetComponent<engine::Image>();
+}
+
+// The task box fills the frame; the team half comes with the team windows.
+void BuildMiniTaskAndTeamFrame(engine::SceneObject& root) {
+  constexpr engine::Vector2 kShown{10, 0};
+  auto* frame = P::Window<UIMiniTaskAndTeamFrame>(root, P::Anchored({0, 0.5f}, kShown, {260, 220}), kPanel);
+  frame->VisiblePosition = kShown;
+  frame->InvisiblePosition = {-270, 0};
+  frame->AnimationDuration = 0.3f;
+  engine::SceneObject& box = P::Child(root, "UI_MiniTaskBox", P::Corner(0, 0, 260, 220));
+  auto* tasks = box.AddComponent<UIMiniTaskAndTeamFrame_MiniTaskBox>();
+  engine::SceneObject& list = P::Child(box, "UIList", P::Corner(5, 5, 250, 210));
+  list.AddComponent<engine::VerticalLayoutGroup>()->spacing = 4;
+  tasks->UIList = &list;
+  frame->UI_MiniTaskBox = tasks;
+  frame->UIButton_Hide = P::Button(root, "UIButton_Hide", P::Corner(262, 90, 30, 40), P::kButtonFace, {"<", 18});
+  frame->UIButton_Show = P::Button(root, "UIButton_Show", P::Corner(262, 90, 30, 40), P::kButtonFace, {">", 18});
+}
+
 }  // namespace
 
 void RegisterFaceAndTaskTemplates() {
@@ -80,7 +117,8 @@ void RegisterFaceAndTaskTemplates() {
   Register(UIMonsterFace::kTemplate, BuildMonsterFace);
   Register(UIPetFace::kTemplate, BuildPetFace);
   Register(UIPetPart::kTemplate, BuildPetPart);
-  RegisterPanel<UIMiniTaskAndTeamFrame>(P::Anchored({0, 0.5f}, {10, 0}, {260, 220}));
+  Register(UIMiniTaskAndTeamFrame_MiniTaskBox_TaskInfo::kTemplate, BuildTaskInfo);
+  Register(UIMiniTaskAndTeamFrame::kTemplate, BuildMiniTaskAndTeamFrame);
 }
 
 }  // namespace game::hud_templates

@@ -241,6 +241,7 @@ void PlayZone::InitUIShortcutNPCTalk() { UIShortcutNPCTalk.Open(); }
 void PlayZone::InitPlayerPetInfo() { UIPetPart.Open(); }
 void PlayZone::InitChatBoxMini() { UIChatBoxMini.Open(); }
 void PlayZone::InitSpecialChatBox() { UISpecialChatBox.Open(); }
+// The team half's OpenTeamBox is bound to RB_TCPHandler::SendGetTeamInfo once the team half exists.
 void PlayZone::InitMiniTaskAndTeamFrame() { UIMiniTaskAndTeamFrame.Open(); }
 void PlayZone::InitUINearbyEnemyPlayer() { UINearbyEnemyPlayer.Open(); }
 void PlayZone::InitUINearbyPlayer() { UINearbyPlayer.Open(); }
@@ -289,9 +290,15 @@ void PlayZone::OnEnterGame() {
     bar->_UISkillBar->RefreshAruaIcon();
   }
   RBAutoFightManager::StopAutoFight();
+  if (::game::UIMiniTaskAndTeamFrame* frame = UIMiniTaskAndTeamFrame.Get(); frame && frame->UIMiniTaskBox()) {
+    frame->UIMiniTaskBox()->RefreshTasks();
+  }
 }
 
-// The mini task list is refreshed here once the task frame lists tasks.
-void PlayZone::SetMainUIForScene() {}
+void PlayZone::SetMainUIForScene() {
+  if (::game::UIMiniTaskAndTeamFrame* frame = UIMiniTaskAndTeamFrame.Get(); frame && frame->UIMiniTaskBox()) {
+    frame->UIMiniTaskBox()->RefreshTasks();
+  }
+}
 
 }  // namespace game
