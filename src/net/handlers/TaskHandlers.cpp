@@ -10,6 +10,8 @@
 #include "shell/GData.h"
 #include "shell/Global.h"
 #include "shell/RBGlobal.h"
+#include "ui/hud/UIMiniTaskAndTeamFrame.h"
+#include "ui/screen/PlayZone.h"
 
 namespace game {
 
@@ -20,7 +22,13 @@ using enum TCPGameServerCmds;
 constexpr int kAbandoned = -1;
 constexpr int kCompleted = -2;
 
-void OnNewTask(PlayZone&, TaskData& task) {
+// The mini task box of the game screen, when it is made.
+UIMiniTaskAndTeamFrame_MiniTaskBox* MiniTaskBox(PlayZone& zone) {
+  UIMiniTaskAndTeamFrame* frame = zone.UIMiniTaskAndTeamFrame.Get();
+  return frame ? frame->UIMiniTaskBox() : nullptr;
+}
+
+void OnNewTask(PlayZone& zone, TaskData& task) {
   if (task.dbid() == -1000) {
     RBGlobal::AddNotification("Túi đồ đã đầy, không thể nhận nhiệm vụ!");
     return;
@@ -31,7 +39,8 @@ void OnNewTask(PlayZone&, TaskData& task) {
   }
   std::shared_ptr<RoleData> role = GData::RoleData();
   if (!role) throw std::logic_error("no role record");
-  *role->add_taskdatalist() = std::move(task);
+  TaskData& added = *role->add_taskdatalist() = std::move(task);
+  if (UIMiniTaskAndTeamFrame_MiniTaskBox* box = MiniTaskBox(zone)) box->AddNewTask(added);
 }
 
 void RemoveTask(RoleData& role, int dbID) {
@@ -44,7 +53,7 @@ void RemoveTask(RoleData& role, int dbID) {
   }
 }
 
-void OnModTask(PlayZone&, const FieldView& f) {
+void OnModTask(PlayZone& zone, const FieldView& f) {
   const int state = f.Number(0);
   const int dbID = f.Number(1);
   const int val1 = f.Number(2);
@@ -58,21 +67,26 @@ void OnModTask(PlayZone&, const FieldView& f) {
     // The class and the id come from the game data, not from the counters in the fields.
     const TaskDataXML* done = Loader::Tasks.Find(task->doingtaskid());
     if (!done || !Global::Data) throw CommandInputError("the completed quest is not in the game data");
+    const TaskData gone = *task;
     RemoveTask(*role, dbID);
     for (QuestInfo& quest : *role->mutable_questinfo()) {
       if (quest.taskclass() == done->TaskClass) quest.set_curtaskindex(done->ID);
     }
     Global::Data->CompletedTasks[done->TaskClass].insert(done->ID);
+    if (UIMiniTaskAndTeamFrame_MiniTaskBox* box = MiniTaskBox(zone)) box->RemoveTask(gone);
     return;
   }
   if (state == kAbandoned) {
+    const TaskData gone = *task;
     RemoveTask(*role, dbID);
     RBGlobal::AddNotification("Hủy nhiệm vụ thành công!");
+    if (UIMiniTaskAndTeamFrame_MiniTaskBox* box = MiniTaskBox(zone)) box->RemoveTask(gone);
     return;
   }
   task->set_doingtaskval1(val1);
   task->set_doingtaskval2(val2);
   task->set_doingtaskfocus(focus);
+  if (UIMiniTaskAndTeamFrame_MiniTaskBox* box = MiniTaskBox(zone)) box->UpdateTask(*task);
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include "data/ContentRecords.h"
 #include "data/Loader.h"
 #include "net/handlers/ReplayTestSupport.h"
+#include "ui/hud/UIMiniTaskAndTeamFrame.h"
+#include "ui/screen/PlayZoneHudTestSupport.h"
 #include "shell/GData.h"
 #include "shell/Global.h"
 
@@ -90,6 +92,60 @@ TEST(TaskHandlersTest, ANewQuestIsAddedUnlessItsIdIsARefusal) {
   EXPECT_EQ(r.w.role->taskdatalist(1).doingtaskid(), 300);
   EXPECT_EQ(r.Notifications(), (std::vector<std::string>{"Túi đồ đã đầy, không thể nhận nhiệm vụ!",
                                                          "Không thể nhận nhiệm vụ, hãy thử lại sau!"}));
+}
+
+// The leader runs kill quest 102 (goal 10) as entry 7 with no main quest; main quest 201 comes next.
+struct TaskHudReplay : testing::HudReplay {
+  TaskHudReplay() {
+    const struct {
+      int id, taskClass, targetType, targetNum, next;
+      const char* title;
+    } quests[] = {{102, 3, 1, 10, 0, "Diệt sói"}, {200, 0, 0, 0, 201, "Khởi đầu"}, {201, 0, 0, 0, 0, "Đường xa"}};
+    for (const auto& q : quests) {
+      TaskDataXML t;
+      t.ID = q.id;
+      t.TaskClass = q.taskClass;
+      t.TargetType = q.targetType;
+      t.TargetNum = q.targetNum;
+      t.NextTask = q.next;
+      t.Title = q.title;
+      Loader::Tasks.Set(q.id, t);
+    }
+    TaskData* task = w.role->add_taskdatalist();
+    task->set_dbid(7);
+    task->set_doingtaskid(102);
+    QuestInfo* line = w.role->add_questinfo();
+    line->set_taskclass(0);
+    line->set_curtaskindex(200);
+    w.zone->SetMainUIForScene();
+  }
+  // Each row as its name and progress, top first.
+  std::vector<std::string> Rows() const {
+    std::vector<std::string> rows;
+    for (const auto& row : w.zone->UIMiniTaskAndTeamFrame.Get()->UIMiniTaskBox()->Rows()) {
+      rows.push_back(row->UIText_Name->text() + " | " + row->UIText_Progress->text());
+    }
+    return rows;
+  }
+};
+
+TEST(TaskHandlersTest, TheMiniTaskBoxFollowsNewAndChangedQuests) {
+  TaskHudReplay r;
+  const std::string kill = "[Thương hội] Diệt sói | <color=#fdc091>Tiến độ:</color> ";
+  EXPECT_EQ(r.Rows(), (std::vector<std::string>{"<color=#ed61ff>Tiếp theo:</color> [Chính] Đường xa | ", kill + "0/10"}));
+
+  r.Receive(CMD_SPR_NEWTASK, game::testing::RecordBytes("TaskData", R"({"DbID": 8, "DoingTaskID": 201})"));
+  EXPECT_EQ(r.Rows(), (std::vector<std::string>{"[Chính] Đường xa | <color=#fdc091>Tiến độ:</color> 1/1", kill + "0/10"}))
+      << "the main quest taken, its next-main row goes";
+
+  r.Receive(CMD_SPR_MODTASK, "0:7:3:0:0");
+  EXPECT_EQ(r.Rows()[1], kill + "3/10");
+  r.Receive(CMD_SPR_MODTASK, "-2:7:3:0:0");
+  EXPECT_EQ(r.Rows(), std::vector<std::string>{"[Chính] Đường xa | <color=#fdc091>Tiến độ:</color> 1/1"});
+  r.Receive(CMD_SPR_MODTASK, "-1:8:0:0:0");
+  r.w.loop.Step(0.05f);
+  EXPECT_EQ(r.Rows(), std::vector<std::string>{"<color=#ed61ff>Tiếp theo:</color> [Chính] Đường xa | "})
+      << "given up, the next main quest is offered again a frame later";
 }
 
 }  // namespace
