@@ -66,11 +66,11 @@ void BuildPetFace(engine::SceneObject& root) {
   LifeBar(*face, root, P::Corner(10, 14, 240, 24));
 }
 
-// The whole portrait sits on one inner panel, shown only while the companion is in the scene.
+// The portrait's frame stays; what it shows sits on one inner panel, shown only while the companion
+// is in the scene.
 void BuildPetPart(engine::SceneObject& root) {
-  P::Root(root, P::Anchored({0, 1}, {10, -130}, {240, 60}));
-  auto* part = root.AddComponent<UIPetPart>();
-  engine::SceneObject& panel = P::Box(root, "UIPanel", P::Corner(0, 0, 240, 60), kPanel);
+  auto* part = P::Window<UIPetPart>(root, P::Anchored({0, 1}, {10, -130}, {240, 60}), kPanel);
+  engine::SceneObject& panel = P::Child(root, "UIPanel", P::Corner(0, 0, 240, 60));
   part->UIPanel = &panel;
   part->UIText_Level = P::Text(panel, "UIText_Level", P::Corner(6, 32, 40, 24), kFont);
   part->UIText_Name = P::Text(panel, "UIText_Name", P::Corner(50, 32, 184, 24), kFont);
