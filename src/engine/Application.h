@@ -88,6 +88,8 @@ class Application {
   bool runInBackground = false;
   int sleepTimeout = 0;  // kNeverSleep keeps the screen awake
   int globalShaderLevelOfDetail = 0;
+  // The device's battery charge, 0 to 1; below 0 when the device does not tell (a desktop).
+  float batteryLevel = -1;
 
   // Opens an address in the system's browser or store; headless, it is logged and remembered.
   void OpenURL(const std::string& url);
