@@ -20,6 +20,7 @@
 #include "shell/RBRolePreviewManager.h"
 #include "ui/core/UIBottomTextManager.h"
 #include "ui/core/UIHintItemManager.h"
+#include "ui/hud/UIRolePart.h"
 #include "ui/screen/PlayZone.h"
 #include "world/GMapData.h"
 #include "world/GTeleport.h"
@@ -88,6 +89,10 @@ void GScene::PingTimeTick() {
   auto processSub = LastProcessTicks ? static_cast<std::int64_t>((real - *LastProcessTicks) * 1000) : 0;
   std::int64_t dateTimeSub = LastDateTimeTicks ? wall - *LastDateTimeTicks : 0;
   game.SpriteCheck(processSub, dateTimeSub);
+  if (PlayZone* zone = PlayZone::GlobalPlayZone()) {
+    UIRolePart* panel = zone->UIRolePart.Get();
+    if (panel && panel->_UIRolePart_PingInfo) panel->_UIRolePart_PingInfo->SendPing();
+  }
   LastProcessTicks = real;
   LastDateTimeTicks = wall;
 

@@ -25,6 +25,8 @@
 #include "shell/RBGlobal.h"
 #include "shell/RBObjectPoolManager.h"
 #include "shell/RBObjectsManager.h"
+#include "ui/hud/UIRolePart.h"
+#include "ui/screen/PlayZone.h"
 #include "audio/AudioPlayer.h"
 #include "engine/BoxCollider2D.h"
 #include "engine/Scene.h"
@@ -876,7 +878,13 @@ void GScene::AddNewNPC(const std::shared_ptr<NPCRole>& npc) {
 
 std::shared_ptr<GSprite> GScene::AddNewNPCEx(const std::shared_ptr<NPCRole>& npc) { return Load(kNPC, npc); }
 
-void GScene::LoadLeader(int x, int y, int direction) { BuildLeader(x, y, direction, nullptr, true, true); }
+void GScene::LoadLeader(int x, int y, int direction) {
+  BuildLeader(x, y, direction, nullptr, true, true);
+  // The role panel's buffs follow the ones the leader has just taken.
+  PlayZone* zone = PlayZone::GlobalPlayZone();
+  UIRolePart* panel = zone ? zone->UIRolePart.Get() : nullptr;
+  if (panel && panel->_UIRolePart_BuffList) panel->_UIRolePart_BuffList->RefreshDataList();
+}
 
 void GScene::LoadLeaderTest(int x, int y, int direction, int hideGarment, int hideOuthat, int hideWind,
                             int hideTrangSuc) {

@@ -172,15 +172,16 @@ TEST(CombatMessageHandlersTest, TheLeadersCompanionRecordsItsCast) {
 }
 
 TEST(CombatMessageHandlersTest, BuffsLastWhatIsLeftOfThemAndNeverTurnEndless) {
+  constexpr std::int64_t kGone = -2;
   struct Case {
     const char* what;
     std::int64_t duration, lateMs;
-    std::int64_t spriteMs, listSeconds;
+    std::int64_t spriteMs, listSeconds;  // the panel's seconds; kGone: over, so not listed
   } cases[] = {
       {"permanent", -1, 3000, -1, -1},
       {"10 s received 3 s late", 10000, 3000, 7000, 7},
-      {"over by 1 ms", 1000, 1001, 0, 0},
-      {"over by 1.5 s", 1000, 2500, 0, 0},
+      {"over by 1 ms", 1000, 1001, 0, kGone},
+      {"over by 1.5 s", 1000, 2500, 0, kGone},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -195,9 +196,13 @@ TEST(CombatMessageHandlersTest, BuffsLastWhatIsLeftOfThemAndNeverTurnEndless) {
     EXPECT_EQ(f.w.role->bufferdatalist(0).customproperty(), "p");
     ASSERT_TRUE(f.leader->Buffs.contains(50));
     EXPECT_EQ(f.leader->Buffs[50].Duration, c.spriteMs);
-    ASSERT_TRUE(f.Buffs().Buffs.contains(kBuff));
-    EXPECT_EQ(f.Buffs().Buffs[kBuff].DurationSecond, c.listSeconds);
-    EXPECT_EQ(f.Buffs().Buffs[kBuff].Name, "Hộ Thể");
+    if (c.listSeconds == kGone) {
+      EXPECT_FALSE(f.Buffs().Buffs.contains(kBuff)) << "0 s left: its countdown ends at once";
+    } else {
+      ASSERT_TRUE(f.Buffs().Buffs.contains(kBuff));
+      EXPECT_EQ(f.Buffs().Buffs[kBuff].first.DurationSecond, c.listSeconds);
+      EXPECT_EQ(f.Buffs().Buffs[kBuff].first.Name, "Hộ Thể");
+    }
     f.Receive(CMD_RB_G2C_SPRITEBUFF,
               Rec("G2C_SpriteBuff", {{"RoleID", 1}, {"SkillID", kBuff}, {"ResID", 50}, {"PacketType", 0}}));
     EXPECT_EQ(f.w.role->bufferdatalist_size(), 0);

@@ -21,6 +21,7 @@
 #include "shell/RBResourceChecker.h"
 #include "ui/core/UIBagManager.h"
 #include "ui/core/UIMoneyManager.h"
+#include "ui/screen/PlayZone.h"
 
 namespace game {
 
@@ -181,20 +182,21 @@ void ChangeCurrency(const FieldView& f, GainKind kind, GainKind boundKind, Enum:
   UpdateMoney(boundType);
 }
 
-void ChangeExperience(const FieldView& f) {
+void ChangeExperience(PlayZone& zone, const FieldView& f) {
   const auto roleID = f.Number<std::int32_t>(0);
   const auto level = f.Number<std::int32_t>(1);
   const auto experience = f.Number<std::int64_t>(2);
   const auto maxExperience = f.Number<std::int64_t>(3);
   std::shared_ptr<RoleData> role = GData::LeaderRecord(roleID);
   if (!role) return;
-  // The experience bar, the portrait and the mini chat's lines wait for the HUD.
+  // The portrait's refresh and the mini chat's lines wait for the HUD.
   const std::optional<GainNotice> gain = ExperienceGainNotice(role->experience(), experience);
   if (gain) RBGlobal::ShowTextForExpMoneyOrGatherMakePoint(static_cast<int>(gain->kind), gain->text);
   const bool levelChanged = role->level() != level;
   role->set_level(level);
   role->set_experience(experience);
   role->set_maxexperience(maxExperience);
+  zone.RefreshLeaderExpAndLevel();
   if (levelChanged) RBGlobal::PlayRoleLevelUpEffect();
 }
 
@@ -333,7 +335,7 @@ void RegisterGoodsHandlers(CommandRegistry& registry) {
                    &RoleData::boundtoken, &RoleData::set_boundtoken);
   });
   registry.OnFields(CMD_SPR_EXPCHANGE, FieldRule::MoreThan(3),
-                    [](PlayZone&, const FieldView& f) { ChangeExperience(f); });
+                    [](PlayZone& zone, const FieldView& f) { ChangeExperience(zone, f); });
 
   registry.OnFields(CMD_SPR_GET_STORE_MONEY, {}, [](PlayZone&, const FieldView& f) {
     f.Number(0);

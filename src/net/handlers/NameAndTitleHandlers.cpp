@@ -52,7 +52,7 @@ void ReceiveNameChanged(PlayZone& zone, G2C_RoleNameChanged& changed) {
   if (std::shared_ptr<RoleData> leader = GData::LeaderRecord(changed.roleid())) {
     leader->set_rolename(name);
     if (Character* view = CharacterOf(sprite)) view->UpdateName();
-    if (UIRolePart* panel = zone.UIRolePart.Get()) panel->RoleName = name;
+    if (UIRolePart* panel = zone.UIRolePart.Get()) panel->SetRoleName(name);
   } else if (std::shared_ptr<RoleData> other = GData::OtherRoleRecord(changed.roleid())) {
     RenameOther(other, name);
     if (Character* view = CharacterOf(sprite)) view->UpdateName();

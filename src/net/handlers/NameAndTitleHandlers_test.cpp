@@ -73,7 +73,7 @@ TEST(NameAndTitleHandlersTest, ARenameReachesTheRecordTheHeadThePanelAndTheNameT
   r.Name(1, "Tân Tôi");
   EXPECT_EQ(r.w.role->rolename(), "Tân Tôi");
   EXPECT_EQ(r.Head(1)->UIText_Name->text(), "Tân Tôi");
-  EXPECT_EQ(r.w.zone->UIRolePart.Get()->RoleName, "Tân Tôi");
+  EXPECT_EQ(r.w.zone->UIRolePart.Get()->RoleName(), "Tân Tôi");
 
   r.Name(7, "Bảy");
   const auto& byName = Global::Data->OtherRolesByName;
@@ -82,7 +82,7 @@ TEST(NameAndTitleHandlersTest, ARenameReachesTheRecordTheHeadThePanelAndTheNameT
   EXPECT_FALSE(byName.contains("P7")) << "the old name is dropped";
   ASSERT_TRUE(byName.contains("Bảy"));
   EXPECT_EQ(byName.at("Bảy"), r.seven);
-  EXPECT_EQ(r.w.zone->UIRolePart.Get()->RoleName, "Tân Tôi") << "only the leader's name reaches the panel";
+  EXPECT_EQ(r.w.zone->UIRolePart.Get()->RoleName(), "Tân Tôi") << "only the leader's name reaches the panel";
 
   r.Name(8, "Sói đỏ");
   EXPECT_EQ(Global::Data->SystemMonsters[8]->rolename(), "Sói đỏ");

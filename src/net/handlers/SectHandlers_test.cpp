@@ -68,7 +68,7 @@ TEST(SectHandlersTest, TheLeadersSectChangeEmptiesEveryQuickKeyAndTheAura) {
     r.SectChange(1, faction, 2);
     EXPECT_EQ(r.w.role->factionid(), 4);
     EXPECT_EQ(r.w.role->subid(), 2);
-    EXPECT_EQ(r.zone().UIRolePart.Get()->FactionID, 4);
+    EXPECT_EQ(r.zone().UIRolePart.Get()->FactionID(), 4);
     EXPECT_EQ(r.w.role->mainquickbarkeys(), "-1|-1|-1|-1|-1|-1|-1|-1|-1|-1");
     EXPECT_EQ(r.w.role->otherquickbarkeys(), "-1_0");
     EXPECT_TRUE(std::all_of(r.Bar().skills.begin(), r.Bar().skills.end(), [](int s) { return s == -1; }));

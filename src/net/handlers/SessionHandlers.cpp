@@ -17,6 +17,7 @@
 #include "shell/MainGame.h"
 #include "shell/RBGlobal.h"
 #include "shell/Super.h"
+#include "ui/hud/UIRolePart.h"
 #include "ui/login/KuaFuLoginManager.h"
 #include "ui/screen/PlayZone.h"
 #include "world/GScene.h"
@@ -140,9 +141,11 @@ void RegisterSessionHandlers(CommandRegistry& registry) {
     TimeManager::OnTimeSynchronizationByServer(f.All());
   });
   registry.OnFields(CMD_PLAY_GAME, FieldRule::Exactly(1), OnPlayGame);
-  registry.OnFields(CMD_SPR_CHECK, FieldRule::Exactly(1), [](PlayZone&, const FieldView&) {
+  registry.OnFields(CMD_SPR_CHECK, FieldRule::Exactly(1), [](PlayZone& zone, const FieldView&) {
     PlayZone::IsSpeedCheck = true;
     PlayZone::InWaitPingCount = 0;
+    UIRolePart* panel = zone.UIRolePart.Get();
+    if (panel && panel->_UIRolePart_PingInfo) panel->_UIRolePart_PingInfo->ReceivePing();
   });
   registry.OnRecord<SCClientHeart>(CMD_SPR_CLIENTHEART, OnClientHeart);
   registry.OnFields(CMD_SPR_PUSH_VERSION, FieldRule::Exactly(3), [](PlayZone&, const FieldView& f) {

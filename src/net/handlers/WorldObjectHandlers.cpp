@@ -17,6 +17,7 @@
 #include "shell/Global.h"
 #include "shell/RBDebug.h"
 #include "shell/RBGlobal.h"
+#include "ui/hud/UIRolePart.h"
 #include "ui/screen/PlayZone.h"
 #include "world/GScene.h"
 #include "world/objects/GSprite.h"
@@ -298,6 +299,10 @@ void RegisterLooks(CommandRegistry& registry) {
     const auto mode = f.Number<int>(1);
     const auto camp = f.Number<int>(2);
     SceneOf(zone).ServerChangePKMode(id, mode, camp);
+    // The leader's PK button shows the mode the record now holds.
+    if (std::shared_ptr<RoleData> leader = GData::LeaderRecord(id)) {
+      if (UIRolePart* panel = zone.UIRolePart.Get()) panel->SetPKMode(leader->pkmode());
+    }
   });
   registry.OnFields(CMD_SPR_CHGPKVAL, FieldRule::Exactly(2), [](PlayZone& zone, const FieldView& f) {
     const auto id = f.Number<std::int64_t>(0);

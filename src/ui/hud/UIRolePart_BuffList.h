@@ -3,11 +3,19 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <utility>
 
+#include "engine/Handle.h"
+#include "engine/SceneObject.h"
+#include "engine/Sequence.h"
+#include "engine/SequenceRunner.h"
 #include "net/proto/RoleRecords.pb.h"
 #include "ui/hud/HudPart.h"
+#include "ui/hud/UIRolePart_BuffInfo.h"
 
 namespace game {
+
+class UIRolePart_BuffDetailBox;
 
 // A buff as the role panel shows it.
 struct BuffData {
@@ -25,11 +33,36 @@ struct BuffData {
 // The leader's buffs on the role panel, by buff id; only buffs that are skills are shown.
 class UIRolePart_BuffList : public HudPart {
  public:
-  std::map<std::int32_t, BuffData> Buffs;
+  // Set in the template: the row the entries stand in (laid out by its layout group), the entry's
+  // full template name and the detail box their icons open.
+  engine::Handle<engine::SceneObject> UITransform_List;
+  std::string EntryTemplate;
+  engine::Handle<UIRolePart_BuffDetailBox> _UIRolePart_BuffDetailBox;
 
-  // Shows the buff or renews its entry.
+  // Each shown buff with its entry.
+  std::map<std::int32_t, std::pair<BuffData, engine::Handle<UIRolePart_BuffInfo>>> Buffs;
+
+  // Shows the buff or renews its entry, restarting its countdown.
   void AddBuff(const BufferData& buff);
-  void RemoveBuff(std::int32_t id) { Buffs.erase(id); }
+  void RemoveBuff(std::int32_t id);
+  // Forgets every entry now and shows the leader's buffs five frames later, as the role record
+  // has them then.
+  void RefreshDataList();
+
+ protected:
+  // Hiding the list stops its waits.
+  void OnDisable() override {
+    layoutPending_ = false;
+    refresh_ = 0;
+  }
+
+ private:
+  void ShowDetail(std::int32_t id);
+  void RebuildLayoutLater();
+  engine::Sequence RebuildLayout();
+  engine::Sequence AddLeaderBuffs();
+  bool layoutPending_ = false;
+  engine::SequenceId refresh_ = 0;
 };
 
 }  // namespace game

@@ -151,6 +151,8 @@ class PlayZone : public BasePlayZone {
   // The leader's panel takes the role record's life, mana and vitality.
   void RefreshRoleFace();
   void UpdateLeaderRoleFaction();
+  // The leader's panel takes the role record's experience, its maximum and the level.
+  void RefreshLeaderExpAndLevel();
   // 0 the player face, 1 or 2 the monster face, 3 the companion face; any other value none.
   void SetFaceVisiable(int kind);
   void HideAllFace();

@@ -2,10 +2,13 @@
 
 #include "data/Loader.h"
 #include "data/MonsterDataXML.h"
+#include "net/GameInstance.h"
+#include "net/TCPGame.h"
 #include "net/handlers/RB_TCPHandler.h"
 #include "shell/GData.h"
 #include "shell/Global.h"
 #include "shell/RBGlobal.h"
+#include "ui/character/UIRoleAvarta.h"
 #include "ui/hud/UIBottomBar.h"
 #include "ui/hud/UIBrowseOtherRoleInfo.h"
 #include "ui/hud/UIDecorationText.h"
@@ -121,6 +124,29 @@ void PlayZone::InitPlayerSelfInfo() {
       bar->ShowUISkillBar(false);
     }
   };
+  if (std::shared_ptr<RoleData> role = GData::RoleData()) {
+    if (panel->UIRoleAvarta) panel->UIRoleAvarta->RoleID = static_cast<std::int32_t>(role->roleid());
+    panel->SetRoleName(role->rolename());
+    panel->SetRoleAvartaID(role->rolepic());
+    panel->SetFactionID(role->factionid());
+    panel->SetPKMode(role->pkmode());
+    panel->SetHP(role->currenthp());
+    panel->SetHPMax(role->maxhp());
+    panel->SetMP(role->currentmp());
+    panel->SetMPMax(role->maxmp());
+    panel->SetVitality(role->currentstamina());
+    panel->SetVitalityMax(role->maxstamina());
+    panel->SetExp(role->experience());
+    panel->SetExpMax(role->maxexperience());
+    panel->SetRoleLevel(role->level());
+  }
+  if (panel->_UIRolePart_BuffList) panel->_UIRolePart_BuffList->RefreshDataList();
+  // The button changes only when the server's answer sets the mode.
+  if (panel->_UIRolePart_PKSelectionBox) {
+    panel->_UIRolePart_PKSelectionBox->PKModeSelected = [](PKMode mode) {
+      if (GameInstance::Game) GameInstance::Game->SpriteUpdatePKMode(static_cast<int>(mode));
+    };
+  }
 }
 void PlayZone::InitializeObjectRoleFace() {
   ::game::UIOtherRoleFace* face = UIOtherRoleFace.Open();
@@ -145,18 +171,27 @@ void PlayZone::RefreshRoleFace() {
   ::game::UIRolePart* panel = UIRolePart.Get();
   std::shared_ptr<RoleData> role = GData::RoleData();
   if (!panel || !role) return;
-  panel->HP = role->currenthp();
-  panel->HPMax = role->maxhp();
-  panel->MP = role->currentmp();
-  panel->MPMax = role->maxmp();
-  panel->Vitality = role->currentstamina();
-  panel->VitalityMax = role->maxstamina();
+  panel->SetHP(role->currenthp());
+  panel->SetHPMax(role->maxhp());
+  panel->SetMP(role->currentmp());
+  panel->SetMPMax(role->maxmp());
+  panel->SetVitality(role->currentstamina());
+  panel->SetVitalityMax(role->maxstamina());
 }
 
 void PlayZone::UpdateLeaderRoleFaction() {
   ::game::UIRolePart* panel = UIRolePart.Get();
   std::shared_ptr<RoleData> role = GData::RoleData();
-  if (panel && role) panel->FactionID = role->factionid();
+  if (panel && role) panel->SetFactionID(role->factionid());
+}
+
+void PlayZone::RefreshLeaderExpAndLevel() {
+  ::game::UIRolePart* panel = UIRolePart.Get();
+  std::shared_ptr<RoleData> role = GData::RoleData();
+  if (!panel || !role) return;
+  panel->SetExp(role->experience());
+  panel->SetExpMax(role->maxexperience());
+  panel->SetRoleLevel(role->level());
 }
 
 void PlayZone::SetFaceVisiable(int kind) {

@@ -357,37 +357,37 @@ TEST(PlayZoneFacesTest, TheLeadersPanelIsRefreshedEvery200Milliseconds) {
   role.set_currentstamina(9);
   role.set_maxstamina(10);
   r.w.loop.Step(0.2f);
-  EXPECT_EQ(panel.HP, 100);
-  EXPECT_EQ(panel.HPMax, 200);
-  EXPECT_EQ(panel.MP, 7);
-  EXPECT_EQ(panel.MPMax, 8);
-  EXPECT_EQ(panel.Vitality, 9);
-  EXPECT_EQ(panel.VitalityMax, 10);
+  EXPECT_EQ(panel.HP(), 100);
+  EXPECT_EQ(panel.HPMax(), 200);
+  EXPECT_EQ(panel.MP(), 7);
+  EXPECT_EQ(panel.MPMax(), 8);
+  EXPECT_EQ(panel.Vitality(), 9);
+  EXPECT_EQ(panel.VitalityMax(), 10);
 
   role.set_currenthp(50);
   r.w.loop.Step(0.15f);
-  EXPECT_EQ(panel.HP, 100) << "150 ms after the last refresh";
+  EXPECT_EQ(panel.HP(), 100) << "150 ms after the last refresh";
   r.w.loop.Step(0.05f);
-  EXPECT_EQ(panel.HP, 50) << "200 ms after it";
+  EXPECT_EQ(panel.HP(), 50) << "200 ms after it";
   role.set_currenthp(40);
   r.w.loop.Step(0.15f);
   r.w.loop.Step(0.15f);
-  EXPECT_EQ(panel.HP, 40) << "two frames 150 ms apart: one refresh, at the second";
+  EXPECT_EQ(panel.HP(), 40) << "two frames 150 ms apart: one refresh, at the second";
   role.set_currenthp(30);
   r.w.loop.Step(0.15f);
-  EXPECT_EQ(panel.HP, 40);
+  EXPECT_EQ(panel.HP(), 40);
 
   // The system clock set back an hour: the panel goes on.
   r.w.loop.clock().SetWall(engine::Time::UtcNow() - 1h);
   r.w.loop.Step(0.01f);
-  EXPECT_EQ(panel.HP, 30);
+  EXPECT_EQ(panel.HP(), 30);
   role.set_currenthp(20);
   r.w.loop.Step(0.2f);
-  EXPECT_EQ(panel.HP, 20);
+  EXPECT_EQ(panel.HP(), 20);
 
   role.set_factionid(4);
   r.zone().UpdateLeaderRoleFaction();
-  EXPECT_EQ(panel.FactionID, 4);
+  EXPECT_EQ(panel.FactionID(), 4);
 }
 
 // A face checks its target one interval after it shows, and then every interval; it hides (and

@@ -33,6 +33,7 @@
 #include "ui/hud/UINearbyPlayer.h"
 #include "ui/hud/UIPetPart.h"
 #include "ui/hud/UIRadarMap.h"
+#include "ui/hud/UIRolePart.h"
 #include "ui/hud/UIShortcutNPCTalk.h"
 #include "ui/hud/UISkillBar.h"
 #include "ui/hud/UISpecialChatBox.h"
@@ -284,6 +285,9 @@ void PlayZone::OnChangeSceneUI() {
 void PlayZone::OnEnterGame() {
   LoadRadarMap();
   if (::game::UIRadarMap* radar = UIRadarMap.Get()) radar->Refresh();
+  if (::game::UIRolePart* panel = UIRolePart.Get(); panel && panel->_UIRolePart_BuffList) {
+    panel->_UIRolePart_BuffList->RefreshDataList();
+  }
   if (::game::UIBottomBar* bar = UIBottomBar.Get(); bar && bar->_UISkillBar) {
     bar->_UISkillBar->RefreshSkillIcon();
     bar->_UISkillBar->RefreshCooldowns();
