@@ -10,9 +10,10 @@ void UIRolePart_PKSelectionBox::Awake() {
       {&UIButton_Moral, PKMode::Moral}, {&UIButton_Server, PKMode::Server}, {&UIButton_All, PKMode::All},
   };
   engine::Handle<UIRolePart_PKSelectionBox> self(this);
-  for (const auto& [button, mode] : buttons) {
-    if (!*button) continue;
-    (*button)->onClick.Subscribe([self, mode] {
+  for (const auto& entry : buttons) {
+    if (!*entry.first) continue;
+    const PKMode mode = entry.second;
+    (*entry.first)->onClick.Subscribe([self, mode] {
       if (self) self->Select(mode);
     });
   }
