@@ -1,8 +1,8 @@
 #include "ui/hud/UIMiniTaskAndTeamFrame.h"
 
-#include "engine/Clock.h"
 #include "engine/RectTransform.h"
 #include "engine/SceneObject.h"
+#include "ui/hud/HudSlide.h"
 
 namespace game {
 
@@ -32,30 +32,20 @@ void UIMiniTaskAndTeamFrame::Hide() { StartSlide(VisiblePosition, InvisiblePosit
 
 void UIMiniTaskAndTeamFrame::StartSlide(engine::Vector2 from, engine::Vector2 to) {
   StopSequence(slide_);
-  slide_ = StartSequence(Slide(from, to));
-}
-
-// Linear over AnimationDuration, one step a frame; the last step lands on the end, never past it.
-engine::Sequence UIMiniTaskAndTeamFrame::Slide(engine::Vector2 from, engine::Vector2 to) {
-  auto* rect = gameObject().GetComponent<engine::RectTransform>();
-  if (!rect) co_return;
+  slide_ = 0;
+  engine::Handle<engine::RectTransform> rect(gameObject().GetComponent<engine::RectTransform>());
+  if (!rect) return;
   SetButtonShown(UIButton_Show, false);
   SetButtonShown(UIButton_Hide, false);
-  rect->anchoredPosition = from;
-  co_await engine::NextFrame{};
-  float lifetime = 0;
-  while (lifetime < AnimationDuration) {
-    lifetime += engine::Time::deltaTime();
-    const float share = lifetime < AnimationDuration ? lifetime / AnimationDuration : 1.0f;
-    rect->anchoredPosition = {from.x + (to.x - from.x) * share, from.y + (to.y - from.y) * share};
-    co_await engine::NextFrame{};
-  }
-  rect->anchoredPosition = to;
-  const float dx = to.x - VisiblePosition.x;
-  const float dy = to.y - VisiblePosition.y;
-  const bool shown = dx * dx + dy * dy < 1e-10f;
-  SetButtonShown(UIButton_Hide, shown);
-  SetButtonShown(UIButton_Show, !shown);
+  engine::Handle<UIMiniTaskAndTeamFrame> self(this);
+  slide_ = StartSequence(SlidePanel(rect, from, to, AnimationDuration, [self, to] {
+    if (!self) return;
+    const float dx = to.x - self->VisiblePosition.x;
+    const float dy = to.y - self->VisiblePosition.y;
+    const bool shown = dx * dx + dy * dy < 1e-10f;
+    SetButtonShown(self->UIButton_Hide, shown);
+    SetButtonShown(self->UIButton_Show, !shown);
+  }));
 }
 
 }  // namespace game

@@ -36,7 +36,6 @@ class UIMiniTaskAndTeamFrame : public HudPart {
 
  private:
   void StartSlide(engine::Vector2 from, engine::Vector2 to);
-  engine::Sequence Slide(engine::Vector2 from, engine::Vector2 to);
 
   engine::SequenceId slide_ = 0;
 };
