@@ -467,6 +467,10 @@ class LoginWalkTest(PlayWalk):
         drawn = [item.split(" | ")[1] for item in items]
         for part, (layer, shown) in self.HUD.items():
             self.assertEqual(any(f"/{part}" in path for path in drawn), shown, f"{part} in the draw list: {drawn}")
+        # The role panel shows the stand-in role's name and level, the radar map its map's name.
+        texts = [(item.split(" | ")[1], item.split(" | ")[3]) for item in items]
+        for part, text in (("/UIRolePart/", '"BachVan"'), ("/UIRolePart/", '"45"'), ("/UIRadarMap/", '"Thành Bắc Sơn"')):
+            self.assertIn(text, [t for path, t in texts if part in path], f"{text} under {part}: {items}")
         for gone in ("UILoadingMap", "Login Scene", "UIRoleManager"):
             self.assertFalse(any(gone in path for path in drawn), f"{gone} is still drawn: {drawn}")
         self.assertFalse(any("UIReviveFrame" in path for path in drawn), f"a living leader got the revive frame: {drawn}")
