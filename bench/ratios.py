@@ -29,6 +29,7 @@ KINDS = {
     "BM_FindNearestEnemy": LIKE,
     "BM_FindPath": LIKE,
     "BM_Frame_1000IdleComponents": FLOOR,
+    "BM_HudFightFrames": LIKE,
     "BM_ImagesFromOneArchive": FLOOR,
     "BM_ItemLookup": LIKE,
     "BM_ItemSlotData": FLOOR,
