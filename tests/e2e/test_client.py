@@ -702,5 +702,31 @@ class NoticeWalkTest(PlayWalk):
         client.stop(self)
 
 
+class HudWalkTest(PlayWalk):
+    """Into the game as in the login walk, where the stand-in marks a top button, gives the leader a buff and
+    a quest and reports experience: the head-up display draws each, and nothing logs an error."""
+
+    GAME_SCRIPT = ("with_roles.json", "hud.json")
+    PLAY = "login.play"
+    SECRETS = ("demo123", "sai-matkhau")
+
+    def test_the_server_s_states_reach_the_role_panel_the_task_box_and_the_top_buttons(self):
+        client, _, _ = self.walk_to_the_map()
+        drawn = self.wait_drawn(client, ('"50%"', '"[Chính] Nhập môn giang hồ"', "SkillIcon.rpk:SkillIcon:ho_the"),
+                                "the experience, the quest row and the buff's icon")
+        lines = drawn.splitlines()
+        self.assertTrue(any("/UIButton_Welfare/" in line and "Hint" in line.split(" | ")[1] for line in lines),
+                        "the welfare button's hint mark:\n" + drawn)
+        # The stand-in's role has not learned the lightness skill, nor joined a guild.
+        client.send("click MainGame/MainUI/UIBottomBar/UISkillBar/UIButton_Jump\n")
+        self.wait_drawn(client, ("Bạn chưa học kỹ năng khinh công!",), "the jump's refusal")
+        client.send("click MainGame/MainUI/UIBottomBar/UISkillBar/UIToggle_RoleFace\n")
+        client.send("click MainGame/MainUI/UIBottomBar/UIControlButtons/UIButton_OpenGuildManager\n")
+        self.wait_drawn(client, ("Bạn chưa có bang hội!",), "the guild button's refusal")
+        client.stop(self)
+        errors = [line for line in client.output if "[ERROR]" in line]
+        self.assertEqual(errors, [], client.transcript())
+
+
 if __name__ == "__main__":
     unittest.main()
