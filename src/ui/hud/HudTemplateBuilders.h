@@ -30,6 +30,13 @@ void RegisterRadarAndButtonTemplates();
 // The target faces, the companion portrait and the task and team frame.
 void RegisterFaceAndTaskTemplates();
 
+// The mini chat box and the special chat box.
+void RegisterChatTemplates();
+// The streak-kill notice, the mini event board and the escort task frame.
+void RegisterNoticeTemplates();
+// The nearby players and enemies, the shortcut NPC talk and the browse-other-role panel.
+void RegisterNearbyTemplates();
+
 // The control buttons inside the bottom bar: their component on that object, and their buttons.
 void BuildControlButtons(engine::SceneObject& controls);
 
