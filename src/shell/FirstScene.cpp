@@ -18,6 +18,7 @@
 #include "ui/core/RBUIResourceManager.h"
 #include "ui/core/WidgetTemplates.h"
 #include "ui/hud/HudTemplates.h"
+#include "ui/map/MapTemplates.h"
 #include "shell/RBUIElementPoolManager.h"
 #include "shell/Object2DFactory.h"
 #include "shell/ResourceLoader.h"
@@ -151,6 +152,7 @@ void FirstScene::RegisterTemplates() {
   RegisterPopupTemplates();
   RegisterWidgetTemplates();
   RegisterHudTemplates();
+  RegisterMapTemplates();
   RegisterHeadWidgetTemplates();
   RegisterFlyingTextTemplates();
 }

@@ -1,0 +1,7 @@
+#include "ui/map/MapTemplates.h"
+
+namespace game {
+
+void RegisterMapTemplates() {}
+
+}  // namespace game

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace game {
+
+// The map window and its tabs.
+void RegisterMapTemplates();
+
+}  // namespace game
