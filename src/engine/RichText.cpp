@@ -81,6 +81,8 @@ Token Classify(std::string_view raw) {
       value = name.substr(eq + 1);
       name = name.substr(0, eq);
       hasValue = true;
+      // A value may be written in double quotes (<link="ITEM_7">); the quotes are not part of it.
+      if (value.size() >= 2 && value.front() == '"' && value.back() == '"') value = value.substr(1, value.size() - 2);
     }
   }
   static constexpr std::array<std::pair<std::string_view, Tag>, 6> kPaired{{

@@ -79,6 +79,13 @@ TEST(RichTextTest, PlainTextAndLinkRanges) {
   EXPECT_EQ(Describe(rich), "[Gặp ][Lão ]c255,255,0,255@npc:7[Tô]c255,255,0,255@a[\nđi<link=x>!]");
 }
 
+TEST(RichTextTest, QuotedValuesLoseTheirQuotes) {
+  RichText rich = ParseRichText("<link=\"ITEM_7\"><color=\"#ff0000\">K</color></link> <link=\"\">e</link>");
+  ASSERT_EQ(rich.links.size(), 1u) << "an empty quoted link is no link";
+  EXPECT_EQ(rich.links[0], (TextLink{"ITEM_7", 0, 1}));
+  EXPECT_EQ(Describe(rich).substr(0, 22), "[K]c255,0,0,255@ITEM_7");
+}
+
 std::string Repeat(std::string_view piece, std::size_t times) {
   std::string out;
   out.reserve(piece.size() * times);
