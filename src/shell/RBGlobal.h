@@ -47,6 +47,7 @@ class RoleDataMini;
 struct ReqProp;
 class ShopItem;
 class ShopTab;
+class SpriteChat;
 struct StarLevelStruct;
 struct SkillDataEx;
 struct ToolTipPanelValues;
@@ -192,6 +193,15 @@ class RBGlobal {
   static void HideLoadingFrame();
   static void AddSystemMessage(std::string_view text);
   static void AddNotification(std::string_view text);
+
+  // Chat lines (ui/social/RBGlobalChat.cpp).
+  // The rich text of a chat line: channel tag, sender and content; a line made by the client (or
+  // of a channel without a tag) is its content alone.
+  static std::string DisplayChat(const SpriteChat& chat);
+  // A line made by the client, of that content as it stands, into the HUD mini chat when it exists.
+  static void AddChatBoxMiniLine(std::string content);
+  // The same, the message in red.
+  static void AddNotificationChatBoxMini(std::string_view message);
 
   // The item tooltip on the dynamic layer, with the caller's buttons (caption, action) and the shop
   // entry it is offered by, if any; for equipment the item the leader wears in its place is shown

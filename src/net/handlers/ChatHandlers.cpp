@@ -1,7 +1,11 @@
+#include <fmt/format.h>
+
 #include "net/TCPGameServerCmds.h"
 #include "net/handlers/CommandRegistry.h"
 #include "net/proto/ChatRecords.pb.h"
 #include "shell/RBGlobal.h"
+#include "ui/hud/UIChatBoxMini.h"
+#include "ui/hud/UISpecialChatBox.h"
 #include "ui/screen/PlayZone.h"
 
 namespace game {
@@ -9,10 +13,19 @@ namespace game {
 namespace {
 
 constexpr int kSystemChannel = 1;
+constexpr int kSpecialChannel = 9;
 
 // The content goes on as it came: other clients' link tags live in it.
 void OnChat(PlayZone& zone, SpriteChat& chat) {
   chat.set_ticktime(RBGlobal::GetCurrentTimeMilis());
+  // The chat window takes the record here, before the HUD, once it is built.
+  if (UIChatBoxMini* mini = zone.UIChatBoxMini.Get()) mini->AddMessage(chat);
+  if (chat.channel() == kSpecialChannel) {
+    if (UISpecialChatBox* box = zone.UISpecialChatBox.Get()) {
+      box->SetContent(fmt::format("<color=#61bff5>[{0}]</color>: {1}", chat.fromrolename(), chat.content()));
+      box->SetVisible(true);
+    }
+  }
   if (chat.channel() == kSystemChannel) zone.AddSystemNotification(chat.content());
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -42,9 +43,13 @@ class PlayZone : public BasePlayZone {
   // The on-screen joystick the scene samples every frame; none: the joystick does nothing.
   engine::Handle<engine::JoyStick> JoyStick;
 
-  // Click-move pacing of the scene's input.
-  std::int64_t LastClickMoveTicks = 0;
+  // Click-move pacing of the scene's input and of walk links: monotonic milliseconds of the last
+  // accepted click-to-walk (kNeverClickMoved: none yet).
+  static constexpr std::int64_t kNeverClickMoved = std::numeric_limits<std::int64_t>::min();
+  std::int64_t LastClickMoveTicks = kNeverClickMoved;
   int RefreshClickMoveAfterTicks = 500;
+  // True, and the time kept, when RefreshClickMoveAfterTicks have passed since the last accepted one.
+  bool AcceptClickMove();
 
   // The command cases this screen routes to; none: the game's own (tests give their own).
   const CommandRegistry* Commands = nullptr;

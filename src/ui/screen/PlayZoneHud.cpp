@@ -1,3 +1,5 @@
+#include <chrono>
+#include <cstdint>
 #include <ctime>
 #include <memory>
 #include <vector>
@@ -240,8 +242,31 @@ void PlayZone::InitControlButtons() {
 
 void PlayZone::InitUIShortcutNPCTalk() { UIShortcutNPCTalk.Open(); }
 void PlayZone::InitPlayerPetInfo() { UIPetPart.Open(); }
-void PlayZone::InitChatBoxMini() { UIChatBoxMini.Open(); }
-void PlayZone::InitSpecialChatBox() { UISpecialChatBox.Open(); }
+void PlayZone::InitChatBoxMini() {
+  if (UIChatBoxMini.Get()) return;
+  ::game::UIChatBoxMini* chat = UIChatBoxMini.Open();
+  if (!chat) return;
+  // PlayZone.ShowUIChat goes here once the chat window is built.
+  chat->OpenChatBox = [] {};
+  engine::Handle<PlayZone> self(this);
+  chat->GoTo = [self](std::int32_t /*map*/, std::int32_t /*x*/, std::int32_t /*y*/) {
+    if (!self || !self->AcceptClickMove()) return;
+    // RBGlobal.QuestAutoFindPath(map, x, y) without callbacks goes here once quest walking is built.
+  };
+}
+
+void PlayZone::InitSpecialChatBox() {
+  if (UISpecialChatBox.Get()) return;
+  if (::game::UISpecialChatBox* box = UISpecialChatBox.Open()) box->SetVisible(false);
+}
+
+bool PlayZone::AcceptClickMove() {
+  const std::int64_t now =
+      std::chrono::duration_cast<std::chrono::milliseconds>(engine::Time::Monotonic()).count();
+  if (LastClickMoveTicks != kNeverClickMoved && now - LastClickMoveTicks < RefreshClickMoveAfterTicks) return false;
+  LastClickMoveTicks = now;
+  return true;
+}
 // The team half's OpenTeamBox is bound to RB_TCPHandler::SendGetTeamInfo once the team half exists.
 void PlayZone::InitMiniTaskAndTeamFrame() { UIMiniTaskAndTeamFrame.Open(); }
 void PlayZone::InitUINearbyEnemyPlayer() { UINearbyEnemyPlayer.Open(); }

@@ -84,13 +84,14 @@ TEST(PlayZoneHudTest, EnteringMakesEveryPartOnceOnItsLayerInOrder) {
   EXPECT_EQ(made, expected);
 
   for (const HudPart* hidden : std::initializer_list<const HudPart*>{
-           zone.UINearbyPlayer.Get(), zone.UIEventBroadboardMini.Get(), zone.UIStreakKillNotification.Get()}) {
+           zone.UINearbyPlayer.Get(), zone.UIEventBroadboardMini.Get(), zone.UIStreakKillNotification.Get(),
+           zone.UISpecialChatBox.Get()}) {
     ASSERT_TRUE(hidden);
     EXPECT_FALSE(hidden->Visible()) << hidden->gameObject().name();
   }
   for (const HudPart* shown : std::initializer_list<const HudPart*>{
            zone.UIRadarMap.Get(), zone.UIJoyStick.Get(), zone.UIBottomBar.Get(), zone.UITopFunctionButtons.Get(),
-           zone.UIShortcutNPCTalk.Get(), zone.UIPetPart.Get(), zone.UIChatBoxMini.Get(), zone.UISpecialChatBox.Get(),
+           zone.UIShortcutNPCTalk.Get(), zone.UIPetPart.Get(), zone.UIChatBoxMini.Get(),
            zone.UIMiniTaskAndTeamFrame.Get(), zone.UINearbyEnemyPlayer.Get(), zone.UISpecialEventButtons.Get()}) {
     ASSERT_TRUE(shown);
     EXPECT_TRUE(shown->Visible()) << shown->gameObject().name();
