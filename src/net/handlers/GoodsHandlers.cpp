@@ -168,13 +168,15 @@ void ChangeCurrency(const FieldView& f, GainKind kind, GainKind boundKind, Enum:
   const auto bound = f.Number<std::int32_t>(2);
   std::shared_ptr<RoleData> role = GData::LeaderRecord(roleID);
   if (!role) return;
-  // Against the amounts held before; the mini chat's lines wait for the HUD.
+  // Against the amounts held before.
   const std::optional<GainNotice> gains[] = {
       MoneyGainNotice(kind, ((*role).*get)(), amount),
       MoneyGainNotice(boundKind, ((*role).*getBound)(), bound),
   };
   for (const std::optional<GainNotice>& gain : gains) {
-    if (gain) RBGlobal::ShowTextForExpMoneyOrGatherMakePoint(static_cast<int>(gain->kind), gain->text);
+    if (!gain) continue;
+    RBGlobal::ShowTextForExpMoneyOrGatherMakePoint(static_cast<int>(gain->kind), gain->text);
+    RBGlobal::AddChatBoxMiniLine(gain->chatLine);
   }
   ((*role).*set)(amount);
   ((*role).*setBound)(bound);
@@ -189,9 +191,12 @@ void ChangeExperience(PlayZone& zone, const FieldView& f) {
   const auto maxExperience = f.Number<std::int64_t>(3);
   std::shared_ptr<RoleData> role = GData::LeaderRecord(roleID);
   if (!role) return;
-  // The portrait's refresh and the mini chat's lines wait for the HUD.
+  // The portrait's refresh waits for the HUD.
   const std::optional<GainNotice> gain = ExperienceGainNotice(role->experience(), experience);
-  if (gain) RBGlobal::ShowTextForExpMoneyOrGatherMakePoint(static_cast<int>(gain->kind), gain->text);
+  if (gain) {
+    RBGlobal::ShowTextForExpMoneyOrGatherMakePoint(static_cast<int>(gain->kind), gain->text);
+    RBGlobal::AddChatBoxMiniLine(gain->chatLine);
+  }
   const bool levelChanged = role->level() != level;
   role->set_level(level);
   role->set_experience(experience);

@@ -176,6 +176,21 @@ TEST(ChatMiniTest, DisplayChatByChannel) {
   }
 }
 
+TEST(ChatMiniTest, GainsAndNoticesPostClientLines) {
+  ChatMiniScreen s;
+  s.w.role->set_money(500);
+  s.w.role->set_boundmoney(10);
+  s.w.role->set_experience(90);
+  s.Run(R"([{"cmd": 138, "text": "1:1500:20"}, {"cmd": 138, "text": "1:1:1"}, {"cmd": 141, "text": "1:12:5000:9000"}])");
+  RBGlobal::AddNotificationChatBoxMini("Cẩn thận");
+  EXPECT_EQ(s.Texts(), (std::vector<std::string>{
+                           "<color=red>Nhận được <color=yellow>1000 Bạc</color></color>",
+                           "<color=red>Nhận được <color=yellow>10 Bạc khóa</color></color>",
+                           "<color=red>Nhận được <color=yellow>4910 Kinh nghiệm</color></color>",
+                           "<color=red>Cẩn thận</color>",
+                       }));
+}
+
 TEST(ChatMiniTest, WithoutTheHudNothingIsPosted) {
   testing::Replay r;
   r.WithCanvas();
