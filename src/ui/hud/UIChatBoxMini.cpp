@@ -83,7 +83,11 @@ void UIChatBoxMini::AddMessage(const SpriteChat& chat) {
     if (UIRichText* oldest = chatContentList.front().get()) engine::Destroy(&oldest->gameObject());
     chatContentList.pop_front();
   }
-  StartSequence(ScrollToNewest());
+  // One layout a frame however many lines came in it.
+  if (!scrollPending_) {
+    scrollPending_ = true;
+    StartSequence(ScrollToNewest());
+  }
 }
 
 void UIChatBoxMini::RegisterLinks(UIRichText& line, const SpriteChat& chat) {
@@ -126,6 +130,7 @@ void UIChatBoxMini::RegisterLinks(UIRichText& line, const SpriteChat& chat) {
 
 engine::Sequence UIChatBoxMini::ScrollToNewest() {
   co_await engine::NextFrame{};
+  scrollPending_ = false;
   if (!ChatBoxContentRoot) co_return;
   if (auto* layout = ChatBoxContentRoot->GetComponent<engine::LayoutGroup>()) layout->ForceRebuild();
   // The container grows with its lines so that the view can reach the newest, at the bottom.

@@ -44,6 +44,8 @@ class UIChatBoxMini : public HudPart {
 
  protected:
   void Awake() override;
+  // Hiding stops the pending scroll with the other sequences.
+  void OnDisable() override { scrollPending_ = false; }
 
  private:
   void RegisterLinks(UIRichText& line, const SpriteChat& chat);
@@ -51,6 +53,7 @@ class UIChatBoxMini : public HudPart {
   engine::Sequence ScrollToNewest();
 
   engine::Handle<engine::ScrollRect> scrollView_;
+  bool scrollPending_ = false;
   std::deque<engine::Handle<UIRichText>> chatContentList;
 };
 
