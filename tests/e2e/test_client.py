@@ -452,7 +452,7 @@ class LoginWalkTest(PlayWalk):
            "UITextAutoFindPath": ("under-layer", False), "UITextAutoAttack": ("under-layer", False),
            "UIProgressBar": ("on-top", False), "UIRadarMap": ("main", True), "UIJoyStick": ("main", True),
            "UIBottomBar": ("main", True), "UITopFunctionButtons": ("main", True), "UIShortcutNPCTalk": ("main", True),
-           "UIPetPart": ("main", True), "UIChatBoxMini": ("main", True), "UISpecialChatBox": ("main", True),
+           "UIPetPart": ("main", True), "UIChatBoxMini": ("main", True), "UISpecialChatBox": ("main", False),
            "UIMiniTaskAndTeamFrame": ("main", True), "UINearbyEnemyPlayer": ("dynamic", True),
            "UINearbyPlayers": ("dynamic", False), "UIEventBroadboardMini": ("main", False),
            "UIStreakKillNotification": ("main", False), "UISpecialEventButtons": ("main", True)}
