@@ -704,7 +704,8 @@ class NoticeWalkTest(PlayWalk):
 
 class HudWalkTest(PlayWalk):
     """Into the game as in the login walk, where the stand-in marks a top button, gives the leader a buff and
-    a quest and reports experience: the head-up display draws each, and nothing logs an error."""
+    a quest, reports experience and sends a world chat line: the head-up display draws each, and nothing
+    logs an error."""
 
     GAME_SCRIPT = ("with_roles.json", "hud.json")
     PLAY = "login.play"
@@ -714,7 +715,10 @@ class HudWalkTest(PlayWalk):
         client, _, _ = self.walk_to_the_map()
         drawn = self.wait_drawn(client, ('"50%"', '"[Chính] Nhập môn giang hồ"', "SkillIcon.rpk:SkillIcon:ho_the"),
                                 "the experience, the quest row and the buff's icon")
+        drawn = self.wait_drawn(client, ("Vân Phi: Chào các hạ!",), "the world chat line")
         lines = drawn.splitlines()
+        self.assertTrue(any("/UIChatBoxMini/" in line and "Vân Phi: Chào các hạ!" in line for line in lines),
+                        "the chat line in the mini chat:\n" + drawn)
         self.assertTrue(any("/UIButton_Welfare/" in line and "Hint" in line.split(" | ")[1] for line in lines),
                         "the welfare button's hint mark:\n" + drawn)
         # The stand-in's role has not learned the lightness skill, nor joined a guild.
