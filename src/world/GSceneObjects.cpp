@@ -26,6 +26,7 @@
 #include "shell/RBObjectPoolManager.h"
 #include "shell/RBObjectsManager.h"
 #include "ui/hud/UIRolePart.h"
+#include "ui/map/UILocalMap.h"
 #include "ui/screen/PlayZone.h"
 #include "audio/AudioPlayer.h"
 #include "engine/BoxCollider2D.h"
@@ -242,7 +243,7 @@ void GScene::UpdateLeaderEvent(GSprite* sprite) {
   PlayZone* zone = PlayZone::GlobalPlayZone();
   if (UIRadarMap* radar = zone ? zone->UIRadarMap.Get() : nullptr)
     radar->SetLeaderPosition({static_cast<float>(sprite->_OldGridX), static_cast<float>(sprite->_OldGridY)});
-  // The local map window is told once the head-up display has it.
+  if (UILocalMap* map = zone ? zone->UILocalMap.Get() : nullptr) map->SetLeaderPosition(sprite->PositionInVector2());
 }
 
 std::shared_ptr<GSprite> GScene::MakeSprite(GSpriteTypes type, int baseID, std::string name, bool trackCell) {

@@ -14,6 +14,7 @@
 #include "net/proto/WorldRecords.pb.h"
 #include "shell/RBDebug.h"
 #include "shell/RBGlobal.h"
+#include "ui/map/UILocalMap.h"
 #include "ui/screen/PlayZone.h"
 
 namespace game {
@@ -106,8 +107,8 @@ void ReceiveTeamBattleRanking(PlayZone&, std::vector<TeamBattleInfo>& ranking) {
 }
 
 void ReceiveUpdateLocalMapSpecialMonster(PlayZone& zone, std::vector<LocalMapMonsterData>& monsters) {
-  if (monsters.empty() || !zone.UILocalMap.IsOpen()) return;
-  // UILocalMap.UpdateSpecialMonsterList with the list, when the map is also shown, once it exists.
+  if (monsters.empty()) return;
+  if (UILocalMap* map = zone.UILocalMap.Get(); map && map->Visible()) map->UpdateSpecialMonsterList(monsters);
 }
 
 void ReceiveTakeNewCargoCarriageTask(PlayZone& zone, G2C_CargoCarriageTaskData&) {

@@ -14,6 +14,7 @@
 #include "shell/GData.h"
 #include "shell/Global.h"
 #include "shell/RBGlobal.h"
+#include "ui/map/UILocalMap.h"
 #include "ui/screen/PlayZone.h"
 #include "ui/social/UITeamFrame.h"
 
@@ -135,11 +136,11 @@ void ReceiveApproveTeamLeader(PlayZone&, const FieldView& fields) {
   UITeamFrame::ListAskingToJoinTeam.clear();
 }
 
-void ReceiveRefreshTeamMemberAttributes(PlayZone&, std::vector<TeamMemberAttributes>& members) {
+void ReceiveRefreshTeamMemberAttributes(PlayZone& zone, std::vector<TeamMemberAttributes>& members) {
   if (!PlayingLeader()) return;
   for (const TeamMemberAttributes& m : members) RBGlobal::UpdateTeammateAttributes(m);
-  // Then the team window's slots, the HUD list's rows and, when the local map is open and shown,
-  // its teammates (UILocalMap.RefreshTeamMembers) redraw once built.
+  // Then the team window's slots and the HUD list's rows redraw once built.
+  if (UILocalMap* map = zone.UILocalMap.Get(); map && map->Visible()) map->RefreshTeamMembers();
 }
 
 RoleDataMini JoinedMember(const TeamMemberChanged& c) {

@@ -18,6 +18,7 @@
 #include "shell/RBDebug.h"
 #include "shell/RBGlobal.h"
 #include "ui/hud/UIRolePart.h"
+#include "ui/map/UILocalMap.h"
 #include "ui/screen/PlayZone.h"
 #include "world/GScene.h"
 #include "world/objects/GSprite.h"
@@ -309,14 +310,15 @@ void RegisterLooks(CommandRegistry& registry) {
     const auto value = f.Number<int>(1);
     SceneOf(zone).ServerChangePKValue(id, value);
   });
-  // The record changes even while the scene drops marks between maps; the local map's marks follow
-  // once that window exists.
+  // The record changes even while the scene drops marks between maps; a shown local map redraws
+  // its quest marks.
   registry.OnFields(CMD_SPR_UPDATENPCSTATE, FieldRule::Exactly(2), [](PlayZone& zone, const FieldView& f) {
     const auto npc = f.Number<int>(0);
     const auto state = f.Number<int>(1);
     GScene& scene = SceneOf(zone);
     if (NPCTaskState* entry = RBGlobal::FindTaskByNPCResID(npc)) entry->set_taskstate(state);
     scene.ServerUpdateNPCTaskState(npc, state);
+    if (UILocalMap* map = zone.UILocalMap.Get(); map && map->Visible()) map->RefreshNPCTaskStates();
   });
   registry.OnList<NPCTaskState>(CMD_SPR_NPCSTATELIST, [](PlayZone& zone, std::vector<NPCTaskState>& states) {
     GScene& scene = SceneOf(zone);

@@ -9,6 +9,7 @@
 
 #include "engine/Handle.h"
 #include "engine/JoyStick.h"
+#include "engine/Math.h"
 #include "net/SocketConnectEventArgs.h"
 #include "ui/screen/BasePlayZone.h"
 #include "ui/screen/WindowSlot.h"
@@ -178,6 +179,12 @@ class PlayZone : public BasePlayZone {
 
   void ShowTextAutoFindPath();
   void HideTextAutoFindPath();
+
+  // The map window, made once per game screen and then shown and hidden; a map without its
+  // game-data record does not open it.
+  void ShowWorldNavigationWindow();
+  // The leader walks to a world position of the local map, unless something holds it.
+  void LocalMapWalkTo(engine::Vector2 world);
   void ShowTextAutoAttack();
   void HideTextAutoAttack();
 
@@ -452,7 +459,8 @@ class PlayZone : public BasePlayZone {
   void CloseUIEquipRefineToFS() { UIEquipRefineToFS.Close(); }
   void CloseUICrafting() { UICrafting.Close(); }
   void CloseUIMailBox() { UIMailBox.Close(); }
-  void CloseWorldNavigationWindow() { UILocalMap.Close(); }
+  // Hides the map window; it stays made for the screen's life.
+  void CloseWorldNavigationWindow();
   void CloseNPCDialog() { UINPCDialog.Close(); }
   void CloseUIAdvertisePet() { UIAdvertisePet.Close(); }
   void CloseUIOtherRolePet() { UIOtherRolePet.Close(); }

@@ -87,9 +87,10 @@ void PlayZone::InitRadarMap() {
   UIRadarMap.Close();
   ::game::UIRadarMap* radar = UIRadarMap.Open();
   if (!radar) return;
-  // The map window is opened here once it is built.
-  radar->GoToLocalMap = [] {};
   engine::Handle<PlayZone> self(this);
+  radar->GoToLocalMap = [self] {
+    if (self) self->ShowWorldNavigationWindow();
+  };
   radar->UseMedicine = [self](std::shared_ptr<GoodsData> item) {
     if (self && item) self->UseQuickMedicine(*item);
   };

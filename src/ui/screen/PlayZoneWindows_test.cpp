@@ -267,7 +267,6 @@ TEST(PlayZoneWindowsTest, EverySlotHasItsTemplateAndLayerAndItsCloserEmptiesIt) 
       ROW(UIEquipRefineToFS, CloseUIEquipRefineToFS, "MainGame/UIEquipRefineToFS", Dynamic),
       ROW(UICrafting, CloseUICrafting, "MainGame/UICrafting", Dynamic),
       ROW(UIMailBox, CloseUIMailBox, "MainGame/UIMailBox", Dynamic),
-      ROW(UILocalMap, CloseWorldNavigationWindow, "MainGame/UILocalMap", Dynamic),
       ROW(UINPCDialog, CloseNPCDialog, "MainGame/UINPCDialog", Dynamic),
       ROW(UIAdvertisePet, CloseUIAdvertisePet, "MainGame/Pet/UIAdvertisePet", Dynamic),
       ROW(UIOtherRolePet, CloseUIOtherRolePet, "MainGame/Pet/UIOtherRolePet", Dynamic),
@@ -292,7 +291,7 @@ TEST(PlayZoneWindowsTest, EverySlotHasItsTemplateAndLayerAndItsCloserEmptiesIt) 
       ROW(UITeamFrame, HideTeamFrame, "MainGame/UITeamFrame", Dynamic),
       ROW(UIWelfare, HideUIWelfare, "MainGame/Welfare/UIWelfare", Dynamic),
   };
-  ASSERT_EQ(std::size(rows), 81u);
+  ASSERT_EQ(std::size(rows), 80u);  // the map window's closer only hides it
   Windows r;
   for (const Row& row : rows) {
     WindowSlotBase& slot = row.slot(r.zone());
@@ -325,7 +324,7 @@ TEST(PlayZoneWindowsTest, PlayStartClosesTheWindowsOfThePlaceLeftAndHidesItsDisp
   PlayZone& z = r.zone();
   std::vector<WindowSlotBase*> ofThePlace = {&z.UINPCDialog,        &z.UISkillQuickKeyChooser, &z.UIRoleInfo,
                                              &z.UIRoleRemainPoint,  &z.UISkillTree,            &z.UISystemSetting,
-                                             &z.UILocalMap,         &z.UIPlayerShop_Buy,       &z.UIPlayerShop_Sell};
+                                             &z.UIPlayerShop_Buy,   &z.UIPlayerShop_Sell};
   for (WindowSlotBase* slot : ofThePlace) r.StandInOn(*slot);
   r.StandInOn(z.UIGiftCode);
   z.ShowUINearbyPlayers();

@@ -9,6 +9,8 @@
 #include "shell/GData.h"
 #include "shell/Global.h"
 #include "shell/RBGlobal.h"
+#include "ui/map/UILocalMap.h"
+#include "ui/screen/PlayZone.h"
 #include "world/RBMath.h"
 #include "world/objects/GSprite.h"
 #include "world/objects/SpriteView.h"
@@ -430,8 +432,13 @@ void GSprite::RefreshMove(KE_NPC_DOING action) {
   StopMoving(false, false);
   IsMoving = true;
   bool leader = IsLeader();
-  // The leader's marker on the ground and on the local map follow here once the scene has them.
-  if (leader && !MovePaths.empty()) RBLeaderMovingManager::LeaderMoveToPos = MovePaths.back();
+  // The leader's marker on the ground follows here once the scene has it.
+  if (leader && !MovePaths.empty()) {
+    RBLeaderMovingManager::LeaderMoveToPos = MovePaths.back();
+    PlayZone* zone = PlayZone::GlobalPlayZone();
+    if (UILocalMap* map = zone ? zone->UILocalMap.Get() : nullptr; map && map->gameObject().activeInHierarchy())
+      map->UpdateLocalMapFlagPos(MovePaths.back());
+  }
   if (action == KE_NPC_DOING::do_walk) {
     DoWalk();
   } else if (action == KE_NPC_DOING::do_run) {
