@@ -49,11 +49,12 @@ void UILocalMap_TabItem::SetOpen(bool open) {
 
 void UILocalMap_TabItem::Build() {
   engine::Handle<UILocalMap_TabItem> self(this);
-  for (const auto& [name, point] : ListItems) {
+  for (const auto& item : ListItems) {
     engine::SceneObject* object = MakeMapPart(kItemTemplate, UI_ItemRoot.get());
     if (!object) continue;
+    const std::string name = item.first;
     if (auto* label = object->GetComponentInChildren<engine::Label>()) label->SetText(name);
-    const engine::Vector2 at{static_cast<float>(point.X), static_cast<float>(point.Y)};
+    const engine::Vector2 at{static_cast<float>(item.second.X), static_cast<float>(item.second.Y)};
     if (auto* button = object->GetComponent<engine::Button>()) button->onClick.Subscribe([self, name, at] {
       if (!self) return;
       if (auto chosen = self->LocationSelected) chosen(name, at);
