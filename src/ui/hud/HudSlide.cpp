@@ -1,6 +1,7 @@
 #include "ui/hud/HudSlide.h"
 
 #include "engine/Clock.h"
+#include "engine/SceneObject.h"
 
 namespace game {
 
@@ -20,6 +21,31 @@ engine::Sequence SlidePanel(engine::Handle<engine::RectTransform> rect, engine::
   }
   rect->anchoredPosition = to;
   if (done) done();
+}
+
+namespace {
+
+void SetButtonShown(const engine::Handle<engine::Button>& button, bool on) {
+  if (button) button->gameObject().SetActive(on);
+}
+
+}  // namespace
+
+engine::Sequence SlidePanelWithButtons(engine::Handle<engine::RectTransform> rect, engine::Vector2 from,
+                                       engine::Vector2 to, engine::Vector2 visible, float duration,
+                                       engine::Handle<engine::Button> show, engine::Handle<engine::Button> hide) {
+  SetButtonShown(show, false);
+  SetButtonShown(hide, false);
+  const float dx = to.x - visible.x;
+  const float dy = to.y - visible.y;
+  const bool atVisible = dx * dx + dy * dy < 1e-10f;
+  // Named before the wait: a capturing lambda inside the co_await expression is freed twice.
+  std::function<void()> done = [show, hide, atVisible] {
+    SetButtonShown(hide, atVisible);
+    SetButtonShown(show, !atVisible);
+  };
+  engine::Sequence slide = SlidePanel(std::move(rect), from, to, duration, std::move(done));
+  co_await std::move(slide);
 }
 
 }  // namespace game

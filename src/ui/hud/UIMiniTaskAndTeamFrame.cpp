@@ -35,17 +35,7 @@ void UIMiniTaskAndTeamFrame::StartSlide(engine::Vector2 from, engine::Vector2 to
   slide_ = 0;
   engine::Handle<engine::RectTransform> rect(gameObject().GetComponent<engine::RectTransform>());
   if (!rect) return;
-  SetButtonShown(UIButton_Show, false);
-  SetButtonShown(UIButton_Hide, false);
-  engine::Handle<UIMiniTaskAndTeamFrame> self(this);
-  slide_ = StartSequence(SlidePanel(rect, from, to, AnimationDuration, [self, to] {
-    if (!self) return;
-    const float dx = to.x - self->VisiblePosition.x;
-    const float dy = to.y - self->VisiblePosition.y;
-    const bool shown = dx * dx + dy * dy < 1e-10f;
-    SetButtonShown(self->UIButton_Hide, shown);
-    SetButtonShown(self->UIButton_Show, !shown);
-  }));
+  slide_ = StartSequence(SlidePanelWithButtons(rect, from, to, VisiblePosition, AnimationDuration, UIButton_Show, UIButton_Hide));
 }
 
 }  // namespace game
