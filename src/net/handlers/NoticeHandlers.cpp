@@ -117,7 +117,7 @@ void ReceiveEventStateChange(PlayZone& zone, G2C_EventState& event) {
 void ReceiveStreakKill(PlayZone& zone, G2C_KillStreak& streak) {
   UIStreakKillNotification* notice = zone.UIStreakKillNotification.Get();
   if (!notice) return;
-  notice->KillNumber = streak.killnumber();
+  notice->SetKillNumber(streak.killnumber());
   notice->Show();
 }
 

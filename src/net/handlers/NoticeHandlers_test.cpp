@@ -18,6 +18,7 @@
 #include "ui/core/UIInputNumber.h"
 #include "ui/core/UIInputString.h"
 #include "ui/core/UIMessageBox.h"
+#include "ui/core/SpriteFromArchive.h"
 #include "ui/core/UINotificationTip.h"
 #include "ui/hud/UIEventBroadboardMini.h"
 #include "ui/hud/UIMiniTaskAndTeamFrame.h"
@@ -239,7 +240,48 @@ TEST(NoticeHandlersTest, AKillStreakShowsTheNoticeWithItsNumber) {
   ASSERT_FALSE(notice->Visible());
   r.Receive(CMD_RB_KILLSTREAK, Rec("G2C_KillStreak", {{"KillNumber", 12}}));
   EXPECT_TRUE(notice->Visible());
-  EXPECT_EQ(notice->KillNumber, 12);
+  EXPECT_EQ(notice->KillNumber(), 12);
+}
+
+// The picture names of the digits shown.
+std::vector<std::string> NoticeStreakDigits(const UIStreakKillNotification& notice) {
+  std::vector<std::string> names;
+  for (const SpriteFromArchive* digit : notice.ShownDigits()) names.push_back(digit->SpriteName);
+  return names;
+}
+
+TEST(NoticeHandlersTest, AKillStreakShowsItsDigitsHoldsThemAndFadesOut) {
+  NoticeReplay r;
+  UIStreakKillNotification& notice = *r.zone().UIStreakKillNotification.Get();
+  notice.SetKillNumber(99);
+  EXPECT_TRUE(notice.ShownDigits().empty()) << "nothing drawn while hidden";
+  r.Receive(CMD_RB_KILLSTREAK, Rec("G2C_KillStreak", {{"KillNumber", 345}}));
+  EXPECT_EQ(NoticeStreakDigits(notice), (std::vector<std::string>{"streak_number_3", "streak_number_4", "streak_number_5"}));
+  r.Receive(CMD_RB_KILLSTREAK, Rec("G2C_KillStreak", {{"KillNumber", 12}}));
+  EXPECT_EQ(NoticeStreakDigits(notice), (std::vector<std::string>{"streak_number_1", "streak_number_2"}));
+  r.Receive(CMD_RB_KILLSTREAK, Rec("G2C_KillStreak", {{"KillNumber", -7}}));
+  EXPECT_EQ(notice.KillNumber(), -7);
+  EXPECT_EQ(NoticeStreakDigits(notice), (std::vector<std::string>{"streak_number_1", "streak_number_2"}))
+      << "a negative streak keeps the digits";
+
+  // Fully visible for 5 s from the last one, then gone within 1 s.
+  auto alpha = [&] { return notice.UIImage_Background->color.a; };
+  r.w.loop.Steps(49, 0.1f);
+  EXPECT_TRUE(notice.Visible());
+  EXPECT_EQ(alpha(), 1);
+  r.w.loop.Steps(6, 0.1f);
+  EXPECT_TRUE(notice.Visible());
+  EXPECT_LT(alpha(), 1);
+  EXPECT_GT(alpha(), 0);
+  r.w.loop.Steps(7, 0.1f);
+  EXPECT_FALSE(notice.Visible());
+
+  // A new streak shows again at full opacity.
+  r.Receive(CMD_RB_KILLSTREAK, Rec("G2C_KillStreak", {{"KillNumber", 8}}));
+  EXPECT_TRUE(notice.Visible());
+  EXPECT_EQ(alpha(), 1);
+  EXPECT_EQ(NoticeStreakDigits(notice), (std::vector<std::string>{"streak_number_8"}));
+  EXPECT_EQ(r.Errors().find("streak"), std::string::npos) << r.Errors();
 }
 
 TEST(NoticeHandlersTest, AnUndecodableRecordIsLoggedAndChangesNothing) {
