@@ -4,6 +4,7 @@
 #include <span>
 #include <string>
 
+#include "engine/Log.h"
 #include "net/DataHelper.h"
 #include "net/TCPGameServerCmds.h"
 #include "net/handlers/CommandRegistry.h"
@@ -88,13 +89,13 @@ void ReceiveMessageBox(PlayZone&, G2C_ShowMessageBox& box) {
   }
 }
 
-// The board's drawing (and the HUD parts' below) waits for their windows; the state is theirs now.
+// A "TIME" text without its seconds leaves the countdown stopped; the lines still apply.
 void ReceiveEventNotification(PlayZone& zone, G2C_EventNotification& notice) {
   UIEventBroadboardMini* board = zone.UIEventBroadboardMini.Get();
   if (!board) return;
-  board->EventName = notice.eventname();
-  board->ShortDesc = notice.shortdetail();
-  board->CustomContents.assign(notice.totalinfo().begin(), notice.totalinfo().end());
+  board->SetEventName(notice.eventname());
+  if (!board->SetShortDesc(notice.shortdetail())) engine::Log::Warning("event board: a TIME text without its seconds");
+  board->SetCustomContents({notice.totalinfo().begin(), notice.totalinfo().end()});
 }
 
 void ReceiveEventStateChange(PlayZone& zone, G2C_EventState& event) {
@@ -104,9 +105,9 @@ void ReceiveEventStateChange(PlayZone& zone, G2C_EventState& event) {
   if (Global::Data) Global::Data->ShowUIMiniEventBroadboard = running;
   board->SetVisible(running);
   if (running) {
-    board->EventName.clear();
-    board->CustomContents.clear();
-    board->ShortDesc.clear();
+    board->SetEventName({});
+    board->SetCustomContents({});
+    board->SetShortDesc({});
   }
   if (UIMiniTaskAndTeamFrame* frame = zone.UIMiniTaskAndTeamFrame.Get()) frame->SetVisible(!running);
   // The nearby list hides whether the event starts or ends.

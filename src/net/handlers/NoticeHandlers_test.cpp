@@ -10,6 +10,7 @@
 #include "engine/Button.h"
 #include "engine/InputField.h"
 #include "engine/Label.h"
+#include "engine/RectTransform.h"
 #include "net/CommandTable.h"
 #include "net/handlers/RB_TCPHandler.h"
 #include "net/handlers/ReplayTestSupport.h"
@@ -193,17 +194,17 @@ TEST(NoticeHandlersTest, AnEventStartingAndEndingSwitchesTheBoardTheFramesAndIts
   NoticeReplay r;
   PlayZone& zone = r.zone();
   zone.ShowUINearbyPlayers();
-  r.board().EventName = "Cũ";
-  r.board().ShortDesc = "cũ";
-  r.board().CustomContents = {"dòng cũ"};
+  r.board().SetEventName("Cũ");
+  r.board().SetShortDesc("cũ");
+  r.board().SetCustomContents({"dòng cũ"});
   ASSERT_FALSE(r.board().Visible());
 
   r.Receive(CMD_RB_EVENT_STATE, Rec("G2C_EventState", {{"EventID", 4}, {"State", 1}}));
   EXPECT_TRUE(Global::Data->ShowUIMiniEventBroadboard);
   EXPECT_TRUE(r.board().Visible());
-  EXPECT_EQ(r.board().EventName, "");
-  EXPECT_EQ(r.board().ShortDesc, "");
-  EXPECT_TRUE(r.board().CustomContents.empty());
+  EXPECT_EQ(r.board().EventName(), "");
+  EXPECT_EQ(r.board().ShortDesc(), "");
+  EXPECT_TRUE(r.board().CustomContents().empty());
   EXPECT_FALSE(zone.UIMiniTaskAndTeamFrame.Get()->Visible());
   EXPECT_FALSE(zone.UINearbyPlayer.Get()->Visible());
   EXPECT_EQ(zone.UISpecialEventButtons.Get()->ButtonStates, (std::map<int, bool>{{4, true}}));
@@ -211,15 +212,15 @@ TEST(NoticeHandlersTest, AnEventStartingAndEndingSwitchesTheBoardTheFramesAndIts
   r.Receive(CMD_RB_EVENT_NOTIFICATION,
             Rec("G2C_EventNotification",
                 {{"EventName", "Tống Kim"}, {"ShortDetail", "Còn 10 phút"}, {"TotalInfo", {"Hạng 1", "Điểm 20"}}}));
-  EXPECT_EQ(r.board().EventName, "Tống Kim");
-  EXPECT_EQ(r.board().ShortDesc, "Còn 10 phút");
-  EXPECT_EQ(r.board().CustomContents, (std::vector<std::string>{"Hạng 1", "Điểm 20"}));
+  EXPECT_EQ(r.board().EventName(), "Tống Kim");
+  EXPECT_EQ(r.board().ShortDesc(), "Còn 10 phút");
+  EXPECT_EQ(r.board().CustomContents(), (std::vector<std::string>{"Hạng 1", "Điểm 20"}));
 
   zone.ShowUINearbyPlayers();
   r.Receive(CMD_RB_EVENT_STATE, Rec("G2C_EventState", {{"EventID", 4}, {"State", 0}}));
   EXPECT_FALSE(Global::Data->ShowUIMiniEventBroadboard);
   EXPECT_FALSE(r.board().Visible());
-  EXPECT_EQ(r.board().EventName, "Tống Kim") << "an ending event leaves the board's texts";
+  EXPECT_EQ(r.board().EventName(), "Tống Kim") << "an ending event leaves the board's texts";
   EXPECT_TRUE(zone.UIMiniTaskAndTeamFrame.Get()->Visible());
   EXPECT_FALSE(zone.UINearbyPlayer.Get()->Visible()) << "hidden in both states";
   EXPECT_EQ(zone.UISpecialEventButtons.Get()->ButtonStates, (std::map<int, bool>{{4, false}}));
@@ -241,6 +242,81 @@ TEST(NoticeHandlersTest, AKillStreakShowsTheNoticeWithItsNumber) {
   r.Receive(CMD_RB_KILLSTREAK, Rec("G2C_KillStreak", {{"KillNumber", 12}}));
   EXPECT_TRUE(notice->Visible());
   EXPECT_EQ(notice->KillNumber(), 12);
+}
+
+// The board's short-description text as it draws.
+std::string NoticeBoardDetail(const NoticeReplay& r) { return r.board().UIText_EventShortDetail->text(); }
+
+std::string NoticeBoardNotification(const std::string& detail, const std::vector<std::string>& lines) {
+  return Rec("G2C_EventNotification", {{"EventName", "Tống Kim"}, {"ShortDetail", detail}, {"TotalInfo", lines}});
+}
+
+TEST(NoticeHandlersTest, TheEventBoardCountsDownATimeTextAndShowsTheServersLines) {
+  NoticeReplay r;
+  r.Receive(CMD_RB_EVENT_STATE, Rec("G2C_EventState", {{"EventID", 4}, {"State", 1}}));
+  const std::vector<std::string> seven = {"1", "2", "3", "4", "5", "6", "7"};
+  r.Receive(CMD_RB_EVENT_NOTIFICATION, NoticeBoardNotification("TIME|90", seven));
+  EXPECT_EQ(r.board().UIText_EventName->text(), "Tống Kim");
+  EXPECT_EQ(NoticeBoardDetail(r), "Thời gian: <color=green>1:30</color>") << "at once";
+  EXPECT_EQ(r.board().ShownLines(), seven);
+  r.w.loop.Steps(4, 0.25f);
+  EXPECT_EQ(NoticeBoardDetail(r), "Thời gian: <color=green>1:29</color>");
+  r.w.loop.Steps(89 * 4, 0.25f);
+  EXPECT_EQ(NoticeBoardDetail(r), "Thời gian: <color=green>0:00</color>");
+  r.w.loop.Steps(8, 0.25f);
+  EXPECT_EQ(NoticeBoardDetail(r), "Thời gian: <color=green>0:00</color>") << "stops there";
+
+  // Away and back: the countdown starts again from the stored text.
+  r.Receive(CMD_RB_EVENT_NOTIFICATION, NoticeBoardNotification("TIME|90", seven));
+  r.w.loop.Steps(40, 0.25f);
+  r.board().SetVisible(false);
+  r.board().SetVisible(true);
+  EXPECT_EQ(NoticeBoardDetail(r), "Thời gian: <color=green>1:30</color>");
+
+  // Five after seven: the first five rewritten, six and seven put away.
+  r.Receive(CMD_RB_EVENT_NOTIFICATION, NoticeBoardNotification("Còn 10 phút", {"a", "b", "c", "d", "e"}));
+  EXPECT_EQ(NoticeBoardDetail(r), "Còn 10 phút");
+  EXPECT_EQ(r.board().ShownLines(), (std::vector<std::string>{"a", "b", "c", "d", "e"}));
+  EXPECT_EQ(r.board().transformCustomText->transform().childCount(), 7u);
+  r.w.loop.Steps(8, 0.25f);
+  EXPECT_EQ(NoticeBoardDetail(r), "Còn 10 phút") << "the countdown was stopped";
+  r.Receive(CMD_RB_EVENT_NOTIFICATION, Rec("G2C_EventNotification", {{"EventName", "Tống Kim"}}));
+  EXPECT_TRUE(r.board().ShownLines().empty()) << "no list clears the lines";
+  EXPECT_EQ(r.Errors().find("template"), std::string::npos) << r.Errors();
+}
+
+TEST(NoticeHandlersTest, ATimeTextWithoutItsSecondsStopsTheCountdownAndStillAppliesTheLines) {
+  for (const char* bad : {"TIME|abc", "TIME", "TIME|", "TIME|99999999999", "TIME|5s", "TIME||5"}) {
+    SCOPED_TRACE(bad);
+    NoticeReplay r;
+    r.Receive(CMD_RB_EVENT_STATE, Rec("G2C_EventState", {{"EventID", 4}, {"State", 1}}));
+    r.Receive(CMD_RB_EVENT_NOTIFICATION, NoticeBoardNotification("TIME|90", {"cũ"}));
+    r.w.loop.Steps(4, 0.25f);
+    r.Receive(CMD_RB_EVENT_NOTIFICATION, NoticeBoardNotification(bad, {"mới 1", "mới 2"}));
+    EXPECT_EQ(r.board().ShownLines(), (std::vector<std::string>{"mới 1", "mới 2"}));
+    r.w.loop.Steps(8, 0.25f);
+    EXPECT_EQ(NoticeBoardDetail(r), "Thời gian: <color=green>1:29</color>") << "stopped, the text as it was";
+  }
+}
+
+TEST(NoticeHandlersTest, AnEventEndingWhileTheBoardIsSlidAwayBringsTheTaskFrameBack) {
+  NoticeReplay r;
+  r.Receive(CMD_RB_EVENT_STATE, Rec("G2C_EventState", {{"EventID", 4}, {"State", 1}}));
+  UIEventBroadboardMini& board = r.board();
+  ASSERT_TRUE(board.UIButton_Hide->Click());
+  r.w.loop.Steps(4, 0.25f);
+  EXPECT_EQ(board.gameObject().GetComponent<engine::RectTransform>()->anchoredPosition, board.InvisiblePosition);
+  EXPECT_TRUE(board.UIButton_Show->gameObject().activeSelf());
+  EXPECT_FALSE(board.UIButton_Hide->gameObject().activeSelf());
+  r.Receive(CMD_RB_EVENT_STATE, Rec("G2C_EventState", {{"EventID", 4}, {"State", 0}}));
+  EXPECT_FALSE(board.Visible());
+  EXPECT_TRUE(r.zone().UIMiniTaskAndTeamFrame.Get()->Visible());
+
+  ASSERT_TRUE(board.UIButton_OpenTeamFrame);
+  board.gameObject().SetActive(true);
+  r.w.sent.clear();
+  ASSERT_TRUE(board.UIButton_OpenTeamFrame->Click());
+  EXPECT_EQ(r.w.sent.size(), 1u) << "the team information is asked for";
 }
 
 // The picture names of the digits shown.

@@ -44,11 +44,36 @@ void BuildStreakKillNotification(engine::SceneObject& root) {
   root.SetActive(false);
 }
 
+void BuildEventBoardLine(engine::SceneObject& root) {
+  P::Root(root, P::Corner(0, 0, 250, 22));
+  auto* line = root.AddComponent<UIEventBroadboardMini_Content>();
+  line->UIText = P::Text(root, "UIText", P::Corner(0, 0, 250, 22), 14);
+}
+
+// The event board takes the task frame's place when it shows, and slides the same way.
+void BuildEventBoard(engine::SceneObject& root) {
+  constexpr engine::Vector2 kShown{10, 0};
+  auto* board = P::Window<UIEventBroadboardMini>(root, P::Anchored({0, 0.5f}, kShown, {260, 220}), kPanel);
+  board->VisiblePosition = kShown;
+  board->InvisiblePosition = {-270, 0};
+  board->AnimationDuration = 0.3f;
+  board->UIText_EventName = P::Text(root, "UIText_EventName", P::Corner(5, 5, 200, 24), 16);
+  board->UIText_EventShortDetail = P::Text(root, "UIText_EventShortDetail", P::Corner(5, 30, 250, 22), 14);
+  engine::SceneObject& list = P::Child(root, "transformCustomText", P::Corner(5, 56, 250, 160));
+  list.AddComponent<engine::VerticalLayoutGroup>()->spacing = 2;
+  board->transformCustomText = &list;
+  board->UIButton_OpenTeamFrame =
+      P::Button(root, "UIButton_OpenTeamFrame", P::Corner(210, 5, 45, 24), P::kButtonFace, {"Đội", 14});
+  board->UIButton_Hide = P::Button(root, "UIButton_Hide", P::Corner(262, 90, 30, 40), P::kButtonFace, {"<", 18});
+  board->UIButton_Show = P::Button(root, "UIButton_Show", P::Corner(262, 90, 30, 40), P::kButtonFace, {">", 18});
+  root.SetActive(false);
+}
+
 }  // namespace
 
 void RegisterNoticeTemplates() {
-  // The event board takes the task frame's place when it shows.
-  RegisterPanel<UIEventBroadboardMini>(P::Anchored({0, 0.5f}, {10, 0}, {260, 220}));
+  Register(UIEventBroadboardMini_Content::kTemplate, BuildEventBoardLine);
+  Register(UIEventBroadboardMini::kTemplate, BuildEventBoard);
   Register(UIStreakKillNotification::kDigitTemplate, BuildStreakDigit);
   Register(UIStreakKillNotification::kTemplate, BuildStreakKillNotification);
 }

@@ -272,7 +272,9 @@ bool PlayZone::AcceptClickMove() {
 void PlayZone::InitMiniTaskAndTeamFrame() { UIMiniTaskAndTeamFrame.Open(); }
 void PlayZone::InitUINearbyEnemyPlayer() { UINearbyEnemyPlayer.Open(); }
 void PlayZone::InitUINearbyPlayer() { UINearbyPlayer.Open(); }
-void PlayZone::InitMiniEventBroadboard() { UIEventBroadboardMini.Open(); }
+void PlayZone::InitMiniEventBroadboard() {
+  if (::game::UIEventBroadboardMini* board = UIEventBroadboardMini.Open()) board->OpenTeamFrame = RB_TCPHandler::SendGetTeamInfo;
+}
 void PlayZone::InitUIStreakKillNotification() { UIStreakKillNotification.Open(); }
 void PlayZone::InitUISpecialEventButtons() { UISpecialEventButtons.Open(); }
 
