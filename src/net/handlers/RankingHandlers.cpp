@@ -1,4 +1,5 @@
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -14,6 +15,7 @@
 #include "net/proto/WorldRecords.pb.h"
 #include "shell/RBDebug.h"
 #include "shell/RBGlobal.h"
+#include "ui/hud/UICargoCarriageTaskInfo.h"
 #include "ui/map/UILocalMap.h"
 #include "ui/screen/PlayZone.h"
 
@@ -111,13 +113,13 @@ void ReceiveUpdateLocalMapSpecialMonster(PlayZone& zone, std::vector<LocalMapMon
   if (UILocalMap* map = zone.UILocalMap.Get(); map && map->Visible()) map->UpdateSpecialMonsterList(monsters);
 }
 
-void ReceiveTakeNewCargoCarriageTask(PlayZone& zone, G2C_CargoCarriageTaskData&) {
+void ReceiveTakeNewCargoCarriageTask(PlayZone& zone, G2C_CargoCarriageTaskData& task) {
   RBGlobal::PlayRoleReceiveQuestEffect();
-  if (!zone.UICargoCarriageTaskInfo.IsOpen()) {
-    // PlayZone.OpenUICargoCarriageTaskInfo with the record once the panel exists.
+  if (UICargoCarriageTaskInfo* icon = zone.UICargoCarriageTaskInfo.Get()) {
+    icon->SetData(std::make_shared<G2C_CargoCarriageTaskData>(task));
     return;
   }
-  // The open panel's data = the record once it exists.
+  zone.OpenUICargoCarriageTaskInfo(task);
 }
 
 // Field 0: 0 ends the task, 1 completes it, 2 gives the seconds left (field 1).
@@ -129,12 +131,13 @@ void ReceiveUpdateCargoCarriageTaskState(PlayZone& zone, const FieldView& fields
       return;
     case 1:
       RBGlobal::PlayRoleCompleteQuestEffect();
-      // The open panel is marked completed once it exists.
+      if (UICargoCarriageTaskInfo* icon = zone.UICargoCarriageTaskInfo.Get()) icon->SetCompleted(true);
       return;
-    case 2:
-      fields.Number(1);
-      // The open panel's TimeLeft = field 1 once it exists.
+    case 2: {
+      const int seconds = fields.Number(1);
+      if (UICargoCarriageTaskInfo* icon = zone.UICargoCarriageTaskInfo.Get()) icon->TimeLeft = seconds;
       return;
+    }
     default:
       return;
   }

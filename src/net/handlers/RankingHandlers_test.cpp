@@ -1,14 +1,23 @@
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
+#include "autoplay/AutoPathManager.h"
+#include "autoplay/AutoQuest.h"
+#include "data/ItemData.h"
 #include "data/Loader.h"
+#include "data/MapRecords.h"
 #include "data/SkillData.h"
 #include "net/CommandTable.h"
 #include "net/handlers/CanvasReplayTestSupport.h"
 #include "net/handlers/RB_TCPHandler.h"
 #include "net/proto/EventRecords.pb.h"
+#include "ui/core/UIItemBox.h"
+#include "ui/core/WidgetTemplates.h"
+#include "ui/hud/HudTemplates.h"
+#include "ui/hud/UICargoCarriageTaskInfo.h"
 #include "ui/screen/PlayZone.h"
 #include "ui/screen/WindowSlotTestSupport.h"
 #include "world/GScene.h"
@@ -124,9 +133,10 @@ TEST(RankingHandlersTest, TheCargoPanelClosesWithoutItsTaskAndTheQuestFlashesPla
       {CMD_RB_UPDATE_CARGO_CARRIAGE_TASK_STATE, "3", true, 0},
   };
   for (const Case& c : cases) {
-    Replay r;
+    CanvasReplay r;
+    RegisterHudTemplates();
     const SpriteView& leader = RankingLeaderView(r);
-    PutStandInWindow(r.w.loop.scene(), r.w.zone->UICargoCarriageTaskInfo);
+    r.w.zone->OpenUICargoCarriageTaskInfo(G2C_CargoCarriageTaskData());
     r.Receive(c.cmd, c.payload);
     r.w.Step(2);
     EXPECT_EQ(r.w.zone->UICargoCarriageTaskInfo.IsOpen(), c.open) << CmdId(c.cmd) << " " << c.payload.size();
@@ -136,8 +146,9 @@ TEST(RankingHandlersTest, TheCargoPanelClosesWithoutItsTaskAndTheQuestFlashesPla
     }
   }
 
-  Replay r;
-  PutStandInWindow(r.w.loop.scene(), r.w.zone->UICargoCarriageTaskInfo);
+  CanvasReplay r;
+  RegisterHudTemplates();
+  r.w.zone->OpenUICargoCarriageTaskInfo(G2C_CargoCarriageTaskData());
   r.Receive(CMD_RB_UPDATE_CARGO_CARRIAGE_TASK_STATE, "2:soon");
   r.Receive(CMD_RB_UPDATE_CARGO_CARRIAGE_TASK_STATE, "x");
   const std::string errors = r.w.log.Text("Error");
@@ -146,6 +157,103 @@ TEST(RankingHandlersTest, TheCargoPanelClosesWithoutItsTaskAndTheQuestFlashesPla
   EXPECT_NE(errors.find("Command 93 CMD_RB_UPDATE_CARGO_CARRIAGE_TASK_STATE dropped: field 0 is not a number"),
             std::string::npos);
   EXPECT_TRUE(r.w.zone->UICargoCarriageTaskInfo.IsOpen());
+  EXPECT_EQ(r.w.zone->UICargoCarriageTaskInfo.Get()->TimeLeft, -1) << "a non-number changes nothing";
+}
+
+// The texts of a frame list's lines that show.
+std::vector<std::string> RankingEscortLines(const engine::SceneObject& list) {
+  std::vector<std::string> texts;
+  for (const engine::Transform* child : list.transform().children()) {
+    const engine::Label* text = child->gameObject().GetComponent<engine::Label>();
+    if (child->gameObject().activeSelf() && text) texts.push_back(text->text());
+  }
+  return texts;
+}
+
+std::size_t RankingEscortItems(const engine::SceneObject& list) {
+  std::size_t shown = 0;
+  for (const engine::Transform* child : list.transform().children()) shown += child->gameObject().activeSelf();
+  return shown;
+}
+
+TEST(RankingHandlersTest, TheEscortIconCountsDownAndItsFrameDrawsTheTask) {
+  CanvasReplay r;
+  RegisterHudTemplates();
+  RegisterWidgetTemplates();
+  Config::Map map;
+  map.Name = "Tương Dương";
+  Loader::Maps.Set(11, map);
+  ItemData award;
+  award.ItemID = 501;
+  award.Name = "Tiêu Lệnh";
+  Loader::Items.Set(501, award);
+  r.Receive(CMD_RB_NEW_CARGO_CARRIAGE_TASK,
+            Rec("G2C_CargoCarriageTaskData", {{"SourceNPCName", "Tiêu Đầu"},
+                                              {"SourceMapCode", 11},
+                                              {"DestinationNPCName", "Chưởng Quỹ"},
+                                              {"DestinationMapCode", 99},
+                                              {"Type", 4},
+                                              {"RequireBoundMoney", 50000},
+                                              {"AwardMoney", 0},
+                                              {"AwardBoundToken", 7},
+                                              {"AwardItems", {{{"ItemID", 501}, {"Quantity", 3}, {"Bound", true}},
+                                                              {{"ItemID", 777}, {"Quantity", 1}}}}}));
+  UICargoCarriageTaskInfo* icon = r.w.zone->UICargoCarriageTaskInfo.Get();
+  ASSERT_TRUE(icon);
+  UICargoCarriageTaskInfo_Frame& frame = *icon->UI_Frame;
+  EXPECT_FALSE(frame.Visible()) << "until the icon is tapped";
+  EXPECT_FALSE(icon->Completed());
+  r.w.Step(2);
+  EXPECT_EQ(icon->UIText_CountdownTimer->text(), "") << "no time until the server gives it";
+  ASSERT_TRUE(icon->UIButton_Icon->Click());
+  r.w.Step();
+  ASSERT_TRUE(frame.Visible());
+  EXPECT_EQ(frame.UIText_CarriageType->text(), "Chưa rõ");
+  EXPECT_EQ(frame.UIText_SourceNPC->text(),
+            "<color=yellow>Tiêu Đầu</color>\nVị trí: <color=green>Tương Dương</color>");
+  EXPECT_EQ(frame.UIText_DestinationNPC->text(),
+            "<color=yellow>Chưởng Quỹ</color>\nVị trí: <color=green>Chưa rõ</color>");
+  EXPECT_EQ(RankingEscortLines(*frame.UITransform_RequireList),
+            (std::vector<std::string>{"Bạc khóa: <color=yellow>5 Vạn</color>"}))
+      << "bound silver only";
+  EXPECT_EQ(RankingEscortLines(*frame.UITransform_AwardMoneyList),
+            (std::vector<std::string>{"Đồng Khóa: <color=yellow>7</color>"}));
+  ASSERT_EQ(RankingEscortItems(*frame.UITransform_AwardItemList), 1u) << "the unknown item is left out";
+  const UIItemBox* box =
+      frame.UITransform_AwardItemList->transform().GetChild(0)->gameObject().GetComponent<UIItemBox>();
+  ASSERT_TRUE(box && box->Data());
+  EXPECT_EQ(box->Data()->goodsid(), 501);
+  EXPECT_EQ(box->Data()->gcount(), 3);
+  EXPECT_EQ(box->Data()->binding(), 1);
+
+  // A new task while the icon is there redraws the frame in place.
+  r.Receive(CMD_RB_NEW_CARGO_CARRIAGE_TASK, Rec("G2C_CargoCarriageTaskData", {{"Type", 1}, {"RequireMoney", 20}}));
+  r.w.Step();
+  EXPECT_EQ(r.w.zone->UICargoCarriageTaskInfo.Get(), icon);
+  EXPECT_EQ(frame.UIText_CarriageType->text(), "Nhiệm vụ hộ tống Tiêu Xa Thường");
+  EXPECT_EQ(RankingEscortLines(*frame.UITransform_RequireList),
+            (std::vector<std::string>{"Bạc: <color=yellow>20</color>"}));
+  EXPECT_EQ(RankingEscortItems(*frame.UITransform_AwardItemList), 0u);
+
+  r.Receive(CMD_RB_UPDATE_CARGO_CARRIAGE_TASK_STATE, "2:3725");
+  r.w.loop.Steps(4, 0.25f);
+  EXPECT_EQ(icon->UIText_CountdownTimer->text(), "1:2:5");
+  r.w.loop.Steps(4, 0.25f);
+  EXPECT_EQ(icon->UIText_CountdownTimer->text(), "1:2:4");
+  r.Receive(CMD_RB_UPDATE_CARGO_CARRIAGE_TASK_STATE, "1");
+  EXPECT_TRUE(icon->Completed());
+  r.Receive(CMD_RB_UPDATE_CARGO_CARRIAGE_TASK_STATE, "0");
+  EXPECT_FALSE(r.w.zone->UICargoCarriageTaskInfo.IsOpen());
+}
+
+TEST(RankingHandlersTest, ArrivingWhereTheEscortsNPCIsNotInViewSaysSo) {
+  CanvasReplay r;
+  AutoQuest::Instance()->IsAutoQuesting = true;
+  AutoPathManager::Instance()->IsAutoPathing = true;
+  UICargoCarriageTaskInfo_Frame::ArrivedAtNPC("Không Ai");
+  EXPECT_FALSE(AutoQuest::Instance()->IsAutoQuesting);
+  EXPECT_FALSE(AutoPathManager::Instance()->IsAutoPathing);
+  EXPECT_EQ(r.LastNotification(), "Không tìm thấy NPC tương ứng!");
 }
 
 TEST(RankingHandlersTest, TheSignUpReplyClosesTheBoardAndTheBattlefieldRankingLogsItsLengthNotItsBytes) {

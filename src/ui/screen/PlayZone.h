@@ -31,6 +31,7 @@ class GoodsData;
 class GScene;
 class TCPGame;
 class UISystemNotification;
+class G2C_CargoCarriageTaskData;
 enum class TCPGameServerCmds : int;
 
 // The game screen controller. It makes the world scene when the game screen starts, binds the
@@ -400,6 +401,8 @@ class PlayZone : public BasePlayZone {
   void RequestOpenMyShop();
   void CloseUIGiftCode() { UIGiftCode.Close(); }
   void CloseUICargoCarriageTaskInfo() { UICargoCarriageTaskInfo.Close(); }
+  // Makes the escort icon with the task, not yet completed; nothing when it exists.
+  void OpenUICargoCarriageTaskInfo(const G2C_CargoCarriageTaskData& task);
   void CloseUISongJinRankingBoard() { UISongJinRankingBoard.Close(); }
   void CloseUIFactionBattleRanking() { UIFactionBattle_Ranking.Close(); }
   void CloseUIFactionBattleRoundInfo() { UIFactionBattle_Round.Close(); }
