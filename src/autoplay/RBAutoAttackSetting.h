@@ -15,6 +15,8 @@ struct AutoPKSelect {
   bool IsLowHpSelect = false;
   // Team invitations are accepted without asking (tag 15 of the PK part).
   bool AutoAccect = false;
+  // The nearby-enemies strip shows its rows (tag 16 of the PK part); off until the settings say so.
+  bool DisplayEnemyUI = false;
 };
 // The two quick-medicine slots of the radar map: item template ids, -1 for an empty slot.
 struct QickItemConfig {

@@ -270,8 +270,6 @@ bool PlayZone::AcceptClickMove() {
 }
 // The team half's OpenTeamBox is bound to RB_TCPHandler::SendGetTeamInfo once the team half exists.
 void PlayZone::InitMiniTaskAndTeamFrame() { UIMiniTaskAndTeamFrame.Open(); }
-void PlayZone::InitUINearbyEnemyPlayer() { UINearbyEnemyPlayer.Open(); }
-void PlayZone::InitUINearbyPlayer() { UINearbyPlayer.Open(); }
 void PlayZone::InitMiniEventBroadboard() {
   if (::game::UIEventBroadboardMini* board = UIEventBroadboardMini.Open()) board->OpenTeamFrame = RB_TCPHandler::SendGetTeamInfo;
 }

@@ -1,0 +1,186 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "autoplay/RBAutoAttackSetting.h"
+#include "autoplay/RBAutoFightManager.h"
+#include "data/Enum.h"
+#include "shell/GData.h"
+#include "shell/Global.h"
+#include "shell/RBGlobal.h"
+#include "ui/hud/UINearbyEnemyPlayer.h"
+#include "ui/hud/UINearbyPlayer.h"
+#include "ui/hud/UIShortcutNPCTalk.h"
+#include "ui/screen/PlayZoneHudTestSupport.h"
+#include "world/GScene.h"
+#include "world/combat/SkillManager.h"
+#include "world/objects/GSprite.h"
+
+namespace game {
+namespace {
+
+using game::testing::HudReplay;
+
+// The leader on the map; other players and NPCs placed at a distance to its right.
+struct NearbyPanelsReplay : HudReplay {
+  NearbyPanelsReplay() {
+    w.LoadMap();
+    w.Step(3);
+    std::shared_ptr<GSprite> leader = Global::Data->Leader();
+    x0 = leader->PosX();
+    y0 = leader->PosY();
+    w.role->set_level(50);
+    w.sent.clear();
+  }
+  ~NearbyPanelsReplay() {
+    RBAutoAttackSetting::Reset();
+    SkillManager::SelectedTarget.reset();
+    RBAutoFightManager::AutoFightLastTarget.reset();
+  }
+  // Another player in view, its record and its world object at dx to the right.
+  std::shared_ptr<RoleData> Player(int id, int dx, bool enemy = false) {
+    std::shared_ptr<RoleData> role = w.Other(id);
+    role->set_level(50);
+    role->set_posx(x0 + dx);
+    role->set_posy(y0);
+    role->set_pkmode(static_cast<int>(enemy ? Enum::PKMode::All : Enum::PKMode::Peace));
+    w.scene().ToLoadOtherRole(role, x0 + dx, y0, 0, 1);
+    // The scene takes queued arrivals on its next frames.
+    for (int frame = 0; frame < 10 && !RBGlobal::FindSpriteByID(id); ++frame) w.Step();
+    EXPECT_TRUE(RBGlobal::FindSpriteByID(id)) << id;
+    return role;
+  }
+  // The world object moves, and its record with it.
+  void Move(RoleData& role, int dx) const {
+    RBGlobal::FindSpriteByID(role.roleid())->SetCoordinate(Point(x0 + dx, y0));
+    role.set_posx(x0 + dx);
+  }
+  // The names the list shows, in row order.
+  std::vector<std::string> Listed() const {
+    std::vector<std::string> names;
+    for (const auto& row : zone().UINearbyPlayer.Get()->Rows()) {
+      if (row && row->Visible() && row->RoleData()) names.push_back(row->UIText_PlayerName->text());
+    }
+    return names;
+  }
+  std::vector<std::string> Enemies() const {
+    std::vector<std::string> names;
+    for (const auto& row : zone().UINearbyEnemyPlayer.Get()->UI_PlayerInfos) {
+      if (row->gameObject().activeSelf()) names.push_back(row->UIText_Name->text());
+    }
+    return names;
+  }
+  void Seconds(float s) { w.loop.Steps(static_cast<int>(s / 0.05f + 0.5f), 0.05f); }
+  int x0 = 0, y0 = 0;
+};
+
+TEST(PlayZoneHudPanelsTest, TheNearbyListKeepsPlayersWithinReachAndTapsTargetThem) {
+  NearbyPanelsReplay r;
+  UINearbyPlayer& list = *r.zone().UINearbyPlayer.Get();
+  std::shared_ptr<RoleData> near = r.Player(40, 100);
+  r.Player(41, 1600);
+  std::shared_ptr<RoleData> leaving = r.Player(42, 1500);
+  r.zone().ShowUINearbyPlayers();
+  r.Seconds(0.1f);
+  ASSERT_EQ(list.Rows().size(), 10u);
+  EXPECT_EQ(r.Listed(), (std::vector<std::string>{"P40", "P42"})) << "1,600 units away is not listed, 1,500 is";
+  const engine::Color neutral = list.Rows()[0]->NameColor();
+
+  // Beyond reach, or out of view, the row is freed at the next scan and not taken again.
+  r.Move(*leaving, 1501);
+  r.Seconds(1);
+  EXPECT_EQ(r.Listed(), (std::vector<std::string>{"P40"}));
+  r.Seconds(1);
+  EXPECT_EQ(r.Listed(), (std::vector<std::string>{"P40"})) << "not re-added each second";
+  r.Move(*leaving, 300);
+  r.Seconds(1);
+  EXPECT_EQ(r.Listed(), (std::vector<std::string>{"P40", "P42"}));
+  EXPECT_EQ(list.Rows()[1]->NameColor(), neutral) << "a neutral name keeps the template's colour";
+
+  list.Rows()[0]->UIButton->Click();
+  std::shared_ptr<GSprite> sprite = RBGlobal::FindSpriteByID(40);
+  ASSERT_TRUE(sprite);
+  EXPECT_EQ(SkillManager::SelectedTarget.lock(), sprite);
+  EXPECT_EQ(RBAutoFightManager::AutoFightLastTarget.lock(), sprite);
+
+  // A tap on a player who left in between does nothing.
+  SkillManager::SelectedTarget.reset();
+  Global::Data->OtherRoles.erase(40);
+  list.Rows()[0]->UIButton->Click();
+  EXPECT_FALSE(SkillManager::SelectedTarget.lock());
+  r.Seconds(1);
+  EXPECT_EQ(r.Listed(), (std::vector<std::string>{"P42"}));
+
+  // Shown again, the list scans at once; the free row on top takes the newcomer.
+  r.zone().HideUINearbyPlayers();
+  r.Player(43, 10);
+  r.zone().ShowUINearbyPlayers();
+  EXPECT_EQ(r.Listed(), (std::vector<std::string>{"P43", "P42"}));
+}
+
+TEST(PlayZoneHudPanelsTest, TheEnemyStripShowsTheNearestEnemiesOnlyWhenTheSettingAsks) {
+  NearbyPanelsReplay r;
+  Global::CurrentMapData->Setting.AllowPK = true;
+  r.Player(50, 900, true);
+  r.Player(51, 200, true);
+  r.Player(52, 100);
+  r.Player(53, 500, true);
+  r.Player(54, 700, true);
+  r.Seconds(1.5f);
+  EXPECT_TRUE(r.Enemies().empty()) << "the setting is off";
+
+  RBAutoAttackSetting::AutoConfig.AutoPKConfig.DisplayEnemyUI = true;
+  r.Seconds(1);
+  EXPECT_EQ(r.Enemies(), (std::vector<std::string>{"P51", "P53", "P54"})) << "nearest first, as many as rows";
+
+  const auto& rows = r.zone().UINearbyEnemyPlayer.Get()->UI_PlayerInfos;
+  EXPECT_EQ(rows[0]->UI_Avarta->RoleID, 51);
+  rows[0]->UI_Avarta->UIButton->Click();
+  std::shared_ptr<GSprite> sprite = RBGlobal::FindSpriteByID(51);
+  ASSERT_TRUE(sprite);
+  EXPECT_EQ(r.Notifications(), (std::vector<std::string>{"Chọn mục tiêu P51"}));
+  EXPECT_EQ(SkillManager::SelectedTarget.lock(), sprite);
+  EXPECT_EQ(RBAutoFightManager::AutoFightLastTarget.lock(), sprite);
+
+  // Gone from view before the tap: nothing.
+  SkillManager::SelectedTarget.reset();
+  Global::Data->OtherRoles.erase(53);
+  rows[1]->UI_Avarta->UIButton->Click();
+  EXPECT_FALSE(SkillManager::SelectedTarget.lock());
+  EXPECT_EQ(r.Notifications().size(), 1u);
+
+  RBAutoAttackSetting::AutoConfig.AutoPKConfig.DisplayEnemyUI = false;
+  r.Seconds(1);
+  EXPECT_TRUE(r.Enemies().empty());
+}
+
+TEST(PlayZoneHudPanelsTest, TheShortcutNamesTheNearestNPCWithinReachAndTalksToIt) {
+  NearbyPanelsReplay r;
+  UIShortcutNPCTalk& talk = *r.zone().UIShortcutNPCTalk.Get();
+  r.w.scene().ServerNewNPC(r.w.NPC(4, 400, "Xa", r.x0 + 90, r.y0));
+  r.w.scene().ServerNewNPC(r.w.NPC(3, 300, "Gần", r.x0 + 40, r.y0));
+  r.Seconds(1);
+  std::shared_ptr<GSprite> nearest = talk.TargetNPC();
+  ASSERT_TRUE(nearest);
+  EXPECT_EQ(nearest->RoleName(), "Gần");
+  EXPECT_EQ(talk.UIText_NPCName->text(), "Gần");
+  EXPECT_TRUE(talk.UIButton->gameObject().activeSelf());
+
+  talk.UIButton->Click();
+  EXPECT_EQ(Global::Data->TargetNpcID, 3);
+
+  // Both beyond reach: the button hides within a second.
+  for (int id : {3, 4}) RBGlobal::FindSpriteByID(GScene::kNPCBaseID + id)->SetCoordinate(Point(r.x0 + 200, r.y0));
+  r.Seconds(1);
+  EXPECT_FALSE(talk.TargetNPC());
+  EXPECT_FALSE(talk.UIButton->gameObject().activeSelf());
+  Global::Data->TargetNpcID = -1;
+  talk.Talk();
+  EXPECT_EQ(Global::Data->TargetNpcID, -1) << "without a target a tap does nothing";
+}
+
+}  // namespace
+}  // namespace game
