@@ -64,10 +64,40 @@ void BuildShortcutNPCTalk(engine::SceneObject& root) {
   button->gameObject().SetActive(false);
 }
 
+// Portrait, name, level and sect on top; the action buttons in two columns below.
+void BuildBrowseOtherRoleInfo(engine::SceneObject& root) {
+  auto* panel = P::Window<UIBrowseOtherRoleInfo>(root, P::Anchored({0, 1}, {340, -110}, {260, 420}), kPanel);
+  panel->UIButton_Close = P::Button(root, "UIButton_Close", P::Corner(226, 386, 30, 30), P::kButtonFace, {"X", 16});
+  panel->UIImage_RoleAvarta =
+      P::Box(root, "UIImage_RoleAvarta", P::Corner(8, 330, 80, 80), P::kPlain).AddComponent<SpriteFromArchive>();
+  panel->UIText_RoleName = P::Text(root, "UIText_RoleName", P::Corner(96, 380, 126, 26), kFont);
+  panel->UIText_RoleLevel = P::Text(root, "UIText_RoleLevel", P::Corner(96, 354, 126, 24), kFont);
+  panel->UIText_RoleFaction = P::Text(root, "UIText_RoleFaction", P::Corner(96, 330, 126, 24), kFont);
+  const std::pair<engine::Handle<engine::Button> UIBrowseOtherRoleInfo::*, const char*> buttons[] = {
+      {&UIBrowseOtherRoleInfo::UIButton_InviteToTeam, "Mời tổ đội"},
+      {&UIBrowseOtherRoleInfo::UIButton_AskToJoinTeam, "Xin vào đội"},
+      {&UIBrowseOtherRoleInfo::UIButton_OpenEquipInfo, "Trang bị"},
+      {&UIBrowseOtherRoleInfo::UIButton_OpenPetInfo, "Đồng hành"},
+      {&UIBrowseOtherRoleInfo::UIButton_AddFriend, "Kết bạn"},
+      {&UIBrowseOtherRoleInfo::UIButton_Exchange, "Giao dịch"},
+      {&UIBrowseOtherRoleInfo::UIButton_Fight, "Tuyên chiến"},
+      {&UIBrowseOtherRoleInfo::UIButton_Challenge, "Tỉ thí"},
+      {&UIBrowseOtherRoleInfo::UIButton_PrivateChat, "Mật đàm"},
+      {&UIBrowseOtherRoleInfo::UIButton_InviteToGuild, "Mời vào bang"},
+      {&UIBrowseOtherRoleInfo::UIButton_AskToJoinGuild, "Xin vào bang"},
+  };
+  int i = 0;
+  for (const auto& [member, caption] : buttons) {
+    const float x = 8 + static_cast<float>(i % 2) * 124, y = 276 - static_cast<float>(i / 2) * 52;
+    std::string name = "UIButton_" + std::to_string(i++);
+    (*panel).*member = P::Button(root, std::move(name), P::Corner(x, y, 120, 46), P::kButtonFace, {caption, 16});
+  }
+}
+
 }  // namespace
 
 void RegisterNearbyTemplates() {
-  RegisterPanel<UIBrowseOtherRoleInfo>(P::Anchored({0, 1}, {340, -110}, {260, 420}));
+  Register(UIBrowseOtherRoleInfo::kTemplate, BuildBrowseOtherRoleInfo);
   Register(UIShortcutNPCTalk::kTemplate, BuildShortcutNPCTalk);
   Register(UINearbyEnemyPlayer::kTemplate, BuildNearbyEnemies);
   Register(UINearbyPlayer_PlayerInfo::kTemplate, BuildNearbyPlayerRow);

@@ -165,7 +165,6 @@ void PlayZone::InitializeMonsterFace() {
   };
   face->SetVisible(false);
 }
-void PlayZone::InitializeUIBrowseOtherRoleInfo() { UIBrowseOtherRoleInfo.Open(); }
 
 void PlayZone::RefreshRoleFace() {
   ::game::UIRolePart* panel = UIRolePart.Get();
@@ -291,7 +290,7 @@ void PlayZone::ShowBrowseOtherRoleInfo(std::int64_t roleID) {
   ::game::UIBrowseOtherRoleInfo* panel = UIBrowseOtherRoleInfo.Get();
   std::shared_ptr<RoleData> role = FindIn(&GData::OtherRoles, roleID);
   if (!panel || !role) return;
-  panel->RoleData = role;
+  panel->SetRoleData(role);
   panel->Show();
 }
 

@@ -272,11 +272,11 @@ TEST(PlayZoneFacesTest, TheBrowsePanelShowsAKnownPlayerOnly) {
   UIBrowseOtherRoleInfo& panel = *r.zone().UIBrowseOtherRoleInfo.Get();
   r.zone().ShowBrowseOtherRoleInfo(40);
   EXPECT_FALSE(panel.Visible());
-  EXPECT_FALSE(panel.RoleData);
+  EXPECT_FALSE(panel.RoleData());
   std::shared_ptr<RoleData> other = r.w.Other(40);
   r.zone().ShowBrowseOtherRoleInfo(40);
   EXPECT_TRUE(panel.Visible());
-  EXPECT_EQ(panel.RoleData, other);
+  EXPECT_EQ(panel.RoleData(), other);
   r.zone().HideBrowseOtherRoleInfo();
   EXPECT_FALSE(panel.Visible());
   EXPECT_TRUE(r.zone().UIBrowseOtherRoleInfo.IsOpen()) << "hidden, not closed";
@@ -499,7 +499,7 @@ TEST(PlayZoneFacesTest, APlayersFaceShowsItsFactionAndItsPortraitOpensTheBrowseP
   face.SetAvartaClickable(true);
   EXPECT_TRUE(face.UIRoleAvarta->UIButton->Click());
   EXPECT_TRUE(r.zone().UIBrowseOtherRoleInfo.Get()->Visible());
-  EXPECT_EQ(r.zone().UIBrowseOtherRoleInfo.Get()->RoleData, other);
+  EXPECT_EQ(r.zone().UIBrowseOtherRoleInfo.Get()->RoleData(), other);
 
   face.SetFactionID(77);
   EXPECT_EQ(face.UIText_FactionName->text(), "");
