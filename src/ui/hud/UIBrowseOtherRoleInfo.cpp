@@ -48,9 +48,9 @@ void UIBrowseOtherRoleInfo::Awake() {
       {&UIButton_InviteToGuild, &UIBrowseOtherRoleInfo::InviteToGuild},
       {&UIButton_AskToJoinGuild, &UIBrowseOtherRoleInfo::AskToJoinGuild},
   };
-  for (const auto& [button, event] : actions) {
-    if (!*button) continue;
-    (*button)->onClick.Subscribe([raise, event] {
+  for (const auto& action : actions) {
+    if (!*action.first) continue;
+    (*action.first)->onClick.Subscribe([raise, event = action.second] {
       raise(event);
       raise(&UIBrowseOtherRoleInfo::Close);
     });
