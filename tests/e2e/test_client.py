@@ -727,6 +727,9 @@ class HudWalkTest(PlayWalk):
         client.send("click MainGame/MainUI/UIBottomBar/UISkillBar/UIToggle_RoleFace\n")
         client.send("click MainGame/MainUI/UIBottomBar/UIControlButtons/UIButton_OpenGuildManager\n")
         self.wait_drawn(client, ("Bạn chưa có bang hội!",), "the guild button's refusal")
+        # The radar map's button opens the map window of the leader's map.
+        client.send("click MainGame/MainUI/UIRadarMap/UIButton_OpenMap\n")
+        client.wait_for_line("[window] MainGame/UILocalMap (dynamic)", "the map window")
         client.stop(self)
         errors = [line for line in client.output if "[ERROR]" in line]
         self.assertEqual(errors, [], client.transcript())
