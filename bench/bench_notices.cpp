@@ -71,7 +71,7 @@ void BM_NoticesToBoardAndLines(benchmark::State& state) {
       b.replay.w.Step();  // the dropped lines go at the frame's end
       state.ResumeTiming();
     }
-    if (b.board()->CustomContents.size() != kLines) state.SkipWithError("the board did not take the notices");
+    if (b.board()->CustomContents().size() != kLines) state.SkipWithError("the board did not take the notices");
   }
   state.SetItemsProcessed(state.iterations() * 2 * kEach);
   ResetGameState();
@@ -99,9 +99,9 @@ void BM_NoticesToBoardAndLines_Baseline(benchmark::State& state) {
         auto notice =
             DataHelper::BytesToObject<G2C_EventNotification>(e.bytesData, 0, static_cast<int>(e.bytesData.size()));
         if (!notice) continue;
-        board->EventName = notice->eventname();
-        board->ShortDesc = notice->shortdetail();
-        board->CustomContents.assign(notice->totalinfo().begin(), notice->totalinfo().end());
+        board->SetEventName(notice->eventname());
+        board->SetShortDesc(notice->shortdetail());
+        board->SetCustomContents({notice->totalinfo().begin(), notice->totalinfo().end()});
       }
       state.PauseTiming();
       b.replay.w.Step();
