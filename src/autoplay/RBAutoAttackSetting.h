@@ -2,32 +2,11 @@
 
 #include <string>
 
+#include "net/proto/AutoPlayRecords.pb.h"
+
 namespace game {
 
 class RoleData;
-
-// The flags of the automatic-play settings read so far.
-struct AutoTrainSelect {
-  bool IsLowHpSelect = false;
-};
-struct AutoPKSelect {
-  bool IsElementalSelect = false;
-  bool IsLowHpSelect = false;
-  // Team invitations are accepted without asking (tag 15 of the PK part).
-  bool AutoAccect = false;
-  // The nearby-enemies strip shows its rows (tag 16 of the PK part); off until the settings say so.
-  bool DisplayEnemyUI = false;
-};
-// The two quick-medicine slots of the radar map: item template ids, -1 for an empty slot.
-struct QickItemConfig {
-  int QuickKeySlot1 = -1;
-  int QuickKeySlot2 = -1;
-};
-struct AutoSelectConfig {
-  AutoTrainSelect AutoTrainConfig;
-  AutoPKSelect AutoPKConfig;
-  QickItemConfig _QickItemConfig;
-};
 
 // The automatic-play settings of the leader, kept as the role record's settings text until they
 // are decoded.
@@ -37,8 +16,8 @@ class RBAutoAttackSetting {
   static void SetAutoConfig(const RoleData& role);
   static const std::string& AutoSettings() { return autoSettings_; }
 
-  // The flags of the settings; plain values until the settings text is decoded.
-  static inline AutoSelectConfig AutoConfig;
+  // The decoded settings record; before the first decode its four parts are absent.
+  static inline AutoSettingConfig AutoConfig;
   // True while the automatic fight trains on monsters, false while it fights players.
   static inline bool IsTrainMode = false;
 
@@ -49,7 +28,7 @@ class RBAutoAttackSetting {
   static void Reset() {
     SavesRequested = 0;
     autoSettings_.clear();
-    AutoConfig = {};
+    AutoConfig.Clear();
     IsTrainMode = false;
   }
 

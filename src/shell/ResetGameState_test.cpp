@@ -397,16 +397,15 @@ TEST(ResetGameStateTest, EveryHolderComesBackAsAtStart) {
          role.set_autosettings("1|2|3");
          RBAutoAttackSetting::SetAutoConfig(role);
          RBAutoAttackSetting::IsTrainMode = true;
-         RBAutoAttackSetting::AutoConfig.AutoTrainConfig.IsLowHpSelect = true;
-         RBAutoAttackSetting::AutoConfig.AutoPKConfig.IsElementalSelect = true;
-         RBAutoAttackSetting::AutoConfig.AutoPKConfig.IsLowHpSelect = true;
-         RBAutoAttackSetting::AutoConfig.AutoPKConfig.AutoAccect = true;
+         RBAutoAttackSetting::AutoConfig.mutable_autotrainconfig()->set_islowhpselect(true);
+         RBAutoAttackSetting::AutoConfig.mutable_autopkconfig()->set_iselementalselect(true);
+         RBAutoAttackSetting::AutoConfig.mutable_autopkconfig()->set_islowhpselect(true);
+         RBAutoAttackSetting::AutoConfig.mutable_autopkconfig()->set_autoaccect(true);
        },
        [] {
          const auto& config = RBAutoAttackSetting::AutoConfig;
          return RBAutoAttackSetting::AutoSettings().empty() && !RBAutoAttackSetting::IsTrainMode &&
-                !config.AutoTrainConfig.IsLowHpSelect && !config.AutoPKConfig.IsElementalSelect &&
-                !config.AutoPKConfig.IsLowHpSelect && !config.AutoPKConfig.AutoAccect;
+                !config.has_autotrainconfig() && !config.has_autopkconfig();
        }},
   };
 

@@ -47,7 +47,7 @@ void ReceiveInviteToTeam(PlayZone&, const FieldView& fields) {
   const int inviterID = fields.Number(1);
   const std::string& inviter = fields.Text(2);
   if (!PlayingLeader()) return;
-  if (RBAutoAttackSetting::AutoConfig.AutoPKConfig.AutoAccect) {
+  if (RBAutoAttackSetting::AutoConfig.autopkconfig().autoaccect()) {
     RB_TCPHandler::SendAgreeToJoinTeam(-1, teamID);
     return;
   }

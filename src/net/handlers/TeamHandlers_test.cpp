@@ -93,7 +93,7 @@ TEST(TeamHandlersTest, AnInvitationAsksUnlessAutomaticPlayAcceptsIt) {
   EXPECT_TRUE(r.w.sent.empty());
 
   r.w.Step();
-  RBAutoAttackSetting::AutoConfig.AutoPKConfig.AutoAccect = true;
+  RBAutoAttackSetting::AutoConfig.mutable_autopkconfig()->set_autoaccect(true);
   r.Receive(CMD_RB_INVITETOTEAM, "15:7:Bảy");
   EXPECT_TRUE(r.Boxes().empty());
   ASSERT_EQ(r.w.sent.size(), 1u);

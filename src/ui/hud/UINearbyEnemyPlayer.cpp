@@ -36,7 +36,7 @@ void UINearbyEnemyPlayer::Refresh() {
   for (const auto& row : UI_PlayerInfos) {
     if (row) row->gameObject().SetActive(false);
   }
-  if (!RBAutoAttackSetting::AutoConfig.AutoPKConfig.DisplayEnemyUI) return;
+  if (!RBAutoAttackSetting::AutoConfig.autopkconfig().displayenemyui()) return;
 
   struct Near {
     double distance;

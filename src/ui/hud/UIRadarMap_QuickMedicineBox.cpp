@@ -17,9 +17,25 @@ namespace game {
 
 namespace {
 
-int& StoredChoice(UIRadarMap_QuickMedicineBox::Slot slot) {
-  QickItemConfig& config = RBAutoAttackSetting::AutoConfig._QickItemConfig;
-  return slot == UIRadarMap_QuickMedicineBox::Slot::HP ? config.QuickKeySlot1 : config.QuickKeySlot2;
+// An absent part holds two empty slots.
+int StoredChoice(UIRadarMap_QuickMedicineBox::Slot slot) {
+  if (!RBAutoAttackSetting::AutoConfig.has_qickitemconfig()) return -1;
+  const QickItemConfig& config = RBAutoAttackSetting::AutoConfig.qickitemconfig();
+  return slot == UIRadarMap_QuickMedicineBox::Slot::HP ? config.quickkeyslot1() : config.quickkeyslot2();
+}
+
+void StoreChoice(UIRadarMap_QuickMedicineBox::Slot slot, int goodsID) {
+  const bool made = !RBAutoAttackSetting::AutoConfig.has_qickitemconfig();
+  QickItemConfig& config = *RBAutoAttackSetting::AutoConfig.mutable_qickitemconfig();
+  if (made) {
+    config.set_quickkeyslot1(-1);
+    config.set_quickkeyslot2(-1);
+  }
+  if (slot == UIRadarMap_QuickMedicineBox::Slot::HP) {
+    config.set_quickkeyslot1(goodsID);
+  } else {
+    config.set_quickkeyslot2(goodsID);
+  }
 }
 
 // What the role carries of a template, in 64 bits: many stacks must not wrap.
@@ -122,7 +138,7 @@ void UIRadarMap_QuickMedicineBox::ChooseItem(Slot slot, const std::shared_ptr<Go
   preview->set_gcount(ShownCount(role ? TotalOf(*role, item->goodsid()) : 0));
   preview->set_binding(item->binding());
   box->SetData(preview);
-  StoredChoice(slot) = item->goodsid();
+  StoreChoice(slot, item->goodsid());
   ScheduleSave();
 }
 
@@ -137,7 +153,7 @@ void UIRadarMap_QuickMedicineBox::CountSlot(Slot slot) {
     box->RefreshQuantity();
   } else {
     box->SetData(nullptr);
-    StoredChoice(slot) = -1;
+    StoreChoice(slot, -1);
     ScheduleSave();
   }
   const int index = slot == Slot::HP ? 0 : 1;

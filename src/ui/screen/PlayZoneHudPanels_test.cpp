@@ -134,7 +134,7 @@ TEST(PlayZoneHudPanelsTest, TheEnemyStripShowsTheNearestEnemiesOnlyWhenTheSettin
   r.Seconds(1.5f);
   EXPECT_TRUE(r.Enemies().empty()) << "the setting is off";
 
-  RBAutoAttackSetting::AutoConfig.AutoPKConfig.DisplayEnemyUI = true;
+  RBAutoAttackSetting::AutoConfig.mutable_autopkconfig()->set_displayenemyui(true);
   r.Seconds(1);
   EXPECT_EQ(r.Enemies(), (std::vector<std::string>{"P51", "P53", "P54"})) << "nearest first, as many as rows";
 
@@ -154,7 +154,7 @@ TEST(PlayZoneHudPanelsTest, TheEnemyStripShowsTheNearestEnemiesOnlyWhenTheSettin
   EXPECT_FALSE(SkillManager::SelectedTarget.lock());
   EXPECT_EQ(r.Notifications().size(), 1u);
 
-  RBAutoAttackSetting::AutoConfig.AutoPKConfig.DisplayEnemyUI = false;
+  RBAutoAttackSetting::AutoConfig.mutable_autopkconfig()->set_displayenemyui(false);
   r.Seconds(1);
   EXPECT_TRUE(r.Enemies().empty());
 }

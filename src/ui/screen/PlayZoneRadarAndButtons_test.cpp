@@ -408,7 +408,7 @@ TEST(PlayZoneRadarTest, TheChooserListsEachUsableTemplateOnceAndTheChoiceIsSaved
   EXPECT_FALSE(chooser.gameObject().activeSelf());
   EXPECT_EQ(r.shown(Medicine::MP), kRadarManaPotion);
   EXPECT_EQ(r.count(Medicine::MP), 7);
-  EXPECT_EQ(RBAutoAttackSetting::AutoConfig._QickItemConfig.QuickKeySlot2, kRadarManaPotion);
+  EXPECT_EQ(RBAutoAttackSetting::AutoConfig.qickitemconfig().quickkeyslot2(), kRadarManaPotion);
   r.Seconds(3);
   box.TapSlot(Medicine::HP);  // empty: the chooser again
   ASSERT_TRUE(chooser.gameObject().activeSelf());
@@ -431,12 +431,12 @@ TEST(PlayZoneRadarTest, TheChooserListsEachUsableTemplateOnceAndTheChoiceIsSaved
 TEST(PlayZoneRadarTest, TheCountRoutineFollowsTheBag) {
   RadarReplay r;
   RoleData& role = *r.w.role;
-  QickItemConfig& stored = RBAutoAttackSetting::AutoConfig._QickItemConfig;
+  QickItemConfig& stored = *RBAutoAttackSetting::AutoConfig.mutable_qickitemconfig();
   RadarCarry(role, 1, kRadarLifePotion, 2);
   RadarCarry(role, 2, kRadarLifePotion, 1);
   RadarCarry(role, 3, kRadarManaPotion, 1);
-  stored.QuickKeySlot1 = kRadarLifePotion;
-  stored.QuickKeySlot2 = kRadarManaPotion;
+  stored.set_quickkeyslot1(kRadarLifePotion);
+  stored.set_quickkeyslot2(kRadarManaPotion);
   r.Seconds(1.1f);
   ASSERT_EQ(r.shown(Medicine::HP), kRadarLifePotion);
   EXPECT_EQ(r.count(Medicine::HP), 3);
@@ -462,7 +462,7 @@ TEST(PlayZoneRadarTest, TheCountRoutineFollowsTheBag) {
   role.mutable_goodsdatalist()->RemoveLast();  // the mana medicine
   for (int frame = 0; frame < 21 && r.shown(Medicine::MP) != -1; ++frame) r.w.Step();
   EXPECT_EQ(r.shown(Medicine::MP), -1);
-  EXPECT_EQ(stored.QuickKeySlot2, -1);
+  EXPECT_EQ(stored.quickkeyslot2(), -1);
   EXPECT_EQ(r.count(Medicine::HP), 2);
   r.Seconds(4.9f);
   EXPECT_EQ(RBAutoAttackSetting::SavesRequested, saves);
@@ -473,19 +473,19 @@ TEST(PlayZoneRadarTest, TheCountRoutineFollowsTheBag) {
   EXPECT_FALSE(r.effect(Medicine::MP));
 
   // A stored template the role does not carry is taken, found empty and forgotten in one pass.
-  stored.QuickKeySlot2 = kRadarScroll;
+  stored.set_quickkeyslot2(kRadarScroll);
   r.Seconds(1);
   EXPECT_EQ(r.shown(Medicine::MP), -1);
-  EXPECT_EQ(stored.QuickKeySlot2, -1);
+  EXPECT_EQ(stored.quickkeyslot2(), -1);
   EXPECT_TRUE(r.box().SavePending());
 
   // Stacks whose sum passes 32 bits: the largest count, not a wrapped one that would empty the slot.
   RadarCarry(role, 5, kRadarManaPotion, std::numeric_limits<std::int32_t>::max());
   RadarCarry(role, 6, kRadarManaPotion, std::numeric_limits<std::int32_t>::max());
-  stored.QuickKeySlot2 = kRadarManaPotion;
+  stored.set_quickkeyslot2(kRadarManaPotion);
   r.Seconds(1);
   EXPECT_EQ(r.count(Medicine::MP), std::numeric_limits<std::int32_t>::max());
-  EXPECT_EQ(stored.QuickKeySlot2, kRadarManaPotion);
+  EXPECT_EQ(stored.quickkeyslot2(), kRadarManaPotion);
 }
 
 TEST(PlayZoneRadarTest, ATapOnASlotWhoseItemsAreGoneTellsIt) {

@@ -122,7 +122,7 @@ bool IsOtherPlayer(const std::shared_ptr<GSprite>& s) {
 // The automatic fight's order of the enemies within range; empty when it keeps the distance order.
 std::optional<std::vector<std::shared_ptr<GSprite>>> AutoFightOrder(const GSprite& sprite,
                                                                     std::vector<std::shared_ptr<GSprite>> near) {
-  const AutoSelectConfig& config = RBAutoAttackSetting::AutoConfig;
+  const AutoSettingConfig& config = RBAutoAttackSetting::AutoConfig;
   auto keep = [&near](GSpriteTypes type) {
     std::erase_if(near, [type](const std::shared_ptr<GSprite>& s) { return s->SpriteType() != type; });
   };
@@ -133,12 +133,12 @@ std::optional<std::vector<std::shared_ptr<GSprite>>> AutoFightOrder(const GSprit
     return RBGlobal::g_IsConquer(mine, s->RoleData ? s->RoleData->factionid() : 0);
   };
   if (RBAutoAttackSetting::IsTrainMode) {
-    if (!config.AutoTrainConfig.IsLowHpSelect) return std::nullopt;
+    if (!config.autotrainconfig().islowhpselect()) return std::nullopt;
     keep(GSpriteTypes::Monster);
     std::stable_sort(near.begin(), near.end(), lowHPFirst);
     return near;
   }
-  const bool elemental = config.AutoPKConfig.IsElementalSelect, lowHP = config.AutoPKConfig.IsLowHpSelect;
+  const bool elemental = config.autopkconfig().iselementalselect(), lowHP = config.autopkconfig().islowhpselect();
   if (!elemental && !lowHP) return std::nullopt;
   keep(GSpriteTypes::Other);
   std::stable_sort(near.begin(), near.end(), [&](const auto& a, const auto& b) {

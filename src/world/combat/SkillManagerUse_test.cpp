@@ -312,9 +312,9 @@ TEST_F(SkillUseTest, TargetOrders) {
   };
   for (const Case& c : cases) {
     RBAutoAttackSetting::IsTrainMode = c.train;
-    RBAutoAttackSetting::AutoConfig.AutoTrainConfig.IsLowHpSelect = c.trainLow;
-    RBAutoAttackSetting::AutoConfig.AutoPKConfig.IsElementalSelect = c.elemental;
-    RBAutoAttackSetting::AutoConfig.AutoPKConfig.IsLowHpSelect = c.low;
+    RBAutoAttackSetting::AutoConfig.mutable_autotrainconfig()->set_islowhpselect(c.trainLow);
+    RBAutoAttackSetting::AutoConfig.mutable_autopkconfig()->set_iselementalselect(c.elemental);
+    RBAutoAttackSetting::AutoConfig.mutable_autopkconfig()->set_islowhpselect(c.low);
     std::shared_ptr<GSprite> found = SkillManager::FindNearestEnemy(*leader, nullptr, 500);
     ASSERT_TRUE(found) << c.name;
     EXPECT_EQ(found->RoleID, c.expected) << c.name;
@@ -347,8 +347,8 @@ TEST_F(SkillUseTest, NearestEnemyIsTheSortedListsFirstAndTheFirstOfEqualDistance
   leader->SetCoordinate(Point(1000, 1000));
   leader->RoleData->set_pkmode(static_cast<int>(Enum::PKMode::All));
   RBAutoAttackSetting::IsTrainMode = false;
-  RBAutoAttackSetting::AutoConfig.AutoPKConfig.IsElementalSelect = false;
-  RBAutoAttackSetting::AutoConfig.AutoPKConfig.IsLowHpSelect = false;
+  RBAutoAttackSetting::AutoConfig.mutable_autopkconfig()->set_iselementalselect(false);
+  RBAutoAttackSetting::AutoConfig.mutable_autopkconfig()->set_islowhpselect(false);
   auto players = [](const std::shared_ptr<GSprite>& s) { return s->SpriteType() == GSpriteTypes::Other; };
   auto distance = [this](const GSprite& s) { return std::hypot(s.PosX() - leader->PosX(), s.PosY() - leader->PosY()); };
   auto bySort = [&](const SkillManager::TargetPredicate& accepted, int range) -> std::shared_ptr<GSprite> {
