@@ -1,17 +1,27 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <set>
+#include <vector>
+
+#include "engine/Handle.h"
+#include "engine/Sequence.h"
+#include "shell/NXBehaviour.h"
 
 namespace game {
 
 class GSprite;
 
-// The automatic fight. Only the state the world objects and the scene touch is here; the fight
-// itself comes with automatic play.
-class RBAutoFightManager {
+// The automatic fight of the leader: one component on the game screen's object, reached through
+// Instance. The flags below are the one instance's state, kept static because the world objects,
+// the scene and the handlers read them whether or not the game screen exists.
+class RBAutoFightManager : public NXBehaviour {
  public:
+  // The manager of the game screen, or null outside the game.
+  static RBAutoFightManager* Instance() { return instance_.get(); }
+
   // Waiting for a summoned companion; the leader's own path movement ends the wait.
   static inline bool IsCallingPet = false;
   // Dropped items (auto ids) the fight no longer tries to pick up.
@@ -45,6 +55,29 @@ class RBAutoFightManager {
     IsTriger = true;
   }
 
+  // ---- the side tasks: consumables, buffs, fire camps, team invites, the companion ----
+  // (RBAutoFightManagerSupport.cpp)
+
+  // The consumables loop, run on the game screen: food and medicine every second.
+  engine::Sequence AutoUseFoodAndMedicine();
+  // One check each, throttled by its period.
+  void AutoUseFood();
+  void AutoUseMedicine();
+  void AutoDrinkWine();
+  void AutoEMBuff();
+  void AutoPositiveBuff();
+  // The fire-camp errand the fight loop waits on; `processed` is told each wood it handles.
+  engine::Sequence AutoFireCamp(std::vector<std::weak_ptr<GSprite>> ignoredList,
+                                std::function<void(const std::shared_ptr<GSprite>&)> processed);
+  std::shared_ptr<GSprite> FindNearestFireCamp(const std::function<bool(const GSprite&)>& accept) const;
+  std::shared_ptr<GSprite> FindNearestFireCampWood(const std::function<bool(const GSprite&)>& accept) const;
+  void RemoveFireCampWoodsFromIgnoreList();
+  void ProcessInviteToTeam();
+  // The companion loop, run on the game screen for the whole game.
+  engine::Sequence AutoPet();
+
+  // ---- end of the side tasks ----
+
   static void Reset() {
     IsCallingPet = false;
     IgnoredGoodsPacks.clear();
@@ -57,6 +90,17 @@ class RBAutoFightManager {
     AutoFightLastSuccessAttackTick = 0;
     AutoFightLastTargetHP = 0;
   }
+
+ protected:
+  void Awake() override {
+    if (!instance_) instance_ = this;
+  }
+  void OnDestroy() override {
+    if (instance_.get() == this) instance_.Reset();
+  }
+
+ private:
+  static inline engine::Handle<RBAutoFightManager> instance_;
 };
 
 }  // namespace game

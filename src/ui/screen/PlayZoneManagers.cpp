@@ -1,4 +1,5 @@
 #include "audio/RBVoiceChatManager.h"
+#include "autoplay/RBAutoFightManager.h"
 #include "engine/SceneObject.h"
 #include "ui/core/UIBagManager.h"
 #include "ui/core/UIMoneyManager.h"
@@ -12,6 +13,7 @@ void PlayZone::InitManagers() {
   UIMoneyManager::NewInstance();
   UIRoleAvartaManager::NewInstance();
   if (!gameObject().GetComponent<RBVoiceChatManager>()) gameObject().AddComponent<RBVoiceChatManager>();
+  if (!gameObject().GetComponent<RBAutoFightManager>()) gameObject().AddComponent<RBAutoFightManager>();
 }
 
 }  // namespace game
