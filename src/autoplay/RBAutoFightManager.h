@@ -12,6 +12,7 @@
 
 namespace game {
 
+class GGoodsPack;
 class GSprite;
 
 // The automatic fight of the leader: one component on the game screen's object, reached through
@@ -75,6 +76,18 @@ class RBAutoFightManager : public NXBehaviour {
   void ProcessInviteToTeam();
   // The companion loop, run on the game screen for the whole game.
   engine::Sequence AutoPet();
+
+  // ---- the bag: pick-up and the full-bag sale (RBAutoFightManagerSell.cpp) ----
+
+  // The sale's steps.
+  enum class AUTOSELLSTATE { NONE = 0, GOTONPC = 1, CLICKSELL = 2, STARTSELL = 3, MOVEBACK = 4, END = 5 };
+  static inline AUTOSELLSTATE SELLSTATE = AUTOSELLSTATE::NONE;
+  // The ground pack worth taking, throttled; none when nothing is or the check is not due.
+  std::shared_ptr<GGoodsPack> AutoPickUpItems();
+  // The sale the fight loop waits on at every tick.
+  engine::Sequence DoSellItem();
+  // Empties the ignored packs when their period has passed.
+  void ResetListIgnoreGoodsPack();
 
   // ---- end of the side tasks ----
 
