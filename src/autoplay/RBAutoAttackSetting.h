@@ -25,6 +25,14 @@ class RBAutoAttackSetting {
   static void SaveSettings() { ++SavesRequested; }
   static inline int SavesRequested = 0;
 
+  // The two runs of crystal stones, levels 1 to 12: template ids 183-194 and 385-396.
+  static bool IsCrytalItem(int goodsID) { return CrytalLevel(goodsID) > 0; }
+  static bool IsCanPickCrytalItem(int goodsID, int minLevel) {
+    const int level = CrytalLevel(goodsID);
+    return level > 0 && level >= minLevel;
+  }
+  static bool IsEquip(int goodsID);
+
   static void Reset() {
     SavesRequested = 0;
     autoSettings_.clear();
@@ -33,6 +41,13 @@ class RBAutoAttackSetting {
   }
 
  private:
+  // 0 for an item that is no crystal stone.
+  static int CrytalLevel(int goodsID) {
+    if (goodsID >= 183 && goodsID <= 194) return goodsID - 182;
+    if (goodsID >= 385 && goodsID <= 396) return goodsID - 384;
+    return 0;
+  }
+
   static inline std::string autoSettings_;
 };
 

@@ -22,5 +22,18 @@ TEST(RBAutoAttackSettingTest, KeepsTheSettingsTextOfTheLatestRoleRecord) {
   EXPECT_EQ(RBAutoAttackSetting::AutoSettings(), "");
 }
 
+TEST(RBAutoAttackSettingTest, CrystalStonesAreTwoRunsOfTwelveLevels) {
+  const struct {
+    int id;
+    int level;  // 0: no crystal stone
+  } cases[] = {{182, 0}, {183, 1}, {190, 8}, {194, 12}, {195, 0}, {384, 0}, {385, 1}, {396, 12}, {397, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.id);
+    EXPECT_EQ(RBAutoAttackSetting::IsCrytalItem(c.id), c.level > 0);
+    EXPECT_EQ(RBAutoAttackSetting::IsCanPickCrytalItem(c.id, c.level), c.level > 0);
+    EXPECT_FALSE(RBAutoAttackSetting::IsCanPickCrytalItem(c.id, c.level + 1));
+  }
+}
+
 }  // namespace
 }  // namespace game
