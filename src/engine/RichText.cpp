@@ -40,23 +40,6 @@ int HexDigit(char c) {
   return -1;
 }
 
-std::optional<Color> ParseColor(std::string_view v) {
-  auto channel = [](unsigned byte) { return static_cast<float>(byte) / 255.0f; };
-  if (!v.empty() && v[0] == '#') {
-    if (v.size() != 7 && v.size() != 9) return std::nullopt;
-    std::array<unsigned, 4> bytes{0, 0, 0, 255};
-    for (std::size_t i = 0; i + 1 < v.size(); i += 2) {
-      int hi = HexDigit(v[i + 1]), lo = HexDigit(v[i + 2]);
-      if (hi < 0 || lo < 0) return std::nullopt;
-      bytes[i / 2] = static_cast<unsigned>(hi * 16 + lo);
-    }
-    return Color{channel(bytes[0]), channel(bytes[1]), channel(bytes[2]), channel(bytes[3])};
-  }
-  for (const Named& n : kNamedColors) {
-    if (n.name == v) return Color{channel(n.rgb >> 16 & 0xff), channel(n.rgb >> 8 & 0xff), channel(n.rgb & 0xff), 1};
-  }
-  return std::nullopt;
-}
 
 // A plain decimal count; sizes and sprite indices above this are taken as typing errors.
 std::optional<int> ParseCount(std::string_view v) {
@@ -92,7 +75,7 @@ Token Classify(std::string_view raw) {
     if (closing) return {Kind::Close, raw, tag};
     bool valued = tag == Tag::Color || tag == Tag::Size || tag == Tag::Link;
     if (valued != hasValue) return t;
-    if (tag == Tag::Color && !ParseColor(value)) return t;
+    if (tag == Tag::Color && !ParseHtmlColor(value)) return t;
     if (tag == Tag::Size && ParseCount(value).value_or(0) <= 0) return t;
     if (tag == Tag::Link && value.empty()) return t;
     return {Kind::Open, raw, tag, value};
@@ -173,6 +156,24 @@ struct Style {
 
 }  // namespace
 
+std::optional<Color> ParseHtmlColor(std::string_view v) {
+  auto channel = [](unsigned byte) { return static_cast<float>(byte) / 255.0f; };
+  if (!v.empty() && v[0] == '#') {
+    if (v.size() != 7 && v.size() != 9) return std::nullopt;
+    std::array<unsigned, 4> bytes{0, 0, 0, 255};
+    for (std::size_t i = 0; i + 1 < v.size(); i += 2) {
+      int hi = HexDigit(v[i + 1]), lo = HexDigit(v[i + 2]);
+      if (hi < 0 || lo < 0) return std::nullopt;
+      bytes[i / 2] = static_cast<unsigned>(hi * 16 + lo);
+    }
+    return Color{channel(bytes[0]), channel(bytes[1]), channel(bytes[2]), channel(bytes[3])};
+  }
+  for (const Named& n : kNamedColors) {
+    if (n.name == v) return Color{channel(n.rgb >> 16 & 0xff), channel(n.rgb >> 8 & 0xff), channel(n.rgb & 0xff), 1};
+  }
+  return std::nullopt;
+}
+
 RichText ParseRichText(std::string_view text) {
   std::vector<Token> tokens = Tokenize(text);
   RichText out;
@@ -204,7 +205,7 @@ RichText ParseRichText(std::string_view text) {
         {
           Style next = styles.back();
           switch (t.tag) {
-            case Tag::Color: next.color = ParseColor(t.value); break;
+            case Tag::Color: next.color = ParseHtmlColor(t.value); break;
             case Tag::Bold: next.bold = true; break;
             case Tag::Italic: next.italic = true; break;
             case Tag::Strike: next.strike = true; break;

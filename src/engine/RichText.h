@@ -52,4 +52,7 @@ inline constexpr std::size_t kRichTextMaxNesting = 32;
 // kRichTextMaxNesting tags are open. Time and memory grow with the text's length.
 RichText ParseRichText(std::string_view text);
 
+// A colour as the tags write it: a name, #RRGGBB or #RRGGBBAA; none for anything else.
+std::optional<Color> ParseHtmlColor(std::string_view text);
+
 }  // namespace engine
