@@ -18,7 +18,9 @@ it to --port-file when given), and serves every connection on its own thread:
   (a client's id is 16-bit signed: 40000 arrives as -25536, the key its replies stand under)
   where an item is a packet: {"cmd": 138, "text": "a:b"}, {"cmd": 30, "hex": "0001"} or
   {"cmd": 131, "record": "SCModGoods", "fields": {"ID": 7}} (encoded with the modules protoc
-  generated into --proto-py, the zlib rule of docs/wire.md applied), and "cut": true sends only
+  generated into --proto-py, the zlib rule of docs/wire.md applied), or a list of such records,
+  {"cmd": 50123, "record": "GuildWarMiniMap", "list": [{"MapID": 101}, ...]} (each entry as
+  repeated field 1, the zlib rule over the whole), and "cut": true sends only
   the header and half the payload of that packet, then closes the connection; or {"drop": true},
   which closes the connection once the items before it are sent. A drop with "after": SECONDS
   closes it that long after its turn instead: the items after it are sent at once and the
@@ -99,7 +101,27 @@ def load_record_types(folder):
 def encode_record(cls, fields):
     from google.protobuf import json_format
 
-    data = json_format.ParseDict(fields, cls()).SerializeToString(deterministic=True)
+    return pack_record_bytes(json_format.ParseDict(fields, cls()).SerializeToString(deterministic=True))
+
+
+def encode_list(cls, entries):
+    """A list of records: each entry's encoding as repeated field 1, the zlib rule over the whole."""
+    from google.protobuf import json_format
+
+    data = bytearray()
+    for fields in entries:
+        entry = json_format.ParseDict(fields, cls()).SerializeToString(deterministic=True)
+        data.append(0x0A)
+        size = len(entry)
+        while size >= 0x80:
+            data.append(size & 0x7F | 0x80)
+            size >>= 7
+        data.append(size)
+        data += entry
+    return pack_record_bytes(bytes(data))
+
+
+def pack_record_bytes(data):
     if len(data) > 256:
         packed = zlib.compress(data)  # default level: header 78 9C
         if len(packed) < len(data):
@@ -341,7 +363,12 @@ def load_script(paths, proto_py, offset):
                 types = load_record_types(proto_py)
             if item["record"] not in types:
                 raise ValueError(f"no record type {item['record']!r} in {proto_py}")
-            payload = encode_record(types[item["record"]], item.get("fields", {}))
+            if "list" in item:
+                if not isinstance(item["list"], list) or {"role", "echo", "fields"} & set(item):
+                    raise ValueError(f"packet {item!r}: a list is a list of field sets, without fields, role or echo")
+                payload = encode_list(types[item["record"]], item["list"])
+            else:
+                payload = encode_record(types[item["record"]], item.get("fields", {}))
             if "role" in item:
                 field = item["role"]
                 if item["record"] != "RoleData" or not isinstance(field, int) or isinstance(field, bool) or field < 1:

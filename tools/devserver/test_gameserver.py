@@ -168,6 +168,17 @@ class GameServerTest(unittest.TestCase):
             self.assertEqual(server.record_path.read_bytes(), packet)
 
     @unittest.skipUnless(PROTO_PY, "CLIENT_PROTO_PY names the generated modules")
+    def test_a_list_reply_sends_each_record_as_repeated_field_one(self):
+        script = {"replies": {"-15413": [{"cmd": 50123, "record": "GuildWarMiniMap",
+                                          "list": [{"MapID": 101}, {"GuildName": "A"}, {}]}]}}
+        with Server(script) as server:
+            sock = server.connect()
+            read_exact(sock, 18)
+            sock.sendall(client_packet(-15413, b""))
+            self.assertEqual(read_packet(sock), (50123 + OFFSET, bytes.fromhex("0a021865" "0a03120141" "0a00")))
+            self.assertEqual(finish(sock), b"")
+
+    @unittest.skipUnless(PROTO_PY, "CLIENT_PROTO_PY names the generated modules")
     def test_an_echo_reply_carries_the_received_records_fields(self):
         script = {"replies": {"-20527": [{"cmd": 45010, "record": "G2C_UseSkill", "echo": "C2G_UseSkill",
                                           "fields": {"RoleID": 1001}},
