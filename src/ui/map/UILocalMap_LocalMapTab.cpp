@@ -17,6 +17,7 @@
 #include "shell/Global.h"
 #include "shell/RBGlobal.h"
 #include "ui/core/CanvasManager.h"
+#include "ui/map/MapParts.h"
 #include "ui/screen/PlayZone.h"
 #include "world/GScene.h"
 #include "world/objects/GSprite.h"
@@ -27,21 +28,6 @@ namespace {
 
 constexpr float kRadiansPerDegree = 0.0174533f;
 constexpr float kPathLineThickness = 2;
-
-engine::RectTransform* RectOf(engine::SceneObject* object) {
-  return object ? object->GetComponent<engine::RectTransform>() : nullptr;
-}
-
-void PlaceAt(engine::SceneObject* object, engine::Vector2 at) {
-  if (engine::RectTransform* rect = RectOf(object)) rect->anchoredPosition = at;
-}
-
-engine::SceneObject* MakeFrom(const std::string& name, engine::SceneObject* parent) {
-  if (name.empty() || !parent) return nullptr;
-  engine::SceneObject* object = engine::Templates::Instantiate(std::string(CanvasManager::kTemplateFolder) + name, parent);
-  if (object) object->SetActive(true);
-  return object;
-}
 
 }  // namespace
 
@@ -102,9 +88,9 @@ void UILocalMap_LocalMapTab::Update() {
   engine::SceneObject* flag = UIImage_DestinationIcon.get();
   engine::SceneObject* line = UI_PathLine.get();
   if (flag && line && flag->activeSelf()) {
-    const engine::RectTransform* leaderRect = RectOf(UIImage_LeaderIcon.get());
-    const engine::RectTransform* flagRect = RectOf(flag);
-    engine::RectTransform* lineRect = RectOf(line);
+    const engine::RectTransform* leaderRect = MapRectOf(UIImage_LeaderIcon.get());
+    const engine::RectTransform* flagRect = MapRectOf(flag);
+    engine::RectTransform* lineRect = MapRectOf(line);
     if (leaderRect && flagRect && lineRect) {
       const engine::Vector2 from = leaderRect->anchoredPosition;
       const engine::Vector2 v{flagRect->anchoredPosition.x - from.x, flagRect->anchoredPosition.y - from.y};
@@ -139,7 +125,7 @@ engine::Vector2 UILocalMap_LocalMapTab::PictureToWorld(engine::Vector2 picture) 
 void UILocalMap_LocalMapTab::SetLocalMapSprite(engine::AssetHandle<engine::Sprite> sprite) {
   if (!UIImage_LocalMapImage) return;
   UIImage_LocalMapImage->sprite = std::move(sprite);
-  if (engine::RectTransform* rect = RectOf(&UIImage_LocalMapImage->gameObject())) rect->sizeDelta = PictureSize();
+  if (engine::RectTransform* rect = MapRectOf(&UIImage_LocalMapImage->gameObject())) rect->sizeDelta = PictureSize();
 }
 
 void UILocalMap_LocalMapTab::SetLeaderPosition(engine::Vector2 world) {
@@ -147,7 +133,7 @@ void UILocalMap_LocalMapTab::SetLeaderPosition(engine::Vector2 world) {
   PlaceLeaderIcon();
 }
 
-void UILocalMap_LocalMapTab::PlaceLeaderIcon() { PlaceAt(UIImage_LeaderIcon.get(), WorldToPicture(leaderPosition_)); }
+void UILocalMap_LocalMapTab::PlaceLeaderIcon() { PlaceMapPart(UIImage_LeaderIcon.get(), WorldToPicture(leaderPosition_)); }
 
 void UILocalMap_LocalMapTab::PointToLeaderPosition() {
   const engine::Vector2 size = PictureSize();
@@ -169,7 +155,7 @@ void UILocalMap_LocalMapTab::RemoveMarkers(const MarkerTemplate& kind) {
 }
 
 void UILocalMap_LocalMapTab::AddMarker(const MarkerTemplate& kind, const std::string& name, engine::Vector2 world) {
-  engine::SceneObject* object = MakeFrom(kind.name, UI_LocalMapInfoRoot.get());
+  engine::SceneObject* object = MakeMapPart(kind.name, UI_LocalMapInfoRoot.get());
   if (!object) return;
   auto* marker = object->GetComponent<UILocalMap_LocalMapTab_PointInfo>();
   if (!marker) {
@@ -178,7 +164,7 @@ void UILocalMap_LocalMapTab::AddMarker(const MarkerTemplate& kind, const std::st
   }
   marker->Tag = kind.tag;
   marker->SetName(name);
-  PlaceAt(object, WorldToPicture(world));
+  PlaceMapPart(object, WorldToPicture(world));
 }
 
 void UILocalMap_LocalMapTab::UpdateMarkers(const MarkerTemplate& kind, const NamedPoints& list) {
@@ -209,7 +195,7 @@ void UILocalMap_LocalMapTab::UpdateSpecialMonsterList(const std::vector<LocalMap
 void UILocalMap_LocalMapTab::UpdateLocalMapFlagPos(engine::Vector2 world) {
   if (!UIImage_DestinationIcon) return;
   UIImage_DestinationIcon->SetActive(true);
-  PlaceAt(UIImage_DestinationIcon.get(), WorldToPicture(world));
+  PlaceMapPart(UIImage_DestinationIcon.get(), WorldToPicture(world));
 }
 
 void UILocalMap_LocalMapTab::ShowPathLine() {
@@ -224,8 +210,7 @@ void UILocalMap_LocalMapTab::DestroyPathLine() {
 
 void UILocalMap_LocalMapTab::DisplayNPCTaskStates() {
   if (!UI_TaskStateRoot) return;
-  const std::vector<engine::Transform*> children = UI_TaskStateRoot->transform().children();
-  for (engine::Transform* child : children) engine::Destroy(&child->gameObject());
+  DestroyMapParts(UI_TaskStateRoot.get());
   std::shared_ptr<RoleData> role = GData::RoleData();
   const GMapData* map = Global::CurrentMapData.get();
   if (!role || !map || !map->NpcListByID) return;
@@ -235,9 +220,9 @@ void UILocalMap_LocalMapTab::DisplayNPCTaskStates() {
     auto icon = std::find_if(TaskStateTemplates.begin(), TaskStateTemplates.end(),
                              [&](const auto& t) { return static_cast<int>(t.first) == entry.taskstate(); });
     if (icon == TaskStateTemplates.end()) continue;
-    engine::SceneObject* object = MakeFrom(icon->second, UI_TaskStateRoot.get());
+    engine::SceneObject* object = MakeMapPart(icon->second, UI_TaskStateRoot.get());
     if (!object) continue;
-    PlaceAt(object, WorldToPicture({static_cast<float>(npc->second.X), static_cast<float>(npc->second.Y)}));
+    PlaceMapPart(object, WorldToPicture({static_cast<float>(npc->second.X), static_cast<float>(npc->second.Y)}));
     // The icons' animation is the template's own.
   }
 }
