@@ -11,6 +11,7 @@
 #include "net/proto/TeamRecords.pb.h"
 #include "shell/GData.h"
 #include "shell/RBGlobal.h"
+#include "ui/map/UILocalMap.h"
 #include "ui/screen/PlayZone.h"
 
 namespace game {
@@ -135,8 +136,11 @@ void ReceiveInviteToGuild(PlayZone&, const FieldView& fields) {
 // the window.
 void ReceiveWithdrawSelfGuildMoney(PlayZone&, const FieldView& fields) { fields.Number(0); }
 
-// The local map's colony tab (UILocalMap.RefreshColonyMap) takes the list when the map window exists.
-void ReceiveGuildsColonyMaps(PlayZone&, std::vector<GuildWarMiniMap>&) { RBGlobal::HideLoadingFrame(); }
+// The map window's colony tab takes the list when the window exists.
+void ReceiveGuildsColonyMaps(PlayZone& zone, std::vector<GuildWarMiniMap>& owners) {
+  RBGlobal::HideLoadingFrame();
+  if (UILocalMap* map = zone.UILocalMap.Get()) map->RefreshColonyMap(std::move(owners));
+}
 
 }  // namespace
 

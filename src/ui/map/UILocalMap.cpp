@@ -7,19 +7,13 @@
 #include "engine/Templates.h"
 #include "engine/Transform.h"
 #include "shell/Global.h"
+#include "ui/map/MapParts.h"
 #include "ui/core/CanvasManager.h"
 #include "world/GMapData.h"
 
 namespace game {
 
 namespace {
-
-engine::SceneObject* MakeMapPart(const char* name, engine::SceneObject* parent) {
-  if (!parent) return nullptr;
-  engine::SceneObject* object = engine::Templates::Instantiate(std::string(CanvasManager::kTemplateFolder) + name, parent);
-  if (object) object->SetActive(true);
-  return object;
-}
 
 void RebuildLayout(engine::SceneObject* root) {
   if (!root) return;
@@ -127,6 +121,24 @@ void UILocalMap::SetLocalMapClicked(std::function<void(engine::Vector2)> action)
   if (UILocalMapTab) UILocalMapTab->LocalMapClicked = std::move(action);
 }
 
+void UILocalMap::SetGoToMap(std::function<void(int)> action) {
+  if (UIWorldMapTab) UIWorldMapTab->GoToMap = std::move(action);
+}
+
+void UILocalMap::SetGoToNPC(std::function<void(int, int)> action) {
+  if (UICrossServerMapTab) UICrossServerMapTab->GoToNPC = std::move(action);
+}
+
+void UILocalMap::SetQueryTerritoryList(std::function<void()> action) {
+  if (UIColonyMapTab) UIColonyMapTab->QueryTerritoryList = std::move(action);
+}
+
+void UILocalMap::RefreshColonyMap(std::vector<GuildWarMiniMap> owners) {
+  if (!UIColonyMapTab) return;
+  UIColonyMapTab->Data = std::move(owners);
+  UIColonyMapTab->Refresh();
+}
+
 void UILocalMap::RefreshTeamMembers() {
   if (UILocalMapTab) UILocalMapTab->RefreshTeamMembers();
 }
@@ -170,8 +182,7 @@ void UILocalMap::AddGroup(const char* text, const GMapData::NamedPoints& list) {
 
 void UILocalMap::UpdateQuickLocationList() {
   if (!UI_QuickLocationRoot) return;
-  const std::vector<engine::Transform*> children = UI_QuickLocationRoot->transform().children();
-  for (engine::Transform* child : children) engine::Destroy(&child->gameObject());
+  DestroyMapParts(UI_QuickLocationRoot.get());
   // Zones get no group.
   AddGroup("NPC", npcs_);
   AddGroup("Bãi train", trainAreas_);

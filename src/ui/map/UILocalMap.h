@@ -13,7 +13,11 @@
 #include "engine/Toggle.h"
 #include "shell/NXBehaviour.h"
 #include "ui/core/SpriteFromArchive.h"
+#include "net/proto/TeamRecords.pb.h"
+#include "ui/map/UILocalMap_ColonyMapTab.h"
+#include "ui/map/UILocalMap_CrossServerMapTab.h"
 #include "ui/map/UILocalMap_LocalMapTab.h"
+#include "ui/map/UILocalMap_WorldMapTab.h"
 #include "world/GMapData.h"
 
 namespace game {
@@ -63,9 +67,11 @@ class UILocalMap : public NXBehaviour {
   engine::Handle<engine::SceneObject> UI_QuickLocationRoot;
   engine::Handle<engine::Label> UIText_CurrentLocation;
   engine::Handle<engine::Button> UIButton_Close;
+  // The template switches between them.
   engine::Handle<UILocalMap_LocalMapTab> UILocalMapTab;
-  // The other tabs are the window template's; they join here as they are built.
-  engine::Handle<engine::SceneObject> UIWorldMapTab, UICrossServerMapTab, UIColonyMapTab;
+  engine::Handle<UILocalMap_WorldMapTab> UIWorldMapTab;
+  engine::Handle<UILocalMap_CrossServerMapTab> UICrossServerMapTab;
+  engine::Handle<UILocalMap_ColonyMapTab> UIColonyMapTab;
 
   std::function<void()> Close;
 
@@ -90,6 +96,13 @@ class UILocalMap : public NXBehaviour {
   void SetLocalMapSprite(engine::AssetHandle<engine::Sprite> sprite);
   void SetRealMapSize(engine::Vector2 size);
   void SetLocalMapClicked(std::function<void(engine::Vector2)> action);
+
+  // Handed to the other tabs.
+  void SetGoToMap(std::function<void(int)> action);
+  void SetGoToNPC(std::function<void(int, int)> action);
+  void SetQueryTerritoryList(std::function<void()> action);
+  // The territory owners: kept by the colony tab, which redraws.
+  void RefreshColonyMap(std::vector<GuildWarMiniMap> owners);
 
   void RefreshTeamMembers();
   void UpdateSpecialMonsterList(const std::vector<LocalMapMonsterData>& monsters);

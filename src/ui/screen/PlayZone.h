@@ -186,6 +186,8 @@ class PlayZone : public BasePlayZone {
   void ShowWorldNavigationWindow();
   // The leader walks to a world position of the local map, unless something holds it.
   void LocalMapWalkTo(engine::Vector2 world);
+  // The end of the map window's travel to an NPC: its dialog, or a notice when it is not here.
+  void TalkToMapNPC(int npcResID);
   void ShowTextAutoAttack();
   void HideTextAutoAttack();
 

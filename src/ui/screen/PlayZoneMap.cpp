@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <memory>
 
+#include "autoplay/AutoPathManager.h"
+#include "autoplay/AutoQuest.h"
 #include "autoplay/RBLeaderMovingManager.h"
 #include "data/Enum.h"
 #include "data/Loader.h"
@@ -58,12 +60,36 @@ void PlayZone::ShowWorldNavigationWindow() {
   window->Close = [self] {
     if (self) self->CloseWorldNavigationWindow();
   };
-  // The world tab's GoToMap and the cross-server tab's GoToNPC travel through the quest
-  // navigation (QuestAutoFindPathToMap, QuestAutoFindPathToNPC) once it exists; the colony tab's
-  // QueryTerritoryList shows the loading frame and sends SendGetGuildsColonyMaps.
+  window->SetGoToMap([self](int /*mapCode*/) {
+    if (!self) return;
+    self->CloseWorldNavigationWindow();
+    // Travel to the map goes here, through the quest navigation's QuestAutoFindPathToMap with a
+    // finish action that stops the automatic quest and the travel, once it exists.
+  });
+  window->SetGoToNPC([self](int /*mapCode*/, int /*npcResID*/) {
+    if (!self) return;
+    // Travel to the NPC goes here, through the quest navigation's QuestAutoFindPathToNPC with
+    // TalkToMapNPC(npcResID) as its finish action, once it exists.
+  });
+  window->SetQueryTerritoryList([] {
+    RBGlobal::ShowLoadingFrame("Đang truy vấn dữ liệu...");
+    RB_TCPHandler::SendGetGuildsColonyMaps();
+  });
   // Built at each opening rather than once: the window outlives the maps it shows.
   window->UpdateQuickLocationList();
   window->Show();
+}
+
+void PlayZone::TalkToMapNPC(int npcResID) {
+  AutoQuest::Instance()->StopAutoQuest();
+  AutoPathManager::Instance()->StopAutoPath();
+  std::shared_ptr<GSprite> npc = RBGlobal::FindNearestNPCByResID(npcResID);
+  if (!npc) {
+    RBGlobal::AddNotification("Không tìm thấy NPC tương ứng!");
+    return;
+  }
+  if (Global::Data) Global::Data->TargetNpcID = npc->RoleID - GScene::kNPCBaseID;
+  if (scene) scene->NPCClick(npc);
 }
 
 void PlayZone::LocalMapWalkTo(engine::Vector2 world) {
