@@ -730,6 +730,18 @@ class HudWalkTest(PlayWalk):
         # The radar map's button opens the map window of the leader's map.
         client.send("click MainGame/MainUI/UIRadarMap/UIButton_OpenMap\n")
         client.wait_for_line("[window] MainGame/UILocalMap (dynamic)", "the map window")
+        # The world tab marks the leader's city; its first area lists a way port.
+        client.send("click MainGame/UILocalMap/UIToggle_WorldMap\n")
+        self.wait_drawn(client, ('"Thành Bắc Sơn"', '"Miền Bắc"'), "the world tab's places")
+        client.send("click MainGame/UILocalMap/UIWorldMapTab/UIImage_Map/UI_MarkerRoot/UILocalMap_WorldMapTab_Area\n")
+        self.wait_drawn(client, ('"Đến Trấn Nam Phong"',), "the northern area's way port")
+        # The colony tab asks for the owners; the stand-in names two guilds, one owning two territories.
+        client.send("click MainGame/UILocalMap/UIToggle_ColonyMap\n")
+        self.wait_drawn(client, ('"Thiên Long Bang"', '"Hắc Phong Trại"'), "the owners' legend")
+        self.assertEqual(len([e for e in self.game_log() if e.get("cmd") == 50123 - 65536]), 1)
+        client.send("click MainGame/UILocalMap/UIColonyMapTab/UIImage_Map/UI_NodeRoot/UILocalMap_ColonyMapTab_Node\n")
+        self.wait_drawn(client, ('"Rừng Trúc Xanh"', '"Thành chính"', '"5%"', '"2"', '"Tổng đàn bang hội"'),
+                        "the territory frame")
         client.stop(self)
         errors = [line for line in client.output if "[ERROR]" in line]
         self.assertEqual(errors, [], client.transcript())

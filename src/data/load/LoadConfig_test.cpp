@@ -347,7 +347,7 @@ TEST_F(LoadConfigTest, TheSampleLoadsIntoTheSameTablesRecordForRecord) {
       {"AutoPaths", 0x428d7c9a523cdbe1ull, R"(.MapGroups[-1].Name = "Thành thị")"},
       {"WorldMap", 0xe3eb9078932cd311ull, R"(.WorldMap.ImageFileName = "world_map")"},
       {"CrossServerMap", 0x1ac1df99257d0c7aull, R"(.Maps[0].MapName = "Chiến trường Liên đấu")"},
-      {"ColonyMaps", 0x5fea456cfe8ff8efull, R"([101].Type = "Dã ngoại")"},
+      {"ColonyMaps", 0xb104d2151b3f2191ull, R"([101].Type = "Dã ngoại")"},
       {"Tasks", 0x38472dfde1c18ec8ull, R"([100].Title = "Nhập môn giang hồ")"},
       {"Factions", 0x4ff5071914e6f055ull, R"([1].Name = "Thiếu Lâm")"},
       {"FactionIntros", 0x197110259cfee7bcull, R"([1].Description = "Thiên hạ võ công xuất Thiếu Lâm.")"},
