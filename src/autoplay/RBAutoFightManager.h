@@ -8,12 +8,23 @@
 
 #include "engine/Handle.h"
 #include "engine/Sequence.h"
+#include "engine/Math.h"
 #include "shell/NXBehaviour.h"
 
 namespace game {
 
 class GGoodsPack;
 class GSprite;
+
+// A stopwatch on the client clock (milliseconds).
+struct FightStopwatch {
+  std::int64_t startedAt = -1;  // -1: stopped
+  void Restart();
+  void Stop() { startedAt = -1; }
+  bool IsRunning() const { return startedAt >= 0; }
+  // 0 while stopped.
+  std::int64_t ElapsedMilliseconds() const;
+};
 
 // The automatic fight of the leader: one component on the game screen's object, reached through
 // Instance. The flags below are the one instance's state, kept static because the world objects,
@@ -30,31 +41,72 @@ class RBAutoFightManager : public NXBehaviour {
   static inline bool DoingAutoSell = false;
   static inline bool DoingAutoFireCamp = false;
   static inline bool IsAutoFighting = false;
-  // The attacker a running fight turns on; the turn itself comes with automatic play.
+  using Stopwatch = FightStopwatch;
+
+  // Revenge: the player who hurt the leader, for at most 20 seconds.
   static inline std::int64_t TrigerAttackID = -1;
   static inline bool IsTriger = false;
-  // The fight's current target, when it last changed (wall-clock milliseconds) and its life then.
+  static inline Stopwatch TrigerTime;
+  // Since the last check of the training radius.
+  static inline Stopwatch TrainResetRadius;
+  // Ticks the leader has stood still; the leader movement sets 1000 when a walk of the fight finds
+  // no route.
+  static inline int BugPostion = 0;
+  // The centre of the training area, and the leader's place at the end of the last tick.
+  static inline engine::Vector2 startPos;
+  static inline engine::Vector2 TmpPostion;
+  // The fight's current target, when it last changed (client-clock milliseconds) and its life then.
   static inline std::weak_ptr<GSprite> AutoFightLastTarget;
   static inline std::int64_t AutoFightLastSuccessAttackTick = 0;
   static inline std::int64_t AutoFightLastTargetHP = 0;
 
-  // The player picked a target (a tap, the nearby lists): the fight turns to it.
+  // Periods and throttles: milliseconds, the tick in seconds.
+  float AutoFight_TickSec = 0.2f;
+  std::int64_t AutoFight_MissTickToChangeEnemy = 5000;
+  std::int64_t AutoFight_NotifyNoSkillTick = 5000;
+  std::int64_t AutoFight_AutoBuffEveryTick = 10000;
+  std::int64_t AutoFight_AutoEMBuffEveryTick = 1000;
+  std::int64_t AutoFight_AutoUseFoodEveryTick = 2000;
+  std::int64_t AutoFight_AutoDrinkWineEveryTick = 2000;
+  std::int64_t AutoFight_AutoUseMedicineEveryTick = 1000;
+  std::int64_t AutoFight_NotifyNoFoodTick = 5000;
+  std::int64_t AutoFight_NotifyNoWineTick = 5000;
+  std::int64_t AutoFight_NotifyNoMedicineTick = 5000;
+  std::int64_t AutoFight_AutoPickUpItemsEveryTick = 500;
+  std::int64_t AutoFight_CheckNearbyFireCampEveryTick = 2000;
+  std::int64_t AutoFight_CheckSellFullItemEveryTick = 10000;
+  std::int64_t AutoFight_AutoClearListIgnoreGoodsPack = 60000;
+  std::int64_t AutoFight_CheckNearbyPlayersToInviteToTeamEveryTick = 5000;
+  // Last runs of the fight's own periodic steps (0: long ago).
+  std::int64_t LastCheckSellFullItemTick = 0;
+  std::int64_t LastNotifyNoSkillTick = 0;
+  // Skills never cast as self buffs.
+  std::set<int> IgnoreBuffSkillID{861, 839};
+  // Fire camps already handled by this run of the fight.
+  std::vector<std::weak_ptr<GSprite>> ignoredFireCamps;
+
+  // The list form: the best target apart from the ignored ones becomes the skill system's selected
+  // target and the fight's. Without a list: the skill result handler's call.
+  static void ChangeAutoFightTarget(const std::vector<std::weak_ptr<GSprite>>& ignored);
+  static void ChangeAutoFightTarget() { ChangeAutoFightTarget(std::vector<std::weak_ptr<GSprite>>{}); }
+  // The player picked a target (a tap, the nearby lists): the fight turns to it, the selected
+  // target stays.
   static void ChangeAutoFightTarget(const std::shared_ptr<GSprite>& target);
+  // The target the fight would take: attackRadius -1 for any distance.
+  static std::shared_ptr<GSprite> FindBestTarget(const std::vector<std::weak_ptr<GSprite>>& ignored,
+                                                 bool ignoreLastTarget, int attackRadius);
 
   // Forgets the ignored dropped items (the scene is cleared).
   static void Clear() { IgnoredGoodsPacks.clear(); }
-  static void StopAutoFight() { IsAutoFighting = false; }
-  // The fight on monsters, or on players; the fight loop itself comes with automatic play.
+  // Stops every loop of the component and turns both skill-bar buttons off.
+  static void StopAutoFight();
+  // The fight on monsters (and players who hurt the leader), or on players only.
   static void StartAutoFarm();
   static void StartAutoPK();
   static void StopAutoFireCamp() { DoingAutoFireCamp = false; }
   static void StopAutoSell() { DoingAutoSell = false; }
-  // Revenge on the attacker that hurt the leader, while the fight runs.
-  static void ForceTaget(std::int64_t roleID) {
-    if (!IsAutoFighting) return;
-    TrigerAttackID = roleID;
-    IsTriger = true;
-  }
+  // Revenge on the other player that hurt the leader, while the fight runs and asks for it.
+  static void ForceTaget(std::int64_t roleID);
 
   // ---- the side tasks: consumables, buffs, fire camps, team invites, the companion ----
   // (RBAutoFightManagerSupport.cpp)
@@ -99,6 +151,10 @@ class RBAutoFightManager : public NXBehaviour {
     IsAutoFighting = false;
     TrigerAttackID = -1;
     IsTriger = false;
+    TrigerTime.Stop();
+    TrainResetRadius.Stop();
+    BugPostion = 0;
+    startPos = TmpPostion = {};
     AutoFightLastTarget.reset();
     AutoFightLastSuccessAttackTick = 0;
     AutoFightLastTargetHP = 0;
@@ -108,12 +164,18 @@ class RBAutoFightManager : public NXBehaviour {
   void Awake() override {
     if (!instance_) instance_ = this;
   }
+  void Start() override;
   void OnDestroy() override {
     if (instance_.get() == this) instance_.Reset();
   }
 
  private:
   static inline engine::Handle<RBAutoFightManager> instance_;
+
+  void StartFight(bool isTrainMonster);
+  engine::Sequence ProcessAutoFight(bool IsTrainMonster);
+  // The farm and PK slots, skill ids (-1 empty); none when the settings lack them.
+  static bool SkillSlots(std::vector<int>& train, std::vector<int>& pk);
 };
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include <limits>
 #include <utility>
 
+#include "autoplay/RBAutoFightManager.h"
 #include "autoplay/RBStoryBoard.h"
 #include "engine/Sequence.h"
 #include "net/GameInstance.h"
@@ -131,7 +132,8 @@ bool RBLeaderMovingManager::AutoFindRoad(Point target, std::function<void()> don
   std::vector<engine::Vector2> route;
   if (RBGlobal::HasPath(start, destination)) route = scene->FindPath(leader.get(), start, destination);
   if (route.empty()) {
-    // The automatic fight's stuck counter waits for the automatic fight.
+    // The running fight takes an unreachable spot for a stuck target.
+    if (RBAutoFightManager::IsAutoFighting) RBAutoFightManager::BugPostion = 1000;
     RBGlobal::AddNotification(kUnreachable);
     return false;
   }

@@ -304,7 +304,10 @@ TEST(ResetGameStateTest, EveryHolderComesBackAsAtStart) {
          RBAutoFightManager::DoingAutoSell = true;
          RBAutoFightManager::DoingAutoFireCamp = true;
          RBAutoFightManager::IsAutoFighting = true;
-         RBAutoFightManager::ForceTaget(9);
+         RBAutoFightManager::TrigerAttackID = 9;
+         RBAutoFightManager::IsTriger = true;
+         RBAutoFightManager::TrigerTime.Restart();
+         RBAutoFightManager::BugPostion = 5;
          RBAutoFightManager::ChangeAutoFightTarget(fightTarget);
          RBAutoFightManager::AutoFightLastTargetHP = 7;
        },
@@ -312,7 +315,8 @@ TEST(ResetGameStateTest, EveryHolderComesBackAsAtStart) {
          return !RBAutoFightManager::IsCallingPet && RBAutoFightManager::IgnoredGoodsPacks.empty() &&
                 !RBAutoFightManager::DoingAutoSell && !RBAutoFightManager::DoingAutoFireCamp &&
                 !RBAutoFightManager::IsAutoFighting && RBAutoFightManager::TrigerAttackID == -1 &&
-                !RBAutoFightManager::IsTriger && RBAutoFightManager::AutoFightLastTarget.expired() &&
+                !RBAutoFightManager::IsTriger && !RBAutoFightManager::TrigerTime.IsRunning() &&
+                RBAutoFightManager::BugPostion == 0 && RBAutoFightManager::AutoFightLastTarget.expired() &&
                 RBAutoFightManager::AutoFightLastSuccessAttackTick == 0 &&
                 RBAutoFightManager::AutoFightLastTargetHP == 0;
        }},

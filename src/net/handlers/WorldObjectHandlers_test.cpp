@@ -11,6 +11,7 @@
 
 #include "autoplay/AutoPathManager.h"
 #include "autoplay/AutoQuest.h"
+#include "autoplay/RBAutoAttackSetting.h"
 #include "autoplay/RBAutoFightManager.h"
 #include "autoplay/RBAutoPetManager.h"
 #include "data/ItemData.h"
@@ -224,6 +225,12 @@ TEST(WorldObjectHandlersTest, RecordsAndFieldsReachTheSceneInTheirPlaces) {
 
   // The leader's attacker becomes the running fight's target; another's does not.
   RBAutoFightManager::IsAutoFighting = true;
+  RBAutoAttackSetting::AutoConfig.mutable_autopkconfig()->set_isautopkagain(true);
+  r.w.Other(8);
+  auto attacker = std::make_shared<GSprite>();
+  attacker->SetSpriteType(GSpriteTypes::Other);
+  attacker->RoleID = 8;
+  r.w.registry->AddObject(attacker);
   r.Receive(CMD_RB_TAKEDAMAGE, "40:8");
   EXPECT_FALSE(RBAutoFightManager::IsTriger);
   r.Receive(CMD_RB_TAKEDAMAGE, "1:8");

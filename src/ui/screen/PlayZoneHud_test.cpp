@@ -11,11 +11,14 @@
 #include "autoplay/AutoQuest.h"
 #include "autoplay/RBAutoAttackSetting.h"
 #include "autoplay/RBAutoFightManager.h"
+#include "data/Loader.h"
 #include "data/MapRecords.h"
+#include "data/SkillData.h"
 #include "engine/JoyStick.h"
 #include "engine/RectTransform.h"
 #include "net/proto/RoleRecords.pb.h"
 #include "shell/Global.h"
+#include "shell/RBGlobal.h"
 #include "ui/core/SpriteFromArchive.h"
 #include "ui/core/UIHoverableObject.h"
 #include "ui/hud/UIBottomBar.h"
@@ -273,6 +276,12 @@ TEST(PlayZoneHudTest, TheAutomaticPlayButtonsStopTheirOwnFightAndStartTheOtherOn
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.farm << c.pk << " farm pressed " << c.pressFarm);
     SkillBarBindingReplay r;
+    // Settings and the hand attack, so that the fight that starts keeps running.
+    RBAutoAttackSetting::AutoConfig.mutable_autotrainconfig();
+    RBAutoAttackSetting::AutoConfig.mutable_autopkconfig();
+    SkillDataEx hand;
+    hand.ID = RBGlobal::NewbieHandAttackSkill;
+    Loader::Skills.Set(hand.ID, std::move(hand));
     UISkillBar& bar = r.Bar();
     bar.SetAutoFarmEnable(c.farm);
     bar.SetAutoPKEnable(c.pk);
@@ -286,6 +295,9 @@ TEST(PlayZoneHudTest, TheAutomaticPlayButtonsStopTheirOwnFightAndStartTheOtherOn
     if (c.fighting) {
       EXPECT_EQ(RBAutoAttackSetting::IsTrainMode, c.onMonsters);
     }
+    // The running fight's button alone is on.
+    EXPECT_EQ(bar.AutoFarmEnable(), c.fighting && c.onMonsters);
+    EXPECT_EQ(bar.AutoPKEnable(), c.fighting && !c.onMonsters);
     EXPECT_FALSE(AutoPathManager::Instance()->IsAutoPathing);
     EXPECT_FALSE(AutoQuest::Instance()->IsAutoQuesting);
   }
