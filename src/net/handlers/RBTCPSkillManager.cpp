@@ -181,7 +181,7 @@ void RBTCPSkillManager::ReceiveUseSkillResult(const G2C_UseSkillResult& record) 
   if (const char* text = UseSkillResultText(result)) RBGlobal::AddNotification(text);
   SkillManager::IsWaitingToUseSkill = false;
   // Out of range, no target, a peaceful target: the fight looks for another one.
-  if (result == 2 || result == 7 || result == 9) RBAutoFightManager::ChangeAutoFightTarget(nullptr);
+  if (result == 2 || result == 7 || result == 9) RBAutoFightManager::ChangeAutoFightTarget();
 }
 
 void RBTCPSkillManager::ReceiveObjectUseSkill(const G2C_UseSkill& record) {
