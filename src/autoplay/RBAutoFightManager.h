@@ -64,26 +64,15 @@ class RBAutoFightManager : public NXBehaviour {
   float AutoFight_TickSec = 0.2f;
   std::int64_t AutoFight_MissTickToChangeEnemy = 5000;
   std::int64_t AutoFight_NotifyNoSkillTick = 5000;
-  std::int64_t AutoFight_AutoBuffEveryTick = 10000;
-  std::int64_t AutoFight_AutoEMBuffEveryTick = 1000;
-  std::int64_t AutoFight_AutoUseFoodEveryTick = 2000;
-  std::int64_t AutoFight_AutoDrinkWineEveryTick = 2000;
-  std::int64_t AutoFight_AutoUseMedicineEveryTick = 1000;
-  std::int64_t AutoFight_NotifyNoFoodTick = 5000;
-  std::int64_t AutoFight_NotifyNoWineTick = 5000;
-  std::int64_t AutoFight_NotifyNoMedicineTick = 5000;
   std::int64_t AutoFight_AutoPickUpItemsEveryTick = 500;
-  std::int64_t AutoFight_CheckNearbyFireCampEveryTick = 2000;
   std::int64_t AutoFight_CheckSellFullItemEveryTick = 10000;
   std::int64_t AutoFight_AutoClearListIgnoreGoodsPack = 60000;
-  std::int64_t AutoFight_CheckNearbyPlayersToInviteToTeamEveryTick = 5000;
+  // (The side tasks' periods are with the side tasks below.)
   // Last runs of the fight's own periodic steps (0: long ago).
   std::int64_t LastCheckSellFullItemTick = 0;
   std::int64_t LastNotifyNoSkillTick = 0;
   // Skills never cast as self buffs.
   std::set<int> IgnoreBuffSkillID{861, 839};
-  // Fire camps already handled by this run of the fight.
-  std::vector<std::weak_ptr<GSprite>> ignoredFireCamps;
 
   // The list form: the best target apart from the ignored ones becomes the skill system's selected
   // target and the fight's. Without a list: the skill result handler's call.
@@ -128,6 +117,39 @@ class RBAutoFightManager : public NXBehaviour {
   void ProcessInviteToTeam();
   // The companion loop, run on the game screen for the whole game.
   engine::Sequence AutoPet();
+  // The fire-camp woods handled lately; the fight loop adds each one the errand reports.
+  std::vector<std::weak_ptr<GSprite>> ignoredFireCamps;
+
+  // Periods and throttles of the side tasks, in milliseconds.
+  std::int64_t AutoFight_AutoPositiveBuffEveryTick = 10000;
+  std::int64_t AutoFight_AutoEMBuffEveryTick = 1000;
+  std::int64_t AutoFight_AutoUseFoodEveryTick = 2000;
+  std::int64_t AutoFight_AutoDrinkWineEveryTick = 2000;
+  std::int64_t AutoFight_AutoUseMedicineEveryTick = 1000;
+  std::int64_t AutoFight_NotifyNoFoodTick = 5000;
+  std::int64_t AutoFight_NotifyNoWineTick = 5000;
+  std::int64_t AutoFight_NotifyNoMedicineTick = 5000;
+  std::int64_t AutoFight_CheckNearbyFireCampEveryTick = 2000;
+  std::int64_t AutoFight_CheckNearbyPlayersToInviteToTeamEveryTick = 5000;
+
+ private:
+  // One pass of the companion loop.
+  void AutoPetStep();
+  // Last runs (RBGlobal::GetCurrentTimeMilis); 0 is long ago.
+  std::int64_t LastAutoPositiveBuffTick = 0;
+  std::int64_t LastAutoEMBuffTick = 0;
+  std::int64_t LastAutoUseFoodTick = 0;
+  std::int64_t LastAutoDrinkWineTick = 0;
+  std::int64_t LastAutoUseMedicineTick = 0;
+  std::int64_t LastNotifyNoFoodTick = 0;
+  std::int64_t LastNotifyNoWineTick = 0;
+  std::int64_t LastNotifyNoMedicineTick = 0;
+  std::int64_t LastCheckNearbyFireCampTick = 0;
+  std::int64_t LastInviteToTeamTick = 0;
+  std::int64_t LastRemoveFireCampWoodsTick = 0;
+  std::int64_t LastCallPetTick = 0;
+
+ public:
 
   // ---- the bag: pick-up and the full-bag sale (RBAutoFightManagerSell.cpp) ----
 
