@@ -377,9 +377,21 @@ void RBAutoFightManager::RemoveFireCampWoodsFromIgnoreList() {
   if (SupportDue(LastRemoveFireCampWoodsTick, kReleaseFireCampWoodsEvery)) ignoredFireCamps.clear();
 }
 
-// Team invites and the companion come next.
-void RBAutoFightManager::ProcessInviteToTeam() {}
+void RBAutoFightManager::ProcessInviteToTeam() {
+  if (!RBAutoAttackSetting::AutoConfig.autopkconfig().autoinviter()) return;
+  if (!SupportDue(LastInviteToTeamTick, AutoFight_CheckNearbyPlayersToInviteToTeamEveryTick)) return;
+  std::shared_ptr<RoleData> role = GData::RoleData();
+  RBObjectsManager* registry = RBObjectsManager::Instance();
+  if (!role || !registry || !Global::Data || role->teamid() == -1 || Global::Data->Teammates.size() > 5) return;
+  for (const auto& object : registry->GetObjects(GSpriteTypes::Other)) {
+    auto player = std::dynamic_pointer_cast<GSprite>(object);
+    if (player && player->RoleData && player->RoleData->teamid() == -1) {
+      RB_TCPHandler::SendInviteToTeam(player->RoleData->roleid());
+    }
+  }
+}
 
+// The companion comes next.
 engine::Sequence RBAutoFightManager::AutoPet() { co_return; }
 
 void RBAutoFightManager::AutoPetStep() {}

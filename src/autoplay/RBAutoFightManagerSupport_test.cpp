@@ -367,6 +367,30 @@ TEST_F(AutoSupportTest, OneSelfBuffPerCheckSkippingActiveCoolingAndOtherKinds) {
   EXPECT_EQ(casts[1].skillid(), 206);
 }
 
+TEST_F(AutoSupportTest, InvitesOnlyFromATeamOfAtMostFive) {
+  Pk().set_autoinviter(true);
+  Player(3, Point(2000, 2000))->RoleData->set_teamid(-1);
+  Player(2, Point(2500, 2000))->RoleData->set_teamid(-1);
+  Player(4, Point(150, 100))->RoleData->set_teamid(8);
+  struct Case {
+    int team;
+    std::size_t mates;
+    std::vector<std::string> invites;
+  } cases[] = {{-1, 0, {}}, {7, 6, {}}, {7, 5, {"2", "3"}}};
+  for (const Case& c : cases) {
+    leader->RoleData->set_teamid(c.team);
+    Global::Data->Teammates.assign(c.mates, RoleDataMini());
+    requests.clear();
+    manager->ProcessInviteToTeam();
+    EXPECT_EQ(Texts(50016), c.invites) << c.team << " " << c.mates;
+    requests.clear();
+    Wait(4999);
+    manager->ProcessInviteToTeam();
+    EXPECT_TRUE(Texts(50016).empty()) << "five seconds between checks";
+    Wait(1);
+  }
+}
+
 TEST_F(AutoSupportTest, TheFireCampErrandGathersTheNearestWoodAndRestartsTheModeThatRan) {
   RegisterHudTemplates();
   PlayZone& zone = *PlayZone::GlobalPlayZone();
