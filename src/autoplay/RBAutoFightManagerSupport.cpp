@@ -391,9 +391,72 @@ void RBAutoFightManager::ProcessInviteToTeam() {
   }
 }
 
-// The companion comes next.
-engine::Sequence RBAutoFightManager::AutoPet() { co_return; }
+engine::Sequence RBAutoFightManager::AutoPet() {
+  // The loop runs on the game screen: it ends once this component is gone.
+  engine::Handle<RBAutoFightManager> self(this);
+  while (self) {
+    if (IsCallingPet) {
+      co_await engine::NextFrame{};
+      if (!self) co_return;
+    }
+    self->AutoPetStep();
+    co_await engine::WaitForSeconds{0.5f};
+  }
+}
 
-void RBAutoFightManager::AutoPetStep() {}
+void RBAutoFightManager::AutoPetStep() {
+  const std::int64_t now = SupportNow();
+  // A summon that is never answered would hold the fight for ever: it is given up, and the next
+  // one waits a whole period, so that the fight runs in between.
+  if (IsCallingPet && now - LastCallPetTick >= kCallPetAnswerTimeout) {
+    IsCallingPet = false;
+    LastCallPetTick = now;
+  }
+  std::shared_ptr<RoleData> role = GData::RoleData();
+  if (!role || !Global::Data) return;
+  const SupportAndPkConfig& config = RBAutoAttackSetting::AutoConfig.autopkconfig();
+  if (role->currentpetid() != -1) {
+    // A companion is out: only its medicine, and only when its object is known.
+    auto known = Global::Data->SystemPets.find(role->currentpetid() + GScene::kPetBaseID);
+    if (known == Global::Data->SystemPets.end() || !known->second || !config.autopethp()) return;
+    const PetDataMini& pet = *known->second;
+    if (pet.maxhp() <= 0) return;
+    const auto percent = static_cast<std::int64_t>(static_cast<double>(pet.hp()) * 100 / pet.maxhp());
+    if (config.autopethppercent() < percent || config.pethpmedicine() == -1) return;
+    if (const GoodsData* goods = SupportFirstGoods(*role, config.pethpmedicine())) {
+      SupportUseGoods({goods->id(), goods->goodsid()});
+    }
+    return;
+  }
+  if (!IsAutoFighting || !config.autocallpet()) return;
+  int petID = Global::Data->LastPetID;
+  if (petID == -1) {
+    if (role->pets().empty()) return;
+    petID = role->pets(0).id();
+  }
+  const PetData* pet = nullptr;
+  for (const PetData& p : role->pets()) {
+    if (p.id() == petID) {
+      pet = &p;
+      break;
+    }
+  }
+  if (!pet) return;
+  const PetConfigXML* petConfig = Loader::PetConfig.get();
+  const int lifeNeeded = petConfig ? petConfig->CallFightRequịreLifeOver : 0;
+  const int joyNeeded = petConfig ? petConfig->CallFightRequịreJoyOver : 0;
+  if (pet->life() < lifeNeeded) {
+    if (SupportHasGoodsOf(*role, petConfig->FeedLifeItems)) RB_TCPHandler::SendFeedPet(petID, 1);
+  } else if (pet->joyful() < joyNeeded) {
+    if (SupportHasGoodsOf(*role, petConfig->FeedJoyItems)) RB_TCPHandler::SendFeedPet(petID, 0);
+  } else if (now - LastCallPetTick >= kCallPetEvery) {
+    RBGlobal::AddNotification(fmt::format("Đang xuất chiến [{0}].", pet->name()));
+    RBLeaderMovingManager::StopChasingTarget();
+    RBLeaderMovingManager::StopMove(true, true);
+    RB_TCPHandler::SendDoPetCommand(petID, 1);
+    LastCallPetTick = now;
+    IsCallingPet = true;
+  }
+}
 
 }  // namespace game

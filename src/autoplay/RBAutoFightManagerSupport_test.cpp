@@ -391,6 +391,91 @@ TEST_F(AutoSupportTest, InvitesOnlyFromATeamOfAtMostFive) {
   }
 }
 
+TEST_F(AutoSupportTest, SummonsAreTenSecondsApartAndAnUnansweredOneLetsTheFightGoOn) {
+  Pk().set_autocallpet(true);
+  RBAutoFightManager::IsAutoFighting = true;
+  Loader::PetConfig = std::make_shared<PetConfigXML>();
+  Loader::PetConfig->CallFightRequịreLifeOver = 50;
+  Loader::PetConfig->CallFightRequịreJoyOver = 40;
+  Loader::PetConfig->FeedLifeItems.Set(801, {});
+  Loader::PetConfig->FeedJoyItems.Set(802, {});
+  PetData& pet = *leader->RoleData->add_pets();
+  pet.set_id(7);
+  pet.set_name("Tiểu Hổ");
+  pet.set_life(49);
+  pet.set_joyful(40);
+  manager->StartSequence(manager->AutoPet());  // its first pass at once
+  Passes(2);
+  EXPECT_TRUE(Texts(76).empty()) << "no food for its life in the bag";
+  Bag(901, 801);
+  Passes(1);
+  EXPECT_EQ(Texts(76), std::vector<std::string>{"7:1"});
+  pet.set_life(50);
+  pet.set_joyful(39);
+  Bag(902, 802);
+  requests.clear();
+  Passes(1);
+  EXPECT_EQ(Texts(76), std::vector<std::string>{"7:0"});
+  pet.set_joyful(40);
+  std::size_t seen = Notifications().size();
+  requests.clear();
+  Passes(1);
+  EXPECT_EQ(Texts(68), std::vector<std::string>{"7:1"});
+  EXPECT_EQ(NewNotices(seen), std::vector<std::string>{"Đang xuất chiến [Tiểu Hổ]."});
+  EXPECT_TRUE(RBAutoFightManager::IsCallingPet);
+  // Answered at once (the companion recalled again): the next summon waits for ten seconds.
+  RBAutoFightManager::IsCallingPet = false;
+  Passes(19);
+  EXPECT_EQ(Texts(68).size(), 1u);
+  Passes(1);
+  EXPECT_EQ(Texts(68).size(), 2u);
+  // Never answered: given up after ten seconds; the fight then runs ten more before the next.
+  Steps(76, 0.125f);
+  EXPECT_TRUE(RBAutoFightManager::IsCallingPet) << "9.5 s";
+  Steps(8, 0.125f);
+  EXPECT_FALSE(RBAutoFightManager::IsCallingPet) << "10.5 s";
+  Steps(72, 0.125f);
+  EXPECT_EQ(Texts(68).size(), 2u);
+  Steps(16, 0.125f);
+  EXPECT_EQ(Texts(68).size(), 3u);
+  // Not fighting, or a companion out: no summon.
+  RBAutoFightManager::IsCallingPet = false;
+  RBAutoFightManager::IsAutoFighting = false;
+  Passes(25);
+  EXPECT_EQ(Texts(68).size(), 3u);
+  RBAutoFightManager::IsAutoFighting = true;
+  leader->RoleData->set_currentpetid(7);
+  Passes(25);
+  EXPECT_EQ(Texts(68).size(), 3u);
+}
+
+TEST_F(AutoSupportTest, TheCompanionOutTakesItsMedicineAtThePercent) {
+  Pk().set_autopethp(true);
+  Pk().set_autopethppercent(30);
+  Pk().set_pethpmedicine(950);
+  Pk().set_autocallpet(true);
+  RBAutoFightManager::IsAutoFighting = true;
+  leader->RoleData->set_currentpetid(7);
+  leader->RoleData->add_pets()->set_id(7);
+  Bag(990, 950);
+  manager->StartSequence(manager->AutoPet());
+  Passes(1);
+  EXPECT_TRUE(Uses().empty()) << "its object is not known";
+  auto mini = std::make_shared<PetDataMini>();
+  mini->set_hp(31);
+  mini->set_maxhp(100);
+  Global::Data->SystemPets[7 + GScene::kPetBaseID] = mini;
+  Passes(1);
+  EXPECT_TRUE(Uses().empty());
+  mini->set_hp(30);
+  Passes(1);
+  EXPECT_EQ(Uses(), (std::vector<std::vector<int>>{{990, 950}})) << "database id, then template id";
+  mini->set_maxhp(0);
+  Passes(2);
+  EXPECT_EQ(Uses().size(), 1u);
+  EXPECT_TRUE(Texts(68).empty()) << "no summon while one is out";
+}
+
 TEST_F(AutoSupportTest, TheFireCampErrandGathersTheNearestWoodAndRestartsTheModeThatRan) {
   RegisterHudTemplates();
   PlayZone& zone = *PlayZone::GlobalPlayZone();
