@@ -65,6 +65,9 @@ struct AutoSupportTest : ::testing::Test, testing::SkillUseWorld {
     requests.clear();
   }
 
+  // The items, skills and companion settings the tests made.
+  ~AutoSupportTest() override { Loader::Reset(); }
+
   void Wait(int ms) { loop.clock().Advance(std::chrono::milliseconds(ms)); }
   // Frames of 1/8 s, so that the loops' half-second waits end on a frame: n passes of the companion loop.
   void Passes(int n) { Steps(4 * n, 0.125f); }
