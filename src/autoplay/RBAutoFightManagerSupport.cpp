@@ -442,12 +442,11 @@ void RBAutoFightManager::AutoPetStep() {
     }
   }
   if (!pet) return;
+  // Without the companion settings there are no thresholds and nothing to feed with.
   const PetConfigXML* petConfig = Loader::PetConfig.get();
-  const int lifeNeeded = petConfig ? petConfig->CallFightRequịreLifeOver : 0;
-  const int joyNeeded = petConfig ? petConfig->CallFightRequịreJoyOver : 0;
-  if (pet->life() < lifeNeeded) {
+  if (petConfig && pet->life() < petConfig->CallFightRequịreLifeOver) {
     if (SupportHasGoodsOf(*role, petConfig->FeedLifeItems)) RB_TCPHandler::SendFeedPet(petID, 1);
-  } else if (pet->joyful() < joyNeeded) {
+  } else if (petConfig && pet->joyful() < petConfig->CallFightRequịreJoyOver) {
     if (SupportHasGoodsOf(*role, petConfig->FeedJoyItems)) RB_TCPHandler::SendFeedPet(petID, 0);
   } else if (now - LastCallPetTick >= kCallPetEvery) {
     RBGlobal::AddNotification(fmt::format("Đang xuất chiến [{0}].", pet->name()));
