@@ -198,6 +198,25 @@ TEST_F(AutoSupportTest, MedicineAtOrBelowThePercentOneRequestLifeFirst) {
   EXPECT_TRUE(Uses().empty());
 }
 
+TEST_F(AutoSupportTest, TheConsumablesLoopChecksEverySecondUntilTheManagerIsGone) {
+  Pk().set_isautohp(true);
+  Pk().set_hppercent(50);
+  Pk().set_hpmedicine(11);
+  Template(11, "Kim Sang Dược", {{"lifepotion_v", 100}});
+  Bag(502, 11);
+  leader->RoleData->set_currenthp(10);
+  // Hosted on the game screen, as the fight starts it.
+  PlayZone::GlobalPlayZone()->StartSequence(manager->AutoUseFoodAndMedicine());
+  EXPECT_EQ(Uses().size(), 1u) << "at once";
+  Steps(7, 0.125f);
+  EXPECT_EQ(Uses().size(), 1u);
+  Steps(1, 0.125f);
+  EXPECT_EQ(Uses().size(), 2u);
+  engine::Destroy(manager);
+  Steps(16, 0.125f);
+  EXPECT_EQ(Uses().size(), 2u);
+}
+
 TEST_F(AutoSupportTest, FoodIsReplacedOnlyByOneGreaterInBothGains) {
   Pk().set_isautoeat(true);
   leader->RoleData->set_level(50);
