@@ -8,6 +8,8 @@
 
 #include "autoplay/RBAutoAttackSetting.h"
 #include "autoplay/RBAutoPetManager.h"
+#include "engine/Scene.h"
+#include "engine/TestLoop.h"
 #include "net/ProtocolRecords.h"
 #include "shell/GData.h"
 #include "shell/Global.h"
@@ -77,8 +79,9 @@ TEST(RBAutoFightManagerTest, APickedTargetRecordsItsLifeFromTheFirstTableThatHol
 
 TEST(RBAutoPetManagerTest, TheCompanionsTargetIsKeptWeaklyAndForgottenOnClear) {
   ResetGameState();
-  RBAutoPetManager::NewInstance();
-  RBAutoPetManager& pets = *RBAutoPetManager::Instance();
+  engine::TestLoop loop;
+  RBAutoPetManager& pets = *loop.scene().CreateObject("pets")->AddComponent<RBAutoPetManager>();
+  ASSERT_EQ(RBAutoPetManager::Instance(), &pets);
   EXPECT_EQ(pets.LastUseSkillID, -1);
   auto target = std::make_shared<GSprite>();
   pets.Target(target);

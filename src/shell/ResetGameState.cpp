@@ -4,7 +4,6 @@
 #include "autoplay/AutoQuest.h"
 #include "autoplay/RBAutoAttackSetting.h"
 #include "autoplay/RBAutoFightManager.h"
-#include "autoplay/RBAutoPetManager.h"
 #include "net/handlers/RB_TCPHandler.h"
 #include "autoplay/RBLeaderMovingManager.h"
 #include "autoplay/RBSystemSetting.h"
@@ -91,7 +90,6 @@ void ResetGameState() {
   RBSystemSetting::Reset();
   RBAutoFightManager::Reset();
   RBLeaderMovingManager::Reset();
-  RBAutoPetManager::Reset();
   RB_TCPHandler::ResetStreams();
   AutoPathManager::Reset();
   AutoQuest::Reset();

@@ -13,7 +13,6 @@
 #include "autoplay/AutoQuest.h"
 #include "autoplay/RBAutoFightManager.h"
 #include "autoplay/RBSystemSetting.h"
-#include "autoplay/RBAutoPetManager.h"
 #include "net/handlers/RB_TCPHandler.h"
 #include "world/combat/SkillManager.h"
 #include "world/objects/GSprite.h"
@@ -324,8 +323,6 @@ TEST(ResetGameStateTest, EveryHolderComesBackAsAtStart) {
        [] { return !AutoPathManager::Instance()->IsAutoPathing; }},
       {"AutoQuest", [] { AutoQuest::Instance()->IsAutoQuesting = true; },
        [] { return !AutoQuest::Instance()->IsAutoQuesting; }},
-      {"RBAutoPetManager", [] { RBAutoPetManager::NewInstance(); },
-       [] { return RBAutoPetManager::Instance() == nullptr; }},
       {"bag, money and portrait managers",
        [] {
          UIBagManager::NewInstance();

@@ -569,13 +569,13 @@ const GScene::Kind<PetEntry> kPet{
     .after = [](GScene&, const std::shared_ptr<GSprite>& sprite) {
       std::shared_ptr<RoleData> role = GData::RoleData();
       if (role && static_cast<std::int64_t>(role->currentpetid()) + GScene::kPetBaseID == sprite->RoleID) {
-        if (RBAutoPetManager* pets = RBAutoPetManager::Instance()) pets->Pet = sprite;
+        if (RBAutoPetManager* pets = RBAutoPetManager::Instance()) pets->Pet(sprite);
       }
     },
     .onlyAlive = true,
     .leaving = [](const IObject& pet) {
-      if (RBAutoPetManager* pets = RBAutoPetManager::Instance(); pets && pets->Pet.lock().get() == &pet) {
-        pets->Pet.reset();
+      if (RBAutoPetManager* pets = RBAutoPetManager::Instance(); pets && pets->Pet().get() == &pet) {
+        pets->Pet(nullptr);
       }
     },
 };

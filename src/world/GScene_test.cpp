@@ -563,7 +563,7 @@ TEST(GSceneTest, TheLeadersOwnCompanionIsLinkedUntilItLeavesAliveAndDeadOnesStay
   pet(0x7F460009, 10);
   w.Step(10);
   ASSERT_NE(RBAutoPetManager::Instance(), nullptr);
-  std::shared_ptr<GSprite> own = RBAutoPetManager::Instance()->Pet.lock();
+  std::shared_ptr<GSprite> own = RBAutoPetManager::Instance()->Pet();
   ASSERT_TRUE(own);
   EXPECT_EQ(own->BaseID(), 0x7F460004);
   EXPECT_TRUE(RBAutoPetManager::Instance()->Running);
@@ -574,7 +574,7 @@ TEST(GSceneTest, TheLeadersOwnCompanionIsLinkedUntilItLeavesAliveAndDeadOnesStay
   EXPECT_TRUE(s.FindSprite(std::int64_t{0x7F460009}));
   EXPECT_TRUE(s.DelPet(0x7F460004));
   EXPECT_FALSE(s.FindSprite(std::int64_t{0x7F460004}));
-  EXPECT_TRUE(RBAutoPetManager::Instance()->Pet.expired());
+  EXPECT_EQ(RBAutoPetManager::Instance()->Pet(), nullptr);
 }
 
 TEST(GSceneTest, DroppedItemsOfKnownGoodsLieOnTheMapOnce) {

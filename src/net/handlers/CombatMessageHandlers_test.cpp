@@ -167,7 +167,7 @@ TEST(CombatMessageHandlersTest, TheLeadersCompanionRecordsItsCast) {
   f.Receive(CMD_RB_G2C_USESKILL, Rec("G2C_UseSkill", {{"RoleID", kPetBase + 4}, {"Direction", 0}, {"SkillID", kSkill}}));
   EXPECT_EQ(pets.LastUseSkillID, kSkill);
   EXPECT_NE(pets.LastUseSkillTick, 0);
-  EXPECT_EQ(pets.LastUseSkillNoAffectAtkSpeedTick, 0);
+  EXPECT_EQ(pets.LastUseSkillNoAffectAtkSpeedTick, RBGlobal::kNeverTick) << "not written";
   EXPECT_FALSE(pets.IsWaitingToUseSkill);
 }
 

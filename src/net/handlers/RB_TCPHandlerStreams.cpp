@@ -269,8 +269,8 @@ void RB_TCPHandler::DelTraderCarriage(std::int64_t id) {
 void RB_TCPHandler::ForgetPet(std::int64_t id) {
   GScene& scene = Scene();
   if (RBAutoPetManager* pets = RBAutoPetManager::Instance()) {
-    std::shared_ptr<GSprite> own = pets->Pet.lock();
-    if (own && own == scene.FindSprite(id)) pets->Pet.reset();
+    std::shared_ptr<GSprite> own = pets->Pet();
+    if (own && own == scene.FindSprite(id)) pets->Pet(nullptr);
   }
   Data().SystemPets.erase(id);
 }

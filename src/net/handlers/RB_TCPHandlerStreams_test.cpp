@@ -169,7 +169,6 @@ TEST(RB_TCPHandlerStreamsTest, TheLatestWordWinsBetweenOverlappingStreams) {
 TEST(RB_TCPHandlerStreamsTest, ARemovedCompanionOrMonsterStillWaitingNeverLoads) {
   SceneWorld w;
   w.LoadMap();
-  RBAutoPetManager::NewInstance();
   AddNewObjects add;
   AddMonster(add, 70);
   AddMonster(add, 71);
@@ -180,7 +179,7 @@ TEST(RB_TCPHandlerStreamsTest, ARemovedCompanionOrMonsterStillWaitingNeverLoads)
   w.Step(20);  // the companion shows; the leader's companion manager drives it
   std::shared_ptr<GSprite> shown = w.scene().FindSprite(kPetBase + 4);
   ASSERT_TRUE(shown);
-  RBAutoPetManager::Instance()->Pet = shown;
+  RBAutoPetManager::Instance()->Pet(shown);
   AddNewObjects more;
   AddMonster(more, 72);
   EXPECT_EQ(FramesOf(RB_TCPHandler::ReceiveNewObjects(more)), 1);  // waiting
@@ -188,7 +187,7 @@ TEST(RB_TCPHandlerStreamsTest, ARemovedCompanionOrMonsterStillWaitingNeverLoads)
   gone.add_pets(static_cast<std::int32_t>(kPetBase + 4));
   gone.add_monsters(72);
   EXPECT_EQ(FramesOf(RB_TCPHandler::ReceiveRemoveObjects(gone)), 2);
-  EXPECT_TRUE(RBAutoPetManager::Instance()->Pet.expired());
+  EXPECT_EQ(RBAutoPetManager::Instance()->Pet(), nullptr);
   EXPECT_FALSE(Global::Data->SystemPets.contains(kPetBase + 4));
   w.Step(30);
   EXPECT_FALSE(Has(w.Ids(GSpriteTypes::Monster), 72));

@@ -69,20 +69,20 @@ TEST(WorldObjectHandlersTest, RemovingTheLeadersCompanionLetsGoOfIt) {
   r.w.Step(20);
   std::shared_ptr<GSprite> own = r.Shown(kPetBase + 4);
   ASSERT_TRUE(own);
-  ASSERT_EQ(RBAutoPetManager::Instance()->Pet.lock(), own);
+  ASSERT_EQ(RBAutoPetManager::Instance()->Pet(), own);
 
   r.Receive(CMD_RB_DEL_PET, std::to_string(kPetBase + 5));
   EXPECT_EQ(r.w.role->currentpetid(), 4);
   EXPECT_FALSE(Global::Data->SystemPets.contains(kPetBase + 5));
   EXPECT_FALSE(r.Shown(kPetBase + 5));
-  EXPECT_FALSE(RBAutoPetManager::Instance()->Pet.expired());
+  EXPECT_NE(RBAutoPetManager::Instance()->Pet(), nullptr);
 
   // Dying: the scene leaves it to its death display, the companion behaviour lets go at once.
   own->IsDeath = true;
   r.Receive(CMD_RB_DEL_PET, std::to_string(kPetBase + 4));
   EXPECT_EQ(r.w.role->currentpetid(), -1);
   EXPECT_FALSE(Global::Data->SystemPets.contains(kPetBase + 4));
-  EXPECT_TRUE(RBAutoPetManager::Instance()->Pet.expired());
+  EXPECT_EQ(RBAutoPetManager::Instance()->Pet(), nullptr);
 }
 
 TEST(WorldObjectHandlersTest, AMonsterWithoutLifeIsStoredButNotQueued) {

@@ -4,7 +4,6 @@
 
 #include "autoplay/AutoPathManager.h"
 #include "autoplay/AutoQuest.h"
-#include "autoplay/RBAutoPetManager.h"
 #include "autoplay/RBLeaderMovingManager.h"
 #include "engine/Log.h"
 #include "net/CommandTable.h"
@@ -32,7 +31,6 @@ namespace game {
 
 void PlayZone::OnAwake() {
   if (!global_) global_ = this;
-  RBAutoPetManager::NewInstance();
   InitManagers();
   // Made with the screen, so that whoever makes the screen can set the scene up before its start.
   InitializeGameScene();

@@ -1,5 +1,6 @@
 #include "audio/RBVoiceChatManager.h"
 #include "autoplay/RBAutoFightManager.h"
+#include "autoplay/RBAutoPetManager.h"
 #include "engine/SceneObject.h"
 #include "ui/core/UIBagManager.h"
 #include "ui/core/UIMoneyManager.h"
@@ -14,6 +15,7 @@ void PlayZone::InitManagers() {
   UIRoleAvartaManager::NewInstance();
   if (!gameObject().GetComponent<RBVoiceChatManager>()) gameObject().AddComponent<RBVoiceChatManager>();
   if (!gameObject().GetComponent<RBAutoFightManager>()) gameObject().AddComponent<RBAutoFightManager>();
+  if (!gameObject().GetComponent<RBAutoPetManager>()) gameObject().AddComponent<RBAutoPetManager>();
 }
 
 }  // namespace game

@@ -44,7 +44,6 @@ struct SkillUseWorld : InputWorld {
     me.set_currentmp(100);
     Skill(kSkill, 5, "enemy", 100);
     Learn(kSkill, 1);
-    RBAutoPetManager::NewInstance();
   }
 
   static KMagicAttrib Attribute(MAGIC_ATTRIB id, int value) {
