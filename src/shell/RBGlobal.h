@@ -194,6 +194,12 @@ class RBGlobal {
   static void AddSystemMessage(std::string_view text);
   static void AddNotification(std::string_view text);
 
+  // Quest walking (autoplay/RBGlobalQuest.cpp), on the current map for now: map code -1 (a map
+  // group) or the current map's code. Walks the leader to the NPC's point of the map, or to the
+  // given point; moveDone runs on arrival.
+  static void QuestAutoFindPathToNPC(int mapCode, int npcID, Action moveDone);
+  static void QuestAutoFindPath(int mapCode, int posX, int posY, Action moveDone);
+
   // Chat lines (ui/social/RBGlobalChat.cpp).
   // The rich text of a chat line: channel tag, sender and content; a line made by the client (or
   // of a channel without a tag) is its content alone.
