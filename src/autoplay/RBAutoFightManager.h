@@ -163,6 +163,16 @@ class RBAutoFightManager : public NXBehaviour {
   // Empties the ignored packs when their period has passed.
   void ResetListIgnoreGoodsPack();
 
+ private:
+  // Monotonic stamps (Global::GetMyTimer) of the last pick-up choice, sale check and emptying of
+  // the ignored packs; "never" is long ago.
+  static constexpr std::int64_t kSellNeverTick = -(std::int64_t{1} << 60);
+  std::int64_t lastPickUpTick_ = kSellNeverTick;
+  std::int64_t lastSellCheckTick_ = kSellNeverTick;
+  std::int64_t lastClearIgnoreTick_ = kSellNeverTick;
+
+ public:
+
   // ---- end of the side tasks ----
 
   static void Reset() {
