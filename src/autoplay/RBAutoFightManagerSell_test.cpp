@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <memory>
@@ -12,6 +13,7 @@
 #include "data/ItemData.h"
 #include "data/ItemRules.h"
 #include "data/Loader.h"
+#include "data/SkillData.h"
 #include "shell/RBObjectsManager.h"
 #include "text/EquipLinesTestSupport.h"
 #include "world/GGoodsPack.h"
@@ -64,6 +66,12 @@ struct AutoFightSellTest : ::testing::Test, testing::InputWorld {
     pick.set_isautosellitem(true);
     pick.set_starwillsell(4);
     RBAutoAttackSetting::IsTrainMode = true;
+    // Settings and the hand attack, so that a fight the sale restarts keeps running.
+    RBAutoAttackSetting::AutoConfig.mutable_autotrainconfig();
+    RBAutoAttackSetting::AutoConfig.mutable_autopkconfig();
+    SkillDataEx hand;
+    hand.ID = RBGlobal::NewbieHandAttackSkill;
+    Loader::Skills.Set(hand.ID, std::move(hand));
   }
 
   // Equipment of that many half stars, in the bag or worn at a position; its own template, whose
@@ -96,6 +104,117 @@ struct AutoFightSellTest : ::testing::Test, testing::InputWorld {
     for (int i = 0; i < static_cast<int>(seconds * 10) && RBAutoFightManager::DoingAutoSell; ++i) Step(0.1f);
   }
 };
+
+TEST_F(AutoFightSellTest, NinetyNineBagItemsSellNothingAndTheHundredthStartsASaleAtTheNextCheck) {
+  FillBag(99);
+  Equip(2, 0, 0);  // worn: not in the bag
+  RunSale(1);
+  EXPECT_FALSE(RBAutoFightManager::DoingAutoSell);
+  EXPECT_EQ(Shown("Đang thực hiện bán đồ"), 0);
+  FillBag(101);
+  RunSale(1);
+  EXPECT_FALSE(RBAutoFightManager::DoingAutoSell) << "checked less than 10 s ago";
+  loop.clock().Advance(std::chrono::milliseconds(10000));
+  fight->StartSequence(fight->DoSellItem());
+  EXPECT_TRUE(RBAutoFightManager::DoingAutoSell);
+  EXPECT_EQ(RBAutoFightManager::SELLSTATE, RBAutoFightManager::AUTOSELLSTATE::GOTONPC);
+  EXPECT_TRUE(leader->IsMoving) << "walking to the shop";
+}
+
+// Sold: bag equipment below StarWillSell stars (in half stars below 8), not enhanced, sellable.
+TEST_F(AutoFightSellTest, ASaleSellsLowUnenhancedBagEquipmentOneASecondSortsAndWalksBack) {
+  RBAutoAttackSetting::AutoConfig.mutable_pickitemconfig()->set_isautosort(true);
+  const int low = Equip(7).id();
+  Equip(8);                                 // 4 stars
+  Equip(2, 1);                              // enhanced
+  Equip(2, 0, 3);                           // worn
+  Equip(2, 0, -1, true);                    // cannot be sold
+  const int lowest = Equip(0).id();
+  FillBag(101);  // 100 in the bag
+  fight->StartSequence(fight->DoSellItem());
+  for (int i = 0; i < 40 && RBAutoFightManager::SELLSTATE != RBAutoFightManager::AUTOSELLSTATE::STARTSELL; ++i)
+    Step(0.1f);
+  ASSERT_EQ(RBAutoFightManager::SELLSTATE, RBAutoFightManager::AUTOSELLSTATE::STARTSELL);
+  EXPECT_EQ(leader->Coordinate(), Point(300, 100));
+  EXPECT_EQ(sold, (std::vector<std::string>{std::to_string(low)}));
+  Step(0.5f);
+  EXPECT_EQ(sold.size(), 1u) << "one a second";
+  Step(0.6f);
+  EXPECT_EQ(sold, (std::vector<std::string>{std::to_string(low), std::to_string(lowest)}));
+  EXPECT_EQ(Shown("] Bán vật phẩm: "), 2);
+  const std::vector<std::string> shown = Notifications();
+  const auto told = std::find_if(shown.begin(), shown.end(),
+                                 [](const std::string& s) { return s.find("] Bán vật phẩm: ") != std::string::npos; });
+  ASSERT_NE(told, shown.end());
+  // "[dd/mm/yyyy hh:mm:ss] Bán vật phẩm: <name> thành công!"
+  EXPECT_EQ(told->find("] Bán vật phẩm: "), 20u) << *told;
+  EXPECT_EQ(told->substr(0, 1) + told->substr(3, 1) + told->substr(6, 1) + told->substr(11, 1), "[// ") << *told;
+  EXPECT_TRUE(told->ends_with(" thành công!")) << *told;
+  EXPECT_EQ(Count(TCPGameServerCmds::CMD_SPR_RESETBAG), 0);
+  Step(1.1f);
+  EXPECT_EQ(Count(TCPGameServerCmds::CMD_SPR_RESETBAG), 1);
+  EXPECT_FALSE(RBAutoAttackSetting::AutoConfig.pickitemconfig().isautosellitem())
+      << "the bag still holds 100: no more walks to the shop";
+  EXPECT_EQ(RBAutoFightManager::SELLSTATE, RBAutoFightManager::AUTOSELLSTATE::END);
+  for (int i = 0; i < 40 && RBAutoFightManager::DoingAutoSell; ++i) Step(0.1f);
+  EXPECT_FALSE(RBAutoFightManager::DoingAutoSell);
+  EXPECT_EQ(leader->Coordinate(), Point(100, 100));
+  EXPECT_TRUE(RBAutoFightManager::IsAutoFighting);
+  EXPECT_TRUE(RBAutoAttackSetting::IsTrainMode);
+}
+
+// A stop while waiting between two sales sells nothing more, and leaves the leader where it is.
+TEST_F(AutoFightSellTest, AStopDuringTheWaitSellsNoMore) {
+  Equip(1);
+  Equip(1);
+  Equip(1);
+  FillBag(100);
+  fight->StartSequence(fight->DoSellItem());
+  for (int i = 0; i < 40 && sold.empty(); ++i) Step(0.1f);
+  ASSERT_EQ(sold.size(), 1u);
+  Step(0.5f);
+  RBAutoFightManager::StopAutoSell();
+  Steps(30);
+  EXPECT_EQ(sold.size(), 1u);
+  EXPECT_EQ(leader->Coordinate(), Point(300, 100)) << "no walk back after a stop";
+  EXPECT_EQ(RBAutoFightManager::SELLSTATE, RBAutoFightManager::AUTOSELLSTATE::END);
+}
+
+// A walk that cannot arrive (no NPC on the map, or stopped) ends the sale after three passes as
+// one that made no room; the mode that ran restarts.
+TEST_F(AutoFightSellTest, ASaleWhoseWalkNeverArrivesEndsAndTheModeThatRanRestarts) {
+  map->NpcListByID = GMapData::PointsByID{};
+  RBAutoAttackSetting::IsTrainMode = false;
+  FillBag(100);
+  fight->StartSequence(fight->DoSellItem());
+  ASSERT_TRUE(RBAutoFightManager::DoingAutoSell);
+  EXPECT_EQ(Shown("Không tìm thấy đường đi tương ứng!"), 1);
+  Steps(25);
+  EXPECT_TRUE(RBAutoFightManager::DoingAutoSell) << "two passes";
+  Steps(10);
+  EXPECT_FALSE(RBAutoFightManager::DoingAutoSell);
+  EXPECT_FALSE(RBAutoAttackSetting::AutoConfig.pickitemconfig().isautosellitem());
+  EXPECT_TRUE(RBAutoFightManager::IsAutoFighting);
+  EXPECT_FALSE(RBAutoAttackSetting::IsTrainMode) << "PK stays PK";
+
+  // A walk to where the leader stands is reported but never walked, so it never arrives; while
+  // travel between maps is under way the sale waits for it.
+  RBAutoFightManager::StopAutoFight();
+  RBAutoAttackSetting::AutoConfig.mutable_pickitemconfig()->set_isautosellitem(true);
+  RBAutoAttackSetting::IsTrainMode = true;
+  map->NpcListByID = GMapData::PointsByID{{6781, Point(100, 100)}};
+  loop.clock().Advance(std::chrono::milliseconds(10000));
+  AutoPathManager::Instance()->IsAutoPathing = true;
+  fight->StartSequence(fight->DoSellItem());
+  ASSERT_TRUE(RBAutoFightManager::DoingAutoSell);
+  EXPECT_FALSE(leader->IsMoving);
+  Steps(50);
+  EXPECT_TRUE(RBAutoFightManager::DoingAutoSell) << "travel between maps is under way";
+  AutoPathManager::Instance()->IsAutoPathing = false;
+  Steps(35);
+  EXPECT_FALSE(RBAutoFightManager::DoingAutoSell);
+  EXPECT_TRUE(RBAutoAttackSetting::IsTrainMode);
+}
 
 // The pick-up choice by the pick-up settings; a crystal stone's level is its template id less 182.
 TEST_F(AutoFightSellTest, PickUpChoosesByTheSettings) {
