@@ -38,8 +38,6 @@ constexpr double kRevengeReach = 600;
 constexpr std::int64_t kRevengeMillis = 20000;
 constexpr std::int64_t kRadiusCheckMillis = 10000;
 
-std::int64_t Now() { return RBGlobal::GetCurrentTimeMilis(); }
-
 std::shared_ptr<GSprite> Leader() { return Global::Data ? Global::Data->Leader() : nullptr; }
 
 UISkillBar* SkillBar(PlayZone& zone) {
@@ -147,10 +145,12 @@ int Reach(const SkillDataEx& skill, int learntLevel, bool fromList) {
 
 }  // namespace
 
-void FightStopwatch::Restart() { startedAt = Now(); }
+std::int64_t RBAutoFightManager::Now() { return Global::GetMyTimer(); }
+
+void FightStopwatch::Restart() { startedAt = RBAutoFightManager::Now(); }
 
 std::int64_t FightStopwatch::ElapsedMilliseconds() const {
-  return IsRunning() ? Now() - startedAt : 0;
+  return IsRunning() ? RBAutoFightManager::Now() - startedAt : 0;
 }
 
 void RBAutoFightManager::Start() {
@@ -374,7 +374,7 @@ engine::Sequence RBAutoFightManager::ProcessAutoFight(bool IsTrainMonster) {
         if ((IsTrainMonster && trainConfig.usenewbieskill()) || (!IsTrainMonster && pkConfig.usingbaseskill())) {
           if (found != -1) {
             weaponSkill = nullptr;
-          } else if (Now() - LastNotifyNoSkillTick >= AutoFight_NotifyNoSkillTick) {
+          } else if (IsDue(LastNotifyNoSkillTick, AutoFight_NotifyNoSkillTick)) {
             LastNotifyNoSkillTick = Now();
             weaponSkill = RBGlobal::GetNewbieSkillCorrespondingToCurrentWeapon();
             if (!weaponSkill) weaponSkill = Loader::Skills.Find(RBGlobal::NewbieHandAttackSkill);

@@ -60,6 +60,11 @@ class RBAutoFightManager : public NXBehaviour {
   static inline std::int64_t AutoFightLastSuccessAttackTick = 0;
   static inline std::int64_t AutoFightLastTargetHP = 0;
 
+  // The clock of the stamps and throttles: monotonic milliseconds.
+  static std::int64_t Now();
+  // A periodic step with this last run is due: a stamp of 0 is long ago.
+  static bool IsDue(std::int64_t stamp, std::int64_t period) { return stamp == 0 || Now() - stamp >= period; }
+
   // Periods and throttles: milliseconds, the tick in seconds.
   float AutoFight_TickSec = 0.2f;
   std::int64_t AutoFight_MissTickToChangeEnemy = 5000;
@@ -135,7 +140,7 @@ class RBAutoFightManager : public NXBehaviour {
  private:
   // One pass of the companion loop.
   void AutoPetStep();
-  // Last runs (RBGlobal::GetCurrentTimeMilis); 0 is long ago.
+  // Last runs (Now()); 0 is long ago.
   std::int64_t LastAutoPositiveBuffTick = 0;
   std::int64_t LastAutoEMBuffTick = 0;
   std::int64_t LastAutoUseFoodTick = 0;
@@ -166,10 +171,8 @@ class RBAutoFightManager : public NXBehaviour {
  private:
   // Monotonic stamps (Global::GetMyTimer) of the last pick-up choice, sale check and emptying of
   // the ignored packs; "never" is long ago.
-  static constexpr std::int64_t kSellNeverTick = -(std::int64_t{1} << 60);
-  std::int64_t lastPickUpTick_ = kSellNeverTick;
-  std::int64_t lastSellCheckTick_ = kSellNeverTick;
-  std::int64_t lastClearIgnoreTick_ = kSellNeverTick;
+  std::int64_t lastPickUpTick_ = 0;
+  std::int64_t lastClearIgnoreTick_ = 0;
 
  public:
 

@@ -22,9 +22,6 @@ namespace game {
 
 namespace {
 
-constexpr std::int64_t kPickUpEveryTick = 500;          // AutoFight_AutoPickUpItemsEveryTick
-constexpr std::int64_t kCheckSellEveryTick = 10000;     // AutoFight_CheckSellFullItemEveryTick
-constexpr std::int64_t kClearIgnoredPacksTick = 60000;  // AutoFight_AutoClearListIgnoreGoodsPack
 constexpr int kBagFullToPick = 400;
 constexpr int kBagFullToSell = 100;
 constexpr int kSellNpcID = 6781;
@@ -80,9 +77,8 @@ struct SaleWork {
 
 std::shared_ptr<GGoodsPack> RBAutoFightManager::AutoPickUpItems() {
   const PickItemConfig& pick = RBAutoAttackSetting::AutoConfig.pickitemconfig();
-  const std::int64_t now = Global::GetMyTimer();
-  if (!pick.isautopickup() || now - lastPickUpTick_ < kPickUpEveryTick) return nullptr;
-  lastPickUpTick_ = now;
+  if (!pick.isautopickup() || !IsDue(lastPickUpTick_, AutoFight_AutoPickUpItemsEveryTick)) return nullptr;
+  lastPickUpTick_ = Now();
   std::shared_ptr<RoleData> role = GData::RoleData();
   if (role && SellBagCount(*role) >= kBagFullToPick) return nullptr;
   GScene* scene = Global::Data ? Global::Data->GameScene.get() : nullptr;
@@ -104,20 +100,18 @@ std::shared_ptr<GGoodsPack> RBAutoFightManager::AutoPickUpItems() {
 }
 
 void RBAutoFightManager::ResetListIgnoreGoodsPack() {
-  const std::int64_t now = Global::GetMyTimer();
-  if (now - lastClearIgnoreTick_ < kClearIgnoredPacksTick) return;
-  lastClearIgnoreTick_ = now;
+  if (!IsDue(lastClearIgnoreTick_, AutoFight_AutoClearListIgnoreGoodsPack)) return;
+  lastClearIgnoreTick_ = Now();
   IgnoredGoodsPacks.clear();
 }
 
 engine::Sequence RBAutoFightManager::DoSellItem() {
   std::shared_ptr<RoleData> role = GData::RoleData();
-  const std::int64_t now = Global::GetMyTimer();
-  if (!SellPick().isautosellitem() || now - lastSellCheckTick_ < kCheckSellEveryTick) {
+  if (!SellPick().isautosellitem() || !IsDue(LastCheckSellFullItemTick, AutoFight_CheckSellFullItemEveryTick)) {
     DoingAutoSell = false;
     co_return;
   }
-  lastSellCheckTick_ = now;
+  LastCheckSellFullItemTick = Now();
   if (!role || SellBagCount(*role) < kBagFullToSell) {
     DoingAutoSell = false;
     co_return;

@@ -50,13 +50,12 @@ constexpr std::int64_t kCallPetEvery = 10000;
 constexpr std::int64_t kFireCampGatherStartTimeout = 2000;
 constexpr std::int64_t kReleaseFireCampWoodsEvery = 10000;
 
-std::int64_t SupportNow() { return RBGlobal::GetCurrentTimeMilis(); }
+std::int64_t SupportNow() { return RBAutoFightManager::Now(); }
 
 // True, and the stamp moved to now, when at least `period` has passed since it.
 bool SupportDue(std::int64_t& stamp, std::int64_t period) {
-  const std::int64_t now = SupportNow();
-  if (now - stamp < period) return false;
-  stamp = now;
+  if (!RBAutoFightManager::IsDue(stamp, period)) return false;
+  stamp = SupportNow();
   return true;
 }
 

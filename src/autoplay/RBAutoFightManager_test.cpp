@@ -25,10 +25,10 @@ TEST(RBAutoFightManagerTest, APickedTargetIsTheFightsWithTheTimeOfTheChange) {
   ResetGameState();
   auto first = std::make_shared<GSprite>();
   auto second = std::make_shared<GSprite>();
-  const std::int64_t before = RBGlobal::GetCurrentTimeMilis();
+  const std::int64_t before = RBAutoFightManager::Now();
   RBAutoFightManager::ChangeAutoFightTarget(first);
   RBAutoFightManager::ChangeAutoFightTarget(second);
-  const std::int64_t after = RBGlobal::GetCurrentTimeMilis();
+  const std::int64_t after = RBAutoFightManager::Now();
   EXPECT_EQ(RBAutoFightManager::AutoFightLastTarget.lock(), second);
   EXPECT_GE(RBAutoFightManager::AutoFightLastSuccessAttackTick, before);
   EXPECT_LE(RBAutoFightManager::AutoFightLastSuccessAttackTick, after);
@@ -261,7 +261,7 @@ TEST_F(AutoFightLoopTest, AStuckTargetIsAbandonedAfterItsCounts) {
     ASSERT_EQ(RBAutoFightManager::AutoFightLastTarget.lock(), first);
     const std::size_t before = Notifications().size();
     RBAutoFightManager::BugPostion = c.bug - 1;
-    RBAutoFightManager::AutoFightLastSuccessAttackTick = RBGlobal::GetCurrentTimeMilis() - c.age;
+    RBAutoFightManager::AutoFightLastSuccessAttackTick = RBAutoFightManager::Now() - c.age;
     Tick(1);
     const std::vector<std::string> all = Notifications();
     EXPECT_EQ(all.size() > before && all.back() == "Phát hiện ra bug mục tiêu tự đổi mục tiêu khác", c.notice);

@@ -89,7 +89,7 @@ TEST(CombatMessageHandlersTest, UseSkillResultsTellTheirNoticeAndEndTheWait) {
     SCOPED_TRACE(c.result);
     const std::size_t before = f.Notifications().size();
     SkillManager::IsWaitingToUseSkill = true;
-    RBAutoFightManager::AutoFightLastSuccessAttackTick = 0;
+    RBAutoFightManager::AutoFightLastSuccessAttackTick = -1;
     f.Receive(CMD_RB_C2G_USESKILL, Rec("G2C_UseSkillResult", {{"Result", c.result}}));
     EXPECT_FALSE(SkillManager::IsWaitingToUseSkill);
     if (*c.text) {
@@ -97,7 +97,7 @@ TEST(CombatMessageHandlersTest, UseSkillResultsTellTheirNoticeAndEndTheWait) {
     } else {
       EXPECT_EQ(f.Notifications().size(), before);
     }
-    EXPECT_EQ(RBAutoFightManager::AutoFightLastSuccessAttackTick != 0, c.retarget) << "the fight changes its target";
+    EXPECT_EQ(RBAutoFightManager::AutoFightLastSuccessAttackTick != -1, c.retarget) << "the fight changes its target";
   }
 }
 
