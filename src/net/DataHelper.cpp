@@ -260,6 +260,26 @@ std::optional<std::vector<std::uint8_t>> DataHelper::FromBase64(std::string_view
   return out;
 }
 
+std::string DataHelper::ToBase64(std::span<const std::uint8_t> bytes) {
+  static constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+  std::string out;
+  out.reserve((bytes.size() + 2) / 3 * 4);
+  std::size_t i = 0;
+  for (; i + 3 <= bytes.size(); i += 3) {
+    const std::uint32_t bits = static_cast<std::uint32_t>(bytes[i]) << 16 | static_cast<std::uint32_t>(bytes[i + 1]) << 8 | bytes[i + 2];
+    for (int shift = 18; shift >= 0; shift -= 6) out += kAlphabet[bits >> shift & 63];
+  }
+  if (const std::size_t rest = bytes.size() - i; rest > 0) {
+    std::uint32_t bits = static_cast<std::uint32_t>(bytes[i]) << 16;
+    if (rest == 2) bits |= static_cast<std::uint32_t>(bytes[i + 1]) << 8;
+    out += kAlphabet[bits >> 18 & 63];
+    out += kAlphabet[bits >> 12 & 63];
+    out += rest == 2 ? kAlphabet[bits >> 6 & 63] : '=';
+    out += '=';
+  }
+  return out;
+}
+
 std::string DataHelper::DecodeUtf8(std::span<const std::uint8_t> bytes) {
   return engine::utf8::WithReplacements(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }

@@ -66,6 +66,8 @@ class DataHelper {
   // Standard Base64 ("+", "/", "=" padding to a multiple of four); white space is skipped.
   // Nothing for any other character, a bad length or misplaced padding.
   static std::optional<std::vector<std::uint8_t>> FromBase64(std::string_view text);
+  // Standard Base64 with padding, no line breaks.
+  static std::string ToBase64(std::span<const std::uint8_t> bytes);
 
   // A number field: the client's integer grammar (engine/ParseInteger.h); never throws.
   template <class Int>

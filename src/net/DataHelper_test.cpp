@@ -134,5 +134,23 @@ TEST(DataHelperTest, Base64IsStrictAboutLengthPaddingAndAlphabet) {
   for (const Case& c : cases) EXPECT_EQ(DataHelper::FromBase64(c.text), c.bytes) << '"' << c.text << '"';
 }
 
+TEST(DataHelperTest, Base64IsWrittenPaddedToFourSymbols) {
+  using Bytes = std::vector<std::uint8_t>;
+  const struct {
+    Bytes bytes;
+    const char* text;
+  } cases[] = {
+      {{}, ""},
+      {{'M'}, "TQ=="},
+      {{'M', 'a'}, "TWE="},
+      {{'M', 'a', 'n'}, "TWFu"},
+      {{0xFB, 0xFF, 0xBF, 0x00}, "+/+/AA=="},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(DataHelper::ToBase64(c.bytes), c.text);
+    EXPECT_EQ(DataHelper::FromBase64(c.text), c.bytes) << c.text;
+  }
+}
+
 }  // namespace
 }  // namespace game
