@@ -1,29 +1,41 @@
 #pragma once
 
-#include <string>
+#include <vector>
 
 #include "net/proto/AutoPlayRecords.pb.h"
 
 namespace game {
 
 class RoleData;
+struct SkillDataEx;
 
-// The automatic-play settings of the leader, kept as the role record's settings text until they
-// are decoded.
+// The automatic-play settings of the leader: the record the role record keeps as Base64 text, and
+// the skill slots it names.
 class RBAutoAttackSetting {
  public:
-  // Takes the AutoSettings text of a role record that has just arrived.
+  // Decodes the role record's AutoSettings text and builds both slot lists. A text that cannot be
+  // read gives the defaults; a record that lacks parts gets the defaults of those parts only.
+  // Either way the repaired record is saved at once.
   static void SetAutoConfig(const RoleData& role);
-  static const std::string& AutoSettings() { return autoSettings_; }
+  // The default record, stored in the leader's role record and saved.
+  static void SetDefaultConfig();
+  // Encodes the record into the leader's role record and sends it (only while playing).
+  static void SaveSettings();
+  // Slot i takes the skill template of ids[i] (empty when the table has none); then the record's
+  // skill list becomes ids. A shorter slot list grows to fit.
+  static void SetSkillTrain(const std::vector<int>& ids);
+  static void SetSkillPK(const std::vector<int>& ids);
+  // Nothing to apply: the fight reads the record as it goes.
+  static void Apply() {}
 
   // The decoded settings record; before the first decode its four parts are absent.
   static inline AutoSettingConfig AutoConfig;
+  // The farm and PK skill slots, one per stored id in stored order; null is an empty slot. The
+  // templates stay where they are until the game data is reset.
+  static inline std::vector<const SkillDataEx*> SkillAutoTrain;
+  static inline std::vector<const SkillDataEx*> SkillAutoPK;
   // True while the automatic fight trains on monsters, false while it fights players.
   static inline bool IsTrainMode = false;
-
-  // Until the settings are written back as their record, a save is only counted.
-  static void SaveSettings() { ++SavesRequested; }
-  static inline int SavesRequested = 0;
 
   // The two runs of crystal stones, levels 1 to 12: template ids 183-194 and 385-396.
   static bool IsCrytalItem(int goodsID) { return CrytalLevel(goodsID) > 0; }
@@ -34,9 +46,9 @@ class RBAutoAttackSetting {
   static bool IsEquip(int goodsID);
 
   static void Reset() {
-    SavesRequested = 0;
-    autoSettings_.clear();
     AutoConfig.Clear();
+    SkillAutoTrain.clear();
+    SkillAutoPK.clear();
     IsTrainMode = false;
   }
 
@@ -47,8 +59,6 @@ class RBAutoAttackSetting {
     if (goodsID >= 385 && goodsID <= 396) return goodsID - 384;
     return 0;
   }
-
-  static inline std::string autoSettings_;
 };
 
 }  // namespace game

@@ -405,7 +405,8 @@ TEST(ResetGameStateTest, EveryHolderComesBackAsAtStart) {
        },
        [] {
          const auto& config = RBAutoAttackSetting::AutoConfig;
-         return RBAutoAttackSetting::AutoSettings().empty() && !RBAutoAttackSetting::IsTrainMode &&
+         return RBAutoAttackSetting::SkillAutoTrain.empty() && RBAutoAttackSetting::SkillAutoPK.empty() &&
+                !RBAutoAttackSetting::IsTrainMode &&
                 !config.has_autotrainconfig() && !config.has_autopkconfig();
        }},
   };

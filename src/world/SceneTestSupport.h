@@ -139,6 +139,10 @@ struct SceneWorld {
     loop.Step(0.05f);  // the pools fill
   }
 
+  // What the screen sends while it is taken down (a pending save) is no longer kept: the list
+  // goes before the scene does.
+  ~SceneWorld() { TCPGame::PacketObserver = nullptr; }
+
   GScene& scene() { return *zone->scene; }
   void Step(int frames = 1) { loop.Steps(frames, 0.05f); }
   // Moves both clocks and lets the timers that are due fire.

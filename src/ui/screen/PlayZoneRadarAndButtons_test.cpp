@@ -18,6 +18,8 @@
 #include "data/MapRecords.h"
 #include "engine/RectTransform.h"
 #include "engine/Settings.h"
+#include "net/DataHelper.h"
+#include "net/TCPGameServerCmds.h"
 #include "ui/core/UIAnimatedImage.h"
 #include "ui/core/UIHoverableObject.h"
 #include "ui/core/UIItemBox.h"
@@ -65,6 +67,21 @@ GoodsData& RadarCarry(RoleData& role, int dbID, int goodsID, int count) {
 }
 
 // The display, the item templates, and the role's map known to show a mini map or not.
+// The quick-use slots of each settings record saved (50015), decoded from its Base64 text.
+std::vector<std::pair<int, int>> RadarSavedSlots(const SceneWorld& w) {
+  std::vector<std::pair<int, int>> slots;
+  for (const auto& s : w.SentOf(TCPGameServerCmds::CMD_RB_C2G_SAVEAUTOSETTINGS)) {
+    auto bytes = DataHelper::FromBase64(s.payload);
+    AutoSettingConfig record;
+    if (!bytes || !record.ParseFromArray(bytes->data(), static_cast<int>(bytes->size()))) {
+      slots.emplace_back(0, 0);
+      continue;
+    }
+    slots.emplace_back(record.qickitemconfig().quickkeyslot1(), record.qickitemconfig().quickkeyslot2());
+  }
+  return slots;
+}
+
 struct RadarReplay : HudReplay {
   RadarReplay() {
     RadarItemTemplates();
@@ -403,7 +420,7 @@ TEST(PlayZoneRadarTest, TheChooserListsEachUsableTemplateOnceAndTheChoiceIsSaved
   r.w.Step();
   EXPECT_EQ(chooser.UIList_Items->transform().children().size(), 3u);
 
-  const int saves = RBAutoAttackSetting::SavesRequested;
+  r.w.sent.clear();
   chooser.Choose(0);
   EXPECT_FALSE(chooser.gameObject().activeSelf());
   EXPECT_EQ(r.shown(Medicine::MP), kRadarManaPotion);
@@ -415,11 +432,13 @@ TEST(PlayZoneRadarTest, TheChooserListsEachUsableTemplateOnceAndTheChoiceIsSaved
   chooser.Choose(1);
   EXPECT_EQ(r.slot(Medicine::HP).Data()->binding(), 1);
   r.Seconds(4.9f);
-  EXPECT_EQ(RBAutoAttackSetting::SavesRequested, saves) << "the second choice put the save off";
+  EXPECT_TRUE(RadarSavedSlots(r.w).empty()) << "the second choice put the save off";
   r.Seconds(0.2f);
-  EXPECT_EQ(RBAutoAttackSetting::SavesRequested, saves + 1);
+  using SlotPairs = std::vector<std::pair<int, int>>;
+  EXPECT_EQ(RadarSavedSlots(r.w), (SlotPairs{{kRadarLifePotion, kRadarManaPotion}}));
+  EXPECT_EQ(r.w.SentOf(CMD_RB_C2G_SAVEAUTOSETTINGS)[0].payload, r.w.role->autosettings());
   r.Seconds(6);
-  EXPECT_EQ(RBAutoAttackSetting::SavesRequested, saves + 1);
+  EXPECT_EQ(RadarSavedSlots(r.w).size(), 1u);
 
   // A tap uses the first item of the slot's template; one it no longer finds is told.
   r.w.sent.clear();
@@ -457,7 +476,7 @@ TEST(PlayZoneRadarTest, TheCountRoutineFollowsTheBag) {
   EXPECT_FALSE(r.effect(Medicine::HP));
 
   // The last mana medicine used: the slot empties within a second, the save comes 5 s later, once.
-  const int saves = RBAutoAttackSetting::SavesRequested;
+  r.w.sent.clear();
   role.mutable_goodsdatalist()->RemoveLast();  // the pick-up
   role.mutable_goodsdatalist()->RemoveLast();  // the mana medicine
   for (int frame = 0; frame < 21 && r.shown(Medicine::MP) != -1; ++frame) r.w.Step();
@@ -465,11 +484,12 @@ TEST(PlayZoneRadarTest, TheCountRoutineFollowsTheBag) {
   EXPECT_EQ(stored.quickkeyslot2(), -1);
   EXPECT_EQ(r.count(Medicine::HP), 2);
   r.Seconds(4.9f);
-  EXPECT_EQ(RBAutoAttackSetting::SavesRequested, saves);
+  EXPECT_TRUE(RadarSavedSlots(r.w).empty());
   r.Seconds(0.2f);
-  EXPECT_EQ(RBAutoAttackSetting::SavesRequested, saves + 1);
+  using SlotPairs = std::vector<std::pair<int, int>>;
+  EXPECT_EQ(RadarSavedSlots(r.w), (SlotPairs{{kRadarLifePotion, -1}}));
   r.Seconds(8);
-  EXPECT_EQ(RBAutoAttackSetting::SavesRequested, saves + 1);
+  EXPECT_EQ(RadarSavedSlots(r.w).size(), 1u);
   EXPECT_FALSE(r.effect(Medicine::MP));
 
   // A stored template the role does not carry is taken, found empty and forgotten in one pass.
