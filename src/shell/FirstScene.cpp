@@ -2,6 +2,7 @@
 
 #include "engine/Camera.h"
 #include "engine/Canvas.h"
+#include "engine/PostProcessing.h"
 #include "engine/RectTransform.h"
 #include "engine/Scene.h"
 #include "engine/SortingLayers.h"
@@ -62,6 +63,9 @@ void BuildScene(engine::SceneObject& root) {
   // The scene gives the cameras and the minimap the leader to follow once it stands.
   game->MainCamera = AddCamera(root, "MainCamera");
   game->MainCamera->gameObject().AddComponent<SmoothCamera2D>();
+  // The effect quality setting switches these.
+  game->MainCamera->gameObject().AddComponent<engine::PostProcessLayer>();
+  game->MainCamera->gameObject().AddComponent<engine::MobilePostProcessing>();
   engine::Camera* radar = AddCamera(root, "RadarMapCamera");
   radar->cullingMask = 0;  // the radar map gives it what it shows
   radar->gameObject().AddComponent<FollowTarget>();
@@ -72,6 +76,7 @@ void BuildScene(engine::SceneObject& root) {
   preview->gameObject().SetActive(false);
   game->ObjectPreviewCameraTemplate = preview;
   game->RenderPipeline2D = scene.CreateObject("RenderPipeline2D", &root);
+  game->RenderPipeline2D->AddComponent<engine::Bloom>();
   game->MainCanvas = FirstScene::BuildMainCanvas(root)->gameObject().GetComponent<engine::Canvas>();
   game->MinimapCanvas = FirstScene::BuildMinimapCanvas(root)->gameObject().GetComponent<engine::Canvas>();
   game->MinimapCanvas->gameObject().AddComponent<FollowTarget>();

@@ -279,22 +279,28 @@ TEST(ResetGameStateTest, EveryHolderComesBackAsAtStart) {
        }},
       {"RBSystemSetting",
        [] {
-         RBSystemSetting::HideRole = RBSystemSetting::HideOtherRole = RBSystemSetting::HideNPC = true;
-         RBSystemSetting::HideOtherHPBar = RBSystemSetting::HideOtherName = true;
-         RBSystemSetting::HideWeaponEnhanceEffect = RBSystemSetting::DisableTrailEffect = true;
-         RBSystemSetting::SkillVolume = 5;
-         RBSystemSetting::MusicVolume = 7;
-         RBSystemSetting::HideSkillBullet = RBSystemSetting::HideSkillExplodeEffect = true;
-         RBSystemSetting::HideSkillBuffEffect = RBSystemSetting::HideSkillCastEffect = true;
+         RBSystemSetting::SetHideRole(true);
+         RBSystemSetting::SetHideOtherRole(true);
+         RBSystemSetting::SetHideNPC(true);
+         RBSystemSetting::SetHideOtherHPBar(true);
+         RBSystemSetting::SetHideOtherName(true);
+         RBSystemSetting::SetHideWeaponEnhanceEffect(true);
+         RBSystemSetting::SetDisableTrailEffect(true);
+         RBSystemSetting::SetSkillVolume(5);
+         RBSystemSetting::SetMusicVolume(7);
+         RBSystemSetting::SetHideSkillBullet(true);
+         RBSystemSetting::SetHideSkillExplodeEffect(true);
+         RBSystemSetting::SetHideSkillBuffEffect(true);
+         RBSystemSetting::SetHideSkillCastEffect(true);
        },
        [] {
-         return !RBSystemSetting::HideRole && !RBSystemSetting::HideOtherRole && !RBSystemSetting::HideNPC &&
-                !RBSystemSetting::HideOtherHPBar && !RBSystemSetting::HideOtherName &&
-                !RBSystemSetting::HideWeaponEnhanceEffect && !RBSystemSetting::DisableTrailEffect &&
-                RBSystemSetting::SkillVolume == 100 && RBSystemSetting::MusicVolume == 100 &&
-                !RBSystemSetting::HideSkillBullet &&
-                !RBSystemSetting::HideSkillExplodeEffect && !RBSystemSetting::HideSkillBuffEffect &&
-                !RBSystemSetting::HideSkillCastEffect;
+         return !RBSystemSetting::HideRole() && !RBSystemSetting::HideOtherRole() && !RBSystemSetting::HideNPC() &&
+                !RBSystemSetting::HideOtherHPBar() && !RBSystemSetting::HideOtherName() &&
+                !RBSystemSetting::HideWeaponEnhanceEffect() && !RBSystemSetting::DisableTrailEffect() &&
+                RBSystemSetting::SkillVolume() == 100 && RBSystemSetting::MusicVolume() == 100 &&
+                !RBSystemSetting::HideSkillBullet() &&
+                !RBSystemSetting::HideSkillExplodeEffect() && !RBSystemSetting::HideSkillBuffEffect() &&
+                !RBSystemSetting::HideSkillCastEffect();
        }},
       {"RBAutoFightManager",
        [&] {

@@ -159,9 +159,9 @@ void Item::ExecuteBackgroundWork() {
     if (std::optional<float> alpha = SpriteView::CoverAlpha(at, MaxAlpha)) group->SetAlpha(*alpha);
   }
   at.z = at.y / 10000.0f;
-  if (RBSystemSetting::SkillVolume != lastVolume) {
-    if (AudioPlayer* player = audioPlayer.get()) player->Volume = static_cast<float>(RBSystemSetting::SkillVolume) / 100.0f;
-    lastVolume = RBSystemSetting::SkillVolume;
+  if (RBSystemSetting::SkillVolume() != lastVolume) {
+    if (AudioPlayer* player = audioPlayer.get()) player->Volume = static_cast<float>(RBSystemSetting::SkillVolume()) / 100.0f;
+    lastVolume = RBSystemSetting::SkillVolume();
   }
 }
 

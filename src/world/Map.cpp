@@ -255,9 +255,9 @@ engine::Sequence Map::FollowLeader() {
 engine::Sequence Map::WatchVolume() {
   for (;;) {
     AudioPlayer* player = MapMusic.get();
-    if (player && RBSystemSetting::MusicVolume != lastVolume) {
-      player->Volume = static_cast<float>(RBSystemSetting::MusicVolume) / 100.f;
-      lastVolume = RBSystemSetting::MusicVolume;
+    if (player && RBSystemSetting::MusicVolume() != lastVolume) {
+      player->Volume = static_cast<float>(RBSystemSetting::MusicVolume()) / 100.f;
+      lastVolume = RBSystemSetting::MusicVolume();
     }
     co_await engine::WaitForSeconds{0.2f};
   }

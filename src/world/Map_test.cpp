@@ -241,7 +241,7 @@ const std::vector<std::string> kAroundPart6{"5", "9", "6", "10", "7", "11"};
 
 TEST_F(MapView, ReadingReportsItsStepsInOrderAndFinishesOnceWithMusicAndMinimap) {
   WriteTinyMap(Data());
-  RBSystemSetting::MusicVolume = 40;
+  RBSystemSetting::SetMusicVolume(40);
   Map* map = Open();
   ASSERT_TRUE(Read(map));
   const std::vector<Progress> expected{{0, "Đang đọc dữ liệu bản đồ, xin chờ giây lát..."},
@@ -277,7 +277,7 @@ TEST_F(MapView, ReadingReportsItsStepsInOrderAndFinishesOnceWithMusicAndMinimap)
   EXPECT_TRUE(music->IsRepeat);
   EXPECT_FLOAT_EQ(music->RepeatTimer, 10);
   EXPECT_FLOAT_EQ(music->Volume, 0.4f);
-  RBSystemSetting::MusicVolume = 70;
+  RBSystemSetting::SetMusicVolume(70);
   loop.Step();
   EXPECT_FLOAT_EQ(music->Volume, 0.7f);
 }

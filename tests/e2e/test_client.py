@@ -604,6 +604,9 @@ class LeaderWalkTest(PlayWalk):
     PLAY = "login.play"
     HELD = 2.0  # seconds the stick is held
     TAPPED = 150  # screen pixels right of the centre, where the camera holds the leader
+    # The camera shows 2 x the system settings' field of view (300 by default: the stand-in's role has
+    # none) of the 720 screen rows.
+    UNITS_PER_PIXEL = 300 / 360
 
     def leader_at(self, client, items):
         """Where the leader's body picture is drawn: the one picture of its view's body layer."""
@@ -644,7 +647,8 @@ class LeaderWalkTest(PlayWalk):
         time.sleep(self.TAPPED / speed + 1.5)
         tapped = self.draw(client)
         # The path ends on the tapped point's cell, 20 units a side.
-        self.assertAlmostEqual(tapped[0] - stopped[0], self.TAPPED, delta=20, msg=client.transcript())
+        self.assertAlmostEqual(tapped[0] - stopped[0], self.TAPPED * self.UNITS_PER_PIXEL, delta=20,
+                               msg=client.transcript())
         self.assertAlmostEqual(tapped[1], stopped[1], delta=20, msg=client.transcript())
 
         missing = [line for line in client.output[entered:] if "Load archive" in line and "failed" in line]

@@ -151,7 +151,7 @@ TEST(CombatMessageHandlersTest, ACastShowsItsEffectUnlessHiddenSoundsItsVoiceOnc
   EXPECT_EQ(SkillManager::playingSounds.at("cast_fire").get(), voice) << "one voice at a time";
   const std::int64_t castAt = RBGlobal::LastUseSkillTick;
 
-  RBSystemSetting::HideSkillCastEffect = true;
+  RBSystemSetting::SetHideSkillCastEffect(true);
   f.Receive(CMD_RB_G2C_USESKILL, Rec("G2C_UseSkill", {{"RoleID", 8}, {"Direction", 0}, {"SkillID", kSkill}}));
   f.w.Step(2);
   EXPECT_FALSE(f.monster->ComponentMonster()->listEffects.contains(11)) << "cast effects hidden";

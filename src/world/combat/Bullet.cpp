@@ -98,7 +98,7 @@ void Bullet::PauseAllActions() {
 }
 
 void Bullet::ResumeActions() {
-  if (RBSystemSetting::HideSkillBullet) return;
+  if (RBSystemSetting::HideSkillBullet()) return;
   if (BulletAnimation2D* a = animation_.get()) a->Resume();
 }
 

@@ -207,8 +207,8 @@ TEST(BulletTest, QualityAndHideSettingsCreateNothing) {
   };
   for (const Case& c : cases) {
     game->mRenderQuality = c.quality;
-    RBSystemSetting::HideSkillBullet = c.hideBullets;
-    RBSystemSetting::HideSkillExplodeEffect = c.hideExplosions;
+    RBSystemSetting::SetHideSkillBullet(c.hideBullets);
+    RBSystemSetting::SetHideSkillExplodeEffect(c.hideExplosions);
     Bullet* old = BulletWorld::Registered(13);
     ASSERT_TRUE(old);
     const std::uint64_t use = old->Use();
@@ -216,7 +216,8 @@ TEST(BulletTest, QualityAndHideSettingsCreateNothing) {
               c.bullet);
     EXPECT_EQ(old->Use() != use, c.replaced) << static_cast<int>(c.quality);
     EXPECT_EQ(SkillManager::CreateExplosion(0, 101, {0, 0}, nullptr) != nullptr, c.explosion);
-    RBSystemSetting::HideSkillBullet = RBSystemSetting::HideSkillExplodeEffect = false;
+    RBSystemSetting::SetHideSkillBullet(false);
+    RBSystemSetting::SetHideSkillExplodeEffect(false);
     game->mRenderQuality = RenderQuality::Medium;
     if (!BulletWorld::Registered(13)) SkillManager::CreateBullet(nullptr, 0, 13, 101, {0, 0}, {9000, 0}, 100, false, false);
   }

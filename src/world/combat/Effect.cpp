@@ -81,9 +81,9 @@ void Effect::RefreshAction() {
 bool Effect::HiddenBySetting() const {
   switch (Type) {
     case Enum::EffectType::Buff:
-      return RBSystemSetting::HideSkillBuffEffect;
+      return RBSystemSetting::HideSkillBuffEffect();
     case Enum::EffectType::CastEffect:
-      return RBSystemSetting::HideSkillCastEffect;
+      return RBSystemSetting::HideSkillCastEffect();
     default:
       return false;
   }

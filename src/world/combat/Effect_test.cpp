@@ -86,7 +86,7 @@ TEST(EffectTest, AHiddenBuffEffectDoesNotPlayAndShowsWithinAFifthOfASecondOnceTh
   // Switched off after the first upkeep, or before it.
   for (int framesHidden : {6, 0}) {
     EffectWorld e;
-    RBSystemSetting::HideSkillBuffEffect = true;
+    RBSystemSetting::SetHideSkillBuffEffect(true);
     e.w.scene().GetLeader()->AddBuff(kAura, -1);
     e.w.Step(2);
     Effect* aura = EffectWorld::Of(*e.leader, kAura);
@@ -95,12 +95,12 @@ TEST(EffectTest, AHiddenBuffEffectDoesNotPlayAndShowsWithinAFifthOfASecondOnceTh
     e.w.Step(framesHidden);
     EXPECT_EQ(aura->Plays, 0) << framesHidden;
     EXPECT_FALSE(aura->Body->activeSelf()) << framesHidden;
-    RBSystemSetting::HideSkillBuffEffect = false;
+    RBSystemSetting::SetHideSkillBuffEffect(false);
     e.w.Step(4);
     EXPECT_EQ(aura->Plays, 1) << framesHidden;
     EXPECT_TRUE(aura->Body->activeSelf()) << framesHidden;
     // Hiding cast effects leaves a buff alone.
-    RBSystemSetting::HideSkillCastEffect = true;
+    RBSystemSetting::SetHideSkillCastEffect(true);
     e.w.Step(4);
     EXPECT_TRUE(aura->Body->activeSelf()) << framesHidden;
     EXPECT_FALSE(aura->animation->IsPausing) << framesHidden;

@@ -82,7 +82,7 @@ void ExplodeEffect::PauseAllActions() {
 }
 
 void ExplodeEffect::ResumeActions() {
-  if (RBSystemSetting::HideSkillExplodeEffect) return;
+  if (RBSystemSetting::HideSkillExplodeEffect()) return;
   if (BulletExplodeEffectAnimation2D* a = animation_.get()) a->Resume();
 }
 

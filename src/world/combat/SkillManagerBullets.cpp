@@ -35,7 +35,7 @@ Bullet* BeginBullet(const std::shared_ptr<GSprite>& caster, std::int32_t bulletI
                     bool refused = false) {
   if (LowestQuality()) return nullptr;
   if (bulletID != -1) SkillManager::DestroyBulletImmediately(bulletID);
-  if (RBSystemSetting::HideSkillBullet || refused) return nullptr;
+  if (RBSystemSetting::HideSkillBullet() || refused) return nullptr;
   RBObjectPoolManager* pool = RBObjectPoolManager::Instance();
   if (!pool) return nullptr;
   engine::SceneObject* object = pool->Instantiate(Bullet::kPoolName);
@@ -170,7 +170,7 @@ void SkillManager::DestroyBulletImmediately(Bullet* bullet) {
 
 ExplodeEffect* SkillManager::CreateExplosion(float delay, std::int32_t bulletResID, engine::Vector2 position,
                                              engine::SceneObject* target) {
-  if (LowestQuality() || RBSystemSetting::HideSkillExplodeEffect) return nullptr;
+  if (LowestQuality() || RBSystemSetting::HideSkillExplodeEffect()) return nullptr;
   delay = AtLeastZero(delay);
   if (target) {
     TargetExplosions& on = explodeEffects[target];

@@ -47,7 +47,7 @@ bool SkillManager::CreateStandaloneAudioPlayer(const std::string& soundName,
   player->Sound = std::move(audio);
   player->IsRepeat = false;
   player->RepeatTimer = 0;
-  player->Volume = static_cast<float>(RBSystemSetting::SkillVolume) / 100;
+  player->Volume = static_cast<float>(RBSystemSetting::SkillVolume()) / 100;
   player->OnStop = [soundName, self = engine::Handle<AudioPlayer>(player)] {
     // After a scene change the name may belong to a newer play of the sound.
     if (auto entry = playingSounds.find(soundName); entry != playingSounds.end() && entry->second.get() == self.get()) {

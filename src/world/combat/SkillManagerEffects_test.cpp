@@ -22,7 +22,7 @@ TEST(SkillSoundTest, ASoundStillPlayingIsRefusedAndItsNameFreesWhenItStops) {
   auto second = std::make_shared<engine::SoundClip>("tone", 1, 8000, std::vector<float>(8000, 0.f));
   auto twoSeconds = std::make_shared<engine::SoundClip>("long", 1, 8000, std::vector<float>(16000, 0.f));
   auto clip = [](const std::shared_ptr<engine::SoundClip>& c) { return engine::AssetHandle<engine::SoundClip>(c); };
-  RBSystemSetting::SkillVolume = 40;
+  RBSystemSetting::SetSkillVolume(40);
   ASSERT_TRUE(SkillManager::CreateStandaloneAudioPlayer("hit", clip(second)));
   AudioPlayer* player = SkillManager::playingSounds.at("hit").get();
   ASSERT_NE(player, nullptr);

@@ -176,7 +176,7 @@ void SkillManager::SpriteUseSkill(const std::shared_ptr<GSprite>& sprite, int di
   if (!skill) return;
   sprite->SetDirection(static_cast<Enum::Direction>(direction));
   if (SpriteView* monster = sprite->ComponentMonster()) {
-    if (!RBSystemSetting::HideSkillCastEffect) monster->AddEffect(skill->CastEffectID, Enum::EffectType::CastEffect);
+    if (!RBSystemSetting::HideSkillCastEffect()) monster->AddEffect(skill->CastEffectID, Enum::EffectType::CastEffect);
     AttackAction(*sprite, *skill, isSpecialAttack);
     RBAutoPetManager* pets = RBAutoPetManager::Instance();
     if (pets && IsLeadersPet(*sprite)) {
@@ -193,7 +193,7 @@ void SkillManager::SpriteUseSkill(const std::shared_ptr<GSprite>& sprite, int di
   }
   SpriteView* character = sprite->ComponentCharacter();
   if (!character) return;
-  if (!RBSystemSetting::HideSkillCastEffect) character->AddEffect(skill->CastEffectID, Enum::EffectType::CastEffect);
+  if (!RBSystemSetting::HideSkillCastEffect()) character->AddEffect(skill->CastEffectID, Enum::EffectType::CastEffect);
   if (skill->CastActionID == 11) {
     if (!JumpingOrRunAttacking(*sprite)) sprite->DoMagic(skill->IsPhysical, skill->IsSkillNoAddAttackSpeedCooldown);
   } else if (skill->CastActionID == 9) {

@@ -220,7 +220,7 @@ bool Character::IsLeaderView() const {
 }
 
 bool Character::HiddenBySettings() const {
-  return IsLeaderView() ? RBSystemSetting::HideRole : RBSystemSetting::HideOtherRole;
+  return IsLeaderView() ? RBSystemSetting::HideRole() : RBSystemSetting::HideOtherRole();
 }
 
 bool Character::CanPlay(bool whenDead) const {
@@ -419,7 +419,7 @@ void Character::SetModelVisible(bool visible) {
 void Character::ActivateTrailEffect(bool on) {
   MainGame* game = MainGame::Instance();
   const bool shown =
-      on && game && game->mRenderQuality == RenderQuality::High && !RBSystemSetting::DisableTrailEffect;
+      on && game && game->mRenderQuality == RenderQuality::High && !RBSystemSetting::DisableTrailEffect();
   for (const PartSpec& part : kParts) {
     if (SpriteTrailRenderer* trail = (this->*part.trail).get()) trail->SetEnable(shown);
   }
@@ -454,9 +454,9 @@ void Character::ReloadAnimation() {
 // ---- settings
 
 void Character::ExecuteSetting() {
-  if (RBSystemSetting::SkillVolume != lastVolume) {
-    if (AudioPlayer* player = audioPlayer.get()) player->Volume = static_cast<float>(RBSystemSetting::SkillVolume) / 100;
-    lastVolume = RBSystemSetting::SkillVolume;
+  if (RBSystemSetting::SkillVolume() != lastVolume) {
+    if (AudioPlayer* player = audioPlayer.get()) player->Volume = static_cast<float>(RBSystemSetting::SkillVolume()) / 100;
+    lastVolume = RBSystemSetting::SkillVolume();
   }
   const bool hide = HiddenBySettings();
   if (hide != lastHideRole) {
@@ -465,13 +465,13 @@ void Character::ExecuteSetting() {
   }
   if (!IsLeaderView()) {
     if (UIRoleHeader* header = UIHeader.get()) {
-      header->SetSystemSettingShowHPBar(!RBSystemSetting::HideOtherHPBar);
-      header->SetSystemSettingShowName(!RBSystemSetting::HideOtherName);
+      header->SetSystemSettingShowHPBar(!RBSystemSetting::HideOtherHPBar());
+      header->SetSystemSettingShowName(!RBSystemSetting::HideOtherName());
     }
   }
   for (WeaponEnhanceEffect_Particle* glow : {WeaponEnhanceEffect_Particle::On(LeftWeaponEnhanceEffects), WeaponEnhanceEffect_Particle::On(RightWeaponEnhanceEffects)}) {
     if (!glow) continue;
-    if (RBSystemSetting::HideWeaponEnhanceEffect) {
+    if (RBSystemSetting::HideWeaponEnhanceEffect()) {
       if (glow->isPlaying) glow->Stop();
       glow->isEffectDisabled = true;
     } else if (glow->isEffectDisabled) {

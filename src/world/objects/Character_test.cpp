@@ -172,7 +172,7 @@ TEST_F(CharacterViewTest, HidingOtherPlayersKeepsTheirLogicButDrawsNoModel) {
   leader->animation->Armor->sprite = engine::AssetHandle<engine::Sprite>(body);
   ASSERT_EQ(Drawn("Role_7/Model/Body"), 1);
 
-  RBSystemSetting::HideOtherRole = true;
+  RBSystemSetting::SetHideOtherRole(true);
   view->ExecuteSetting();
   leader->ExecuteSetting();
   EXPECT_EQ(Drawn("Role_7/"), 0);
@@ -187,7 +187,7 @@ TEST_F(CharacterViewTest, HidingOtherPlayersKeepsTheirLogicButDrawsNoModel) {
   EXPECT_EQ(other->CurrentAction(), Enum::KE_NPC_DOING::do_hurt);
   EXPECT_EQ(view->animation->LastAction, PlayerActionType::None);
 
-  RBSystemSetting::HideOtherRole = false;
+  RBSystemSetting::SetHideOtherRole(false);
   view->ExecuteSetting();
   EXPECT_TRUE(view->Body->activeSelf());
   EXPECT_FALSE(view->animation->IsPausing);
@@ -304,7 +304,7 @@ TEST_F(CharacterViewTest, TrailsStayOffBelowHighQualityEvenDuringAJump) {
                {RenderQuality::High, false, 5}};
   for (const Case& c : cases) {
     game->mRenderQuality = c.quality;
-    RBSystemSetting::DisableTrailEffect = c.disabled;
+    RBSystemSetting::SetDisableTrailEffect(c.disabled);
     view->Jump(0.5f);
     EXPECT_EQ(trailsOn(), c.on) << static_cast<int>(c.quality);
     view->RunAttack(0.3f);
@@ -360,14 +360,14 @@ TEST_F(CharacterViewTest, AChangedPieceReloadsTheModelOnceAFrameLater) {
 
 TEST_F(CharacterViewTest, SettingsHideOtherPlayersNamesAndBarsSetTheVolumeAndStopTheGlow) {
   ASSERT_NE(view, nullptr);
-  RBSystemSetting::HideOtherHPBar = true;
-  RBSystemSetting::HideOtherName = true;
-  RBSystemSetting::SkillVolume = 40;
+  RBSystemSetting::SetHideOtherHPBar(true);
+  RBSystemSetting::SetHideOtherName(true);
+  RBSystemSetting::SetSkillVolume(40);
   auto* glow = view->RightWeaponEnhanceEffects->GetComponent<WeaponEnhanceEffect_Particle>();
   ASSERT_NE(glow, nullptr);
   glow->Play();
   ASSERT_TRUE(glow->isPlaying);
-  RBSystemSetting::HideWeaponEnhanceEffect = true;
+  RBSystemSetting::SetHideWeaponEnhanceEffect(true);
   for (Character* c : {view, leader}) c->ExecuteSetting();
   EXPECT_FALSE(view->UIHeader->UISlider_HPBar->gameObject().activeSelf());
   EXPECT_FALSE(view->UIHeader->UIText_Name->gameObject().activeSelf());
@@ -377,8 +377,8 @@ TEST_F(CharacterViewTest, SettingsHideOtherPlayersNamesAndBarsSetTheVolumeAndSto
   EXPECT_FALSE(glow->isPlaying);
   EXPECT_TRUE(glow->isEffectDisabled);
 
-  RBSystemSetting::HideOtherHPBar = false;
-  RBSystemSetting::HideWeaponEnhanceEffect = false;
+  RBSystemSetting::SetHideOtherHPBar(false);
+  RBSystemSetting::SetHideWeaponEnhanceEffect(false);
   view->ExecuteSetting();
   EXPECT_TRUE(view->UIHeader->UISlider_HPBar->gameObject().activeSelf());
   EXPECT_FALSE(glow->isEffectDisabled);
@@ -394,7 +394,7 @@ TEST_F(CharacterViewTest, DestroyGivesTheWidgetsBackAndGoesBackToThePoolCleared)
   view->Destroyed = [&destroyed] { ++destroyed; };
   view->groupColor->SetAlpha(0.3f);
   view->MaxAlpha = 0.6f;
-  RBSystemSetting::HideOtherRole = true;
+  RBSystemSetting::SetHideOtherRole(true);
   view->ExecuteSetting();
   other->Destroy();
   EXPECT_EQ(destroyed, 1);
@@ -429,12 +429,12 @@ TEST_F(CharacterViewTest, OnTheSampleSetsTheWalkGoesOnMidCycleAndAHiddenModelDra
   w.Step(2);
   EXPECT_GE(a->CurrentFrameID, before) << "the cycle did not restart";
 
-  RBSystemSetting::HideOtherRole = true;
+  RBSystemSetting::SetHideOtherRole(true);
   view->ExecuteSetting();
   EXPECT_EQ(Drawn("Role_7/"), 0);
   w.Step(4);
   EXPECT_EQ(Drawn("Role_7/"), 0);
-  RBSystemSetting::HideOtherRole = false;
+  RBSystemSetting::SetHideOtherRole(false);
   view->ExecuteSetting();
   for (int i = 0; i < 20 && Drawn("Role_7/Model/Body") == 0; ++i) w.Step();
   EXPECT_EQ(Drawn("Role_7/Model/Body"), 1);

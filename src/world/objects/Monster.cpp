@@ -167,7 +167,7 @@ bool Monster::Playable(bool evenDead) const {
   if (!gameObject().activeInHierarchy() || !animation) return false;
   std::shared_ptr<GSprite> sprite = RefObject.lock();
   if (!evenDead && sprite && sprite->IsDeath) return false;
-  return !RBSystemSetting::HideNPC;
+  return !RBSystemSetting::HideNPC();
 }
 
 void Monster::Play(MonsterActionType action, float duration, std::int32_t repeatCount, bool continueFromCurrentFrame,
@@ -309,7 +309,7 @@ void Monster::PauseAllActions() {
 }
 
 void Monster::ResumeActions() {
-  if (RBSystemSetting::HideNPC) return;
+  if (RBSystemSetting::HideNPC()) return;
   if (MonsterAnimation2D* animator = animation.get()) animator->Resume();
 }
 
@@ -331,7 +331,7 @@ void Monster::ActivateTrailEffect(bool on) {
   if (!trail) return;
   MainGame* game = MainGame::Instance();
   bool high = game && game->mRenderQuality == RenderQuality::High;
-  trail->SetEnable(on && high && !RBSystemSetting::DisableTrailEffect);
+  trail->SetEnable(on && high && !RBSystemSetting::DisableTrailEffect());
 }
 
 // ---- head widget and marker
@@ -441,11 +441,11 @@ void Monster::DisplayUI() {
 // ---- settings and background work
 
 void Monster::ExecuteSetting() {
-  if (RBSystemSetting::SkillVolume != lastVolume) {
-    if (AudioPlayer* player = audioPlayer.get()) player->Volume = static_cast<float>(RBSystemSetting::SkillVolume) / 100.0f;
-    lastVolume = RBSystemSetting::SkillVolume;
+  if (RBSystemSetting::SkillVolume() != lastVolume) {
+    if (AudioPlayer* player = audioPlayer.get()) player->Volume = static_cast<float>(RBSystemSetting::SkillVolume()) / 100.0f;
+    lastVolume = RBSystemSetting::SkillVolume();
   }
-  bool hide = RBSystemSetting::HideNPC;
+  bool hide = RBSystemSetting::HideNPC();
   if (hide != lastHideRole) {
     lastHideRole = hide;
     if (hide) {
@@ -466,8 +466,8 @@ void Monster::ExecuteSetting() {
   std::shared_ptr<GSprite> sprite = RefObject.lock();
   UIMonsterHeader* header = UIHeader.get();
   if (header && sprite && !sprite->IsLeader()) {
-    header->SetSystemSettingShowHPBar(!RBSystemSetting::HideOtherHPBar);
-    header->SetSystemSettingShowName(!RBSystemSetting::HideOtherName);
+    header->SetSystemSettingShowHPBar(!RBSystemSetting::HideOtherHPBar());
+    header->SetSystemSettingShowName(!RBSystemSetting::HideOtherName());
   }
 }
 

@@ -57,7 +57,7 @@ TEST_F(MonsterTest, HidingNPCsTakesTheModelAwayKeepsTheHeaderRaisedAndShowingRep
   world.Step(0.1f, 7);
   ASSERT_TRUE(HeaderShown());
 
-  RBSystemSetting::HideNPC = true;
+  RBSystemSetting::SetHideNPC(true);
   wolf->ExecuteSetting();
   EXPECT_EQ(Drawn(), "");
   EXPECT_TRUE(wolf->animation->IsPausing);
@@ -67,7 +67,7 @@ TEST_F(MonsterTest, HidingNPCsTakesTheModelAwayKeepsTheHeaderRaisedAndShowingRep
   wolf->Attack(0.5f);
   EXPECT_EQ(wolf->currentActionFrameSpeed, 0) << "no action while hidden";
 
-  RBSystemSetting::HideNPC = false;
+  RBSystemSetting::SetHideNPC(false);
   wolf->ExecuteSetting();
   EXPECT_FALSE(wolf->animation->IsPausing);
   EXPECT_EQ(Drawn(), "Resources/Monster/monster_wolf/NormalStand1_0.rpk:NormalStand1_0") << "the stand again";
@@ -81,15 +81,15 @@ TEST_F(MonsterTest, TheSettingsSetTheActionVolumeAndHideOtherObjectsBarsAndNames
   world.Step();
   ASSERT_TRUE(Header() && Header()->UIText_Name);
   EXPECT_TRUE(Header()->SystemSettingShowHPBar());
-  RBSystemSetting::SkillVolume = 40;
-  RBSystemSetting::HideOtherHPBar = true;
-  RBSystemSetting::HideOtherName = true;
+  RBSystemSetting::SetSkillVolume(40);
+  RBSystemSetting::SetHideOtherHPBar(true);
+  RBSystemSetting::SetHideOtherName(true);
   wolf->ExecuteSetting();
   EXPECT_FLOAT_EQ(wolf->audioPlayer->Volume, 0.4f);
   EXPECT_FALSE(Header()->SystemSettingShowHPBar());
   EXPECT_FALSE(Header()->UIText_Name->gameObject().activeSelf());
-  RBSystemSetting::HideOtherHPBar = false;
-  RBSystemSetting::HideOtherName = false;
+  RBSystemSetting::SetHideOtherHPBar(false);
+  RBSystemSetting::SetHideOtherName(false);
   wolf->ExecuteSetting();
   EXPECT_TRUE(Header()->SystemSettingShowHPBar());
   EXPECT_TRUE(Header()->UIText_Name->gameObject().activeSelf());
@@ -106,12 +106,12 @@ TEST_F(MonsterTest, TheTrailShowsOnlyAtHighQualityUnlessTurnedOff) {
                {RenderQuality::Medium, false, true, false}, {RenderQuality::High, false, false, false}};
   for (const Case& c : cases) {
     game->mRenderQuality = c.quality;
-    RBSystemSetting::DisableTrailEffect = c.disabled;
+    RBSystemSetting::SetDisableTrailEffect(c.disabled);
     wolf->ActivateTrailEffect(c.on);
     EXPECT_EQ(wolf->Trail_Body->Enable(), c.shown) << static_cast<int>(c.quality) << c.disabled << c.on;
   }
   wolf->ActivateTrailEffect(true);
-  RBSystemSetting::DisableTrailEffect = false;
+  RBSystemSetting::SetDisableTrailEffect(false);
   game->mRenderQuality = RenderQuality::High;
   wolf->ActivateTrailEffect(true);
   wolf->Stand();
