@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "autoplay/RBBackgroundWorkManager.h"
 #include "engine/Camera.h"
 #include "engine/ParseInteger.h"
 #include "engine/PostProcessing.h"
@@ -85,6 +86,7 @@ void RBSystemSetting::Apply() {
   EnableComponent<engine::MobilePostProcessing>(eye, quality == 1);
   if (full) EnableComponent<engine::Bloom>(pipeline, quality == 2);
   if (camera) camera->orthographicSize = static_cast<float>(FieldOfView());
+  if (RBBackgroundWorkManager* background = RBBackgroundWorkManager::Instance()) background->ExecuteSystemSetting();
 }
 
 void RBSystemSetting::Reset() {

@@ -1,6 +1,7 @@
 #include "audio/RBVoiceChatManager.h"
 #include "autoplay/RBAutoFightManager.h"
 #include "autoplay/RBAutoPetManager.h"
+#include "autoplay/RBBackgroundWorkManager.h"
 #include "engine/SceneObject.h"
 #include "ui/core/UIBagManager.h"
 #include "ui/core/UIMoneyManager.h"
@@ -16,6 +17,7 @@ void PlayZone::InitManagers() {
   if (!gameObject().GetComponent<RBVoiceChatManager>()) gameObject().AddComponent<RBVoiceChatManager>();
   if (!gameObject().GetComponent<RBAutoFightManager>()) gameObject().AddComponent<RBAutoFightManager>();
   if (!gameObject().GetComponent<RBAutoPetManager>()) gameObject().AddComponent<RBAutoPetManager>();
+  if (!gameObject().GetComponent<RBBackgroundWorkManager>()) gameObject().AddComponent<RBBackgroundWorkManager>();
 }
 
 }  // namespace game
