@@ -261,10 +261,15 @@ std::shared_ptr<GSprite> RBAutoFightManager::FindBestTarget(const std::vector<st
 
 // The settings engineer's slot lists replace this read of the record's two lists.
 bool RBAutoFightManager::SkillSlots(std::vector<int>& train, std::vector<int>& pk) {
+  // The slot lists are built with the record's parts: before the settings are read there are none.
   const AutoSettingConfig& config = RBAutoAttackSetting::AutoConfig;
   if (!config.has_autotrainconfig() || !config.has_autopkconfig()) return false;
-  train.assign(config.autotrainconfig().skillselect().begin(), config.autotrainconfig().skillselect().end());
-  pk.assign(config.autopkconfig().skillpkselect().begin(), config.autopkconfig().skillpkselect().end());
+  auto ids = [](const std::vector<const SkillDataEx*>& slots, std::vector<int>& out) {
+    out.clear();
+    for (const SkillDataEx* skill : slots) out.push_back(skill ? skill->ID : -1);
+  };
+  ids(RBAutoAttackSetting::SkillAutoTrain, train);
+  ids(RBAutoAttackSetting::SkillAutoPK, pk);
   return true;
 }
 

@@ -114,8 +114,9 @@ struct AutoFightLoopTest : ::testing::Test, testing::SkillUseWorld {
   }
   static AutoTrainConfig& FarmSlots(const std::vector<int>& slots, bool combo = false) {
     AutoTrainConfig& train = *RBAutoAttackSetting::AutoConfig.mutable_autotrainconfig();
-    train.clear_skillselect();
-    for (int id : slots) train.add_skillselect(id);
+    // Exactly these slots: a shorter list would keep the old ones beyond it.
+    RBAutoAttackSetting::SkillAutoTrain.clear();
+    RBAutoAttackSetting::SetSkillTrain(slots);
     train.set_useskillbycombo(combo);
     RBAutoAttackSetting::AutoConfig.mutable_autopkconfig();
     return train;
@@ -274,7 +275,7 @@ TEST_F(AutoFightLoopTest, AStuckTargetIsAbandonedAfterItsCounts) {
 TEST_F(AutoFightLoopTest, StartingFarmWhilePKRunsReplacesItAndAFailedStartStopsAtOnce) {
   leader->RoleData->set_pkmode(static_cast<int>(Enum::PKMode::All));
   Player(2, Point(150, 100));
-  RBAutoAttackSetting::AutoConfig.mutable_autopkconfig()->add_skillpkselect(101);
+  RBAutoAttackSetting::SetSkillPK({101});
   RBAutoFightManager::StartAutoPK();
   EXPECT_EQ(CastSkills(), std::vector<int>{101});
   RBAutoFightManager::StartAutoFarm();
@@ -292,6 +293,9 @@ TEST_F(AutoFightLoopTest, StartingFarmWhilePKRunsReplacesItAndAFailedStartStopsA
   EXPECT_EQ(Notifications().back(), "Chưa thiết lập chọn kỹ năng tự đánh!");
   FarmSlots({100});
   Loader::Reset();  // the hand attack unknown
+  // The slots pointed into the table.
+  RBAutoAttackSetting::SkillAutoTrain.clear();
+  RBAutoAttackSetting::SkillAutoPK.clear();
   RBAutoFightManager::StartAutoFarm();
   EXPECT_EQ(Notifications().back(), "Dữ liệu kỹ năng tân thủ bị lỗi!");
   EXPECT_FALSE(RBAutoFightManager::IsAutoFighting);
