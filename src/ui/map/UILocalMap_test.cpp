@@ -25,6 +25,8 @@
 namespace game {
 namespace {
 
+using enum TCPGameServerCmds;
+
 constexpr int kLocalMapCode = 5;
 
 // The markers of one kind under the marker area, by name.
