@@ -1,0 +1,87 @@
+// The automatic farm replayed through the router: the stand-in's farm script, its stages checked
+// as the fight goes.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "autoplay/RBAutoAttackSetting.h"
+#include "autoplay/RBAutoFightManager.h"
+#include "engine/TestSupport.h"
+#include "net/DataHelper.h"
+#include "net/handlers/ReplayTestSupport.h"
+#include "shell/GData.h"
+#include "ui/hud/HudTemplates.h"
+#include "ui/hud/UIBottomBar.h"
+#include "ui/hud/UISkillBar.h"
+#include "world/combat/SkillUseTestSupport.h"
+
+#ifndef CLIENT_DEVSERVER_SCRIPTS
+#error "CLIENT_DEVSERVER_SCRIPTS (the stand-in's scripts) comes from tools/devserver/CMakeLists.txt"
+#endif
+
+namespace game {
+namespace {
+
+// The game screen with its skill bar, the farm skill 101 and the hand attack in the skill table.
+struct AutoFarmReplay : testing::Replay {
+  nlohmann::json script =
+      nlohmann::json::parse(engine::ReadWholeFile(std::filesystem::path(CLIENT_DEVSERVER_SCRIPTS) / "autofarm.json"));
+
+  AutoFarmReplay() {
+    WithCanvas();
+    RegisterHudTemplates();
+    w.zone->InitBottomBar();
+    for (int id : {RBGlobal::NewbieHandAttackSkill, 101}) testing::SkillUseWorld::Skill(id, 5, "enemy", 100);
+  }
+  void Stage(const char* name) { Run(script.at(name).dump()); }
+  UISkillBar& Bar() const { return *w.zone->UIBottomBar.Get()->_UISkillBar; }
+  std::vector<std::int64_t> Targets() const {
+    std::vector<std::int64_t> ids;
+    for (const testing::Sent& s : w.SentOf(TCPGameServerCmds::CMD_RB_C2G_USESKILL)) {
+      C2G_UseSkill cast;
+      cast.ParseFromString(s.payload);
+      ids.push_back(cast.targetid());
+    }
+    return ids;
+  }
+};
+
+TEST(AutoFarmReplayTest, TheFarmHitsTheNearerThenTheOtherWhenItsLifeStandsAndStopsOnDeath) {
+  AutoFarmReplay r;
+  r.Stage("enter");
+  ASSERT_FALSE(::testing::Test::HasFatalFailure());
+  // The role's settings text holds one farm skill.
+  const AutoSettingConfig& stored = RBAutoAttackSetting::AutoConfig;
+  ASSERT_EQ(stored.autotrainconfig().skillselect_size(), 1);
+  EXPECT_EQ(stored.autotrainconfig().skillselect(0), 101);
+  ASSERT_EQ(RBAutoAttackSetting::SkillAutoTrain.size(), 1u);
+  ASSERT_NE(RBAutoAttackSetting::SkillAutoTrain[0], nullptr) << "a learned skill of the table";
+
+  r.w.LoadMap();
+  r.Stage("monsters");
+  ASSERT_TRUE(r.w.scene().FindSprite(std::int64_t{8}) && r.w.scene().FindSprite(std::int64_t{9}));
+
+  RBAutoFightManager::StartAutoFarm();
+  EXPECT_TRUE(r.Bar().AutoFarmEnable());
+  r.Stage("fight");
+  ASSERT_FALSE(::testing::Test::HasFatalFailure());
+  const std::vector<std::int64_t> targets = r.Targets();
+  ASSERT_FALSE(targets.empty());
+  EXPECT_EQ(targets.front(), 9) << "the nearer first";
+  EXPECT_EQ(targets.back(), 9) << "back to it once the other is gone";
+  EXPECT_EQ(Global::Data->SystemMonsters.at(9)->hp(), 70);
+
+  r.Stage("stop");
+  EXPECT_FALSE(RBAutoFightManager::IsAutoFighting);
+  EXPECT_FALSE(r.Bar().AutoFarmEnable());
+  EXPECT_FALSE(r.Bar().AutoPKEnable());
+  const std::size_t casts = r.Targets().size();
+  r.Run(R"([{"frames": 20}])");
+  EXPECT_EQ(r.Targets().size(), casts) << "no cast after the stop";
+}
+
+}  // namespace
+}  // namespace game
