@@ -20,6 +20,7 @@ FLOOR, LIKE = "floor", "like-for-like"
 # By family (the name before any "/").
 KINDS = {
     "BM_ActionQueue_4Producers": LIKE,
+    "BM_AutoFightTick": LIKE,
     "BM_CharacterFrame": FLOOR,
     "BM_ChatMiniBursts": LIKE,
     "BM_CharacterNewAction": FLOOR,
