@@ -76,6 +76,10 @@ TEST(ReplayScriptTest, AnAnswerRepliesToEveryLaterRequestAtItsFrame) {
     EXPECT_EQ(life(), 0) << "round " << round;
     GData::RoleData()->set_currenthp(100);
   }
+  // A request sent before a new rule is still answered by the rules of its time.
+  r.w.game->SpriteSortBag();
+  r.Run(R"([{"on": 160, "reply": []}])");
+  EXPECT_EQ(life(), 0);
 }
 
 }  // namespace

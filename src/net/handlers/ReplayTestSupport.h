@@ -143,8 +143,9 @@ struct Replay {
         AwaitSent(item);
       } else if (item.contains("on")) {
         ASSERT_TRUE(item.contains("reply") && item["reply"].is_array()) << "an answer without replies: " << item.dump();
+        Answer();  // what went out before stays under the rules it went out under
         answers_[item["on"].get<int>()] = item["reply"];
-        answered_ = w.sent.size();  // only later requests
+        answered_ = w.sent.size();
       } else {
         ReceiveItem(item);
       }
