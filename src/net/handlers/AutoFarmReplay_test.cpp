@@ -10,11 +10,14 @@
 
 #include "autoplay/RBAutoAttackSetting.h"
 #include "autoplay/RBAutoFightManager.h"
+#include "data/ItemData.h"
+#include "data/Loader.h"
 #include "engine/TestSupport.h"
 #include "net/DataHelper.h"
 #include "net/handlers/ReplayTestSupport.h"
 #include "shell/GData.h"
 #include "shell/Global.h"
+#include "shell/RBGlobal.h"
 #include "ui/hud/HudTemplates.h"
 #include "ui/hud/UIBottomBar.h"
 #include "ui/hud/UISkillBar.h"
@@ -37,6 +40,13 @@ struct AutoFarmReplay : testing::Replay {
     RegisterHudTemplates();
     w.zone->InitBottomBar();
     for (int id : {RBGlobal::NewbieHandAttackSkill, 101}) testing::SkillUseWorld::Skill(id, 5, "enemy", 100);
+    // The settings' life medicine.
+    ItemData medicine;
+    medicine.ItemID = 201;
+    medicine.Name = "Kim Sang Dược";
+    medicine.MedicineProp = std::vector<Medicine>{{"lifepotion_v", 100}};
+    Loader::Items.Set(medicine.ItemID, std::move(medicine));
+    RBGlobal::ResetTables();
   }
   void Stage(const char* name) { Run(script.at(name).dump()); }
   // The role enters with its settings, on the sample map.
@@ -90,6 +100,9 @@ TEST(AutoFarmReplayTest, TheFarmHitsTheNearerThenTheOtherWhenItsLifeStandsAndSto
   EXPECT_EQ(targets.front(), 9) << "the nearer first";
   EXPECT_EQ(targets.back(), 9) << "back to it once the other is gone";
   EXPECT_EQ(Global::Data->SystemMonsters.at(9)->hp(), 70);
+  // Hurt below half its life, the leader drinks the settings' medicine from the bag.
+  r.Stage("medicine");
+  ASSERT_FALSE(::testing::Test::HasFatalFailure());
   r.Stop();
 }
 
