@@ -728,6 +728,14 @@ class HudWalkTest(PlayWalk):
         # The stand-in's role has not learned the lightness skill, nor joined a guild.
         client.send("click MainGame/MainUI/UIBottomBar/UISkillBar/UIButton_Jump\n")
         self.wait_drawn(client, ("Bạn chưa học kỹ năng khinh công!",), "the jump's refusal")
+        # The farm button starts the automatic fight: with the default settings the leader takes its
+        # hand attack to the stand-in's wolf.
+        client.send("click MainGame/MainUI/UIBottomBar/UISkillBar/UIButton_AutoFarm\n")
+        deadline = time.monotonic() + STEP
+        while not (casts := [e for e in self.game_log() if e.get("cmd") == 45009 - 65536]):
+            self.assertLess(time.monotonic(), deadline, "waited in vain for the fight's cast\n" + client.transcript())
+            time.sleep(0.2)
+        client.send("click MainGame/MainUI/UIBottomBar/UISkillBar/UIButton_AutoFarm\n")
         client.send("click MainGame/MainUI/UIBottomBar/UISkillBar/UIToggle_RoleFace\n")
         client.send("click MainGame/MainUI/UIBottomBar/UIControlButtons/UIButton_OpenGuildManager\n")
         self.wait_drawn(client, ("Bạn chưa có bang hội!",), "the guild button's refusal")

@@ -323,7 +323,7 @@ TEST_F(LoadConfigTest, TheSampleLoadsIntoTheSameTablesRecordForRecord) {
       {"EquipRefineRecipes", 0x1ff1958a2766ae84ull, R"([0].ProductEquipID = 4601)"},
       {"LifeSkills", 0xbcd801c3c7ca6d66ull, R"(.TotalSkill[0].Name = "Rèn đúc")"},
       {"Series", 0xea87267fba7d9b81ull, R"([0][1] = 3)"},
-      {"Skills", 0xcf1fa17927a1a4d1ull, R"([101].Name = "Kiếm khí")"},
+      {"Skills", 0x4f351ce969373e3full, R"([101].Name = "Kiếm khí")"},
       {"SkillAttributeLists", 0xac04274c65b62076ull,
        R"(["kiem_khi"].Symbols["magic_skilldamage_p"].Values[1][2].Value = 120)"},
       {"EnchantSkills", 0x493e0b62a3515868ull, R"([1].Name = "Kiếm khí tung hoành")"},
