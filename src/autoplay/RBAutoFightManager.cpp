@@ -37,6 +37,7 @@ constexpr const char* kBackToArea = "Quay về vị trí bãi vì chạy quá xa
 constexpr double kRevengeReach = 600;
 constexpr std::int64_t kRevengeMillis = 20000;
 constexpr std::int64_t kRadiusCheckMillis = 10000;
+constexpr std::int64_t kHorseToggleMillis = 2000;
 
 std::shared_ptr<GSprite> Leader() { return Global::Data ? Global::Data->Leader() : nullptr; }
 
@@ -391,8 +392,16 @@ engine::Sequence RBAutoFightManager::ProcessAutoFight(bool IsTrainMonster) {
           co_await engine::WaitForSeconds{AutoFight_TickSec};  // state 7
           continue;
         }
+        if (role.isriding() != LastSeenRiding) {
+          LastSeenRiding = role.isriding();
+          LastHorseToggleTick = 0;
+        }
         if (skill->HorseLimit && role.isriding()) {
-          RB_TCPHandler::SendChangeToggleHorseState();
+          // Within 2 s of a toggle its answer may still be coming.
+          if (IsDue(LastHorseToggleTick, kHorseToggleMillis)) {
+            RB_TCPHandler::SendChangeToggleHorseState();
+            LastHorseToggleTick = Now();
+          }
           co_await engine::WaitForSeconds{0.5f};  // state 8
           continue;
         }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -134,6 +135,28 @@ struct AutoFightLoopTest : ::testing::Test, testing::SkillUseWorld {
     return ids;
   }
 };
+
+TEST_F(AutoFightLoopTest, ARiddenHorseIsToggledOnceUntilRidingChangesOrTwoSecondsPass) {
+  Loader::Skills.Find(kSkill)->HorseLimit = true;
+  leader->RoleData->set_isriding(true);
+  Enemy(50, Point(150, 100));
+  const int toggle = static_cast<int>(TCPGameServerCmds::CMD_RB_TOGGLE_HORSE_STATE);
+  auto toggles = [&] { return std::count(sent.begin(), sent.end(), toggle); };
+  RBAutoFightManager::StartAutoFarm();
+  Tick(7);  // 1.75 s: the answer is slow
+  EXPECT_EQ(toggles(), 1);
+  EXPECT_TRUE(casts.empty());
+  Tick(2);
+  EXPECT_EQ(toggles(), 2) << "asked again after 2 s";
+  // Dismounted: the skill goes out; mounted again at once, it asks at once.
+  leader->RoleData->set_isriding(false);
+  Tick(1);
+  EXPECT_EQ(CastSkills(), std::vector<int>{kSkill});
+  leader->RoleData->set_isriding(true);
+  Tick(1);
+  EXPECT_EQ(toggles(), 3);
+  RBAutoFightManager::StopAutoFight();
+}
 
 TEST_F(AutoFightLoopTest, FarmSkipsBossKindsOnlyWhenAsked) {
   RBAutoAttackSetting::IsTrainMode = true;
