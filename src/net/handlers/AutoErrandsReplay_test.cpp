@@ -22,6 +22,7 @@
 #include "shell/RBGlobal.h"
 #include "text/EquipLinesTestSupport.h"
 #include "ui/hud/HudTemplates.h"
+#include "world/GMapData.h"
 #include "world/combat/SkillUseTestSupport.h"
 
 #ifndef CLIENT_DEVSERVER_SCRIPTS
@@ -32,6 +33,7 @@ namespace game {
 namespace {
 
 constexpr int kErrandsMedicine = 201;
+constexpr int kErrandsShopNpc = 6781;
 
 // The game screen with its skill bar and progress bar, the farm skill 101 and the hand attack, the
 // medicine 201 and the equipment 5002-5004 of one, none and eight half stars.
@@ -114,6 +116,36 @@ TEST(AutoErrandsReplayTest, AFireCampsWoodIsGatheredThenTheFarmGoesOn) {
   EXPECT_TRUE(RBAutoFightManager::IsAutoFighting);
   EXPECT_TRUE(RBAutoAttackSetting::IsTrainMode);
   EXPECT_EQ(r.Count(TCPGameServerCmds::CMD_RB_C2G_GROWPOINT_CLICK), 1u) << "one wood, gathered once";
+}
+
+TEST(AutoErrandsReplayTest, AFullBagWalksToTheShopSellsTheLowItemsASecondApartSortsAndWalksBack) {
+  ErrandsReplay r;
+  r.Enter(95);  // 100 in the bag, the worn one aside
+  ASSERT_EQ(GData::RoleData()->goodsdatalist_size(), 101);
+  r.w.scene().CurrentMapData->NpcListByID = GMapData::PointsByID{{kErrandsShopNpc, Point(300, 200)}};
+  RBAutoFightManager::StartAutoFarm();
+  r.Stage("shop");
+  ASSERT_FALSE(::testing::Test::HasFatalFailure());
+  EXPECT_TRUE(RBAutoFightManager::DoingAutoSell);
+  std::shared_ptr<GSprite> leader = r.w.scene().Leader;
+  ASSERT_TRUE(leader);
+  EXPECT_NEAR(leader->PosX(), 300, 40) << "at the shop";
+  // One a second: nothing more for 19 frames of 50 ms, the next at the 20th.
+  EXPECT_EQ(r.Count(TCPGameServerCmds::CMD_SPR_NPC_SALEOUT), 1u);
+  r.Run(R"([{"frames": 18}])");
+  EXPECT_EQ(r.Count(TCPGameServerCmds::CMD_SPR_NPC_SALEOUT), 1u);
+  r.Stage("sell");
+  ASSERT_FALSE(::testing::Test::HasFatalFailure());
+  EXPECT_EQ(r.Count(TCPGameServerCmds::CMD_SPR_NPC_SALEOUT), 2u) << "the four-star, enhanced and worn ones stay";
+  r.Stage("back");
+  ASSERT_FALSE(::testing::Test::HasFatalFailure());
+  EXPECT_FALSE(RBAutoFightManager::DoingAutoSell);
+  EXPECT_NEAR(leader->PosX(), 100, 20) << "back where the sale began";
+  EXPECT_NEAR(leader->PosY(), 200, 20);
+  EXPECT_TRUE(RBAutoFightManager::IsAutoFighting);
+  EXPECT_TRUE(RBAutoAttackSetting::IsTrainMode);
+  EXPECT_EQ(r.Count(TCPGameServerCmds::CMD_SPR_NPC_SALEOUT), 2u);
+  EXPECT_EQ(r.Count(TCPGameServerCmds::CMD_SPR_RESETBAG), 1u);
 }
 
 }  // namespace
