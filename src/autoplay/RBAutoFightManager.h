@@ -186,6 +186,7 @@ class RBAutoFightManager : public NXBehaviour {
     IsCallingPet = false;
     IgnoredGoodsPacks.clear();
     DoingAutoSell = false;
+    SELLSTATE = AUTOSELLSTATE::NONE;
     DoingAutoFireCamp = false;
     IsAutoFighting = false;
     TrigerAttackID = -1;

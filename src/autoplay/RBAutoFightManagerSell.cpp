@@ -183,6 +183,7 @@ engine::Sequence RBAutoFightManager::DoSellItem() {
         DoingAutoSell = false;
         // Back where the sale began: the fight restarts around it.
         SellRestartMode(sale->farming);
+        startPos = {static_cast<float>(sale->posX), static_cast<float>(sale->posY)};
       });
     }
     if (!DoingAutoSell) {

@@ -161,6 +161,7 @@ TEST_F(AutoFightSellTest, ASaleSellsLowUnenhancedBagEquipmentOneASecondSortsAndW
   EXPECT_EQ(leader->Coordinate(), Point(100, 100));
   EXPECT_TRUE(RBAutoFightManager::IsAutoFighting);
   EXPECT_TRUE(RBAutoAttackSetting::IsTrainMode);
+  EXPECT_EQ(RBAutoFightManager::startPos, (engine::Vector2{100, 100})) << "the training area's centre";
 }
 
 // A stop while waiting between two sales sells nothing more, and leaves the leader where it is.
