@@ -50,18 +50,7 @@ struct AutoFightSellTest : ::testing::Test, testing::InputWorld {
     map->NpcListByID = GMapData::PointsByID{{6781, Point(300, 100)}};
     testing::SetCatalogueItem(kSellEquip, 1, 12, 5, 0);
     testing::SetCatalogueItem(kSellMedicine, 17, 0, 1, 0);
-    auto tables = std::make_shared<ItemValueCaculation>();
-    for (int star = 0; star <= 19; ++star) {
-      StarLevelStruct band;
-      band.StarLevel = star;
-      tables->List_StarLevelStruct.push_back(band);
-      Equip_StarLevel row;
-      row.EQUIP_DETAIL_TYPE = 12;
-      row.STAR_LEVEL = star;
-      row.EQUIP_LEVEL_5 = star;
-      tables->List_Equip_StarLevel.push_back(row);
-    }
-    Loader::ItemValues = tables;
+    testing::SetHalfStarBands();
     PickItemConfig& pick = *RBAutoAttackSetting::AutoConfig.mutable_pickitemconfig();
     pick.set_isautosellitem(true);
     pick.set_starwillsell(4);

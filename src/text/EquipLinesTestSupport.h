@@ -38,6 +38,23 @@ inline ItemData& SetCatalogueItem(int id, int genre, int detail, int level, int 
   return Loader::Items.Set(id, item);
 }
 
+// Star bands 0-19 whose thresholds are their half stars, for level-5 equipment of detail type 12:
+// such an item's value is its half stars.
+inline void SetHalfStarBands() {
+  auto tables = std::make_shared<ItemValueCaculation>();
+  for (int star = 0; star <= 19; ++star) {
+    StarLevelStruct band;
+    band.StarLevel = star;
+    tables->List_StarLevelStruct.push_back(band);
+    Equip_StarLevel row;
+    row.EQUIP_DETAIL_TYPE = 12;
+    row.STAR_LEVEL = star;
+    row.EQUIP_LEVEL_5 = star;
+    tables->List_Equip_StarLevel.push_back(row);
+  }
+  Loader::ItemValues = tables;
+}
+
 // The five elements' names, from metal to earth.
 inline void SetElementNames() {
   const char* names[] = {"Kim", "Mộc", "Thủy", "Hỏa", "Thổ"};

@@ -53,18 +53,7 @@ struct ErrandsReplay : testing::Replay {
     medicine.MedicineProp = std::vector<Medicine>{{"lifepotion_v", 100}};
     Loader::Items.Set(medicine.ItemID, std::move(medicine));
     // Star bands whose thresholds are their half stars; an equipment's value picks its band.
-    auto tables = std::make_shared<ItemValueCaculation>();
-    for (int star = 0; star <= 19; ++star) {
-      StarLevelStruct band;
-      band.StarLevel = star;
-      tables->List_StarLevelStruct.push_back(band);
-      Equip_StarLevel row;
-      row.EQUIP_DETAIL_TYPE = 12;
-      row.STAR_LEVEL = star;
-      row.EQUIP_LEVEL_5 = star;
-      tables->List_Equip_StarLevel.push_back(row);
-    }
-    Loader::ItemValues = tables;
+    testing::SetHalfStarBands();
     for (auto [id, halfStars] : {std::pair{5002, 1}, std::pair{5003, 0}, std::pair{5004, 8}}) {
       testing::SetCatalogueItem(id, 1, 12, 5, halfStars);
     }
