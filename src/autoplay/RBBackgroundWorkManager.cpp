@@ -27,14 +27,18 @@ SpriteList SnapshotOf(GSpriteTypes type) {
   return list;
 }
 
-Character* CharacterViewOf(const std::shared_ptr<GSprite>& sprite) {
-  SpriteView* view = sprite ? sprite->ComponentCharacter() : nullptr;
-  return dynamic_cast<Character*>(view);
-}
-
-Monster* MonsterViewOf(const std::shared_ptr<GSprite>& sprite) {
-  SpriteView* view = sprite ? sprite->ComponentMonster() : nullptr;
-  return dynamic_cast<Monster*>(view);
+// The object's view takes the settings; false when it has none (or the object is gone).
+bool ExecuteSettingOf(const std::shared_ptr<GSprite>& sprite) {
+  if (!sprite) return false;
+  if (auto* character = dynamic_cast<Character*>(sprite->ComponentCharacter())) {
+    character->ExecuteSetting();
+    return true;
+  }
+  if (auto* monster = dynamic_cast<Monster*>(sprite->ComponentMonster())) {
+    monster->ExecuteSetting();
+    return true;
+  }
+  return false;
 }
 
 }  // namespace
@@ -45,48 +49,20 @@ void RBBackgroundWorkManager::ExecuteSystemSetting() {
 }
 
 engine::Sequence RBBackgroundWorkManager::ExecuteSystemSettingPass() {
-  const SpriteList others = SnapshotOf(GSpriteTypes::Other);
-  const SpriteList monsters = SnapshotOf(GSpriteTypes::Monster);
-  const SpriteList npcs = SnapshotOf(GSpriteTypes::NPC);
-  const SpriteList bots = SnapshotOf(GSpriteTypes::Bot);
+  // The leader first, then other players, bots, monsters and NPCs.
+  SpriteList order;
+  if (std::shared_ptr<GSprite> leader = Global::Data ? Global::Data->Leader() : nullptr) order.push_back(leader);
+  for (GSpriteTypes type : {GSpriteTypes::Other, GSpriteTypes::Bot, GSpriteTypes::Monster, GSpriteTypes::NPC}) {
+    const SpriteList list = SnapshotOf(type);
+    order.insert(order.end(), list.begin(), list.end());
+  }
   int count = 0;
-
-  std::shared_ptr<GSprite> alive = Global::Data ? Global::Data->Leader() : nullptr;
-  if (Character* leader = CharacterViewOf(alive)) {
-    leader->ExecuteSetting();
-    alive.reset();
+  for (const std::weak_ptr<GSprite>& sprite : order) {
+    // The object is held only for its own refresh, never across the wait.
+    if (!ExecuteSettingOf(sprite.lock())) continue;
     if (++count >= ExecuteSystemSettingMaxObjectsPerFrame) {
       count = 0;
       co_await engine::NextFrame{};
-    }
-  }
-  // Named arrays: no temporary lives across the waits.
-  const SpriteList* characterLists[] = {&others, &bots};
-  const SpriteList* monsterLists[] = {&monsters, &npcs};
-  for (const SpriteList* list : characterLists) {
-    for (const std::weak_ptr<GSprite>& sprite : *list) {
-      alive = sprite.lock();
-      Character* view = CharacterViewOf(alive);
-      if (!view) continue;
-      view->ExecuteSetting();
-      alive.reset();  // not kept across the wait
-      if (++count >= ExecuteSystemSettingMaxObjectsPerFrame) {
-        count = 0;
-        co_await engine::NextFrame{};
-      }
-    }
-  }
-  for (const SpriteList* list : monsterLists) {
-    for (const std::weak_ptr<GSprite>& sprite : *list) {
-      alive = sprite.lock();
-      Monster* view = MonsterViewOf(alive);
-      if (!view) continue;
-      view->ExecuteSetting();
-      alive.reset();  // not kept across the wait
-      if (++count >= ExecuteSystemSettingMaxObjectsPerFrame) {
-        count = 0;
-        co_await engine::NextFrame{};
-      }
     }
   }
 }
