@@ -129,7 +129,7 @@ engine::Sequence RBAutoFightManager::DoSellItem() {
     RBGlobal::AddNotification("Đang thực hiện bán đồ");
     if (SELLSTATE == AUTOSELLSTATE::GOTONPC || SELLSTATE == AUTOSELLSTATE::END) {
       std::shared_ptr<GSprite> leader = Global::Data ? Global::Data->Leader() : nullptr;
-      const bool underWay = (leader && leader->IsMoving) || AutoPathManager::Instance()->IsAutoPathing ||
+      const bool underWay = (leader && leader->IsMoving) || AutoPathManager::Instance()->IsAutoPathing() ||
                             (Global::Data && Global::Data->WaitingForMapChange);
       stalled = underWay ? 0 : stalled + 1;
       if (stalled >= kSellStalledPasses) {

@@ -194,13 +194,13 @@ TEST_F(AutoFightSellTest, ASaleWhoseWalkNeverArrivesEndsAndTheModeThatRanRestart
   RBAutoAttackSetting::IsTrainMode = true;
   map->NpcListByID = GMapData::PointsByID{{6781, Point(100, 100)}};
   loop.clock().Advance(std::chrono::milliseconds(10000));
-  AutoPathManager::Instance()->IsAutoPathing = true;
+  AutoPathManager::Instance()->currentPaths = std::vector<std::int32_t>{1};
   fight->StartSequence(fight->DoSellItem());
   ASSERT_TRUE(RBAutoFightManager::DoingAutoSell);
   EXPECT_FALSE(leader->IsMoving);
   Steps(50);
   EXPECT_TRUE(RBAutoFightManager::DoingAutoSell) << "travel between maps is under way";
-  AutoPathManager::Instance()->IsAutoPathing = false;
+  AutoPathManager::Instance()->currentPaths.reset();
   Steps(35);
   EXPECT_FALSE(RBAutoFightManager::DoingAutoSell);
   EXPECT_TRUE(RBAutoAttackSetting::IsTrainMode);

@@ -9,6 +9,7 @@
 #include "engine/SpriteRenderer.h"
 #include "engine/Templates.h"
 #include "audio/AudioPlayer.h"
+#include "autoplay/AutoplayTemplates.h"
 #include "autoplay/RBStoryBoard.h"
 #include "shell/ItemCacheManager.h"
 #include "shell/MainGame.h"
@@ -158,6 +159,7 @@ void FirstScene::RegisterTemplates() {
   RegisterWidgetTemplates();
   RegisterHudTemplates();
   RegisterMapTemplates();
+  RegisterAutoplayTemplates();
   RegisterHeadWidgetTemplates();
   RegisterFlyingTextTemplates();
 }

@@ -194,11 +194,15 @@ class RBGlobal {
   static void AddSystemMessage(std::string_view text);
   static void AddNotification(std::string_view text);
 
-  // Quest walking (autoplay/RBGlobalQuest.cpp), on the current map for now: map code -1 (a map
-  // group) or the current map's code. Walks the leader to the NPC's point of the map, or to the
-  // given point; moveDone runs on arrival.
+  // ---- quest walking (autoplay/RBGlobalQuestWalk.cpp): across maps when needed; positions in
+  // world units; moveDone runs on arrival.
+  static bool IsNeedFindPathToOtherMaps(int mapCode);
+  static void QuestAutoFindPathToMap(int mapCode, Action moveDone);
   static void QuestAutoFindPathToNPC(int mapCode, int npcID, Action moveDone);
+  static void QuestAutoFindPathToMonster(int mapCode, int monsterID, Action moveDone);
+  static void QuestAutoFindPathToGrowPoint(int mapCode, int growPointID, Action moveDone);
   static void QuestAutoFindPath(int mapCode, int posX, int posY, Action moveDone);
+  // ---- end of quest walking
 
   // Chat lines (ui/social/RBGlobalChat.cpp).
   // The rich text of a chat line: channel tag, sender and content; a line made by the client (or
@@ -298,21 +302,31 @@ class RBGlobal {
   static std::shared_ptr<RoleData> DecoBotDataToRoleData(const DecoBotData* bot);
   // The leader's quest state entry for an NPC template; none without one.
   static NPCTaskState* FindTaskByNPCResID(int npcResID);
+  // ---- quest texts and actions (autoplay/RBGlobalQuest.cpp)
   // The leader's running quest with that database id; none without one.
   static TaskData* GetTaskData(int dbID);
+  // The leader's running quest of that template; none without one.
+  static TaskData* GetTaskByStaticID(int taskID);
+  static bool HadTaskBeenCompleted(int taskID);
   // Whether the quest's goal is reached: counted target types by the count against TargetNum, the
   // others once the count is above 0; false for an unknown quest or a type above 12.
   static bool IsQuestCompleted(const TaskData& task);
+  // A gathering is in progress (the game screen's progress bar shows).
+  static bool IsCollecting();
   // The quest's class mark ("[Chính]" for main quests); empty for an unknown quest.
   static std::string GetTaskPrefix(int taskID);
+  static engine::Color GetTaskColorXML(int taskID);
   // The quest that follows the leader's current one of that class; none when unknown.
   static const TaskDataXML* GetNextTask(int taskClass);
-  // A running quest's objective line and what a tap on it does; the line comes with quest
-  // navigation, so for now it is empty and there is no action.
+  // Known item names of a comma-separated id list, coloured, joined by ", ".
+  static std::string QuestFormatItems(std::string_view itemsText);
+  // A running quest's objective line in rich text and what a tap on it does (none: no action).
   static std::string GetTaskDetailString(const TaskData& task, Action& clickAction);
-  // Where to take the next quest of a class, and what a tap does; empty and no action for now, as
-  // above.
+  static std::string GetTaskDetailString(const TaskData* task, const TaskDataXML& quest, bool isCompleted,
+                                         Action& clickAction);
+  // Where to take the next quest of a class, and what a tap does.
   static std::string GetNextTasDetailString(int taskClass, Action& clickAction);
+  // ---- end of quest texts and actions
   static void ShowNPCTaskState(GSprite& sprite, int state);
   static void HideNPCTaskState(GSprite& sprite);
   // The geometry of the current map (Global::CurrentMapData; world). World positions turn into

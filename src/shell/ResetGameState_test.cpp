@@ -325,10 +325,10 @@ TEST(ResetGameStateTest, EveryHolderComesBackAsAtStart) {
                 RBAutoFightManager::AutoFightLastSuccessAttackTick == 0 &&
                 RBAutoFightManager::AutoFightLastTargetHP == 0;
        }},
-      {"AutoPathManager", [] { AutoPathManager::Instance()->IsAutoPathing = true; },
-       [] { return !AutoPathManager::Instance()->IsAutoPathing; }},
-      {"AutoQuest", [] { AutoQuest::Instance()->IsAutoQuesting = true; },
-       [] { return !AutoQuest::Instance()->IsAutoQuesting; }},
+      {"AutoPathManager", [] { AutoPathManager::Instance()->currentPaths = std::vector<std::int32_t>{1}; },
+       [] { return !AutoPathManager::Instance()->IsAutoPathing(); }},
+      {"AutoQuest", [] { AutoQuest::Instance()->TaskDbID = 1; },
+       [] { return !AutoQuest::Instance()->IsAutoQuesting(); }},
       {"bag, money and portrait managers",
        [] {
          UIBagManager::NewInstance();

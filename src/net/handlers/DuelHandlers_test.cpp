@@ -133,12 +133,12 @@ TEST(DuelHandlersTest, TheReviveFrameStopsAutomaticPlayOnlyOnceItsRecordReads) {
   DuelReplay r;
   const auto autoPlaying = [] {
     RBAutoFightManager::IsAutoFighting = true;
-    AutoQuest::Instance()->IsAutoQuesting = true;
-    AutoPathManager::Instance()->IsAutoPathing = true;
+    AutoQuest::Instance()->TaskDbID = 1;
+    AutoPathManager::Instance()->currentPaths = std::vector<std::int32_t>{1};
   };
   const auto stopped = [] {
-    return std::vector<bool>{!RBAutoFightManager::IsAutoFighting, !AutoQuest::Instance()->IsAutoQuesting,
-                             !AutoPathManager::Instance()->IsAutoPathing};
+    return std::vector<bool>{!RBAutoFightManager::IsAutoFighting, !AutoQuest::Instance()->IsAutoQuesting(),
+                             !AutoPathManager::Instance()->IsAutoPathing()};
   };
   autoPlaying();
   r.w.zone->ShowTextAutoFindPath();

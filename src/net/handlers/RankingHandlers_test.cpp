@@ -248,11 +248,11 @@ TEST(RankingHandlersTest, TheEscortIconCountsDownAndItsFrameDrawsTheTask) {
 
 TEST(RankingHandlersTest, ArrivingWhereTheEscortsNPCIsNotInViewSaysSo) {
   CanvasReplay r;
-  AutoQuest::Instance()->IsAutoQuesting = true;
-  AutoPathManager::Instance()->IsAutoPathing = true;
+  AutoQuest::Instance()->TaskDbID = 1;
+  AutoPathManager::Instance()->currentPaths = std::vector<std::int32_t>{1};
   UICargoCarriageTaskInfo_Frame::ArrivedAtNPC("Không Ai");
-  EXPECT_FALSE(AutoQuest::Instance()->IsAutoQuesting);
-  EXPECT_FALSE(AutoPathManager::Instance()->IsAutoPathing);
+  EXPECT_FALSE(AutoQuest::Instance()->IsAutoQuesting());
+  EXPECT_FALSE(AutoPathManager::Instance()->IsAutoPathing());
   EXPECT_EQ(r.LastNotification(), "Không tìm thấy NPC tương ứng!");
 }
 

@@ -115,8 +115,8 @@ TEST(WorldObjectHandlersTest, ADeathPlaysOnTheSceneObjectWhateverHoldsItsRecord)
   ASSERT_TRUE(kept && unlisted && other && leader);
   Global::Data->SystemMonsters.erase(31);
   RBAutoFightManager::IsAutoFighting = true;
-  AutoQuest::Instance()->IsAutoQuesting = true;
-  AutoPathManager::Instance()->IsAutoPathing = true;
+  AutoQuest::Instance()->TaskDbID = 1;
+  AutoPathManager::Instance()->currentPaths = std::vector<std::int32_t>{1};
 
   r.Receive(CMD_SPR_DEAD, "30");
   EXPECT_TRUE(kept->IsDeath);
@@ -131,8 +131,8 @@ TEST(WorldObjectHandlersTest, ADeathPlaysOnTheSceneObjectWhateverHoldsItsRecord)
   EXPECT_TRUE(leader->IsDeath);
   EXPECT_EQ(r.w.role->currenthp(), 0);
   EXPECT_FALSE(RBAutoFightManager::IsAutoFighting);
-  EXPECT_FALSE(AutoQuest::Instance()->IsAutoQuesting);
-  EXPECT_FALSE(AutoPathManager::Instance()->IsAutoPathing);
+  EXPECT_FALSE(AutoQuest::Instance()->IsAutoQuesting());
+  EXPECT_FALSE(AutoPathManager::Instance()->IsAutoPathing());
   r.Receive(CMD_SPR_DEAD, "999");  // unknown: nothing
   EXPECT_EQ(r.w.log.Text("Error").find("dropped"), std::string::npos) << r.w.log.Text("Error");
 }

@@ -32,6 +32,8 @@ class GScene;
 class TCPGame;
 class UISystemNotification;
 class G2C_CargoCarriageTaskData;
+class G2C_LuaNPCDialog;
+class G2C_LuaItemDialog;
 enum class TCPGameServerCmds : int;
 
 // The game screen controller. It makes the world scene when the game screen starts, binds the
@@ -190,6 +192,18 @@ class PlayZone : public BasePlayZone {
   void TalkToMapNPC(int npcResID);
   void ShowTextAutoAttack();
   void HideTextAutoAttack();
+
+  // ---- automatic play and quest windows (PlayZoneAutoplay.cpp)
+  // The server's dialog page, of an NPC or of an item, in the one dialog window (reused when open).
+  void ShowNPCLuaDialog(const G2C_LuaNPCDialog& page);
+  void ShowNPCLuaDialog(const G2C_LuaItemDialog& page);
+  // The task book; open already: nothing.
+  void ShowUITaskBox();
+  // The automatic-play settings window; open already: nothing.
+  void OpenUIAutoFight();
+  // Saves the automatic-play settings record.
+  void ExecuteAutoSettings();
+  // ---- end of automatic play and quest windows
 
   // Runs the bar from `elapsed` to `duration` seconds with the hint; at its end it is hidden.
   void ShowProgressBar(float elapsed, float duration, const std::string& hint);

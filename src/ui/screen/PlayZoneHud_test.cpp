@@ -288,8 +288,8 @@ TEST(PlayZoneHudTest, TheAutomaticPlayButtonsStopTheirOwnFightAndStartTheOtherOn
     EXPECT_EQ(bar.UIImage_AutoFarm->SpriteName, c.farm ? bar.AutoFarmSprite_Enable : bar.AutoFarmSprite_Disable);
     RBAutoFightManager::IsAutoFighting = c.farm || c.pk;
     RBAutoAttackSetting::IsTrainMode = !c.pk;
-    AutoPathManager::Instance()->IsAutoPathing = true;
-    AutoQuest::Instance()->IsAutoQuesting = true;
+    AutoPathManager::Instance()->currentPaths = std::vector<std::int32_t>{1};
+    AutoQuest::Instance()->TaskDbID = 1;
     (c.pressFarm ? bar.UIButton_AutoFarm : bar.UIButton_AutoPK)->Click();
     EXPECT_EQ(RBAutoFightManager::IsAutoFighting, c.fighting);
     if (c.fighting) {
@@ -298,8 +298,8 @@ TEST(PlayZoneHudTest, TheAutomaticPlayButtonsStopTheirOwnFightAndStartTheOtherOn
     // The running fight's button alone is on.
     EXPECT_EQ(bar.AutoFarmEnable(), c.fighting && c.onMonsters);
     EXPECT_EQ(bar.AutoPKEnable(), c.fighting && !c.onMonsters);
-    EXPECT_FALSE(AutoPathManager::Instance()->IsAutoPathing);
-    EXPECT_FALSE(AutoQuest::Instance()->IsAutoQuesting);
+    EXPECT_FALSE(AutoPathManager::Instance()->IsAutoPathing());
+    EXPECT_FALSE(AutoQuest::Instance()->IsAutoQuesting());
   }
 }
 

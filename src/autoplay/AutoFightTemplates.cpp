@@ -1,0 +1,7 @@
+#include "autoplay/AutoplayTemplates.h"
+
+namespace game {
+
+void RegisterAutoFightTemplates() {}
+
+}  // namespace game
