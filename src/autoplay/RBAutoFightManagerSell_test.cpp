@@ -187,13 +187,15 @@ TEST_F(AutoFightSellTest, ASaleWhoseWalkNeverArrivesEndsAndTheModeThatRanRestart
   EXPECT_TRUE(RBAutoFightManager::IsAutoFighting);
   EXPECT_FALSE(RBAutoAttackSetting::IsTrainMode) << "PK stays PK";
 
-  // A walk to where the leader stands is reported but never walked, so it never arrives; while
-  // travel between maps is under way the sale waits for it.
+  // A shop the leader cannot walk to (another region) is never reached; while travel between maps
+  // is under way the sale waits for it. The travel loop is left out: only its state is read here.
   RBAutoFightManager::StopAutoFight();
   RBAutoAttackSetting::AutoConfig.mutable_pickitemconfig()->set_isautosellitem(true);
   RBAutoAttackSetting::IsTrainMode = true;
-  map->NpcListByID = GMapData::PointsByID{{6781, Point(100, 100)}};
+  SetColumns(40, kMapCellsX - 1, 1, 4);
+  map->NpcListByID = GMapData::PointsByID{{6781, Point(1000, 100)}};
   loop.clock().Advance(std::chrono::milliseconds(10000));
+  AutoPathManager::Reset();
   AutoPathManager::Instance()->currentPaths = std::vector<std::int32_t>{1};
   fight->StartSequence(fight->DoSellItem());
   ASSERT_TRUE(RBAutoFightManager::DoingAutoSell);

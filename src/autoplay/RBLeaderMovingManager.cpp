@@ -17,6 +17,7 @@
 #include "world/RBMath.h"
 #include "world/combat/SkillManager.h"
 #include "world/objects/GSprite.h"
+#include "ui/screen/PlayZone.h"
 
 namespace game {
 
@@ -33,11 +34,23 @@ std::shared_ptr<GScene> Scene() { return Global::Data ? Global::Data->GameScene 
 std::shared_ptr<GSprite> TheLeader() { return Global::Data ? Global::Data->Leader() : nullptr; }
 Point Truncated(engine::Vector2 v) { return Point(static_cast<int>(v.x), static_cast<int>(v.y)); }
 
+void HidePathText() {
+  if (PlayZone* zone = PlayZone::GlobalPlayZone()) zone->HideTextAutoFindPath();
+}
+
+// A route that never leaves the start's integer point is no walk.
+bool StaysAtStart(const std::vector<engine::Vector2>& route, engine::Vector2 start) {
+  for (const engine::Vector2& p : route)
+    if (Truncated(p) != Truncated(start)) return false;
+  return true;
+}
+
 // The leader to move with its start position, off a blocked cell first; none when it cannot move now.
 std::shared_ptr<GSprite> Prepare(GScene& scene, engine::Vector2& start) {
   std::shared_ptr<GSprite> leader = TheLeader();
   if (!leader || leader->CurrentAction() == KE_NPC_DOING::do_jump) return nullptr;
-  // Closing the game screen's progress bar waits for the game screen.
+  // Moving cancels a timed action in progress.
+  if (PlayZone* zone = PlayZone::GlobalPlayZone(); zone && zone->IsProgressBarVisible()) zone->HideProgressBar();
   if (!scene.CanMoveByWorldPos(leader->PositionInVector2())) {
     Point cell(static_cast<int>(leader->PosX() / kGridSize), static_cast<int>(leader->PosY() / kGridSize));
     Point free = RBGlobal::GetRandomNoObsPointAroundPos(cell);
@@ -131,6 +144,13 @@ bool RBLeaderMovingManager::AutoFindRoad(Point target, std::function<void()> don
   engine::Vector2 destination{static_cast<float>(target.X), static_cast<float>(target.Y)};
   std::vector<engine::Vector2> route;
   if (RBGlobal::HasPath(start, destination)) route = scene->FindPath(leader.get(), start, destination);
+  if (!route.empty() && StaysAtStart(route, start)) {
+    // Already there: a walk still under way is ended (its Done dropped), and done runs at once.
+    if (leader->IsMoving) StopMove(true, true);
+    Done = nullptr;
+    if (done) done();
+    return true;
+  }
   if (route.empty()) {
     // The running fight takes an unreachable spot for a stuck target.
     if (RBAutoFightManager::IsAutoFighting) RBAutoFightManager::BugPostion = 1000;
@@ -165,10 +185,17 @@ void RBLeaderMovingManager::MoveByDirVector(engine::Vector2 direction, float dis
 }
 
 void RBLeaderMovingManager::MoveDone() {
-  if (std::function<void()> done = std::exchange(Done, nullptr)) done();
+  // The sprite runs this at arrival and at every stop; Done is for arrival only, so that a stopped
+  // or replaced walk does not start its follow-up where the leader never got to. At arrival the
+  // route is used up; a stop or a hand-over leaves points.
+  // The walk's own traces go first, so that a walk the action starts keeps its destination.
+  std::shared_ptr<GSprite> leader = TheLeader();
+  const bool arrived = leader && leader->MovePaths.empty();
+  std::function<void()> done = std::exchange(Done, nullptr);
   LeaderMoveToPos = {};
-  // Hiding the game screen's path-finding text waits for the game screen.
+  HidePathText();
   if (std::shared_ptr<GScene> scene = Scene()) scene->RemoveClickMovePos();
+  if (done && arrived) done();
 }
 
 void RBLeaderMovingManager::StopMove(bool stopSprite, bool tellServer) {
@@ -176,6 +203,7 @@ void RBLeaderMovingManager::StopMove(bool stopSprite, bool tellServer) {
   if (!leader || !leader->IsMoving) return;
   LeaderMoveToPos = LeaderPositiveMoveToPos = {};
   if (stopSprite) leader->StopMove(true);
+  HidePathText();
   if (std::shared_ptr<GScene> scene = Scene()) scene->RemoveClickMovePos();
   if (tellServer && GameInstance::Game) GameInstance::Game->SpriteStopMove();
 }

@@ -6,6 +6,8 @@
 #include <string>
 
 #include "autoplay/RBStoryBoard.h"
+#include "ui/hud/HudTemplates.h"
+#include "ui/hud/UIDecorationText.h"
 #include "world/combat/SkillManager.h"
 #include "world/InputTestSupport.h"
 
@@ -57,25 +59,64 @@ TEST_F(LeaderMovingTest, AWalkIsReportedMovedAlongAndEndsWithItsDoneAction) {
   EXPECT_EQ(scene->GetClickMovePos(), (engine::Vector2{})) << "the mark goes on arrival";
 }
 
-TEST_F(LeaderMovingTest, TheFirstDoneRunsWhenTheSecondWalkIsHandedOver) {
+TEST_F(LeaderMovingTest, AReplacedWalkDropsItsDoneAndTheSecondRunsOnArrival) {
   std::vector<int> done;
   RBLeaderMovingManager::AutoFindRoad(Point(300, 100), [&] { done.push_back(1); });
   Step(0.05f);
-  RBLeaderMovingManager::AutoFindRoad(Point(100, 160), [&] { done.push_back(2); });
-  EXPECT_EQ(done, (std::vector<int>{1}));
+  // The second walk's action starts a third: the hand-over must not run the first's in between.
+  RBLeaderMovingManager::AutoFindRoad(Point(100, 160), [&] {
+    done.push_back(2);
+    RBLeaderMovingManager::AutoFindRoad(Point(160, 160), [&] { done.push_back(3); });
+  });
+  EXPECT_TRUE(done.empty()) << "the leader never reached the first spot";
+  for (int i = 0; i < 40 && done.empty(); ++i) Step(0.05f);
+  EXPECT_EQ(done, (std::vector<int>{2}));
+  EXPECT_TRUE(leader->IsMoving) << "the walk the action started goes on";
   Arrive();
-  EXPECT_EQ(done, (std::vector<int>{1, 2}));
+  EXPECT_EQ(done, (std::vector<int>{2, 3}));
+  EXPECT_EQ(leader->Coordinate(), Point(160, 160));
 }
 
-TEST_F(LeaderMovingTest, ARouteToWhereTheLeaderStandsIsReportedButNotWalked) {
+TEST_F(LeaderMovingTest, ARouteToWhereTheLeaderStandsIsNoWalkAndIsDoneAtOnce) {
   int done = 0;
   RBLeaderMovingManager::AutoFindRoad(Point(100, 100), [&] { ++done; });
-  EXPECT_EQ(sentMoves, (std::vector<std::string>{"100,100 100_100|100_100"}));
+  EXPECT_TRUE(sentMoves.empty());
+  EXPECT_EQ(done, 1);
+  EXPECT_FALSE(RBLeaderMovingManager::Done);
+  // Under way elsewhere, a target under the leader's feet ends that walk without its action.
+  int first = 0;
+  RBLeaderMovingManager::AutoFindRoad(Point(300, 100), [&] { ++first; });
+  Step(0.1f);
+  const Point at = leader->Coordinate();
+  sent.clear();
+  RBLeaderMovingManager::AutoFindRoad(at, [&] { ++done; });
+  EXPECT_EQ(done, 2);
   EXPECT_FALSE(leader->IsMoving);
+  EXPECT_EQ(Count(CMD_SPR_MOVE), 0);
+  EXPECT_EQ(Count(CMD_SPR_STOPMOVE), 1);
   Steps(5);
-  EXPECT_EQ(leader->Coordinate(), Point(100, 100));
-  EXPECT_EQ(done, 0) << "pending";
-  EXPECT_TRUE(RBLeaderMovingManager::Done);
+  EXPECT_EQ(first, 0);
+  EXPECT_EQ(leader->Coordinate(), at);
+}
+
+TEST_F(LeaderMovingTest, AMoveClosesTheProgressBarAndItsEndHidesThePathText) {
+  PlayZone* zone = PlayZone::GlobalPlayZone();
+  ASSERT_NE(zone, nullptr);
+  RegisterHudTemplates();
+  zone->InitializeGameInterface();
+  zone->ShowProgressBar(4, "x");
+  ASSERT_TRUE(zone->IsProgressBarVisible());
+  RBLeaderMovingManager::MoveByDirVector({1, 0}, 40);
+  EXPECT_FALSE(zone->IsProgressBarVisible());
+  zone->ShowTextAutoFindPath();
+  UIDecorationText* text = zone->UITextAutoFindPath.Get();
+  ASSERT_NE(text, nullptr);
+  Arrive();
+  EXPECT_FALSE(text->Visible()) << "on arrival";
+  RBLeaderMovingManager::AutoFindRoad(Point(300, 100));
+  zone->ShowTextAutoFindPath();
+  RBLeaderMovingManager::StopMove(false, false);
+  EXPECT_FALSE(text->Visible()) << "on a stop";
 }
 
 TEST_F(LeaderMovingTest, UnreachableKeepsThePreviousWalk) {
@@ -109,7 +150,8 @@ TEST_F(LeaderMovingTest, StopTellsTheServerOnlyOfARealStop) {
   RBLeaderMovingManager::StopMove(false, false);
   EXPECT_EQ(done, 0) << "the sprite still walks";
   RBLeaderMovingManager::StopMove(true, true);
-  EXPECT_EQ(done, 1);
+  EXPECT_EQ(done, 0) << "a stopped walk drops its action";
+  EXPECT_FALSE(RBLeaderMovingManager::Done);
   EXPECT_FALSE(leader->IsMoving);
   EXPECT_EQ(Count(CMD_SPR_STOPMOVE), 1);
 }
@@ -180,15 +222,18 @@ TEST_F(LeaderMovingTest, AChaseThatCannotGetCloserGivesUpWithoutItsAction) {
   EXPECT_FALSE(SkillManager::LastWaitingTarget.lock()) << "the cast waiting for the chase is dropped";
   EXPECT_TRUE(sentMoves.empty());
 
-  // A path, but no progress: the leader cannot move a step (speed 0).
+  // A path, but no progress: the leader cannot move a step (speed 0), so each leg ends where it
+  // starts and is no walk.
   SetColumns(6, kMapCellsX - 1, 1, 2);
   leader->RoleData->set_movespeed(0);
   SkillManager::LastWaitingTarget = target;
   RBLeaderMovingManager::ChaseTarget(target, 60, [&] { ++reached; });
-  Steps(30, 0.05f);  // 1.5 s
+  Steps(3, 0.05f);
+  EXPECT_TRUE(RBLeaderMovingManager::IsChasing());
+  Steps(27, 0.05f);  // 1.5 s
   EXPECT_FALSE(RBLeaderMovingManager::IsChasing());
   EXPECT_FALSE(SkillManager::LastWaitingTarget.lock());
-  EXPECT_EQ(sentMoves.size(), 5u) << "five legs without getting closer";
+  EXPECT_TRUE(sentMoves.empty());
   EXPECT_EQ(reached, 0);
 }
 
