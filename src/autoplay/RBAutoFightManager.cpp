@@ -4,6 +4,7 @@
 #include <cmath>
 #include <type_traits>
 
+#include "autoplay/HorseToggle.h"
 #include "autoplay/RBAutoAttackSetting.h"
 #include "autoplay/RBLeaderMovingManager.h"
 #include "data/KMagicAttrib.h"
@@ -37,7 +38,6 @@ constexpr const char* kBackToArea = "Quay về vị trí bãi vì chạy quá xa
 constexpr double kRevengeReach = 600;
 constexpr std::int64_t kRevengeMillis = 20000;
 constexpr std::int64_t kRadiusCheckMillis = 10000;
-constexpr std::int64_t kHorseToggleMillis = 2000;
 
 std::shared_ptr<GSprite> Leader() { return Global::Data ? Global::Data->Leader() : nullptr; }
 
@@ -392,16 +392,9 @@ engine::Sequence RBAutoFightManager::ProcessAutoFight(bool IsTrainMonster) {
           co_await engine::WaitForSeconds{AutoFight_TickSec};  // state 7
           continue;
         }
-        if (role.isriding() != LastSeenRiding) {
-          LastSeenRiding = role.isriding();
-          LastHorseToggleTick = 0;
-        }
+        HorseToggle::Seen(role.isriding());
         if (skill->HorseLimit && role.isriding()) {
-          // Within 2 s of a toggle its answer may still be coming.
-          if (IsDue(LastHorseToggleTick, kHorseToggleMillis)) {
-            RB_TCPHandler::SendChangeToggleHorseState();
-            LastHorseToggleTick = Now();
-          }
+          HorseToggle::Request(true);
           co_await engine::WaitForSeconds{0.5f};  // state 8
           continue;
         }

@@ -76,10 +76,6 @@ class RBAutoFightManager : public NXBehaviour {
   // Last runs of the fight's own periodic steps (0: long ago).
   std::int64_t LastCheckSellFullItemTick = 0;
   std::int64_t LastNotifyNoSkillTick = 0;
-  // The last mount toggle, and the riding last seen: a slow answer must not remount, a change of
-  // riding allows the next toggle at once.
-  std::int64_t LastHorseToggleTick = 0;
-  bool LastSeenRiding = false;
   // Skills never cast as self buffs.
   std::set<int> IgnoreBuffSkillID{861, 839};
 

@@ -2,6 +2,7 @@
 
 #include "autoplay/AutoPathManager.h"
 #include "autoplay/AutoQuest.h"
+#include "autoplay/HorseToggle.h"
 #include "autoplay/RBAutoAttackSetting.h"
 #include "autoplay/RBAutoFightManager.h"
 #include "net/handlers/RB_TCPHandler.h"
@@ -92,6 +93,7 @@ void ResetGameState() {
   RBLeaderMovingManager::Reset();
   RB_TCPHandler::ResetStreams();
   AutoPathManager::Reset();
+  HorseToggle::Reset();
   AutoQuest::Reset();
   SkillManager::Reset();
   RBUIResourceManager::Reset();

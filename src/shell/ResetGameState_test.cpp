@@ -11,6 +11,7 @@
 #include "autoplay/RBAutoAttackSetting.h"
 #include "autoplay/AutoPathManager.h"
 #include "autoplay/AutoQuest.h"
+#include "autoplay/HorseToggle.h"
 #include "autoplay/RBAutoFightManager.h"
 #include "autoplay/RBSystemSetting.h"
 #include "net/handlers/RB_TCPHandler.h"
@@ -327,6 +328,12 @@ TEST(ResetGameStateTest, EveryHolderComesBackAsAtStart) {
        }},
       {"AutoPathManager", [] { AutoPathManager::Instance()->currentPaths = std::vector<std::int32_t>{1}; },
        [] { return !AutoPathManager::Instance()->IsAutoPathing(); }},
+      {"HorseToggle",
+       [] {
+         HorseToggle::LastSeenRiding = HorseToggle::Toggled = true;
+         HorseToggle::LastToggleTick = 5;
+       },
+       [] { return !HorseToggle::LastSeenRiding && !HorseToggle::Toggled && HorseToggle::LastToggleTick == 0; }},
       {"AutoQuest", [] { AutoQuest::Instance()->TaskDbID = 1; },
        [] { return !AutoQuest::Instance()->IsAutoQuesting(); }},
       {"bag, money and portrait managers",
