@@ -7,6 +7,13 @@
 #include <optional>
 #include <vector>
 
+#include "autoplay/Dijkstra.h"
+#include "data/MapRecords.h"
+#include "engine/Component.h"
+#include "engine/Handle.h"
+#include "engine/SequenceRunner.h"
+#include "engine/Sequence.h"
+
 namespace game {
 
 class NXBehaviour;
@@ -21,6 +28,7 @@ class AutoPathManager {
     return instance_.get();
   }
   static void Reset() { instance_.reset(); }
+  ~AutoPathManager();
 
   static constexpr float AutoPathSleepTime = 1.0f;
 
@@ -45,11 +53,45 @@ class AutoPathManager {
   void StopAutoPath();
   static void ShowTextAutoFightPath();
   static void HideTextAutoFindPath();
-  // Starts the travel loop on the game screen's component.
+  // Starts the travel loop on the game screen's component; a loop already running stops first.
   void StartLoop(NXBehaviour& host);
+
+  using Links = AutoPathXML::Hops;
+  // One route graph per teleport item, and the one without items.
+  std::map<std::int32_t, Dijkstra> pathFinderWithTeleportItem;
+  Dijkstra pathFinderWithoutTeleportItem;
+  // Transfer-NPC and gate links by source map; per item, those plus the item's own links.
+  std::map<std::int32_t, Links> commonEdges;
+  std::map<std::int32_t, std::map<std::int32_t, Links>> teleportItemEdges;
+
+  // Without an answer to a map change request it is sent again after this time, and after the
+  // last of this many sends travel gives up.
+  static constexpr std::int64_t kChangeMapResendMillis = 5000;
+  static constexpr int kChangeMapSends = 3;
   // ---- end of travel state
 
  private:
+  // The map change asked for on one map, until the map changes.
+  struct ChangeMapRequest {
+    std::int32_t mapCode = -1;
+    int sends = 0;
+    std::int64_t lastSendTick = 0;
+  };
+
+  static engine::Sequence Loop(AutoPathManager* self);
+  void Pass();
+  void Finish();
+  void GiveUp();
+  // Whether a request stands on `mapCode` and its answer may still come.
+  bool RequestAnswerDue(std::int32_t mapCode) const;
+  // The request at a link, sent again while unanswered; the last unanswered one ends travel.
+  void RequestChangeMap(std::int32_t mapCode, const AutoPathXML::Node& link, std::int32_t itemID);
+  void SetRoute(std::vector<std::int32_t> route);
+
+  ChangeMapRequest request_;
+  engine::Handle<engine::Component> loopHost_;
+  engine::SequenceId loopId_ = 0;
+
   static inline std::unique_ptr<AutoPathManager> instance_;
 };
 

@@ -1,4 +1,5 @@
 #include "audio/RBVoiceChatManager.h"
+#include "autoplay/AutoPathManager.h"
 #include "autoplay/RBAutoFightManager.h"
 #include "autoplay/RBAutoPetManager.h"
 #include "autoplay/RBBackgroundWorkManager.h"
@@ -18,6 +19,8 @@ void PlayZone::InitManagers() {
   if (!gameObject().GetComponent<RBAutoFightManager>()) gameObject().AddComponent<RBAutoFightManager>();
   if (!gameObject().GetComponent<RBAutoPetManager>()) gameObject().AddComponent<RBAutoPetManager>();
   if (!gameObject().GetComponent<RBBackgroundWorkManager>()) gameObject().AddComponent<RBBackgroundWorkManager>();
+  AutoPathManager::Instance()->PrepareData();
+  AutoPathManager::Instance()->StartLoop(*this);
 }
 
 }  // namespace game
