@@ -54,7 +54,11 @@ TEST(DialogHandlersTest, TheAnswersCarryTheirFieldsInTheRecordsBytes) {
   item.set_itemid(100);
   item.set_quantity(1);
   item.set_binding(0);
-  RB_TCPHandler::SendNPCSelection(3, 7, 2, &item, {{1, "ab"}});
+  google::protobuf::RepeatedPtrField<DialogEntry> params;
+  DialogEntry* param = params.Add();
+  param->set_key(1);
+  param->set_value("ab");
+  RB_TCPHandler::SendNPCSelection(3, 7, 2, &item, params);
   RB_TCPHandler::SendItemSelection(500, 20, 9, -1, nullptr, {});
   ASSERT_EQ(r.w.SentOf(CMD_RB_C2G_NPCDIALOG).size(), 1u);
   ASSERT_EQ(r.w.SentOf(CMD_RB_C2G_ITEMDIALOG).size(), 1u);

@@ -1,6 +1,3 @@
-#include <map>
-#include <string>
-
 #include "net/TCPGameServerCmds.h"
 #include "net/handlers/RB_TCPHandler.h"
 #include "net/proto/DialogRecords.pb.h"
@@ -13,10 +10,10 @@ namespace {
 
 template <class Record>
 void CopyAnswer(Record& record, int selectionID, const DialogItemSelectionInfo* selectedItem,
-                const std::map<int, std::string>& otherParams) {
+                const google::protobuf::RepeatedPtrField<DialogEntry>& otherParams) {
   record.set_selectionid(selectionID);
   if (selectedItem) *record.mutable_selecteditem() = *selectedItem;
-  record.mutable_otherparams()->insert(otherParams.begin(), otherParams.end());
+  *record.mutable_otherparams() = otherParams;
 }
 
 }  // namespace
@@ -25,7 +22,7 @@ void CopyAnswer(Record& record, int selectionID, const DialogItemSelectionInfo* 
 
 void RB_TCPHandler::SendNPCSelection(int npcID, int dialogID, int selectionID,
                                      const DialogItemSelectionInfo* selectedItem,
-                                     const std::map<int, std::string>& otherParams) {
+                                     const google::protobuf::RepeatedPtrField<DialogEntry>& otherParams) {
   C2G_LuaNPCDialog answer;
   answer.set_id(dialogID);
   answer.set_npcid(npcID);
@@ -35,7 +32,7 @@ void RB_TCPHandler::SendNPCSelection(int npcID, int dialogID, int selectionID,
 
 void RB_TCPHandler::SendItemSelection(int itemDbID, int itemID, int dialogID, int selectionID,
                                       const DialogItemSelectionInfo* selectedItem,
-                                      const std::map<int, std::string>& otherParams) {
+                                      const google::protobuf::RepeatedPtrField<DialogEntry>& otherParams) {
   C2G_LuaItemDialog answer;
   answer.set_id(dialogID);
   answer.set_itemid(itemID);

@@ -168,14 +168,14 @@ class RB_TCPHandler {
   static void SendMessageBoxResponse(int id, int messageType, bool ok, const std::string& value);
 
   // The dialogs' answers (DialogSenders.cpp).
-  // The chosen answer of a dialog page, with the page's OtherParams sent back; no item chosen: null.
-  // Nothing unless playing.
+  // The chosen answer of a dialog page, with the page's OtherParams sent back entry by entry as
+  // they came; no item chosen: null. Nothing unless playing.
   static void SendNPCSelection(int npcID, int dialogID, int selectionID,
                                const class DialogItemSelectionInfo* selectedItem,
-                               const std::map<int, std::string>& otherParams);
+                               const google::protobuf::RepeatedPtrField<class DialogEntry>& otherParams);
   static void SendItemSelection(int itemDbID, int itemID, int dialogID, int selectionID,
                                 const class DialogItemSelectionInfo* selectedItem,
-                                const std::map<int, std::string>& otherParams);
+                                const google::protobuf::RepeatedPtrField<class DialogEntry>& otherParams);
 
   // The answers to the server's windows and input requests (ServerWindowSenders.cpp).
   // The tag goes back as the server gave it.
