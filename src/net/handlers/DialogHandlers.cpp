@@ -9,18 +9,15 @@ namespace {
 
 using enum TCPGameServerCmds;
 
-// The dialog window (UINPCDialog) is not built yet: both pages open it with the record's fields
-// (ShowNPCLuaDialog, its NPC and item forms) once it is; its answers go through SendNPCSelection
-// and SendItemSelection. A page that does not decode opens nothing (the router logs it).
+// Both pages open the one dialog window; its answers go through SendNPCSelection and
+// SendItemSelection. A page that does not decode opens nothing (the router logs it).
 
-void ReceiveOpenNPCDialog(PlayZone&, G2C_LuaNPCDialog&) {
-  if (!GData::PlayGame()) return;
-  // ShowNPCLuaDialog(NPCID, ID, Text, Selections, Items, ItemSelectable, OtherParams) once built.
+void ReceiveOpenNPCDialog(PlayZone& zone, G2C_LuaNPCDialog& page) {
+  if (GData::PlayGame()) zone.ShowNPCLuaDialog(page);
 }
 
-void ReceiveOpenItemDialog(PlayZone&, G2C_LuaItemDialog&) {
-  if (!GData::PlayGame()) return;
-  // ShowNPCLuaDialog(ItemID, DbID, ID, Text, Selections, Items, ItemSelectable, OtherParams) once built.
+void ReceiveOpenItemDialog(PlayZone& zone, G2C_LuaItemDialog& page) {
+  if (GData::PlayGame()) zone.ShowNPCLuaDialog(page);
 }
 
 void ReceiveCloseDialog(PlayZone& zone) {
