@@ -2,6 +2,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "autoplay/UITaskBox.h"
 #include "data/ContentRecords.h"
 #include "data/Loader.h"
 #include "net/TCPGameServerCmds.h"
@@ -28,6 +29,9 @@ UIMiniTaskAndTeamFrame_MiniTaskBox* MiniTaskBox(PlayZone& zone) {
   return frame ? frame->UIMiniTaskBox() : nullptr;
 }
 
+// The task book, when it is open.
+UITaskBox* TaskBook(PlayZone& zone) { return zone.UITaskBox.Get(); }
+
 void OnNewTask(PlayZone& zone, TaskData& task) {
   if (task.dbid() == -1000) {
     RBGlobal::AddNotification("Túi đồ đã đầy, không thể nhận nhiệm vụ!");
@@ -41,6 +45,7 @@ void OnNewTask(PlayZone& zone, TaskData& task) {
   if (!role) throw std::logic_error("no role record");
   TaskData& added = *role->add_taskdatalist() = std::move(task);
   if (UIMiniTaskAndTeamFrame_MiniTaskBox* box = MiniTaskBox(zone)) box->AddNewTask(added);
+  if (UITaskBox* book = TaskBook(zone)) book->AddTask(added);
 }
 
 void RemoveTask(RoleData& role, int dbID) {
@@ -74,6 +79,7 @@ void OnModTask(PlayZone& zone, const FieldView& f) {
     }
     Global::Data->CompletedTasks[done->TaskClass].insert(done->ID);
     if (UIMiniTaskAndTeamFrame_MiniTaskBox* box = MiniTaskBox(zone)) box->RemoveTask(gone);
+    if (UITaskBox* book = TaskBook(zone)) book->CompleteTask(gone);
     return;
   }
   if (state == kAbandoned) {
@@ -81,12 +87,14 @@ void OnModTask(PlayZone& zone, const FieldView& f) {
     RemoveTask(*role, dbID);
     RBGlobal::AddNotification("Hủy nhiệm vụ thành công!");
     if (UIMiniTaskAndTeamFrame_MiniTaskBox* box = MiniTaskBox(zone)) box->RemoveTask(gone);
+    if (UITaskBox* book = TaskBook(zone)) book->DoAbandonTask(gone);
     return;
   }
   task->set_doingtaskval1(val1);
   task->set_doingtaskval2(val2);
   task->set_doingtaskfocus(focus);
   if (UIMiniTaskAndTeamFrame_MiniTaskBox* box = MiniTaskBox(zone)) box->UpdateTask(*task);
+  if (UITaskBox* book = TaskBook(zone)) book->UpdateTask(*task);
 }
 
 }  // namespace

@@ -5,9 +5,12 @@
 #include <utility>
 
 #include "autoplay/UINPCDialog.h"
+#include "autoplay/UITaskBox.h"
 #include "data/Enum.h"
 #include "data/ItemData.h"
 #include "data/Loader.h"
+#include "net/GameInstance.h"
+#include "net/TCPGame.h"
 #include "net/handlers/RB_TCPHandler.h"
 #include "net/proto/DialogRecords.pb.h"
 #include "shell/RBObjectsManager.h"
@@ -84,7 +87,13 @@ void PlayZone::ShowNPCLuaDialog(const G2C_LuaItemDialog& page) {
 
 // ---- the task book
 
-void PlayZone::ShowUITaskBox() {}
+void PlayZone::ShowUITaskBox() {
+  ::game::UITaskBox* book = UITaskBox.Open();
+  if (!book) return;
+  book->AbandonTask = [](const TaskData& task) {
+    if (GameInstance::Game) GameInstance::Game->SpriteAbandonTask(task.dbid(), task.doingtaskid());
+  };
+}
 
 // ---- end of the task book
 

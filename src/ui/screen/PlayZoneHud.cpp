@@ -230,11 +230,13 @@ void PlayZone::InitControlButtons() {
   buttons->OpenMailBox = [] {
     if (GameInstance::Game) GameInstance::Game->SpriteGetUserMailList();
   };
-  // The bag, the skill tree, the task book, the system settings, the game-master console, the
+  // The bag, the skill tree, the system settings, the game-master console, the
   // crafting window and the browse-players window are opened here once they are built.
   buttons->OpenBag = [] {};
   buttons->OpenSkillTree = [] {};
-  buttons->OpenQuestManager = [] {};
+  buttons->OpenQuestManager = [self = engine::Handle<PlayZone>(this)] {
+    if (self) self->ShowUITaskBox();
+  };
   buttons->OpenSystemSetting = [] {};
   buttons->OpenGMCommand = [] {};
   buttons->OpenLifeSkill = [] {};

@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "autoplay/AutoplayTemplates.h"
 #include "autoplay/RBAutoAttackSetting.h"
 #include "data/ItemData.h"
 #include "data/Loader.h"
@@ -176,6 +177,9 @@ TEST(PlayZoneRadarTest, TheControlButtonsAskForTheirWindowsOrRefuse) {
     const std::vector<std::string> all = r.Notifications();
     EXPECT_EQ(std::vector<std::string>(all.begin() + static_cast<std::ptrdiff_t>(told), all.end()), c.told);
   }
+  RegisterAutoplayTemplates();
+  ASSERT_TRUE(row.UIButton_OpenQuestManager->UIButton->Click());
+  EXPECT_TRUE(r.zone().UITaskBox.IsOpen()) << "the task book";
   r.w.sent.clear();
   ASSERT_TRUE(row.UIButton_OpenRoleAttributes->UIButton->Click());
   ASSERT_EQ(r.w.sent.size(), 1u);
