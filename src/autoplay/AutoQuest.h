@@ -4,8 +4,13 @@
 #include <functional>
 #include <memory>
 
+#include "engine/Handle.h"
+#include "engine/Sequence.h"
+#include "engine/SequenceRunner.h"
+
 namespace game {
 
+class PlayZone;
 class TaskData;
 struct TaskDataXML;
 
@@ -35,9 +40,25 @@ class AutoQuest {
   void StartAutoQuest();
   // Stops the running sequence and forgets the quest and Done.
   void StopAutoQuest();
-  // ---- end of automatic quest
+
+  AutoQuest() = default;
+  AutoQuest(const AutoQuest&) = delete;
+  AutoQuest& operator=(const AutoQuest&) = delete;
+  // Stops its sequence: the sequence refers to this instance.
+  ~AutoQuest();
 
  private:
+  engine::Sequence Fight();
+  engine::Sequence Gather();
+  // The objective met: a pause, then Done, unless the quest went meanwhile.
+  engine::Sequence Complete();
+  void StopRunning();
+
+  // The screen the sequence runs on and its id there; 0 for none.
+  engine::Handle<PlayZone> host_;
+  engine::SequenceId sequence_ = 0;
+  // ---- end of automatic quest
+
   static inline std::unique_ptr<AutoQuest> instance_;
 };
 
