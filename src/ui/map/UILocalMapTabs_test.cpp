@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "autoplay/AutoPathManager.h"
+#include "autoplay/AutoQuest.h"
 #include "data/Loader.h"
 #include "data/MapRecords.h"
 #include "engine/RectTransform.h"
@@ -294,6 +296,20 @@ TEST(UILocalMapTabsTest, AColonyNodeShowsOneIconPerKind) {
     for (int i = 0; i < 5; ++i) EXPECT_EQ((*icons[i])->gameObject().activeSelf(), i == c.icon) << i;
     EXPECT_EQ(node.UI_DisputeAnimation->activeSelf(), c.dispute);
   }
+}
+
+TEST(UILocalMapTabsTest, TheColonyGoToTravelsToTheFightMapAndEndsTheAutomaticPlayThere) {
+  MapTabsReplay r;
+  MapTabsColony(101, "field", kMapTabsHere, 0);  // the fight is on the current map: no travel
+  r.Open("UIToggle_ColonyMap");
+  UILocalMap_ColonyMapTab& tab = *r.window().UIColonyMapTab;
+  AutoQuest::Instance()->TaskDbID = 1;
+  AutoPathManager::Instance()->currentPaths = std::vector<std::int32_t>{kMapTabsHere};
+  tab.FindNode(101)->Click();
+  ASSERT_TRUE(tab.UIMapInfoFrame->UIButton_GoTo->Click());
+  EXPECT_FALSE(AutoQuest::Instance()->IsAutoQuesting());
+  EXPECT_FALSE(AutoPathManager::Instance()->IsAutoPathing());
+  EXPECT_FALSE(r.window().Visible());
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include <fmt/format.h>
 
+#include "autoplay/AutoPathManager.h"
+#include "autoplay/AutoQuest.h"
 #include "data/Loader.h"
 #include "engine/Scene.h"
 #include "engine/LayoutGroup.h"
@@ -124,8 +126,10 @@ void UILocalMap_ColonyMapTab_MapInfoFrame::GoToFightMap() {
     RBGlobal::AddNotification(kNoFight);
     return;
   }
-  // Travel to colony->MapFightID goes here, through the quest navigation's QuestAutoFindPathToMap
-  // with a finish action that stops the automatic quest and the travel, once it exists.
+  RBGlobal::QuestAutoFindPathToMap(colony->MapFightID, [] {
+    AutoQuest::Instance()->StopAutoQuest();
+    AutoPathManager::Instance()->StopAutoPath();
+  });
   Hide();
   if (PlayZone* zone = PlayZone::GlobalPlayZone()) zone->CloseWorldNavigationWindow();
 }

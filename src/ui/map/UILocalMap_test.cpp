@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "autoplay/AutoPathManager.h"
+#include "autoplay/AutoQuest.h"
 #include "autoplay/RBLeaderMovingManager.h"
 #include "data/Loader.h"
 #include "data/MapRecords.h"
@@ -17,6 +19,8 @@
 #include "shell/GData.h"
 #include "shell/Global.h"
 #include "ui/map/MapTemplates.h"
+#include "ui/map/UILocalMap_CrossServerMapTab.h"
+#include "ui/map/UILocalMap_WorldMapTab.h"
 #include "ui/screen/PlayZone.h"
 #include "ui/screen/PlayZoneHudTestSupport.h"
 #include "world/InputTestSupport.h"
@@ -195,6 +199,27 @@ TEST(UILocalMapTest, TheWalkIsRefusedByTheLeaderStateAndMountsAWornHorseFirst) {
       EXPECT_LT(t, m);
     }
   }
+}
+
+TEST(UILocalMapTest, TheTabsTravelsEndTheAutomaticPlayOrTalkToTheNPCOnArrival) {
+  LocalMapWalkWorld world;
+  world.map->NpcListByID = GMapData::PointsByID{{7, Point(300, 200)}};
+  // The current map needs no travel: the finish at once stops the quest and any travel.
+  AutoQuest::Instance()->TaskDbID = 1;
+  AutoPathManager::Instance()->currentPaths = std::vector<std::int32_t>{kLocalMapCode};
+  world.window().UIWorldMapTab->GoToMap(kLocalMapCode);
+  EXPECT_FALSE(world.window().Visible());
+  EXPECT_FALSE(AutoQuest::Instance()->IsAutoQuesting());
+  EXPECT_FALSE(AutoPathManager::Instance()->IsAutoPathing());
+
+  // The NPC of this map is walked to, then talked to: none of that id in view says so.
+  world.window().UICrossServerMapTab->GoToNPC(kLocalMapCode, 7);
+  ASSERT_EQ(world.sentMoves.size(), 1u);
+  EXPECT_EQ(world.sentMoves[0].rfind("300,200 ", 0), 0u) << world.sentMoves[0];
+  AutoQuest::Instance()->TaskDbID = 1;
+  for (int i = 0; i < 40 && world.leader->IsMoving; ++i) world.Step(0.1f);
+  EXPECT_FALSE(AutoQuest::Instance()->IsAutoQuesting());
+  EXPECT_EQ(world.Notifications().back(), "Không tìm thấy NPC tương ứng!");
 }
 
 TEST(UILocalMapTest, MarkersQuickLocationsTeammatesAndTheLocation) {

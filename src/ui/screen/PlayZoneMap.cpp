@@ -60,16 +60,19 @@ void PlayZone::ShowWorldNavigationWindow() {
   window->Close = [self] {
     if (self) self->CloseWorldNavigationWindow();
   };
-  window->SetGoToMap([self](int /*mapCode*/) {
+  window->SetGoToMap([self](int mapCode) {
     if (!self) return;
     self->CloseWorldNavigationWindow();
-    // Travel to the map goes here, through the quest navigation's QuestAutoFindPathToMap with a
-    // finish action that stops the automatic quest and the travel, once it exists.
+    RBGlobal::QuestAutoFindPathToMap(mapCode, [] {
+      AutoQuest::Instance()->StopAutoQuest();
+      AutoPathManager::Instance()->StopAutoPath();
+    });
   });
-  window->SetGoToNPC([self](int /*mapCode*/, int /*npcResID*/) {
+  window->SetGoToNPC([self](int mapCode, int npcResID) {
     if (!self) return;
-    // Travel to the NPC goes here, through the quest navigation's QuestAutoFindPathToNPC with
-    // TalkToMapNPC(npcResID) as its finish action, once it exists.
+    RBGlobal::QuestAutoFindPathToNPC(mapCode, npcResID, [self, npcResID] {
+      if (self) self->TalkToMapNPC(npcResID);
+    });
   });
   window->SetQueryTerritoryList([] {
     RBGlobal::ShowLoadingFrame("Đang truy vấn dữ liệu...");
