@@ -3,15 +3,19 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "net/TCPGameServerCmds.h"
 #include "net/proto/ChatRecords.pb.h"
 #include "shell/RBGlobal.h"
 #include "ui/core/UISystemNotification.h"
 #include "ui/hud/UISpecialChatBox.h"
 #include "ui/screen/PlayZoneHudTestSupport.h"
+#include "world/GScene.h"
+#include "world/objects/GSprite.h"
 
 namespace game {
 namespace {
@@ -123,6 +127,28 @@ TEST(ChatMiniTest, TwoWalkClicksWithinHalfASecondWalkOnce) {
   s.w.loop.Steps(1, 0.25f);
   ASSERT_TRUE(ChatMiniScreen::ClickLink(line, 0));
   EXPECT_EQ(s.zone().LastClickMoveTicks, first + 500);
+}
+
+TEST(ChatMiniTest, AWalkLinkOnTheCurrentMapWalksThere) {
+  ChatMiniScreen s;
+  s.w.LoadMap();
+  s.w.role->set_mapcode(5);
+  s.w.Step(2);
+  GScene& scene = s.w.scene();
+  std::shared_ptr<GSprite> leader = scene.GetLeader();
+  ASSERT_TRUE(leader);
+  // A walkable spot the leader can reach, a few cells east.
+  const engine::Vector2 from = leader->PositionInVector2();
+  engine::Vector2 spot = from;
+  for (float dx = 100; dx < 600 && spot.x == from.x; dx += 20) {
+    engine::Vector2 start = from, goal{from.x + dx, from.y};
+    if (scene.CanMoveByWorldPos(goal) && !scene.FindPath(leader.get(), start, goal).empty()) spot = goal;
+  }
+  ASSERT_NE(spot.x, from.x);
+  s.Chat(-1, "", "<link=\"GoTo_5_" + std::to_string(static_cast<int>(spot.x)) + "_" +
+                     std::to_string(static_cast<int>(spot.y)) + "\">Đi</link>");
+  ASSERT_TRUE(ChatMiniScreen::ClickLink(*s.mini().Lines().back(), 0));
+  EXPECT_EQ(s.w.SentOf(TCPGameServerCmds::CMD_SPR_MOVE).size(), 1u);
 }
 
 TEST(ChatMiniTest, SpecialLinesShowInBothPlacesAndEachKeepsTheBannerItsFullTime) {

@@ -252,9 +252,9 @@ void PlayZone::InitChatBoxMini() {
   // PlayZone.ShowUIChat goes here once the chat window is built.
   chat->OpenChatBox = [] {};
   engine::Handle<PlayZone> self(this);
-  chat->GoTo = [self](std::int32_t /*map*/, std::int32_t /*x*/, std::int32_t /*y*/) {
+  chat->GoTo = [self](std::int32_t map, std::int32_t x, std::int32_t y) {
     if (!self || !self->AcceptClickMove()) return;
-    // RBGlobal.QuestAutoFindPath(map, x, y) without callbacks goes here once quest walking is built.
+    RBGlobal::QuestAutoFindPath(map, x, y, nullptr);
   };
 }
 
