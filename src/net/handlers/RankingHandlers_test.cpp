@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -244,6 +245,42 @@ TEST(RankingHandlersTest, TheEscortIconCountsDownAndItsFrameDrawsTheTask) {
   EXPECT_TRUE(icon->Completed());
   r.Receive(CMD_RB_UPDATE_CARGO_CARRIAGE_TASK_STATE, "0");
   EXPECT_FALSE(r.w.zone->UICargoCarriageTaskInfo.IsOpen());
+}
+
+TEST(RankingHandlersTest, TheEscortsWalkButtonsWalkToTheirNPCsPlace) {
+  CanvasReplay r;
+  RegisterHudTemplates();
+  RegisterWidgetTemplates();
+  r.w.LoadMap();
+  r.w.role->set_mapcode(5);
+  r.w.Step(2);
+  GScene& scene = r.w.scene();
+  std::shared_ptr<GSprite> leader = scene.GetLeader();
+  ASSERT_TRUE(leader);
+  // A walkable spot the leader can reach, a few cells east.
+  engine::Vector2 from = leader->PositionInVector2();
+  engine::Vector2 spot = from;
+  for (float dx = 100; dx < 600 && spot.x == from.x; dx += 20) {
+    engine::Vector2 start = from, goal{from.x + dx, from.y};
+    if (scene.CanMoveByWorldPos(goal) && !scene.FindPath(leader.get(), start, goal).empty()) spot = goal;
+  }
+  ASSERT_NE(spot.x, from.x);
+  r.Receive(CMD_RB_NEW_CARGO_CARRIAGE_TASK,
+            Rec("G2C_CargoCarriageTaskData", {{"SourceNPCName", "Tiêu Đầu"},
+                                              {"SourceMapCode", 5},
+                                              {"SourceNPCPosX", static_cast<int>(spot.x)},
+                                              {"SourceNPCPosY", static_cast<int>(spot.y)},
+                                              {"DestinationNPCName", "Chưởng Quỹ"},
+                                              {"DestinationMapCode", 99}}));
+  UICargoCarriageTaskInfo* icon = r.w.zone->UICargoCarriageTaskInfo.Get();
+  ASSERT_TRUE(icon && icon->UIButton_Icon->Click());
+  r.w.Step();
+  UICargoCarriageTaskInfo_Frame& frame = *icon->UI_Frame;
+  ASSERT_TRUE(frame.UIButton_SourceNPC->Click());
+  EXPECT_EQ(r.w.SentOf(CMD_SPR_MOVE).size(), 1u) << "the walk to the source NPC";
+  // The destination is on another map, and this world has no travel data.
+  ASSERT_TRUE(frame.UIButton_DestinationNPC->Click());
+  EXPECT_EQ(r.LastNotification(), "Không tìm thấy đường đi tương ứng!");
 }
 
 TEST(RankingHandlersTest, ArrivingWhereTheEscortsNPCIsNotInViewSaysSo) {

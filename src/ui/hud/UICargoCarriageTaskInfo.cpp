@@ -149,11 +149,15 @@ void UICargoCarriageTaskInfo_Frame::Layout() {
   }
 }
 
-// The walk to the source or destination NPC's map and place comes with automatic questing
-// (RBGlobal::QuestAutoFindPath with the map code, x, y and ArrivedAtNPC with the NPC's name as its
-// end); until then the buttons stop here.
-void UICargoCarriageTaskInfo_Frame::Walk(bool /*source*/) const {
+// Walks to the source or destination NPC's map and place, then talks to it.
+void UICargoCarriageTaskInfo_Frame::Walk(bool source) const {
   if (!_Data) return;
+  const G2C_CargoCarriageTaskData& d = *_Data;
+  std::string name = source ? d.sourcenpcname() : d.destinationnpcname();
+  RBGlobal::QuestAutoFindPath(source ? d.sourcemapcode() : d.destinationmapcode(),
+                              source ? d.sourcenpcposx() : d.destinationnpcposx(),
+                              source ? d.sourcenpcposy() : d.destinationnpcposy(),
+                              [name = std::move(name)] { ArrivedAtNPC(name); });
 }
 
 void UICargoCarriageTaskInfo_Frame::ArrivedAtNPC(const std::string& name) {
