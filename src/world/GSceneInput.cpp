@@ -2,6 +2,8 @@
 #include <cmath>
 #include <utility>
 
+#include "autoplay/AutoPathManager.h"
+#include "autoplay/AutoQuest.h"
 #include "autoplay/RBLeaderMovingManager.h"
 #include "engine/Camera.h"
 #include "engine/Input.h"
@@ -46,6 +48,12 @@ bool Busy(const GSprite& leader) { return !leader.IsReadyToMove() || SkillManage
 void StopLeader() {
   RBLeaderMovingManager::StopMove(true, true);
   RBLeaderMovingManager::StopChasingTarget();
+}
+
+// A move of the player's own ends the automatic travel and quest.
+void StopSceneTravelAndQuest() {
+  AutoPathManager::Instance()->StopAutoPath();
+  AutoQuest::Instance()->StopAutoQuest();
 }
 
 // The scene an action queued for later may still act on: the one the game runs now.
@@ -188,7 +196,7 @@ bool GScene::IsSpriteSelected(const std::shared_ptr<GSprite>& sprite) const {
 
 void GScene::UpdateSelectedObject() {
   if (!engine::Input::GetPointerDown() || Utils::IsClickOnGUI()) return;
-  // Stopping automatic travel and automatic quests waits for them.
+  StopSceneTravelAndQuest();
   engine::Vector2 screen = engine::Input::pointerPosition();
   // Later, so that the click of an object under the same press marks itself first.
   RunLater(
@@ -211,7 +219,9 @@ void GScene::HandleClickMove(engine::Vector2 screenPosition) {
   }
   if (Busy(*leader) || leader->FlyingSequence.Running()) return;
   RBLeaderMovingManager::StopChasingTarget();
-  // The path-finding text and the automatic travel, quests, fire camp and sell wait for their own.
+  if (PlayZone* zone = PlayZone::GlobalPlayZone()) zone->HideTextAutoFindPath();
+  StopSceneTravelAndQuest();
+  // The automatic fire camp and sell wait for their own.
   engine::Camera* camera = Global::MainCamera.get();
   if (!camera) return;
   engine::Vector3 w = camera->ScreenToWorldPoint({screenPosition.x, screenPosition.y, 0});
@@ -274,7 +284,9 @@ void GScene::UpdateJoyStickDirection() {
   if (Deflected(LastJoyPosition) && !deflected) StopLeader();
   LastJoyPosition = direction;
   if (!deflected) return;
-  // The path-finding text and the automatic travel, quests, fire camp and sell wait for their own.
+  if (PlayZone* zone = PlayZone::GlobalPlayZone()) zone->HideTextAutoFindPath();
+  StopSceneTravelAndQuest();
+  // The automatic fire camp and sell wait for their own.
   RemoveClickMovePos();
   SkillManager::LastWaitingTarget.reset();
   std::int64_t now = Now();

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
+#include "autoplay/AutoPathManager.h"
+#include "autoplay/AutoQuest.h"
 #include "engine/Image.h"
 #include "world/GGoodsPack.h"
 #include "world/combat/SkillManager.h"
@@ -281,6 +286,27 @@ TEST_F(GSceneInputTest, ALockedJoyStickOnlyTurnsTheLeader) {
   EXPECT_EQ(leader->Direction(), Enum::Direction::UP);
   EXPECT_EQ(scene->LastJoyStickDir, static_cast<int>(Enum::Direction16::None));
   EXPECT_EQ(Count(CMD_SPR_MOVE), 0);
+}
+
+TEST_F(GSceneInputTest, AGroundTapOrAJoyStickPushEndsTheAutomaticTravelAndQuest) {
+  const struct {
+    const char* what;
+    std::function<void()> act;
+  } cases[] = {{"ground tap", [this] { Tap({500, 200}); }},
+               {"joystick", [this] {
+                  stick->Hold({1, 0});
+                  Step(0.1f);
+                  stick->Release();
+                }}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    AutoQuest::Instance()->TaskDbID = 1;
+    AutoPathManager::Instance()->currentPaths = std::vector<std::int32_t>{1, 2};
+    c.act();
+    EXPECT_FALSE(AutoQuest::Instance()->IsAutoQuesting());
+    EXPECT_FALSE(AutoPathManager::Instance()->IsAutoPathing());
+    Steps(3);
+  }
 }
 
 }  // namespace
