@@ -21,6 +21,7 @@ FLOOR, LIKE = "floor", "like-for-like"
 KINDS = {
     "BM_ActionQueue_4Producers": LIKE,
     "BM_AutoFightTick": LIKE,
+    "BM_AutoFindRoad": FLOOR,
     "BM_CharacterFrame": FLOOR,
     "BM_ChatMiniBursts": LIKE,
     "BM_CharacterNewAction": FLOOR,
