@@ -178,7 +178,7 @@ TEST_F(AutoFightSellTest, ASaleWhoseWalkNeverArrivesEndsAndTheModeThatRanRestart
   FillBag(100);
   fight->StartSequence(fight->DoSellItem());
   ASSERT_TRUE(RBAutoFightManager::DoingAutoSell);
-  EXPECT_EQ(Shown("Không tìm thấy đường đi tương ứng!"), 1);
+  EXPECT_EQ(Shown("Không tìm thấy đường đi tương ứng!"), 0) << "an NPC missing from the map's list is no walk, untold";
   Steps(25);
   EXPECT_TRUE(RBAutoFightManager::DoingAutoSell) << "two passes";
   Steps(10);
