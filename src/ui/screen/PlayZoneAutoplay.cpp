@@ -17,6 +17,10 @@
 #include "ui/screen/PlayZone.h"
 #include "world/objects/GSprite.h"
 
+#include "autoplay/RBAutoAttackSetting.h"
+#include "autoplay/UIAutoFight.h"
+#include "engine/Handle.h"
+
 namespace game {
 
 // ---- the dialog window
@@ -99,9 +103,19 @@ void PlayZone::ShowUITaskBox() {
 
 // ---- the automatic-play settings window
 
-void PlayZone::OpenUIAutoFight() {}
+void PlayZone::OpenUIAutoFight() {
+  ::game::UIAutoFight* window = UIAutoFight.Open();
+  if (!window) return;
+  window->Load();
+  engine::Handle<PlayZone> self(this);
+  window->SaveSetting = [self] {
+    if (!self) return;
+    self->ExecuteAutoSettings();
+    self->CloseUIAutoFight();
+  };
+}
 
-void PlayZone::ExecuteAutoSettings() {}
+void PlayZone::ExecuteAutoSettings() { RBAutoAttackSetting::SaveSettings(); }
 
 // ---- end of the automatic-play settings window
 

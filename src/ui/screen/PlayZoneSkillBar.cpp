@@ -125,8 +125,8 @@ void PlayZone::BindSkillBar(::game::UISkillBar& bar) {
   bar.OpenBag = [] {
     // Opens the bag window, as the control buttons' bag button does, once that window exists.
   };
-  bar.OpenAutoSetting = [] {
-    // Opens the automatic-play settings window once it exists.
+  bar.OpenAutoSetting = [self] {
+    if (self) self->OpenUIAutoFight();
   };
   bar.RoleFaceSelected = [self](bool on) {
     ::game::UIBottomBar* bottom = self ? self->UIBottomBar.Get() : nullptr;
