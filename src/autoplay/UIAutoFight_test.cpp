@@ -10,6 +10,7 @@
 
 #include "autoplay/AutoplayTemplates.h"
 #include "autoplay/RBAutoAttackSetting.h"
+#include "autoplay/RBAutoFightManager.h"
 #include "autoplay/UIAutoFight_AutoFarmTab.h"
 #include "autoplay/UIAutoFight_AutoPKTab.h"
 #include "autoplay/UIAutoFight_AutoPickUpItemTab.h"
@@ -373,6 +374,37 @@ TEST(UIAutoFightTest, TheMedicineChooserListsTheCataloguesItemsTheBagHoldsInCata
   window.UIButton_Save->Click();
   EXPECT_EQ(RBAutoAttackSetting::AutoConfig.autopkconfig().hpmedicine(), 34);
   EXPECT_EQ(RBAutoAttackSetting::AutoConfig.autopkconfig().mpmedicine(), -1);
+}
+
+TEST(UIAutoFightTest, SavingRestartsARunningFightInTheModeTheSkillBarShows) {
+  struct Case {
+    bool fighting, onMonsters;
+  } cases[] = {{true, false}, {true, true}, {false, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "fighting " << c.fighting << " on monsters " << c.onMonsters);
+    AutoFightWindowReplay r;
+    SkillDataEx hand;
+    hand.ID = RBGlobal::NewbieHandAttackSkill;
+    Loader::Skills.Set(hand.ID, std::move(hand));
+    if (c.fighting) {
+      if (c.onMonsters) {
+        RBAutoFightManager::StartAutoFarm();
+      } else {
+        RBAutoFightManager::StartAutoPK();
+      }
+      RBAutoAttackSetting::IsTrainMode = !c.onMonsters;  // the restart sets it anew
+    }
+    UIAutoFight& window = r.Open();
+    window.UIButton_Save->Click();
+    r.w.Step();
+    EXPECT_EQ(RBAutoFightManager::IsAutoFighting, c.fighting);
+    EXPECT_EQ(r.Bar().AutoFarmEnable(), c.fighting && c.onMonsters);
+    EXPECT_EQ(r.Bar().AutoPKEnable(), c.fighting && !c.onMonsters);
+    if (c.fighting) {
+      EXPECT_EQ(RBAutoAttackSetting::IsTrainMode, c.onMonsters);
+    }
+    RBAutoFightManager::StopAutoFight();
+  }
 }
 
 }  // namespace

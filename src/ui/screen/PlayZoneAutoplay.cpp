@@ -4,22 +4,24 @@
 #include <string>
 #include <utility>
 
+#include "autoplay/RBAutoAttackSetting.h"
+#include "autoplay/RBAutoFightManager.h"
+#include "autoplay/UIAutoFight.h"
 #include "autoplay/UINPCDialog.h"
 #include "autoplay/UITaskBox.h"
 #include "data/Enum.h"
 #include "data/ItemData.h"
 #include "data/Loader.h"
+#include "engine/Handle.h"
 #include "net/GameInstance.h"
 #include "net/TCPGame.h"
 #include "net/handlers/RB_TCPHandler.h"
 #include "net/proto/DialogRecords.pb.h"
 #include "shell/RBObjectsManager.h"
+#include "ui/hud/UIBottomBar.h"
+#include "ui/hud/UISkillBar.h"
 #include "ui/screen/PlayZone.h"
 #include "world/objects/GSprite.h"
-
-#include "autoplay/RBAutoAttackSetting.h"
-#include "autoplay/UIAutoFight.h"
-#include "engine/Handle.h"
 
 namespace game {
 
@@ -112,6 +114,18 @@ void PlayZone::OpenUIAutoFight() {
     if (!self) return;
     self->ExecuteAutoSettings();
     self->CloseUIAutoFight();
+    if (!RBAutoFightManager::IsAutoFighting) return;
+    // Read before the stop, which turns both of the skill bar's buttons off.
+    ::game::UIBottomBar* bottom = self->UIBottomBar.Get();
+    ::game::UISkillBar* bar = bottom ? bottom->_UISkillBar.get() : nullptr;
+    const bool farm = bar && bar->AutoFarmEnable();
+    const bool pk = bar && bar->AutoPKEnable();
+    RBAutoFightManager::StopAutoFight();
+    if (farm) {
+      RBAutoFightManager::StartAutoFarm();
+    } else if (pk) {
+      RBAutoFightManager::StartAutoPK();
+    }
   };
 }
 
