@@ -161,8 +161,6 @@ TEST_F(TaskBookTest, ProgressCountsAQuestWithoutTargetAsOneOfOne) {
   EXPECT_EQ(UITaskBox::ProgressText(task, quest), "<color=#fdc091>Tiến độ:</color> 1/1");
 }
 
-// The quest in progress comes from RBGlobal::GetTaskByStaticID and the marks from
-// HadTaskBeenCompleted: the expectations under `lookedUp` and `marked` hold once those answer.
 TEST_F(TaskBookTest, TheQuestInProgressCanBeGivenUpAndFollowsTheServersChanges) {
   ::game::UITaskBox& book = Open();
   r.w.sent.clear();
@@ -170,20 +168,20 @@ TEST_F(TaskBookTest, TheQuestInProgressCanBeGivenUpAndFollowsTheServersChanges) 
   ASSERT_EQ(r.w.SentOf(CMD_SPR_ABANDONTASK).size(), 1u);
   EXPECT_EQ(r.w.SentOf(CMD_SPR_ABANDONTASK)[0].payload, "1:7:101");
 
-  const bool lookedUp = RBGlobal::GetTaskByStaticID(101) != nullptr;
-  EXPECT_EQ(book.selectedTask.has_value(), lookedUp);
-  EXPECT_EQ(book.UIButton_Abandon->interactable, lookedUp);
+  // The first main-line quest is the one in progress.
+  ASSERT_NE(RBGlobal::GetTaskByStaticID(101), nullptr);
+  EXPECT_TRUE(book.selectedTask.has_value());
+  EXPECT_TRUE(book.UIButton_Abandon->interactable);
   r.Receive(CMD_SPR_MODTASK, "0:7:4:0:1");
-  EXPECT_EQ(book.UIText_TaskProgress->text(), lookedUp ? "<color=#fdc091>Tiến độ:</color> 1/1" : "");
-  if (lookedUp) {
-    r.w.sent.clear();
-    book.UIButton_Abandon->Click();
-    EXPECT_EQ(r.w.SentOf(CMD_SPR_ABANDONTASK).size(), 1u);
-  }
+  EXPECT_EQ(book.UIText_TaskProgress->text(), "<color=#fdc091>Tiến độ:</color> 1/1");
+  r.w.sent.clear();
+  book.UIButton_Abandon->Click();
+  EXPECT_EQ(r.w.SentOf(CMD_SPR_ABANDONTASK).size(), 1u);
   r.Receive(CMD_SPR_MODTASK, "-2:7:0:0:0");
-  const bool marked = RBGlobal::HadTaskBeenCompleted(101);
-  EXPECT_EQ(book.categories.at(0)->Row(101)->Completed(), marked);
-  EXPECT_EQ(book.UIImage_QuestCompletedMark->activeSelf(), lookedUp);
+  // Completed: the server's -2 puts it in the completed set, and its row is marked.
+  ASSERT_TRUE(RBGlobal::HadTaskBeenCompleted(101));
+  EXPECT_TRUE(book.categories.at(0)->Row(101)->Completed());
+  EXPECT_TRUE(book.UIImage_QuestCompletedMark->activeSelf());
   EXPECT_FALSE(book.UIButton_Abandon->interactable);
 
   // A quest received while open refreshes the marks of its chain; a class without a page is passed over.
@@ -191,13 +189,15 @@ TEST_F(TaskBookTest, TheQuestInProgressCanBeGivenUpAndFollowsTheServersChanges) 
   other.ID = 301;
   other.TaskClass = 3;
   Loader::Tasks.Set(301, other);
+  Global::Data->CompletedTasks[0].insert(102);  // done meanwhile, without its row knowing
+  EXPECT_FALSE(book.categories.at(0)->Row(102)->Completed());
   for (int id : {103, 301}) {
     TaskData next;
     next.set_dbid(id);
     next.set_doingtaskid(id);
     r.Receive(CMD_SPR_NEWTASK, next.SerializeAsString());
   }
-  EXPECT_EQ(book.categories.at(0)->Row(102)->Completed(), RBGlobal::HadTaskBeenCompleted(102));
+  EXPECT_TRUE(book.categories.at(0)->Row(102)->Completed());
   EXPECT_EQ(book.categories.size(), 2u);
 }
 
