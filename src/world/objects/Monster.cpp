@@ -509,6 +509,8 @@ void Monster::OnClick() {
       if (scene) scene->MonsterClick(sprite);
       break;
     case GSpriteTypes::NPC:
+      // The scene's click sends the NPC held here, so it must be this one.
+      if (Global::Data) Global::Data->TargetNpcID = sprite->RoleID - GScene::kNPCBaseID;
       if (scene) scene->NPCClick(sprite);
       break;
     case GSpriteTypes::GrowPoint:

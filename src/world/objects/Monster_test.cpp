@@ -11,6 +11,7 @@
 #include "shell/MainGame.h"
 #include "world/SpriteTrailRenderer.h"
 #include "world/GMapData.h"
+#include "world/GScene.h"
 #include "shell/RBGlobal.h"
 #include "engine/Label.h"
 #include "engine/SpriteRenderer.h"
@@ -147,6 +148,8 @@ TEST_F(MonsterTest, ClicksRouteByKindAndTheBossBarGoesToStrongMonstersOnly) {
     RBAutoFightManager::AutoFightLastTarget.reset();
     Monster* view = world.View(c.kind, "monster_wolf", c.monsterType);
     std::shared_ptr<GSprite> s = view->RefObject.lock();
+    s->RoleID = GScene::kNPCBaseID + 5;
+    Global::Data->TargetNpcID = -1;
     if (c.kind == GSpriteTypes::Pet) s->PetData = std::make_shared<PetDataMini>();
     if (c.kind == GSpriteTypes::TraderCarriage) s->TraderCarriageData = std::make_shared<TraderCarriageData>();
     auto* click = view->transform().Find("Model")->gameObject().GetComponent<ClickableCollider2D>();
@@ -157,6 +160,8 @@ TEST_F(MonsterTest, ClicksRouteByKindAndTheBossBarGoesToStrongMonstersOnly) {
     EXPECT_EQ(RBAutoFightManager::AutoFightLastTarget.lock() == s, c.fightTarget) << what;
     EXPECT_EQ(RBGlobal::IsClickOnTarget, c.reported) << what;
     EXPECT_EQ(Monster::IsBoss(*s), c.boss) << what;
+    // The NPC click sends the NPC marked here; other kinds leave the mark alone.
+    EXPECT_EQ(Global::Data->TargetNpcID, c.kind == GSpriteTypes::NPC ? 5 : -1) << what;
   }
 }
 
