@@ -759,5 +759,69 @@ class HudWalkTest(PlayWalk):
         self.assertEqual(errors, [], client.transcript())
 
 
+class QuestWalkTest(PlayWalk):
+    """Into the game with the head-up display's states, where the stand-in puts an NPC beside the leader and
+    answers its click with a dialog page: a tap on the NPC opens the dialog, a choice goes back and closes it;
+    the control buttons open the task book on the quest, and the world tab's place tells its travel."""
+
+    GAME_SCRIPT = ("with_roles.json", "hud.json", "quests.json")
+    PLAY = "login.play"
+    SECRETS = ("demo123", "sai-matkhau")
+    # The stand-in's NPC stands 100 units left of the leader; the camera shows 300 units to 360 pixels, and
+    # the tap goes a little above its feet, onto its picture.
+    NPC_TAP = "tap 520 400"
+
+    def sent(self, command):
+        # A record's payload is logged as hex.
+        return [e.get("text", e.get("hex")) for e in self.game_log() if e.get("cmd") == command - 65536]
+
+    def wait_sent(self, client, command, waiting_for):
+        deadline = time.monotonic() + STEP
+        while not (texts := self.sent(command)):
+            self.assertLess(time.monotonic(), deadline, f"waited in vain for {waiting_for}\n{client.transcript()}")
+            time.sleep(0.1)
+        return texts
+
+    def test_the_npc_s_dialog_the_task_book_and_the_world_tab_s_travel_open_and_answer(self):
+        client, _, _ = self.walk_to_the_map()
+        self.wait_drawn(client, ('"[Chính] Nhập môn giang hồ"', '"Võ sư"'), "the quest row and the NPC's name")
+        time.sleep(1.0)  # the leader's stand on arrival is over
+        client.send(self.NPC_TAP + "\n")
+        self.assertEqual(self.wait_sent(client, 50004, "the NPC click"), ["5"], "the tapped NPC's id")
+        client.wait_for_line("[window] MainGame/UINPCDialog (dynamic)", "the NPC's dialog")
+        self.wait_drawn(client, ('"Các hạ muốn bước chân vào giang hồ sao?"', '"Nhận nhiệm vụ"', '"Rời khỏi"'),
+                        "the dialog's text and choices")
+        client.send("click MainGame/UINPCDialog/UI_Selections/UINPCDialog_Selection\n")
+        self.assertEqual(len(self.wait_sent(client, 50006, "the dialog's answer")), 1)
+        deadline = time.monotonic() + STEP
+        while any("/UINPCDialog" in line for line in self.draw_list(client)):
+            self.assertLess(time.monotonic(), deadline, "the stand-in's close leaves the dialog up\n" + client.transcript())
+            time.sleep(0.2)
+
+        # The task book, from the control buttons slid in, on the main quest and its objective.
+        client.send("click MainGame/MainUI/UIBottomBar/UISkillBar/UIToggle_RoleFace\n")
+        client.send("click MainGame/MainUI/UIBottomBar/UIControlButtons/UIButton_OpenQuestManager\n")
+        client.wait_for_line("[window] MainGame/UITaskBox (dynamic)", "the task book")
+        drawn = self.wait_drawn(client, ('"Nhập môn giang hồ"', "Trưởng thôn"), "the quest and its objective")
+        self.assertTrue(any("/UITaskBox/" in line and "Nhập môn giang hồ" in line for line in drawn.splitlines()),
+                        "the quest in the task book:\n" + drawn)
+        client.send("click MainGame/UITaskBox/UIButton_Close\n")
+
+        # The world tab's first place is the leader's own city: its travel is told and ends where it starts.
+        client.send("click MainGame/MainUI/UIRadarMap/UIButton_OpenMap\n")
+        client.wait_for_line("[window] MainGame/UILocalMap (dynamic)", "the map window")
+        client.send("click MainGame/UILocalMap/UIToggle_WorldMap\n")
+        self.wait_drawn(client, ('"Thành Bắc Sơn"',), "the world tab's places")
+        client.send("click MainGame/UILocalMap/UIWorldMapTab/UIImage_Map/UI_MarkerRoot/UILocalMap_WorldMapTab_Place\n")
+        drawn = self.wait_drawn(client, ('"Dịch chuyển đến Thành Bắc Sơn!"',), "the travel's notice")
+        self.assertFalse(any("/UILocalMap/" in line for line in drawn.splitlines()), "the map window closes:\n" + drawn)
+        self.assertNotIn("Tự tìm đường", drawn, "no route within the same map")
+        client.stop(self)
+        # The sample's sheets lack the NPC's minimap icon and the award items' icons: pictures, not faults.
+        errors = [line for line in client.output if "[ERROR]" in line
+                  and "UISprite not found -> mainui_NPC Minimap." not in line and "[ERROR] UI archive " not in line]
+        self.assertEqual(errors, [], client.transcript())
+
+
 if __name__ == "__main__":
     unittest.main()
