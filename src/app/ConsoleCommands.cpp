@@ -16,6 +16,7 @@
 #include "engine/Transform.h"
 #include "ui/core/CanvasManager.h"
 #include "ui/core/MessageBox/UIMessageBox.h"
+#include "ui/core/UIHoverableObject.h"
 #include "ui/core/UIMessageBox.h"
 #include "ui/core/UITemplateName.h"
 #include "ui/screen/PlayZone.h"
@@ -41,6 +42,28 @@ std::vector<UIMessageBox*> GameBoxes() {
     if (auto* box = child->gameObject().GetComponent<UIMessageBox>()) boxes.push_back(box);
   }
   return boxes;
+}
+
+// The object at the '/'-joined names under root; a last name "Name#N" is the N-th live child of
+// that name under the parent the names before it reach.
+engine::SceneObject* FindUnder(engine::SceneObject& root, std::string_view path) {
+  const std::size_t hash = path.rfind('#');
+  const std::size_t slash = path.rfind('/');
+  if (hash == std::string_view::npos || (slash != std::string_view::npos && hash < slash)) return root.Find(path);
+  int nth = 0;
+  const std::string_view digits = path.substr(hash + 1);
+  if (std::from_chars(digits.data(), digits.data() + digits.size(), nth).ptr != digits.data() + digits.size() ||
+      nth < 1)
+    return nullptr;
+  engine::SceneObject* parent = slash == std::string_view::npos ? &root : root.Find(path.substr(0, slash));
+  if (!parent) return nullptr;
+  const std::string_view name = path.substr(slash == std::string_view::npos ? 0 : slash + 1,
+                                            hash - (slash == std::string_view::npos ? 0 : slash + 1));
+  for (engine::Transform* child : parent->transform().children()) {
+    engine::SceneObject* object = &child->gameObject();
+    if (Usable(object) && object->name() == name && --nth == 0) return object;
+  }
+  return nullptr;
 }
 
 bool Shows(const engine::Handle<engine::Button>& button) { return button && Usable(&button->gameObject()); }
@@ -74,7 +97,7 @@ engine::SceneObject* ConsoleCommands::FindControl(const std::string& path) {
         if (!name || name->empty()) continue;
         if (path == *name) return window;
         if (path.size() > name->size() && path.compare(0, name->size(), *name) == 0 && path[name->size()] == '/') {
-          engine::SceneObject* found = window->Find(std::string_view(path).substr(name->size() + 1));
+          engine::SceneObject* found = FindUnder(*window, std::string_view(path).substr(name->size() + 1));
           if (Usable(found)) return found;
         }
       }
@@ -136,6 +159,22 @@ bool ConsoleCommands::Try(const std::string& line) {
     if (auto* toggle = control->GetComponent<engine::Toggle>()) return toggle->Click();
     return false;
   }
+  if (verb == "hold" && !rest.empty()) {
+    if (UIHoverableObject* held = held_.get()) {
+      // Let go a frame after the hold's time, so that its effect came first.
+      if (engine::Time::time() - heldSince_ <= held->_HoverDuration) return false;
+      held_ = nullptr;
+      held->PointerUp();
+      return true;
+    }
+    engine::SceneObject* control = Settled(rest);
+    auto* hold = control ? control->GetComponent<UIHoverableObject>() : nullptr;
+    if (!hold) return false;
+    hold->PointerDown();
+    held_ = hold;
+    heldSince_ = engine::Time::time();
+    return false;
+  }
   if (verb == "type" && !rest.empty()) {
     auto gap = rest.find(' ');
     std::string path = rest.substr(0, gap);
@@ -177,8 +216,8 @@ bool ConsoleCommands::Try(const std::string& line) {
     return true;
   }
   // The line first, so that the one not understood can be told among those played.
-  Hint(line + ": type ok or cancel to answer the message box, or: type PATH TEXT, click PATH, tap X Y, stick X Y, "
-              "stick off, draw");
+  Hint(line + ": type ok or cancel to answer the message box, or: type PATH TEXT, click PATH, hold PATH, tap X Y, "
+              "stick X Y, stick off, draw");
   return true;
 }
 

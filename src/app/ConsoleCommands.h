@@ -15,6 +15,7 @@ class SceneObject;
 }
 
 namespace game {
+class UIHoverableObject;
 class UIMessageBox;
 }
 
@@ -26,12 +27,15 @@ namespace game {
 //                      a hint, and the command is dropped);
 //   type PATH TEXT     puts TEXT (the rest of the line) into the input field at PATH;
 //   click PATH         presses the button or toggle at PATH;
+//   hold PATH          presses the press-and-hold control at PATH and lets it go once its hold
+//                      has taken effect;
 //   tap X Y            presses and releases the pointer at screen pixel (X, Y) (from the bottom left);
 //   stick X Y          holds the game screen's joystick deflected by (X, Y); stick off lets it go;
 //   draw               prints the draw list of a frame once the game screen has started, between
 //                      "[draw list]" and "[end of draw list]".
 // PATH is a window's template name, or its object's name, then the '/'-joined names under it
-// ("LoginGame/UILoginGame/Button_Login"). A control is used once it has been there for a frame,
+// ("LoginGame/UILoginGame/Button_Login"); a last name ending in #N is the N-th (from 1) of the
+// live objects of that name under the same parent ("UI_MarkerRoot/Marker#2"). A control is used once it has been there for a frame,
 // so that its window has started (and hidden what it hides) first. Each command waits up to 30 s
 // for what it needs; a control that never comes stops the run through `stopped`, naming it.
 // The game screen's boxes are printed as the pre-game box is, once each, in the frame they show.
@@ -62,6 +66,9 @@ class ConsoleCommands : public engine::Component {
   bool waiting_ = false;
   engine::Handle<engine::SceneObject> seen_;  // the current command's control, as last found
   std::int64_t seenFrame_ = -1;
+  // The press-and-hold control being held, and the game time it was pressed at.
+  engine::Handle<UIHoverableObject> held_;
+  double heldSince_ = 0;
 };
 
 }  // namespace game
