@@ -762,7 +762,8 @@ class HudWalkTest(PlayWalk):
 class QuestWalkTest(PlayWalk):
     """Into the game with the head-up display's states, where the stand-in puts an NPC beside the leader and
     answers its click with a dialog page: a tap on the NPC opens the dialog, a choice goes back and closes it;
-    the control buttons open the task book on the quest, and the world tab's place tells its travel."""
+    the control buttons open the task book on the quest, holding the farm button opens the automatic-play
+    settings, which Save sends, and the world tab's places travel."""
 
     GAME_SCRIPT = ("with_roles.json", "hud.json", "quests.json")
     PLAY = "login.play"
@@ -807,6 +808,15 @@ class QuestWalkTest(PlayWalk):
                         "the quest in the task book:\n" + drawn)
         client.send("click MainGame/UITaskBox/UIButton_Close\n")
 
+        # Holding the farm button opens the automatic-play settings; Save sends them, and the game
+        # screen sends them once more as it applies them.
+        client.send("click MainGame/MainUI/UIBottomBar/UISkillBar/UIToggle_RoleFace\n")
+        client.send("hold MainGame/MainUI/UIBottomBar/UISkillBar/UIButton_AutoFarm\n")
+        client.wait_for_line("[window] MainGame/UIAutoFight (dynamic)", "the automatic-play settings")
+        client.send("click MainGame/UIAutoFight/UIButton_Save\n")
+        self.wait_drawn(client, ('"Lưu thiết lập tự đánh thành công!"',), "the settings' notice")
+        self.assertEqual(len(self.wait_sent(client, 50015, "the saved settings")), 2)
+
         # The world tab's first place is the leader's own city: its travel is told and ends where it starts.
         client.send("click MainGame/MainUI/UIRadarMap/UIButton_OpenMap\n")
         client.wait_for_line("[window] MainGame/UILocalMap (dynamic)", "the map window")
@@ -816,6 +826,12 @@ class QuestWalkTest(PlayWalk):
         drawn = self.wait_drawn(client, ('"Dịch chuyển đến Thành Bắc Sơn!"',), "the travel's notice")
         self.assertFalse(any("/UILocalMap/" in line for line in drawn.splitlines()), "the map window closes:\n" + drawn)
         self.assertNotIn("Tự tìm đường", drawn, "no route within the same map")
+        # Its second place is another city: the route goes into the mini chat and travel starts.
+        client.send("click MainGame/MainUI/UIRadarMap/UIButton_OpenMap\n")
+        client.send("click MainGame/UILocalMap/UIToggle_WorldMap\n")
+        client.send("click MainGame/UILocalMap/UIWorldMapTab/UIImage_Map/UI_MarkerRoot/UILocalMap_WorldMapTab_Place#2\n")
+        self.wait_drawn(client, ('"Dịch chuyển đến Trấn Nam Phong!"',
+                                 '"Tự tìm đường: [Thành Bắc Sơn] -> [Trấn Nam Phong]"'), "the travel's route")
         client.stop(self)
         # The sample's sheets lack the NPC's minimap icon and the award items' icons: pictures, not faults.
         errors = [line for line in client.output if "[ERROR]" in line
