@@ -4,6 +4,7 @@
 
 #include "autoplay/AutoPathManager.h"
 #include "autoplay/AutoQuest.h"
+#include "autoplay/RBAutoFightManager.h"
 #include "autoplay/RBLeaderMovingManager.h"
 #include "engine/Camera.h"
 #include "engine/Input.h"
@@ -54,6 +55,13 @@ void StopLeader() {
 void StopSceneTravelAndQuest() {
   AutoPathManager::Instance()->StopAutoPath();
   AutoQuest::Instance()->StopAutoQuest();
+}
+
+// A walk of the player's own ends the automatic errands too.
+void StopSceneAutomaticPlay() {
+  StopSceneTravelAndQuest();
+  RBAutoFightManager::StopAutoFireCamp();
+  RBAutoFightManager::StopAutoSell();
 }
 
 // The scene an action queued for later may still act on: the one the game runs now.
@@ -220,8 +228,7 @@ void GScene::HandleClickMove(engine::Vector2 screenPosition) {
   if (Busy(*leader) || leader->FlyingSequence.Running()) return;
   RBLeaderMovingManager::StopChasingTarget();
   if (PlayZone* zone = PlayZone::GlobalPlayZone()) zone->HideTextAutoFindPath();
-  StopSceneTravelAndQuest();
-  // The automatic fire camp and sell wait for their own.
+  StopSceneAutomaticPlay();
   engine::Camera* camera = Global::MainCamera.get();
   if (!camera) return;
   engine::Vector3 w = camera->ScreenToWorldPoint({screenPosition.x, screenPosition.y, 0});
@@ -285,8 +292,7 @@ void GScene::UpdateJoyStickDirection() {
   LastJoyPosition = direction;
   if (!deflected) return;
   if (PlayZone* zone = PlayZone::GlobalPlayZone()) zone->HideTextAutoFindPath();
-  StopSceneTravelAndQuest();
-  // The automatic fire camp and sell wait for their own.
+  StopSceneAutomaticPlay();
   RemoveClickMovePos();
   SkillManager::LastWaitingTarget.reset();
   std::int64_t now = Now();

@@ -7,6 +7,7 @@
 
 #include "autoplay/AutoPathManager.h"
 #include "autoplay/AutoQuest.h"
+#include "autoplay/RBAutoFightManager.h"
 #include "engine/Image.h"
 #include "world/GGoodsPack.h"
 #include "world/combat/SkillManager.h"
@@ -288,7 +289,7 @@ TEST_F(GSceneInputTest, ALockedJoyStickOnlyTurnsTheLeader) {
   EXPECT_EQ(Count(CMD_SPR_MOVE), 0);
 }
 
-TEST_F(GSceneInputTest, AGroundTapOrAJoyStickPushEndsTheAutomaticTravelAndQuest) {
+TEST_F(GSceneInputTest, AGroundTapOrAJoyStickPushEndsTheAutomaticTravelQuestFireCampAndSale) {
   const struct {
     const char* what;
     std::function<void()> act;
@@ -302,10 +303,13 @@ TEST_F(GSceneInputTest, AGroundTapOrAJoyStickPushEndsTheAutomaticTravelAndQuest)
     SCOPED_TRACE(c.what);
     AutoQuest::Instance()->TaskDbID = 1;
     AutoPathManager::Instance()->currentPaths = std::vector<std::int32_t>{1, 2};
+    RBAutoFightManager::DoingAutoFireCamp = RBAutoFightManager::DoingAutoSell = true;
     c.act();
     EXPECT_FALSE(AutoQuest::Instance()->IsAutoQuesting());
     EXPECT_FALSE(AutoPathManager::Instance()->IsAutoPathing());
     Steps(3);
+    EXPECT_FALSE(RBAutoFightManager::DoingAutoFireCamp);
+    EXPECT_FALSE(RBAutoFightManager::DoingAutoSell);
   }
 }
 
