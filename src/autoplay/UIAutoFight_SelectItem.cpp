@@ -9,6 +9,7 @@
 #include "engine/Templates.h"
 #include "engine/Transform.h"
 #include "net/proto/RoleRecords.pb.h"
+#include "ui/core/CanvasManager.h"
 #include "ui/core/UIItemBox.h"
 
 namespace game {
@@ -25,9 +26,7 @@ void UIAutoFight_SelectItem::Show() {
   gameObject().SetActive(true);
   shown_.clear();
   if (!UIList_Items) return;
-  std::vector<engine::SceneObject*> old;
-  for (engine::Transform* child : UIList_Items->transform().children()) old.push_back(&child->gameObject());
-  for (engine::SceneObject* o : old) engine::Destroy(o);
+  CanvasManager::DestroyChildren(UIList_Items);
   engine::Handle<UIAutoFight_SelectItem> self(this);
   for (const ItemData* item : Items) {
     if (!item) continue;

@@ -13,6 +13,7 @@
 #include "net/proto/RoleRecords.pb.h"
 #include "net/proto/SkillRecords.pb.h"
 #include "shell/GData.h"
+#include "ui/core/CanvasManager.h"
 #include "world/combat/SkillManager.h"
 
 namespace game {
@@ -29,9 +30,7 @@ void UIAutoFight_SelectSkill::Show() {
   gameObject().SetActive(true);
   shown_.clear();
   if (!UIList_Skills) return;
-  std::vector<engine::SceneObject*> old;
-  for (engine::Transform* child : UIList_Skills->transform().children()) old.push_back(&child->gameObject());
-  for (engine::SceneObject* o : old) engine::Destroy(o);
+  CanvasManager::DestroyChildren(UIList_Skills);
   std::shared_ptr<RoleData> role = GData::RoleData();
   if (!role) return;
   engine::Handle<UIAutoFight_SelectSkill> self(this);

@@ -5,10 +5,11 @@
 #include "data/Loader.h"
 #include "data/SkillData.h"
 #include "engine/LayoutGroup.h"
-#include "engine/Scene.h"
 #include "engine/Log.h"
+#include "engine/Scene.h"
 #include "engine/Templates.h"
 #include "engine/Transform.h"
+#include "ui/core/CanvasManager.h"
 
 namespace game {
 
@@ -23,9 +24,7 @@ std::vector<UIAutoFight_SkillButton*> UIAutoFight_SkillSlotTab::SkillButtons() c
 
 void UIAutoFight_SkillSlotTab::BuildSkillSlots() {
   if (!UI_SkillRoot) return;
-  std::vector<engine::SceneObject*> old;
-  for (engine::Transform* child : UI_SkillRoot->transform().children()) old.push_back(&child->gameObject());
-  for (engine::SceneObject* o : old) engine::Destroy(o);
+  CanvasManager::DestroyChildren(UI_SkillRoot);
   slots_.clear();
   engine::Handle<UIAutoFight_SkillSlotTab> self(this);
   for (int slot = 1; slot <= UIAutoFight::NumberOfSkills; ++slot) {

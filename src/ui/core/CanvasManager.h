@@ -93,13 +93,15 @@ class CanvasManager : public NXBehaviour {
   void DestroyUnderLayerUI();
   // The main root stays, emptied.
   void DestroyDynamicUI();
+  // Destroys every child of root but keep (none: all); a list emptied before it is filled again.
+  static void DestroyChildren(const engine::Handle<engine::SceneObject>& root,
+                              const engine::SceneObject* keep = nullptr);
 
  protected:
   void Awake() override { instance_ = this; }
 
  private:
   void Add(engine::Component* window, const engine::Handle<engine::SceneObject>& root, const char* rootName, Layer layer);
-  static void DestroyChildren(const engine::Handle<engine::SceneObject>& root, const engine::SceneObject* keep);
 
   static inline engine::Handle<CanvasManager> instance_;
 };

@@ -53,12 +53,8 @@ void UIChatBoxMini::Awake() {
 
 void UIChatBoxMini::DestroyLinesExceptTemplate() {
   if (!ChatBoxContentRoot) return;
-  const engine::SceneObject* keep = UIRichText_LineTemplate ? &UIRichText_LineTemplate->gameObject() : nullptr;
-  std::vector<engine::SceneObject*> doomed;
-  for (engine::Transform* child : ChatBoxContentRoot->transform().children()) {
-    if (&child->gameObject() != keep) doomed.push_back(&child->gameObject());
-  }
-  for (engine::SceneObject* o : doomed) engine::Destroy(o);
+  CanvasManager::DestroyChildren(ChatBoxContentRoot,
+                                 UIRichText_LineTemplate ? &UIRichText_LineTemplate->gameObject() : nullptr);
 }
 
 void UIChatBoxMini::ClearChat() {

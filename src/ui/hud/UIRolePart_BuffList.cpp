@@ -15,6 +15,7 @@
 #include "engine/Templates.h"
 #include "shell/GData.h"
 #include "shell/RBGlobal.h"
+#include "ui/core/CanvasManager.h"
 #include "ui/hud/UIRolePart_BuffDetailBox.h"
 
 namespace game {
@@ -86,9 +87,7 @@ void UIRolePart_BuffList::RemoveBuff(std::int32_t id) {
 void UIRolePart_BuffList::RefreshDataList() {
   Buffs.clear();
   if (UITransform_List) {
-    std::vector<engine::SceneObject*> children;
-    for (engine::Transform* child : UITransform_List->transform().children()) children.push_back(&child->gameObject());
-    for (engine::SceneObject* child : children) engine::Destroy(child);
+    CanvasManager::DestroyChildren(UITransform_List);
   }
   // One rebuild at a time: the later one reads the role record when it fires anyway.
   if (refresh_) StopSequence(refresh_);

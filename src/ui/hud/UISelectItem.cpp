@@ -5,10 +5,11 @@
 #include "data/ItemData.h"
 #include "data/Loader.h"
 #include "engine/LayoutGroup.h"
-#include "engine/Scene.h"
 #include "engine/Log.h"
+#include "engine/Scene.h"
 #include "engine/Templates.h"
 #include "engine/Transform.h"
+#include "ui/core/CanvasManager.h"
 #include "ui/core/SpriteFromArchive.h"
 
 namespace game {
@@ -31,9 +32,7 @@ void UISelectItem::Show() {
   gameObject().SetActive(true);
   shown_.clear();
   if (!UIList_Items) return;
-  std::vector<engine::SceneObject*> old;
-  for (engine::Transform* child : UIList_Items->transform().children()) old.push_back(&child->gameObject());
-  for (engine::SceneObject* o : old) engine::Destroy(o);
+  CanvasManager::DestroyChildren(UIList_Items);
   engine::Handle<UISelectItem> self(this);
   for (const std::shared_ptr<GoodsData>& item : Items) {
     const ItemData* data = item ? Loader::Items.Find(item->goodsid()) : nullptr;
