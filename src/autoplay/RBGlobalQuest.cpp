@@ -22,6 +22,8 @@
 #include "shell/RBGlobal.h"
 #include "ui/screen/PlayZone.h"
 #include "world/GMapData.h"
+#include "world/GScene.h"
+#include "world/objects/GSprite.h"
 
 namespace game {
 
@@ -61,14 +63,8 @@ void StopQuestAndTravel() {
   AutoPathManager::Instance()->StopAutoPath();
 }
 
-// At the NPC: its dialog through the game screen, as a tap on it would open it.
-void TalkToNearestNPC(int npcID) {
-  if (PlayZone* zone = PlayZone::GlobalPlayZone()) {
-    zone->TalkToMapNPC(npcID);
-    return;
-  }
-  StopQuestAndTravel();
-}
+// At the NPC: its dialog, as a tap on it would open it.
+void TalkToNearestNPC(int npcID) { RBGlobal::TalkToArrivedNPC(RBGlobal::FindNearestNPCByResID(npcID)); }
 
 Action TalkToNPC(int mapCode, int npcID) {
   return [mapCode, npcID] { RBGlobal::QuestAutoFindPathToNPC(mapCode, npcID, [npcID] { TalkToNearestNPC(npcID); }); };
@@ -410,6 +406,16 @@ std::string RBGlobal::GetNextTasDetailString(int taskClass, Action& clickAction)
   if (role->level() < next->MinLevel)
     text += fmt::format("\n<color=red>Yêu cầu cấp độ <color=#f2e33a>{0}</color>.</color>", next->MinLevel);
   return text;
+}
+
+void RBGlobal::TalkToArrivedNPC(const std::shared_ptr<GSprite>& npc) {
+  StopQuestAndTravel();
+  if (!npc) {
+    AddNotification("Không tìm thấy NPC tương ứng!");
+    return;
+  }
+  if (Global::Data) Global::Data->TargetNpcID = npc->RoleID - GScene::kNPCBaseID;
+  if (GScene* scene = Global::Data ? Global::Data->GameScene.get() : nullptr) scene->NPCClick(npc);
 }
 
 }  // namespace game

@@ -326,6 +326,9 @@ class RBGlobal {
                                          Action& clickAction);
   // Where to take the next quest of a class, and what a tap does.
   static std::string GetNextTasDetailString(int taskClass, Action& clickAction);
+  // The end of a walk to talk to an NPC: stops the automatic quest and travel, then clicks the
+  // NPC as a tap on it would; none: "Không tìm thấy NPC tương ứng!".
+  static void TalkToArrivedNPC(const std::shared_ptr<GSprite>& npc);
   // ---- end of quest texts and actions
   static void ShowNPCTaskState(GSprite& sprite, int state);
   static void HideNPCTaskState(GSprite& sprite);

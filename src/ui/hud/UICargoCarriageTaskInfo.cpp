@@ -3,8 +3,6 @@
 #include <utility>
 #include <vector>
 
-#include "autoplay/AutoPathManager.h"
-#include "autoplay/AutoQuest.h"
 #include "data/Loader.h"
 #include "data/MapRecords.h"
 #include "engine/LayoutGroup.h"
@@ -15,8 +13,6 @@
 #include "shell/RBGlobal.h"
 #include "ui/core/CanvasManager.h"
 #include "ui/core/UIItemBox.h"
-#include "world/GScene.h"
-#include "world/objects/GSprite.h"
 
 namespace game {
 
@@ -161,15 +157,7 @@ void UICargoCarriageTaskInfo_Frame::Walk(bool source) const {
 }
 
 void UICargoCarriageTaskInfo_Frame::ArrivedAtNPC(const std::string& name) {
-  AutoQuest::Instance()->StopAutoQuest();
-  AutoPathManager::Instance()->StopAutoPath();
-  std::shared_ptr<GSprite> npc = RBGlobal::FindNearestNPCByName(name);
-  if (!npc) {
-    RBGlobal::AddNotification("Không tìm thấy NPC tương ứng!");
-    return;
-  }
-  if (Global::Data) Global::Data->TargetNpcID = npc->RoleID - GScene::kNPCBaseID;
-  if (GScene* scene = Global::Data ? Global::Data->GameScene.get() : nullptr) scene->NPCClick(npc);
+  RBGlobal::TalkToArrivedNPC(RBGlobal::FindNearestNPCByName(name));
 }
 
 void UICargoCarriageTaskInfo::Awake() {

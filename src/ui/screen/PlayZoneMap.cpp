@@ -83,17 +83,7 @@ void PlayZone::ShowWorldNavigationWindow() {
   window->Show();
 }
 
-void PlayZone::TalkToMapNPC(int npcResID) {
-  AutoQuest::Instance()->StopAutoQuest();
-  AutoPathManager::Instance()->StopAutoPath();
-  std::shared_ptr<GSprite> npc = RBGlobal::FindNearestNPCByResID(npcResID);
-  if (!npc) {
-    RBGlobal::AddNotification("Không tìm thấy NPC tương ứng!");
-    return;
-  }
-  if (Global::Data) Global::Data->TargetNpcID = npc->RoleID - GScene::kNPCBaseID;
-  if (scene) scene->NPCClick(npc);
-}
+void PlayZone::TalkToMapNPC(int npcResID) { RBGlobal::TalkToArrivedNPC(RBGlobal::FindNearestNPCByResID(npcResID)); }
 
 void PlayZone::LocalMapWalkTo(engine::Vector2 world) {
   std::shared_ptr<GSprite> leader = scene ? scene->GetLeader() : nullptr;
