@@ -20,6 +20,7 @@
 #include "ui/core/RBUIResourceManager.h"
 #include "ui/core/WidgetTemplates.h"
 #include "ui/hud/HudTemplates.h"
+#include "ui/inventory/InventoryTemplates.h"
 #include "ui/map/MapTemplates.h"
 #include "shell/RBUIElementPoolManager.h"
 #include "shell/Object2DFactory.h"
@@ -160,6 +161,7 @@ void FirstScene::RegisterTemplates() {
   RegisterHudTemplates();
   RegisterMapTemplates();
   RegisterAutoplayTemplates();
+  RegisterInventoryTemplates();
   RegisterHeadWidgetTemplates();
   RegisterFlyingTextTemplates();
 }

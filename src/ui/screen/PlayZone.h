@@ -205,6 +205,21 @@ class PlayZone : public BasePlayZone {
   void ExecuteAutoSettings();
   // ---- end of automatic play and quest windows
 
+  // ---- the bag (PlayZoneInventory.cpp)
+  // ---- end of the bag
+
+  // ---- the warehouse (PlayZoneInventory.cpp)
+  // ---- end of the warehouse
+
+  // ---- the NPC and token shops (PlayZoneInventory.cpp)
+  // ---- end of the NPC and token shops
+
+  // ---- the stall and the exchange (PlayZoneTrade.cpp)
+  // ---- end of the stall and the exchange
+
+  // ---- the advert, gift code, welcome and welfare windows (PlayZoneInventory.cpp)
+  // ---- end of the advert, gift code, welcome and welfare windows
+
   // Runs the bar from `elapsed` to `duration` seconds with the hint; at its end it is hidden.
   void ShowProgressBar(float elapsed, float duration, const std::string& hint);
   void ShowProgressBar(float duration, const std::string& hint) { ShowProgressBar(0, duration, hint); }

@@ -1,0 +1,13 @@
+#include "ui/inventory/InventoryTemplates.h"
+
+namespace game {
+
+void RegisterInventoryTemplates() {
+  RegisterBagTemplates();
+  RegisterPortableBagTemplates();
+  RegisterShopTemplates();
+  RegisterTradeTemplates();
+  RegisterSmallWindowTemplates();
+}
+
+}  // namespace game

@@ -1,0 +1,7 @@
+#include "ui/inventory/InventoryTemplates.h"
+
+namespace game {
+
+void RegisterSmallWindowTemplates() {}
+
+}  // namespace game
