@@ -162,8 +162,8 @@ void GScene::PlayerShopClick(const std::shared_ptr<GSprite>& sprite) {
   OpenPlayerShop(sprite);
 }
 
-void GScene::OpenPlayerShop(const std::shared_ptr<GSprite>&) {
-  // Asking the game screen to open the player's shop waits for the game screen.
+void GScene::OpenPlayerShop(const std::shared_ptr<GSprite>& sprite) {
+  if (PlayZone* zone = PlayZone::GlobalPlayZone(); zone && sprite) zone->RequestOpenTargetShop(sprite->RoleID);
 }
 
 void GScene::SelectAndShowFace(const std::shared_ptr<GSprite>& sprite) {

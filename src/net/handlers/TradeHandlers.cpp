@@ -7,6 +7,9 @@
 #include "net/proto/TradeRecords.pb.h"
 #include "shell/GData.h"
 #include "shell/Global.h"
+#include "ui/inventory/UIExchange.h"
+#include "ui/inventory/UIPlayerShop_Buy.h"
+#include "ui/inventory/UIPlayerShop_Sell.h"
 #include "ui/screen/PlayZone.h"
 #include "world/GScene.h"
 
@@ -15,20 +18,22 @@ namespace {
 
 using enum TCPGameServerCmds;
 
-// The trade window redraws from the record (RefreshExchangeData) once it exists.
-void ReceiveExchangeData(PlayZone&, ExchangeData& exchange) {
-  if (Global::Data) Global::Data->ExchangeDataItem = std::move(exchange);
+void ReceiveExchangeData(PlayZone& zone, ExchangeData& exchange) {
+  if (!Global::Data) return;
+  Global::Data->ExchangeDataItem = std::move(exchange);
+  if (UIExchange* window = zone.UIExchange.Get()) window->RefreshExchangeData();
 }
 
-// The leader's own stall, or the one being browsed; the open stall window redraws from it
-// (RefreshShop) once the windows exist.
-void ReceiveStallData(PlayZone&, StallData& stall) {
+// The leader's own stall, or the one being browsed; the open stall window redraws from it.
+void ReceiveStallData(PlayZone& zone, StallData& stall) {
   if (!Global::Data) return;
   std::shared_ptr<RoleData> leader = GData::RoleData();
   if (leader && stall.roleid() == leader->roleid()) {
     Global::Data->StallDataItem = std::move(stall);
+    if (UIPlayerShop_Sell* window = zone.UIPlayerShop_Sell.Get()) window->RefreshShop();
   } else {
     Global::Data->OtherStallDataItem = std::move(stall);
+    if (UIPlayerShop_Buy* window = zone.UIPlayerShop_Buy.Get()) window->RefreshShop();
   }
 }
 

@@ -215,6 +215,13 @@ class PlayZone : public BasePlayZone {
   // ---- end of the NPC and token shops
 
   // ---- the stall and the exchange (PlayZoneTrade.cpp)
+  // Each does nothing while its window is open.
+  void ShowUIPlayerShop_SetShopName();
+  void ShowUIPlayerShop_Sell();
+  void ShowUIPlayerShop_Buy();
+  // The stall of a role around the leader, asked of the server.
+  void RequestOpenTargetShop(std::int32_t roleID);
+  void ShowUIExchange(std::int32_t partnerID);
   // ---- end of the stall and the exchange
 
   // ---- the advert, gift code, welcome and welfare windows (PlayZoneInventory.cpp)

@@ -1,6 +1,5 @@
 // The game screen's side of face-to-face trade and the player stalls: the server's answers to their
-// requests. The trade and stall windows' openers and refreshes wait for the windows; what they read
-// when they open is kept in GData.
+// requests and the windows' openers; what the windows read is kept in GData.
 #include <fmt/format.h>
 
 #include <memory>
@@ -14,16 +13,32 @@
 #include "shell/GData.h"
 #include "shell/Global.h"
 #include "shell/RBGlobal.h"
+#include "ui/inventory/UIExchange.h"
+#include "ui/inventory/UIPlayerShop_Buy.h"
+#include "ui/inventory/UIPlayerShop_Sell.h"
+#include "ui/inventory/UIPlayerShop_SetShopName.h"
 #include "ui/screen/PlayZone.h"
 
 namespace game {
 namespace {
 
 // Trade operations, in both directions.
-constexpr int kTradeRequest = 1, kTradeRefuse = 2, kTradeAccept = 3, kTradeCancel = 4, kTradeUnconfirmed = 12,
+constexpr int kTradeRequest = 1, kTradeRefuse = 2, kTradeAccept = 3, kTradeCancel = 4, kTradeOfferItem = 5,
+              kTradeTakeBackItem = 6, kTradeOfferMoney = 7, kTradeConfirm = 11, kTradeUnconfirmed = 12,
               kTradeDone = 13;
 // Stall operations: a request and its answer carry the same number.
-constexpr int kStallOpen = 1, kStallStart = 2, kStallClose = 3, kStallSetName = 6, kStallBrowse = 7, kStallBuy = 8;
+constexpr int kStallOpen = 1, kStallStart = 2, kStallClose = 3, kStallPutOnSale = 4, kStallTakeOffSale = 5,
+              kStallSetName = 6, kStallBrowse = 7, kStallBuy = 8;
+
+void SendStall(int operation, std::int64_t value, const std::string& text) {
+  if (GameInstance::Game) GameInstance::Game->SpriteGoodsInstall(operation, value, text);
+}
+
+void SendTrade(int partnerID, int operation, int value) {
+  if (GameInstance::Game) GameInstance::Game->SpriteGoodsExchange(partnerID, operation, value);
+}
+
+int CurrentExchangeID() { return Global::Data ? Global::Data->ExchangeID : -1; }
 
 void Tell(std::string_view text) { RBGlobal::AddNotification(text); }
 
@@ -112,11 +127,9 @@ void AskToTrade(int partnerID, const std::string& name, int exchangeID) {
       "Yêu cầu giao dịch", fmt::format("<color=#47b9ff>{0}</color> muốn giao dịch cùng bạn, xác nhận không?", name),
       [partnerID, exchangeID] {
         if (Global::Data) Global::Data->ExchangeID = exchangeID;
-        if (GameInstance::Game) GameInstance::Game->SpriteGoodsExchange(partnerID, kTradeAccept, exchangeID);
+        SendTrade(partnerID, kTradeAccept, exchangeID);
       },
-      [partnerID, exchangeID] {
-        if (GameInstance::Game) GameInstance::Game->SpriteGoodsExchange(partnerID, kTradeRefuse, exchangeID);
-      });
+      [partnerID, exchangeID] { SendTrade(partnerID, kTradeRefuse, exchangeID); });
 }
 
 }  // namespace
@@ -158,8 +171,11 @@ void PlayZone::ProcessGoodsExchange(const FieldView& fields) {
         }
         return;
       case kTradeAccept:
-        // Accepted: the trade window opens with the partner (ShowUIExchange), once it exists.
-        if (result < 0) Tell(OwnAcceptError(result));
+        if (result >= 0) {
+          ShowUIExchange(partnerID);
+        } else {
+          Tell(OwnAcceptError(result));
+        }
         return;
       case kTradeUnconfirmed:
         Tell(fmt::format("Bạn đã hủy xác nhận giao dịch với {0}", name));
@@ -176,8 +192,11 @@ void PlayZone::ProcessGoodsExchange(const FieldView& fields) {
       Tell("Đối phương từ chối giao dịch cùng bạn!");
       return;
     case kTradeAccept:
-      // Accepted: the trade window opens with the partner (ShowUIExchange), once it exists.
-      if (result < 0) Tell(PartnerAcceptError(result));
+      if (result >= 0) {
+        ShowUIExchange(partnerID);
+      } else {
+        Tell(PartnerAcceptError(result));
+      }
       return;
     case kTradeUnconfirmed:
       Tell("Đối phương đã hủy xác nhận!");
@@ -196,16 +215,20 @@ void PlayZone::ProcessGoodsStall(const FieldView& fields) {
   GData& data = *Global::Data;
   switch (operation) {
     case kStallOpen:
-      // Granted: the name dialog opens when the stall is known (ShowUIPlayerShop_SetShopName), once
-      // the dialog exists.
-      if (result >= 0) return;
+      if (result >= 0) {
+        if (data.StallDataItem) ShowUIPlayerShop_SetShopName();
+        return;
+      }
       Tell(result == -9   ? std::string("Cần đạt tối thiểu cấp 10 mới có thể bày bán!")
            : result == -8 ? std::string("Nơi này không thể bày bán được!")
                           : fmt::format("Yêu cầu mở gian hàng thất bại, mã lỗi: {0}!", result));
       return;
     case kStallStart:
-      // Started: the own-stall window opens (ShowUIPlayerShop_Sell), once it exists.
-      if (result < 0) Tell(fmt::format("Bắt đầu mở bán thất bại, mã lỗi: {0}!", result));
+      if (result >= 0) {
+        ShowUIPlayerShop_Sell();
+      } else {
+        Tell(fmt::format("Bắt đầu mở bán thất bại, mã lỗi: {0}!", result));
+      }
       return;
     case kStallClose:
       // A refused close leaves the stall open on the server, so the client keeps it too.
@@ -219,8 +242,10 @@ void PlayZone::ProcessGoodsStall(const FieldView& fields) {
       RequestOpenMyShop();
       return;
     case kStallBrowse:
-      // Found: the browsing window opens (ShowUIPlayerShop_Buy), once it exists.
-      if (result >= 0) return;
+      if (result >= 0) {
+        ShowUIPlayerShop_Buy();
+        return;
+      }
       Tell(result == -1   ? std::string("Không tìm thấy người chơi tương ứng!")
            : result == -2 ? std::string("Không tìm thấy gian hàng tương ứng!")
                           : fmt::format("Hiển thị gian hàng thất bại, mã lỗi: {0}!", result));
@@ -246,7 +271,103 @@ void PlayZone::RequestOpenMyShop() {
     Tell("Trong trạng thái cưỡi không thể mở sạp hàng!");
     return;
   }
-  if (GameInstance::Game) GameInstance::Game->SpriteGoodsInstall(kStallStart, -1, "");
+  SendStall(kStallStart, -1, "");
+}
+
+void PlayZone::ShowUIPlayerShop_SetShopName() {
+  ::game::UIPlayerShop_SetShopName* dialog = UIPlayerShop_SetShopName.Open();
+  if (!dialog) return;
+  // Leaving the dialog gives up the stall the server holds open for it.
+  dialog->Close = [this] {
+    SendStall(kStallClose, -1, "");
+    CloseUIPlayerShop_SetShopName();
+  };
+  dialog->Accept = [this](const std::string& name) {
+    SendStall(kStallSetName, -1, name);
+    CloseUIPlayerShop_SetShopName();
+  };
+}
+
+void PlayZone::ShowUIPlayerShop_Sell() {
+  ::game::UIPlayerShop_Sell* window = UIPlayerShop_Sell.Open();
+  if (!window) return;
+  window->Close = [this] {
+    // A stall the client no longer knows has nothing left to close on the server.
+    if (!Global::Data || !Global::Data->StallDataItem) {
+      CloseUIPlayerShop_Sell();
+      return;
+    }
+    RBGlobal::ShowMessageBox(
+        "Đóng cửa hàng", "Xác nhận đóng cửa hàng?",
+        [this] {
+          SendStall(kStallClose, -1, "");
+          CloseUIPlayerShop_Sell();
+        },
+        true);
+  };
+  window->AddItemToSell = [](const GoodsData& item, std::int32_t price) {
+    if (price >= 1) SendStall(kStallPutOnSale, item.id(), std::to_string(price));
+  };
+  window->RemoveItemFromSell = [](const GoodsData& item) { SendStall(kStallTakeOffSale, item.id(), ""); };
+}
+
+void PlayZone::ShowUIPlayerShop_Buy() {
+  ::game::UIPlayerShop_Buy* window = UIPlayerShop_Buy.Open();
+  if (!window) return;
+  window->Close = [this] {
+    CloseUIPlayerShop_Buy();
+    if (Global::Data) Global::Data->OtherStallDataItem.reset();
+  };
+  window->Buy = [](const GoodsData& item) {
+    if (!Global::Data || !Global::Data->OtherStallDataItem) return;
+    SendStall(kStallBuy, Global::Data->OtherStallDataItem->roleid(), std::to_string(item.id()));
+  };
+}
+
+void PlayZone::RequestOpenTargetShop(std::int32_t roleID) {
+  if (!GData::OtherRoleRecord(roleID)) {
+    Tell("Không tìm thấy người chơi tương ứng!");
+    return;
+  }
+  SendStall(kStallBrowse, roleID, "");
+}
+
+void PlayZone::ShowUIExchange(std::int32_t partnerID) {
+  ::game::UIExchange* window = UIExchange.Open();
+  if (!window) return;
+  window->PartnerID = partnerID;
+  window->Close = [this, partnerID] {
+    SendTrade(partnerID, kTradeCancel, CurrentExchangeID());
+    CloseUIExchange();
+  };
+  window->AddItemToExchangeField = [partnerID](const GoodsData* item) {
+    if (!item || item->gcount() <= 0) {
+      Tell("Vật phẩm không tồn tại!");
+      return;
+    }
+    if (item->binding() == 1) {
+      Tell("Vật phẩm đã khóa, không thể đặt lên!");
+      return;
+    }
+    SendTrade(partnerID, kTradeOfferItem, item->id());
+  };
+  window->RemoveItemFromExchangeField = [partnerID](const GoodsData* item) {
+    if (!item || item->gcount() <= 0) {
+      Tell("Vật phẩm không tồn tại!");
+      return;
+    }
+    SendTrade(partnerID, kTradeTakeBackItem, item->id());
+  };
+  window->AddMoneyToExchangeField = [partnerID](std::int32_t amount) {
+    std::shared_ptr<RoleData> role = GData::RoleData();
+    if (!role || amount > role->money()) {
+      Tell("Số bạc mang theo không đủ!");
+      return;
+    }
+    SendTrade(partnerID, kTradeOfferMoney, amount);
+  };
+  window->Confirm = [partnerID] { SendTrade(partnerID, kTradeConfirm, CurrentExchangeID()); };
+  window->Exchange = [partnerID] { SendTrade(partnerID, kTradeDone, CurrentExchangeID()); };
 }
 
 }  // namespace game
