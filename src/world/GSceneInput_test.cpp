@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -145,6 +146,21 @@ TEST_F(GSceneInputTest, OwnStallDoesNothingAnotherPlayersStallIsWalkedTo) {
   EXPECT_TRUE(scene->IsSpriteSelected(other));
   EXPECT_TRUE(RBGlobal::IsClickOnTarget);
   EXPECT_EQ(sentMoves, (std::vector<std::string>{"355,100 100_100|355_100"}));
+}
+
+TEST_F(GSceneInputTest, AStallWithinReachAsksForThatRolesStallOnlyWhenTheRoleIsKnown) {
+  auto other = Make(GSpriteTypes::Other, 5, testing::RecordingView::ViewKind::Character);
+  other->RoleData->set_roleid(5);
+  other->RoleData->set_stallname("Sạp");
+  other->SetCoordinate(Point(110, 100));
+  const int stallCmd = static_cast<int>(TCPGameServerCmds::CMD_SPR_GOODSSTALL);
+  Global::Data->OtherRoles.erase(5);
+  scene->PlayerShopClick(other);
+  EXPECT_EQ(std::count(sent.begin(), sent.end(), stallCmd), 0);
+  EXPECT_EQ(Notifications().back(), "Không tìm thấy người chơi tương ứng!");
+  Global::Data->OtherRoles[5] = other->RoleData;
+  scene->PlayerShopClick(other);
+  EXPECT_EQ(std::count(sent.begin(), sent.end(), stallCmd), 1);
 }
 
 TEST_F(GSceneInputTest, AMonsterTapsOwnPressDoesNotMoveTheLeaderAGroundTapAFrameLaterDoes) {
