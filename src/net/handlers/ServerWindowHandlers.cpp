@@ -22,11 +22,11 @@ using enum TCPGameServerCmds;
 
 // The windows the server opens by name whose window is not built yet; each gets its opener
 // (OpenUIEnhance, OpenUISignetEnhance, OpenActivityTongKim, OpenUIEquipLevelUp, OpenUICreateFamily,
-// OpenUIEStone, OpenUIStoneNang, OpenUICrystalStoneSynthesis, OpenUICreateGuild, OpenUIGiftCode,
+// OpenUIEStone, OpenUIStoneNang, OpenUICrystalStoneSynthesis, OpenUICreateGuild,
 // OpenUIEquipRefineToFS, OpenUIEnhanceTA) here once built. Until then the name is only logged.
 constexpr std::string_view kWaitingWindows[] = {
     "UIEnhance", "UISignetEnhance", "UIActivityTongKim", "UIEquipLevelUp", "UICreateFamily", "UIEStone",
-    "UIStoneNang", "UICrystalStoneSynthesis", "UICreateGuild", "UIGiftCode", "UIEquipRefineToFS", "UITayAn",
+    "UIStoneNang", "UICrystalStoneSynthesis", "UICreateGuild", "UIEquipRefineToFS", "UITayAn",
 };
 
 bool IsWaitingWindow(std::string_view name) {
@@ -35,9 +35,11 @@ bool IsWaitingWindow(std::string_view name) {
   return false;
 }
 
-void ReceiveOpenUI(PlayZone&, G2C_OpenUI& open) {
+void ReceiveOpenUI(PlayZone& zone, G2C_OpenUI& open) {
   const std::string& name = open.uiname();
-  if (name == "UIFamilyList") {
+  if (name == "UIGiftCode") {
+    zone.OpenUIGiftCode();
+  } else if (name == "UIFamilyList") {
     // No window: the list arrives as the reply.
     RB_TCPHandler::SendToSeverFamilyList();
   } else if (name == "UISplitCrystalStone" || name == "UISplitEquipCrystalStones") {

@@ -46,11 +46,11 @@ TEST(ServerWindowHandlersTest, TheFamilyListNameAsksForTheListAndWaitingNamesAre
   ASSERT_EQ(r.w.SentOf(CMD_RB_FAMILY_GETLISTFAMILY).size(), 1u);
   EXPECT_EQ(r.w.SentOf(CMD_RB_FAMILY_GETLISTFAMILY)[0].payload, "1");
 
-  OpenUIByName(r, "UIGiftCode");
+  OpenUIByName(r, "UICreateGuild");
   OpenUIByName(r, "UISplitCrystalStone", {3, 250});
   OpenUIByName(r, "UINoSuchWindow");
   const std::string lines = r.w.log.Text("Log");
-  EXPECT_NE(lines.find("Open UI UIGiftCode: its window is not built yet"), std::string::npos);
+  EXPECT_NE(lines.find("Open UI UICreateGuild: its window is not built yet"), std::string::npos);
   EXPECT_NE(lines.find("Open UI UISplitCrystalStone (3, 2.5): its window is not built yet"), std::string::npos);
   EXPECT_EQ(lines.find("UINoSuchWindow"), std::string::npos);
   EXPECT_EQ(r.w.sent.size(), 1u);

@@ -1,14 +1,19 @@
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "engine/Handle.h"
 #include "net/TCPGameServerCmds.h"
 #include "net/handlers/CommandRegistry.h"
 #include "net/proto/DialogRecords.pb.h"
 #include "net/proto/WelfareRecords.pb.h"
 #include "shell/RBGlobal.h"
+#include "shell/RBTimerManager.h"
 #include "ui/hud/UITopFunctionButtons.h"
+#include "ui/inventory/UIWelfare.h"
 #include "ui/screen/PlayZone.h"
 
 namespace game {
@@ -31,29 +36,57 @@ std::vector<std::int32_t> NumberList(const std::string& text) {
   }
 }
 
-// A tab's data: the loading frame goes in both paths; the stamped record refreshes the tab of the
-// open welfare window, so without the window it is dropped. A loss is told and the window hidden.
-template <class T>
-void OnTabData(CommandRegistry& registry, TCPGameServerCmds cmd) {
+// The tab of the open hub, or null.
+template <class Tab>
+Tab* WelfareTab(PlayZone& zone, engine::Handle<Tab> UIWelfare::*tab) {
+  UIWelfare* hub = zone.UIWelfare.Get();
+  return hub ? (hub->*tab).get() : nullptr;
+}
+
+// A tab's data: the loading frame goes in both paths; the record, stamped with the local time,
+// refreshes its tab of the open welfare window, so without the window it is dropped. A loss is
+// told and the window hidden.
+template <class T, class Tab>
+void OnTabData(CommandRegistry& registry, TCPGameServerCmds cmd, engine::Handle<Tab> UIWelfare::*tab) {
   registry.OnRecord<T>(
-      cmd, [](PlayZone&, T&) { RBGlobal::HideLoadingFrame(); },
-      [](PlayZone&) {
+      cmd,
+      [tab](PlayZone& zone, T& data) {
+        RBGlobal::HideLoadingFrame();
+        if (Tab* page = WelfareTab(zone, tab)) page->Refresh(data, RBGlobal::GetCurrentTimeMilis());
+      },
+      [](PlayZone& zone) {
         RBGlobal::HideLoadingFrame();
         RBGlobal::AddNotification("Có lỗi khi tải dữ liệu, hãy thông báo với hỗ trợ!");
+        zone.HideUIWelfare();
       });
 }
 
-// Fields: result, a number, award index, a second number, a pair "a,b". The wheel of the open tab
-// is all it drives, so without the window only the fields are checked.
-void RollAward(PlayZone&, const FieldView& fields) {
-  fields.Number(0);
-  fields.Number(1);
-  fields.Number(2);
-  fields.Number(3);
-  if (NumberList(fields.Text(4)).size() != 2) throw CommandInputError("field 4 is not a pair");
+// Seconds the wheel turns before the tab shows the award taken.
+constexpr float kWelfareRollSeconds = 7;
+
+// Fields: result, a number, award index, a second number, a pair "a,b". A won award turns the wheel
+// of the open tab; its state is redrawn when the wheel stops, on whatever hub is open by then.
+template <class Tab>
+std::function<void(PlayZone&, const FieldView&)> RollAward(engine::Handle<Tab> UIWelfare::*tab) {
+  return [tab](PlayZone& zone, const FieldView& fields) {
+    const int result = fields.Number(0);
+    fields.Number(1);
+    const int awardIndex = fields.Number(2);
+    fields.Number(3);
+    if (NumberList(fields.Text(4)).size() != 2) throw CommandInputError("field 4 is not a pair");
+    Tab* page = WelfareTab(zone, tab);
+    if (result != 1 || !page) return;
+    page->StartRoll(awardIndex);
+    RBTimerManager* timers = RBTimerManager::Instance();
+    if (!timers) return;
+    engine::Handle<PlayZone> self(&zone);
+    timers->SetTimeout(kWelfareRollSeconds, [self, tab] {
+      if (Tab* current = self ? WelfareTab(*self, tab) : nullptr) current->UpdateState();
+    });
+  };
 }
 
-void TotalLoginAward(PlayZone&, const FieldView& fields) {
+void TotalLoginAward(PlayZone& zone, const FieldView& fields) {
   switch (fields.Number(0)) {
     case -3:
       RBGlobal::AddNotification("Có lỗi khi nhận thưởng!");
@@ -61,18 +94,24 @@ void TotalLoginAward(PlayZone&, const FieldView& fields) {
     case -2:
       RBGlobal::AddNotification("Bạn đã nhận thưởng mốc này rồi!");
       break;
+    case 1:
+      if (auto* page = WelfareTab(zone, &UIWelfare::SeriesLogin)) page->RefreshState();
+      break;
     default:
       break;
   }
 }
 
-void LevelUpGiftAward(PlayZone&, const FieldView& fields) {
+void LevelUpGiftAward(PlayZone& zone, const FieldView& fields) {
   switch (fields.Number(0)) {
     case -103:
       RBGlobal::AddNotification("Bạn đã nhận quà ở mốc này rồi, không thể nhận thêm.");
       break;
     case -101:
       RBGlobal::AddNotification("Cấp độ của bạn chưa đủ để nhận quà phúc lợi này.");
+      break;
+    case 1:
+      if (auto* page = WelfareTab(zone, &UIWelfare::LevelUp)) page->RefreshState();
       break;
     default:
       break;
@@ -113,28 +152,33 @@ const char* RechargeAwardMessage(int kind, int result) {
 
 // Fields: result, activity kind, award data. Any result without a message updates the kind's tab
 // of the open window with the award data, which is checked here.
-void RechargeAward(PlayZone&, const FieldView& fields) {
+void RechargeAward(PlayZone& zone, const FieldView& fields) {
   const int result = fields.Number(0);
   const int kind = fields.Number(1);
   if (kind != 1 && kind != 27 && kind != 38 && kind != 39) return;
   if (const char* message = RechargeAwardMessage(kind, result)) {
     RBGlobal::AddNotification(message);
-  } else if (kind == 1) {
-    fields.Number(2);
-  } else {
-    NumberList(fields.Text(2));
+    return;
   }
+  std::vector<std::int32_t> values =
+      kind == 1 ? std::vector<std::int32_t>{fields.Number(2)} : NumberList(fields.Text(2));
+  if (auto* page = WelfareTab(zone, &UIWelfare::Recharge)) page->RefreshState(kind, std::move(values));
 }
 
-// Field 1 is the result; 0 and results above 8 refresh today's entry of the open month-card tab.
-void MonthCardAward(PlayZone&, const FieldView& fields) {
+// Field 1 is the result; 0 (taken) and results above 8 refresh today's entry of the open month-card
+// tab.
+void MonthCardAward(PlayZone& zone, const FieldView& fields) {
   static constexpr const char* kMessages[] = {
       "Không có thẻ tháng, không thể nhận thưởng!", "Đã quá hạn nhận thưởng!",
       "Đã nhận quà ngày hôm nay rồi!",              "Chưa đén thời gian nhận quà này!",
       "Túi đồ không đủ khoảng trống!",              "Lỗi tham số!",
       "Thiết lập hệ thống bị lỗi!",                 "Thiết lập hệ thống bị lỗi!"};
   const int result = fields.Number(1);
-  if (result >= 1 && result <= 8) RBGlobal::AddNotification(kMessages[result - 1]);
+  if (result >= 1 && result <= 8) {
+    RBGlobal::AddNotification(kMessages[result - 1]);
+  } else if (result == 0 || result > 8) {
+    if (auto* page = WelfareTab(zone, &UIWelfare::MonthCard)) page->RefreshDataCurrentDay(result == 0 ? 1 : -1);
+  }
 }
 
 // The top buttons' states. Applied by ascending type, so that of the two types driving the same
@@ -154,19 +198,23 @@ void RefreshIconStates(PlayZone& zone, ActivityIconStateData& data) {
 
 }  // namespace
 
-// The cases of the welfare rewards. The welfare window, its tabs and the top function buttons are
-// drawn elsewhere; until they are open these cases tell the player and keep nothing.
+// The cases of the welfare rewards; each feeds its tab of the open welfare window.
 void RegisterWelfareHandlers(CommandRegistry& registry) {
-  OnTabData<EveryDayOnLineEvent>(registry, CMD_SPR_UPDATEEVERYDAYONLINEAWARDGIFTINFO);
-  OnTabData<SevenDaysLogin>(registry, CMD_SPR_UPDATEEVERYDAYSERIESLOGININFO);
-  OnTabData<TotalDayLoginSeries>(registry, CMD_SPR_QUERYTOTALLOGININFO);
-  OnTabData<LevelUpGiftConfig>(registry, CMD_SPR_QUERYUPLEVELGIFTINFO);
-  OnTabData<RechageAcitivty>(registry, CMD_SPR_QUERY_REPAYACTIVEINFO);
+  OnTabData<EveryDayOnLineEvent>(registry, CMD_SPR_UPDATEEVERYDAYONLINEAWARDGIFTINFO, &UIWelfare::EverydayOnline);
+  OnTabData<SevenDaysLogin>(registry, CMD_SPR_UPDATEEVERYDAYSERIESLOGININFO, &UIWelfare::SevenDayLogin);
+  OnTabData<TotalDayLoginSeries>(registry, CMD_SPR_QUERYTOTALLOGININFO, &UIWelfare::SeriesLogin);
+  OnTabData<LevelUpGiftConfig>(registry, CMD_SPR_QUERYUPLEVELGIFTINFO, &UIWelfare::LevelUp);
+  OnTabData<RechageAcitivty>(registry, CMD_SPR_QUERY_REPAYACTIVEINFO, &UIWelfare::Recharge);
   registry.OnRecord<YueKaData>(
-      CMD_SPR_GET_YUEKA_DATA, [](PlayZone&, YueKaData&) { RBGlobal::HideLoadingFrame(); },
+      CMD_SPR_GET_YUEKA_DATA,
+      [](PlayZone& zone, YueKaData& data) {
+        RBGlobal::HideLoadingFrame();
+        if (auto* page = WelfareTab(zone, &UIWelfare::MonthCard)) page->Refresh(data, RBGlobal::GetCurrentTimeMilis());
+      },
       [](PlayZone&) { RBGlobal::HideLoadingFrame(); });
-  registry.OnFields(CMD_SPR_GETEVERYDAYONLINEAWARDGIFT, FieldRule::Exactly(5), RollAward);
-  registry.OnFields(CMD_SPR_GETEVERYDAYSERIESLOGINAWARDGIFT, FieldRule::Exactly(5), RollAward);
+  registry.OnFields(CMD_SPR_GETEVERYDAYONLINEAWARDGIFT, FieldRule::Exactly(5), RollAward(&UIWelfare::EverydayOnline));
+  registry.OnFields(CMD_SPR_GETEVERYDAYSERIESLOGINAWARDGIFT, FieldRule::Exactly(5),
+                    RollAward(&UIWelfare::SevenDayLogin));
   registry.OnFields(CMD_SPR_GETTOTALLOGINAWARD, FieldRule::Exactly(3), TotalLoginAward);
   registry.OnFields(CMD_SPR_GETUPLEVELGIFTAWARD, {}, LevelUpGiftAward);
   registry.OnFields(CMD_SPR_GET_REPAYACTIVEAWARD, FieldRule::Exactly(3), RechargeAward);

@@ -225,6 +225,13 @@ class PlayZone : public BasePlayZone {
   // ---- end of the stall and the exchange
 
   // ---- the advert, gift code, welcome and welfare windows (PlayZoneInventory.cpp)
+  // The item's advert for chat; open already: nothing.
+  void ShowUIAdvertiseItem(const GoodsData& item);
+  // The gift code box; open already: nothing.
+  void OpenUIGiftCode();
+  void ShowWelcomeDialog();
+  // The welfare hub; it asks for the everyday-online tab's data, the other tabs ask for their own.
+  void OpenUIWelfare();
   // ---- end of the advert, gift code, welcome and welfare windows
 
   // Runs the bar from `elapsed` to `duration` seconds with the hint; at its end it is hidden.

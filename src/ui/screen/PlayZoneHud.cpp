@@ -187,8 +187,11 @@ void PlayZone::InitTopFunctionButtons() {
     RBGlobal::AddNotification(
         fmt::format("Chức năng đấu giá sẽ được mở từ ngày {0:02}/{1:02}.", opens.day, opens.month));
   };
-  // The welfare window, the activity list and the ranking window are opened here once they are built.
-  buttons->OpenWelfare = [] {};
+  engine::Handle<PlayZone> welfareZone(this);
+  buttons->OpenWelfare = [welfareZone] {
+    if (welfareZone) welfareZone->OpenUIWelfare();
+  };
+  // The activity list and the ranking window are opened here once they are built.
   buttons->OpenActivityList = [] {};
   buttons->OpenRanking = [] {};
 }
