@@ -22,6 +22,7 @@ KINDS = {
     "BM_ActionQueue_4Producers": LIKE,
     "BM_AutoFightTick": LIKE,
     "BM_AutoFindRoad": FLOOR,
+    "BM_BagCommands": LIKE,
     "BM_CharacterFrame": FLOOR,
     "BM_ChatMiniBursts": LIKE,
     "BM_CharacterNewAction": FLOOR,
