@@ -21,6 +21,8 @@
 #include "shell/RBResourceChecker.h"
 #include "ui/core/UIBagManager.h"
 #include "ui/core/UIMoneyManager.h"
+#include "ui/inventory/UIPortableBag.h"
+#include "ui/inventory/UIPortableBag_Grid.h"
 #include "ui/screen/PlayZone.h"
 
 namespace game {
@@ -49,6 +51,11 @@ GoodsData& BagItem(RoleData& role, std::int32_t id) {
 void RefreshBagItem(const GoodsData& item) {
   if (UIBagManager* bag = UIBagManager::Instance()) bag->RefreshItem(item);
 }
+// The open warehouse window's grid, or null.
+UIPortableBag_Grid* WarehouseGrid(PlayZone& zone) {
+  UIPortableBag* window = zone.UIPortableBag.Get();
+  return window ? window->BagGrid() : nullptr;
+}
 void UpdateMoney(Enum::MoneyType type) {
   if (UIMoneyManager* money = UIMoneyManager::Instance()) money->UpdateValue(type);
 }
@@ -74,7 +81,7 @@ GoodsData ApplyMod(List& list, decltype(std::declval<List&>().begin()) it, const
 }
 
 // Takes the item out of whichever list holds it, the bag first.
-void RemoveItem(std::int32_t id) {
+void RemoveItem(PlayZone& zone, std::int32_t id) {
   if (std::shared_ptr<RoleData> role = GData::RoleData()) {
     auto& bag = *role->mutable_goodsdatalist();
     if (auto it = FindItem(bag, id); it != bag.end()) {
@@ -83,7 +90,10 @@ void RemoveItem(std::int32_t id) {
     }
   }
   if (auto& portable = Global::Data->PortableGoodsDataList) {
-    if (auto it = FindItem(*portable, id); it != portable->end()) TakeOut(*portable, it);
+    if (auto it = FindItem(*portable, id); it != portable->end()) {
+      const GoodsData removed = TakeOut(*portable, it);
+      if (UIPortableBag_Grid* grid = WarehouseGrid(zone)) grid->RefreshItem(&removed);
+    }
   }
 }
 
@@ -108,16 +118,16 @@ GoodsData ToGoodsData(const AddGoodsData& add) {
   return g;
 }
 
-void AddGoods(PlayZone&, AddGoodsData& add) {
+void AddGoods(PlayZone& zone, AddGoodsData& add) {
   std::shared_ptr<RoleData> role = GData::LeaderRecord(add.roleid());
   if (add.id() < 0 || !role) return;
   GoodsData item = ToGoodsData(add);
   if (add.newhint() >= 1) RBGlobal::HintNewGoodsText(&item, add.goodsnum());
-  // The portable bag's grid waits for its window.
   if (item.site() == kPortableSite) {
     auto& portable = Global::Data->PortableGoodsDataList;
     if (!portable) portable.emplace();
     portable->push_back(std::move(item));
+    if (UIPortableBag_Grid* grid = WarehouseGrid(zone)) grid->AddItem(&portable->back());
   } else {
     GoodsData& added = *role->add_goodsdatalist();
     added = std::move(item);
@@ -125,7 +135,7 @@ void AddGoods(PlayZone&, AddGoodsData& add) {
   }
 }
 
-void ModGoods(PlayZone&, SCModGoods& mod) {
+void ModGoods(PlayZone& zone, SCModGoods& mod) {
   if (mod.state() < 0) {
     if (mod.state() == -1000) RBGlobal::AddNotification("Túi đã đầy, không thể tháo trang bị!");
     if (mod.state() == -3) RBGlobal::AddNotification("Túi đã đầy!");
@@ -153,8 +163,10 @@ void ModGoods(PlayZone&, SCModGoods& mod) {
     }
   }
   if (auto& portable = Global::Data->PortableGoodsDataList) {
-    // Its grid's refresh waits for the portable bag window.
-    if (auto it = FindItem(*portable, mod.id()); it != portable->end()) ApplyMod(*portable, it, mod);
+    auto it = FindItem(*portable, mod.id());
+    if (it == portable->end()) return;
+    const GoodsData changed = ApplyMod(*portable, it, mod);
+    if (UIPortableBag_Grid* grid = WarehouseGrid(zone)) grid->RefreshItem(&changed);
   }
 }
 
@@ -254,9 +266,9 @@ void RegisterGoodsHandlers(CommandRegistry& registry) {
   registry.OnRecord<AddGoodsData>(CMD_SPR_ADD_GOODS, AddGoods);
   registry.OnRecord<SCModGoods>(CMD_SPR_MOD_GOODS, ModGoods);
 
-  registry.OnFields(CMD_SPR_MOVEGOODSDATA, FieldRule::Exactly(2), [](PlayZone&, const FieldView& f) {
+  registry.OnFields(CMD_SPR_MOVEGOODSDATA, FieldRule::Exactly(2), [](PlayZone& zone, const FieldView& f) {
     f.Number(0);
-    RemoveItem(f.Number<std::int32_t>(1));  // the portable bag grid's refresh waits for its window
+    RemoveItem(zone, f.Number<std::int32_t>(1));
   });
 
   registry.OnFields(CMD_SPR_FORGE, FieldRule::Exactly(5), [](PlayZone&, const FieldView& f) {
@@ -307,12 +319,17 @@ void RegisterGoodsHandlers(CommandRegistry& registry) {
     for (GoodsData& g : items) *bag.Add() = std::move(g);
     if (UIBagManager* grids = UIBagManager::Instance()) grids->Reload();
   });
-  // The portable bag window's opening or reload waits for it.
-  registry.OnList<GoodsData>(CMD_GETGOODSLISTBYSITE, [](PlayZone&, std::vector<GoodsData>& items) {
+  registry.OnList<GoodsData>(CMD_GETGOODSLISTBYSITE, [](PlayZone& zone, std::vector<GoodsData>& items) {
     Global::Data->PortableGoodsDataList = std::move(items);
+    if (UIPortableBag_Grid* grid = WarehouseGrid(zone)) {
+      grid->Reload();
+    } else {
+      zone.OpenUIPortableBag();
+    }
   });
-  registry.OnList<GoodsData>(CMD_SPR_RESETPORTABLEBAG, [](PlayZone&, std::vector<GoodsData>& items) {
+  registry.OnList<GoodsData>(CMD_SPR_RESETPORTABLEBAG, [](PlayZone& zone, std::vector<GoodsData>& items) {
     Global::Data->PortableGoodsDataList = std::move(items);
+    if (UIPortableBag_Grid* grid = WarehouseGrid(zone)) grid->Reload();
   });
 
   registry.OnFields(CMD_SPR_NPC_BUY, FieldRule::Exactly(3), [](PlayZone&, const FieldView& f) {
@@ -351,10 +368,10 @@ void RegisterGoodsHandlers(CommandRegistry& registry) {
       RBGlobal::AddNotification(fmt::format("Thao tác thất bại, mã lỗi: {0}!", result));
     }
   });
-  registry.OnFields(CMD_SPR_STORE_MONEY_CHANGE, {}, [](PlayZone&, const FieldView& f) {
+  registry.OnFields(CMD_SPR_STORE_MONEY_CHANGE, {}, [](PlayZone& zone, const FieldView& f) {
     const auto storeMoney = f.Number<std::int32_t>(1);
-    // The portable bag's stored-money line waits for its window.
     if (std::shared_ptr<RoleData> role = GData::RoleData()) role->set_storemoney(storeMoney);
+    if (UIPortableBag* window = zone.UIPortableBag.Get()) window->RefreshStoreMoney();
   });
 
   registry.OnFields(CMD_SPR_EXECUTERECOMMENDPROPADDPOINT, FieldRule::Exactly(2), [](PlayZone&, const FieldView& f) {

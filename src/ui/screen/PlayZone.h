@@ -209,6 +209,8 @@ class PlayZone : public BasePlayZone {
   // ---- end of the bag
 
   // ---- the warehouse (PlayZoneInventory.cpp)
+  // Opens the warehouse window with its requests bound; an open one is left as it is.
+  void OpenUIPortableBag();
   // ---- end of the warehouse
 
   // ---- the NPC and token shops (PlayZoneInventory.cpp)

@@ -4,16 +4,23 @@
 #include <string>
 
 #include "data/Enum.h"
+#include "data/ItemData.h"
+#include "data/Loader.h"
 #include "engine/Handle.h"
 #include "net/GameInstance.h"
 #include "net/TCPGame.h"
 #include "net/handlers/RB_TCPHandler.h"
 #include "net/proto/RoleRecords.pb.h"
 #include "shell/GData.h"
+#include "shell/Global.h"
+#include "shell/RBGlobal.h"
 #include "ui/inventory/UIAdvertiseItem.h"
 #include "ui/inventory/UIGiftCode.h"
+#include "ui/inventory/UIPortableBag.h"
 #include "ui/inventory/UIWelcomeDialog.h"
 #include "ui/inventory/UIWelfare.h"
+#include "world/GScene.h"
+#include "world/objects/GSprite.h"
 
 namespace game {
 
@@ -22,6 +29,67 @@ namespace game {
 // ---- end of the bag
 
 // ---- the warehouse
+
+namespace {
+
+// Moves the record between the bag (site 0) and the warehouse (site 1) once the leader may act
+// and the record is still where its menu found it; the server picks the bag place.
+void MoveWarehouseItem(const std::shared_ptr<GScene>& scene, const GoodsData& item, int from, int to) {
+  std::shared_ptr<GSprite> leader = scene ? scene->GetLeader() : nullptr;
+  if (!leader || !leader->CanDoLogic()) {
+    RBGlobal::AddNotification("Trong trạng thái bị khống chế không thể sử dụng vật phẩm!");
+    return;
+  }
+  if (!Loader::Items.Find(item.goodsid())) {
+    RBGlobal::AddNotification("Vật phẩm bị lỗi, hãy thông báo với hỗ trợ để được xử lý!");
+    return;
+  }
+  if (item.site() != from) {
+    RBGlobal::AddNotification("Vật phẩm không tồn tại!");
+    return;
+  }
+  if (GameInstance::Game) GameInstance::Game->SpriteModGoods(3, item.id(), item.goodsid(), -1, to, item.gcount(), -1, "");
+  RBGlobal::CloseItemInfo();
+}
+
+}  // namespace
+
+void PlayZone::OpenUIPortableBag() {
+  ::game::UIPortableBag* window = UIPortableBag.Open();
+  if (!window) return;
+  engine::Handle<PlayZone> self(this);
+  window->Close = [self] {
+    if (self) self->CloseUIPortableBag();
+  };
+  window->Sort = [] {
+    const auto& stored = Global::Data->PortableGoodsDataList;
+    if (stored && !stored->empty() && GameInstance::Game) GameInstance::Game->SpriteSortPortableBag();
+  };
+  window->AddStoreMoney = [](std::int32_t amount) {
+    std::shared_ptr<RoleData> role = GData::RoleData();
+    if (!role || role->money() < amount) {
+      RBGlobal::AddNotification("Số bạc trong túi không đủ!");
+      return;
+    }
+    if (GameInstance::Game) GameInstance::Game->ModifyStoreMoney(1, amount);
+  };
+  window->WithdrawStoreMoney = [](std::int32_t amount) {
+    std::shared_ptr<RoleData> role = GData::RoleData();
+    if (!role || role->storemoney() < amount) {
+      RBGlobal::AddNotification("Số bạc trong thương khố không đủ!");
+      return;
+    }
+    if (GameInstance::Game) GameInstance::Game->ModifyStoreMoney(-1, amount);
+  };
+  window->AddItemToPortableBag = [self](const GoodsData& item) {
+    if (self) MoveWarehouseItem(self->scene, item, 0, 1);
+  };
+  window->TakeoutItemFromPortableBag = [self](const GoodsData& item) {
+    if (self) MoveWarehouseItem(self->scene, item, 1, 0);
+  };
+  // The item advert window opens here once it exists; the tooltip closes either way.
+  window->Advertise = [](const GoodsData&) { RBGlobal::CloseItemInfo(); };
+}
 
 // ---- end of the warehouse
 
