@@ -146,6 +146,16 @@ void ModGoods(PlayZone& zone, SCModGoods& mod) {
     if (auto it = FindItem(bag, mod.id()); it != bag.end()) {
       const std::int32_t oldCount = it->gcount();
       const GoodsData changed = ApplyMod(bag, it, mod);
+      if (changed.gcount() >= 1 && changed.site() == kPortableSite) {
+        // Stored: it moves to the warehouse list; the bag grids free its slot, the warehouse shows it.
+        bag.erase(it);
+        RefreshBagItem(changed);
+        auto& portable = Global::Data->PortableGoodsDataList;
+        if (!portable) portable.emplace();
+        portable->push_back(changed);
+        if (UIPortableBag_Grid* grid = WarehouseGrid(zone)) grid->AddItem(&changed);
+        return;
+      }
       // The character and companion windows' refreshes wait for their windows.
       switch (mod.modtype()) {
         case 0: case 3: case 4: case 5:
@@ -166,7 +176,18 @@ void ModGoods(PlayZone& zone, SCModGoods& mod) {
     auto it = FindItem(*portable, mod.id());
     if (it == portable->end()) return;
     const GoodsData changed = ApplyMod(*portable, it, mod);
-    if (UIPortableBag_Grid* grid = WarehouseGrid(zone)) grid->RefreshItem(&changed);
+    UIPortableBag_Grid* grid = WarehouseGrid(zone);
+    std::shared_ptr<RoleData> role = GData::RoleData();
+    if (changed.gcount() >= 1 && changed.site() != kPortableSite && role) {
+      // Taken out: it moves to the bag list; the warehouse frees its slot, the bag grids show it.
+      portable->erase(it);
+      if (grid) grid->RefreshItem(&changed);
+      GoodsData& added = *role->add_goodsdatalist();
+      added = changed;
+      if (UIBagManager* bag = UIBagManager::Instance()) bag->AddItem(added);
+      return;
+    }
+    if (grid) grid->RefreshItem(&changed);
   }
 }
 

@@ -123,7 +123,7 @@ TEST(GoodsHandlersTest, AChangedItemIsCopiedOrRemovedInTheBagFirstThenInThePorta
       {"count 0 removes from the portable bag", R"({"ID": 8, "Count": 0})", {7}, {}, {}},
       {"equipped", R"({"ID": 7, "Count": 3, "ModType": 1, "IsUsing": 2})", {7}, {8}, {"Trang bị thành công!"}},
       {"unequipped", R"({"ID": 7, "Count": 3, "ModType": 2})", {7}, {8}, {"Gỡ trang bị thành công!"}},
-      {"a portable item tells nothing", R"({"ID": 8, "Count": 4, "ModType": 1})", {7}, {8}, {}},
+      {"a portable item tells nothing", R"({"ID": 8, "Count": 4, "ModType": 1, "Site": 1})", {7}, {8}, {}},
       {"an item held nowhere", R"({"ID": 9, "Count": 4, "ModType": 1})", {7}, {8}, {}},
       {"bag full taking off", R"({"State": -1000, "ID": 7})", {7}, {8}, {"Túi đã đầy, không thể tháo trang bị!"}},
       {"bag full", R"({"State": -3, "ID": 7})", {7}, {8}, {"Túi đã đầy!"}},

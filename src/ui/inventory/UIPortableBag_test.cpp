@@ -268,5 +268,38 @@ TEST(UIPortableBagTest, StoringAndTakingOutAreCheckedInOrderThenSentAsMoves) {
   EXPECT_TRUE(f.r.w.sent.empty());
 }
 
+TEST(UIPortableBagTest, AnItemMovedToTheWarehouseAndBackChangesListsAndGrids) {
+  Warehouse f;
+  f.List(CMD_GETGOODSLISTBYSITE, {WarehouseRecord(1, 0)});
+  f.Mod(7, 1, 4);
+  EXPECT_EQ(f.BagListed(), WarehouseIds{});
+  EXPECT_EQ(f.Listed(), (WarehouseIds{1, 7}));
+  EXPECT_EQ(f.BagShown(), (WarehouseIds{0, 0, 0, 0}));
+  EXPECT_EQ(f.Shown(), (WarehouseIds{1, 0, 0, 0, 7, 0}));
+
+  f.Mod(7, 0, 2);
+  EXPECT_EQ(f.BagListed(), (WarehouseIds{7}));
+  EXPECT_EQ(f.Listed(), (WarehouseIds{1}));
+  EXPECT_EQ(f.BagShown(), (WarehouseIds{0, 0, 7, 0}));
+  EXPECT_EQ(f.Shown(), (WarehouseIds{1, 0, 0, 0, 0, 0}));
+
+  // A stored record's new count redraws its slot; an added one shows; a moved-away one leaves.
+  f.Mod(1, 1, 0, 5);
+  EXPECT_EQ(f.Grid().Slots()[0]->Data()->gcount(), 5);
+  AddGoodsData add;
+  add.set_id(30);
+  add.set_roleid(1);
+  add.set_goodsid(1);
+  add.set_site(1);
+  add.set_goodsnum(1);
+  add.set_using_(-1);
+  add.set_bagindex(3);
+  f.r.Receive(CMD_SPR_ADD_GOODS, add.SerializeAsString());
+  EXPECT_EQ(f.Shown(), (WarehouseIds{1, 0, 0, 30, 0, 0}));
+  f.r.Run(R"([{"cmd": 174, "text": "1:30"}])");
+  EXPECT_EQ(f.Listed(), (WarehouseIds{1}));
+  EXPECT_EQ(f.Shown(), (WarehouseIds{1, 0, 0, 0, 0, 0}));
+}
+
 }  // namespace
 }  // namespace game
