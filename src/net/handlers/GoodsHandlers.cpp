@@ -23,6 +23,7 @@
 #include "ui/core/UIMoneyManager.h"
 #include "ui/inventory/UIPortableBag.h"
 #include "ui/inventory/UIPortableBag_Grid.h"
+#include "ui/inventory/UIShop.h"
 #include "ui/screen/PlayZone.h"
 
 namespace game {
@@ -353,19 +354,27 @@ void RegisterGoodsHandlers(CommandRegistry& registry) {
     if (UIPortableBag_Grid* grid = WarehouseGrid(zone)) grid->Reload();
   });
 
-  registry.OnFields(CMD_SPR_NPC_BUY, FieldRule::Exactly(3), [](PlayZone&, const FieldView& f) {
-    // Result, a number and the item: only the shop window's buy-back list takes them.
-    for (std::size_t i = 0; i < 3; ++i) f.Number(i);
+  registry.OnFields(CMD_SPR_NPC_BUY, FieldRule::Exactly(3), [](PlayZone& zone, const FieldView& f) {
+    // Result, a number and the item: a bought-back item leaves the open shop's list.
+    const int result = f.Number(0);
+    f.Number(1);
+    const int id = f.Number(2);
+    if (result != 1) return;
+    if (::game::UIShop* shop = zone.UIShop.Get()) shop->RemoveItemFromBuyBackList(id);
   });
   registry.OnRecord<G2C_PlayerSellItemToNPCShop>(CMD_SPR_NPC_SALEOUT,
-                                                 [](PlayZone&, G2C_PlayerSellItemToNPCShop& sale) {
-    // The shop's buy-back list waits for its window.
+                                                 [](PlayZone& zone, G2C_PlayerSellItemToNPCShop& sale) {
     if (std::shared_ptr<RoleData> role = GData::RoleData()) role->set_boundmoney(sale.boundmoneyhave());
     UpdateMoney(Enum::MoneyType::BacKhoa);
+    if (::game::UIShop* shop = zone.UIShop.Get(); shop && sale.has_itemgd()) shop->AddItemToBuyBack(sale.itemgd());
   });
-  // The shop windows open with their records when they exist.
-  registry.OnRecord<ShopTab>(CMD_RB_C2G_OPENSHOP, [](PlayZone&, ShopTab&) {});
-  registry.OnRecord<TokenShop>(CMD_RB_OPEN_TOKENSHOP, [](PlayZone&, TokenShop&) {});
+  registry.OnRecord<ShopTab>(
+      CMD_RB_C2G_OPENSHOP,
+      [](PlayZone& zone, ShopTab& tab) { zone.OpenUIShop(std::make_shared<ShopTab>(std::move(tab))); },
+      [](PlayZone& zone) { zone.OpenUIShop(nullptr); });
+  registry.OnRecord<TokenShop>(CMD_RB_OPEN_TOKENSHOP, [](PlayZone& zone, TokenShop& shop) {
+    zone.OpenTokenShop(std::make_shared<TokenShop>(std::move(shop)));
+  });
 
   registry.OnFields(CMD_SPR_MONEYCHANGE, FieldRule::Exactly(3), [](PlayZone&, const FieldView& f) {
     ChangeCurrency(f, GainKind::Silver, GainKind::BoundSilver, Enum::MoneyType::Bac, Enum::MoneyType::BacKhoa,

@@ -22,8 +22,10 @@ void Show(const engine::Component* control, bool on) {
   if (control) control->gameObject().SetActive(on);
 }
 
-// Milliseconds since 0001-01-01 of a "yyyy-MM-dd HH:mm:ss" date-time, read as written.
-std::optional<std::int64_t> EndTimeMillis(std::string_view text) {
+}  // namespace
+
+// Read as written, in the clock of the caller.
+std::optional<std::int64_t> UIItemBox::EndTimeMillis(std::string_view text) {
   int y, mo, d, h, mi, s, used = 0;
   const std::string copy(text);
   if (std::sscanf(copy.c_str(), "%4d-%2d-%2d %2d:%2d:%2d%n", &y, &mo, &d, &h, &mi, &s, &used) != 6 ||
@@ -36,8 +38,6 @@ std::optional<std::int64_t> EndTimeMillis(std::string_view text) {
   const std::int64_t days = sys_days(date).time_since_epoch().count() + kYearOneToUnixDays;
   return ((days * 24 + h) * 60 + mi) * 60000LL + s * 1000LL;
 }
-
-}  // namespace
 
 UIItemBox::UIItemBox() = default;
 UIItemBox::~UIItemBox() = default;

@@ -88,6 +88,8 @@ class UIItemBox : public NXBehaviour {
   // Seconds from the server's now (milliseconds since year one, as RBGlobal.GetServerTime) to an
   // end time "yyyy-MM-dd HH:mm:ss", capped at 2^31-1; -1 for none, a past time or an unreadable one.
   static std::int32_t RemainingSeconds(std::string_view endtime, std::int64_t serverNowMillis);
+  // An end time "yyyy-MM-dd HH:mm:ss" in milliseconds since the start of year 1; none if unreadable.
+  static std::optional<std::int64_t> EndTimeMillis(std::string_view text);
 
  protected:
   void Awake() override;

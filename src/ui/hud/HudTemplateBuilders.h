@@ -7,6 +7,10 @@
 #include "ui/core/CanvasManager.h"
 #include "ui/core/TemplateParts.h"
 
+namespace game {
+class UISelectItem;
+}
+
 namespace game::hud_templates {
 
 inline constexpr engine::Color kPanel{0.08f, 0.08f, 0.1f, 0.8f};
@@ -36,6 +40,9 @@ void RegisterChatTemplates();
 void RegisterNoticeTemplates();
 // The nearby players and enemies, the shortcut NPC talk and the browse-other-role panel.
 void RegisterNearbyTemplates();
+
+// The item chooser, hidden, at a place on the parent; windows that pick an item of the bag use it.
+UISelectItem* BuildSelectItem(engine::SceneObject& parent, TemplateParts::Place place);
 
 // The control buttons inside the bottom bar: their component on that object, and their buttons.
 void BuildControlButtons(engine::SceneObject& controls);

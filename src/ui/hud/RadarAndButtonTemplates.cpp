@@ -100,6 +100,8 @@ void BuildSelectItemButton(engine::SceneObject& root) {
   root.AddComponent<SpriteFromArchive>();
 }
 
+}  // namespace
+
 UISelectItem* BuildSelectItem(engine::SceneObject& parent, P::Place place) {
   engine::SceneObject& root = P::Box(parent, "UISelectItem", place, kPanel);
   auto* chooser = root.AddComponent<UISelectItem>();
@@ -113,6 +115,8 @@ UISelectItem* BuildSelectItem(engine::SceneObject& parent, P::Place place) {
   root.SetActive(false);
   return chooser;
 }
+
+namespace {
 
 // A quick slot: an item slot with its press-and-hold detector.
 UIItemBox* MedicineSlot(engine::SceneObject& parent, const char* name, engine::Vector2 at) {

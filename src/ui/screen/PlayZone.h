@@ -214,6 +214,9 @@ class PlayZone : public BasePlayZone {
   // ---- end of the warehouse
 
   // ---- the NPC and token shops (PlayZoneInventory.cpp)
+  // A shop open already keeps its tab; a tab that did not decode (null) opens nothing and says so.
+  void OpenUIShop(std::shared_ptr<class ShopTab> tab);
+  void OpenTokenShop(std::shared_ptr<class TokenShop> shop);
   // ---- end of the NPC and token shops
 
   // ---- the stall and the exchange (PlayZoneTrade.cpp)

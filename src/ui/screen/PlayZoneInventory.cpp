@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "data/Enum.h"
 #include "data/ItemData.h"
@@ -11,12 +12,15 @@
 #include "net/TCPGame.h"
 #include "net/handlers/RB_TCPHandler.h"
 #include "net/proto/RoleRecords.pb.h"
+#include "net/proto/TradeRecords.pb.h"
 #include "shell/GData.h"
 #include "shell/Global.h"
 #include "shell/RBGlobal.h"
 #include "ui/inventory/UIAdvertiseItem.h"
 #include "ui/inventory/UIGiftCode.h"
 #include "ui/inventory/UIPortableBag.h"
+#include "ui/inventory/UIShop.h"
+#include "ui/inventory/UITokenShop.h"
 #include "ui/inventory/UIWelcomeDialog.h"
 #include "ui/inventory/UIWelfare.h"
 #include "world/GScene.h"
@@ -94,6 +98,42 @@ void PlayZone::OpenUIPortableBag() {
 // ---- end of the warehouse
 
 // ---- the NPC and token shops
+
+namespace {
+// The shop standing for the buy-back list in a purchase.
+constexpr int kBuyBackShopID = 9999;
+}  // namespace
+
+void PlayZone::OpenUIShop(std::shared_ptr<ShopTab> tab) {
+  if (!tab) {
+    RBGlobal::AddNotification(::game::UIShop::kBadData);
+    return;
+  }
+  ::game::UIShop* shop = UIShop.Open();
+  if (!shop) return;
+  shop->SetData(tab);
+  const int shopID = tab->shopid();
+  shop->Buy = [shopID](const ShopItem& item, std::int32_t count) {
+    if (GameInstance::Game) GameInstance::Game->SpriteBuyGoods(item.id(), count, shopID, -1);
+  };
+  shop->BuyBack = [](const GoodsData& item) {
+    if (GameInstance::Game) GameInstance::Game->SpriteBuyGoods(item.id(), item.gcount(), kBuyBackShopID, -1);
+  };
+  shop->Sell = [](const GoodsData& item) {
+    if (GameInstance::Game) GameInstance::Game->SpriteBuyOutGoods(item.id());
+    RBGlobal::CloseItemInfo();
+  };
+}
+
+void PlayZone::OpenTokenShop(std::shared_ptr<TokenShop> record) {
+  if (!record) return;
+  ::game::UITokenShop* shop = UITokenShop.Open();
+  if (!shop) return;
+  shop->SetData(std::move(record));
+  shop->Buy = [](const ShopItem& item, std::int32_t count, std::int32_t shopID, std::int32_t coupon) {
+    if (GameInstance::Game) GameInstance::Game->SpriteBuyGoods(item.id(), count, shopID, coupon);
+  };
+}
 
 // ---- end of the NPC and token shops
 
