@@ -242,6 +242,11 @@ TEST(UIPortableBagTest, StoringAndTakingOutAreCheckedInOrderThenSentAsMoves) {
   f.Grid().Slots()[0]->UIItemBox->Click();
   f.Tip().Buttons[0].second();
   EXPECT_EQ(f.SentTexts(CMD_SPR_MOD_GOODS), (std::vector<std::string>{"1:3:7:1:-1:1:3:-1:", "1:3:1:1:-1:0:2:-1:"}));
+  // "Quảng bá" hands the item to the advert window.
+  f.Grid().Slots()[0]->UIItemBox->Click();
+  f.Tip().Buttons[1].second();
+  EXPECT_FALSE(f.r.w.zone->UISuperToolTip.IsOpen());
+  EXPECT_TRUE(f.r.w.zone->UIAdvertiseItem.IsOpen());
 
   struct Case {
     const char* what;

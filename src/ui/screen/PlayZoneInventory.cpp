@@ -91,8 +91,10 @@ void PlayZone::OpenUIPortableBag() {
   window->TakeoutItemFromPortableBag = [self](const GoodsData& item) {
     if (self) MoveWarehouseItem(self->scene, item, 1, 0);
   };
-  // The item advert window opens here once it exists; the tooltip closes either way.
-  window->Advertise = [](const GoodsData&) { RBGlobal::CloseItemInfo(); };
+  window->Advertise = [self](const GoodsData& item) {
+    RBGlobal::CloseItemInfo();
+    if (self) self->ShowUIAdvertiseItem(item);
+  };
 }
 
 // ---- end of the warehouse
