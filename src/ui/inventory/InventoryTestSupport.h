@@ -10,6 +10,8 @@
 #include "ui/core/CanvasManager.h"
 #include "ui/core/UIItemBox.h"
 #include "ui/core/WidgetTemplates.h"
+#include "ui/inventory/InventoryTemplates.h"
+#include "ui/inventory/UIBag_Item.h"
 #include "ui/inventory/UIBag_Grid.h"
 #include "ui/inventory/UIMoneyBox.h"
 
@@ -17,12 +19,12 @@ namespace game::testing {
 
 // A bag grid of item-slot templates, its fields set before it wakes, as a window's template does.
 inline UIBag_Grid* MakeBagGrid(engine::Scene& scene) {
-  RegisterWidgetTemplates();
+  RegisterBagTemplates();
   engine::SceneObject* object = scene.CreateObject("UIBag_Grid");
   object->SetActive(false);
   auto* grid = object->AddComponent<UIBag_Grid>();
   grid->UITransform_SlotList = object;
-  grid->ItemTemplate = std::string(CanvasManager::kTemplateFolder) + UIItemBox::kTemplate;
+  grid->ItemTemplate = std::string(CanvasManager::kTemplateFolder) + UIBag_Item::kTemplate;
   object->SetActive(true);
   return grid;
 }

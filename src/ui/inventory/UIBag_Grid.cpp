@@ -11,30 +11,43 @@
 #include "shell/GData.h"
 #include "ui/core/UIBagManager.h"
 #include "ui/core/UIItemBox.h"
+#include "ui/inventory/UIBag_Item.h"
 
 namespace game {
 
 // Counted, not worn, in the bag proper.
 bool UIBag_Grid::InBag(const GoodsData& item) { return item.gcount() >= 1 && item.using_() < 0 && item.site() == 0; }
 
+engine::Handle<UIBag_Item> UIBag_Grid::MakeSlot() {
+  engine::SceneObject* object = engine::Templates::Instantiate(ItemTemplate, UITransform_SlotList.get());
+  auto* slot = object ? object->GetComponent<UIBag_Item>() : nullptr;
+  if (!slot) {
+    if (object) engine::Destroy(object);
+    engine::Log::Error("bag slot template '" + ItemTemplate + "' is missing or has no bag slot");
+  }
+  return engine::Handle<UIBag_Item>(slot);
+}
+
 void UIBag_Grid::Awake() {
   if (auto* manager = UIBagManager::Instance()) manager->AddElement(this);
+  template_ = MakeSlot();
+  if (template_) template_->gameObject().SetActive(false);
   std::shared_ptr<RoleData> role = GData::RoleData();
-  const int places = role ? role->bagnum() : 0;
+  const int places = template_ && role ? role->bagnum() : 0;
   for (int k = 0; k < places; ++k) {
-    engine::SceneObject* object = engine::Templates::Instantiate(ItemTemplate, UITransform_SlotList.get());
-    auto* slot = object ? object->GetComponent<UIItemBox>() : nullptr;
-    if (!slot) {
-      if (object) engine::Destroy(object);
-      engine::Log::Error("bag slot template '" + ItemTemplate + "' is missing or has no item slot");
-      break;
-    }
-    object->SetActive(true);
-    slots_.emplace_back(slot);
-    locked_.push_back(true);
+    engine::Handle<UIBag_Item> slot = MakeSlot();
+    if (!slot) break;
+    slot->gameObject().SetActive(true);
+    slot->SetLocked(true);
+    items_.push_back(slot);
+    slots_.emplace_back(slot->UIItemBox.get());
   }
   Reload();
   StartSequence(RebuildLater());
+}
+
+bool UIBag_Grid::Locked(std::size_t index) const {
+  return index < items_.size() && items_[index] && items_[index]->Locked();
 }
 
 void UIBag_Grid::OnDestroy() {
@@ -42,42 +55,48 @@ void UIBag_Grid::OnDestroy() {
 }
 
 engine::Sequence UIBag_Grid::RebuildLater() {
-  co_await engine::NextFrame{};
+  co_await engine::WaitForFrames{3};
   if (UITransform_SlotList)
     if (auto* layout = UITransform_SlotList->GetComponent<engine::LayoutGroup>()) layout->ForceRebuild();
 }
 
-void UIBag_Grid::Show(std::size_t index, const GoodsData& item) {
-  UIItemBox* slot = slots_[index].get();
-  if (!slot) return;
+void UIBag_Grid::Bind(UIBag_Item& slot, const GoodsData& item) {
   auto shown = std::make_shared<GoodsData>(item);
-  slot->SetData(shown);
+  slot.SetData(shown);
   engine::Handle<UIBag_Grid> self(this);
-  slot->Click = [self, shown] {
+  slot.SetClick([self, shown] {
     if (!self || !Loader::Items.Find(shown->goodsid())) return;
     auto clicked = self->BagItemClicked;
     if (clicked) clicked(*shown);
-  };
+  });
+}
+
+void UIBag_Grid::Show(std::size_t index, const GoodsData& item) {
+  if (UIBag_Item* slot = items_[index].get()) Bind(*slot, item);
 }
 
 void UIBag_Grid::Clear(std::size_t index) {
-  if (UIItemBox* slot = slots_[index].get()) {
+  if (UIBag_Item* slot = items_[index].get()) {
     slot->SetData(nullptr);
-    slot->Click = nullptr;
+    slot->SetClick(nullptr);
   }
 }
 
 int UIBag_Grid::FindSlot(std::int32_t id) const {
-  for (std::size_t i = 0; i < slots_.size(); ++i) {
-    const UIItemBox* slot = slots_[i].get();
+  for (std::size_t i = 0; i < items_.size(); ++i) {
+    const UIBag_Item* slot = items_[i].get();
     if (slot && slot->Data() && slot->Data()->id() == id) return static_cast<int>(i);
   }
   return -1;
 }
 
 void UIBag_Grid::AddItem(const GoodsData* item) {
-  if (!item || item->bagindex() < 0 || static_cast<std::size_t>(item->bagindex()) >= slots_.size()) return;
+  if (!item || item->bagindex() < 0 || static_cast<std::size_t>(item->bagindex()) >= items_.size()) return;
   Show(static_cast<std::size_t>(item->bagindex()), *item);
+}
+
+void UIBag_Grid::AddItemNew(const GoodsData* item) {
+  if (item && template_) Bind(*template_, *item);
 }
 
 void UIBag_Grid::RemoveItem(const GoodsData* item) {
@@ -108,7 +127,7 @@ void UIBag_Grid::RefreshItem(const GoodsData* item) {
 }
 
 void UIBag_Grid::Reload() {
-  for (std::size_t i = 0; i < slots_.size(); ++i) Clear(i);
+  for (std::size_t i = 0; i < items_.size(); ++i) Clear(i);
   std::shared_ptr<RoleData> role = GData::RoleData();
   if (!role) return;
   OpenSlot(role->bagnum());
@@ -117,7 +136,8 @@ void UIBag_Grid::Reload() {
 }
 
 void UIBag_Grid::OpenSlot(std::int32_t count) {
-  for (std::size_t i = 0; i < locked_.size() && static_cast<std::int64_t>(i) < count; ++i) locked_[i] = false;
+  for (std::size_t i = 0; i < items_.size() && static_cast<std::int64_t>(i) < count; ++i)
+    if (items_[i]) items_[i]->SetLocked(false);
 }
 
 }  // namespace game

@@ -12,13 +12,15 @@
 namespace game {
 
 class GoodsData;
+class UIBag_Item;
 class UIItemBox;
 
 // The leader's bag as a grid of item slots, slot i showing the bag item whose BagIndex is i. It
 // joins UIBagManager while it lives, so the server's changes to the bag reach it.
 class UIBag_Grid : public NXBehaviour {
  public:
-  // The slot list and the slot template (full template name) each slot is made from.
+  // The slot list and the slot template (full template name, a UIBag_Item) each slot is made from.
+  // The list's first child, made from it too and hidden, stands for the template slot.
   engine::Handle<engine::SceneObject> UITransform_SlotList;
   std::string ItemTemplate;
   // Run with the clicked slot's item, for an item the catalogue knows.
@@ -26,6 +28,8 @@ class UIBag_Grid : public NXBehaviour {
 
   // Shows the item in the slot of its BagIndex; an index the grid lacks shows nothing.
   void AddItem(const GoodsData* item);
+  // Shows the item in the template slot whatever its BagIndex; no visible slot changes.
+  void AddItemNew(const GoodsData* item);
   // Empties the slot showing the item of that Id, without touching the leader's bag.
   void RemoveItem(const GoodsData* item);
   // Redraws the slot showing the item of that Id; an item that left the bag frees its slot for
@@ -36,8 +40,11 @@ class UIBag_Grid : public NXBehaviour {
   // Unlocks the slots below the count.
   void OpenSlot(std::int32_t count);
 
+  // Each place's item slot, and the places themselves, in index order (the template slot apart).
   const std::vector<engine::Handle<UIItemBox>>& Slots() const { return slots_; }
-  bool Locked(std::size_t index) const { return index < locked_.size() && locked_[index]; }
+  const std::vector<engine::Handle<UIBag_Item>>& Items() const { return items_; }
+  UIBag_Item* TemplateItem() const { return template_.get(); }
+  bool Locked(std::size_t index) const;
 
  protected:
   void Awake() override;
@@ -45,12 +52,15 @@ class UIBag_Grid : public NXBehaviour {
 
  private:
   static bool InBag(const GoodsData& item);
+  engine::Handle<UIBag_Item> MakeSlot();
+  void Bind(UIBag_Item& slot, const GoodsData& item);
   void Show(std::size_t index, const GoodsData& item);
   void Clear(std::size_t index);
   int FindSlot(std::int32_t id) const;
   engine::Sequence RebuildLater();
   std::vector<engine::Handle<UIItemBox>> slots_;
-  std::vector<bool> locked_;
+  std::vector<engine::Handle<UIBag_Item>> items_;
+  engine::Handle<UIBag_Item> template_;
 };
 
 }  // namespace game

@@ -9,6 +9,8 @@
 #include "data/Loader.h"
 #include "ui/core/UIBagManager.h"
 #include "ui/inventory/InventoryTestSupport.h"
+#include "ui/inventory/UIBag_Item.h"
+#include "ui/core/UIAnimatedImage.h"
 #include "world/SceneTestSupport.h"
 
 namespace game {
@@ -47,7 +49,10 @@ struct Bag {
 TEST(UIBagGridTest, ShowsEachBagItemAtItsIndexWithEveryPlaceOpen) {
   Bag b;
   EXPECT_EQ(SlotIds(*b.grid), (Ids{7, 0, 8, 0}));
-  for (std::size_t i = 0; i < 4; ++i) EXPECT_FALSE(b.grid->Locked(i)) << i;
+  for (std::size_t i = 0; i < 4; ++i) {
+    EXPECT_FALSE(b.grid->Locked(i)) << i;
+    EXPECT_FALSE(b.grid->Items()[i]->LockIcon->gameObject().activeSelf()) << i;
+  }
   ASSERT_EQ(UIBagManager::Instance()->elements.size(), 1u);
 
   b.grid->RemoveItem(&b.Held(0));
@@ -144,6 +149,84 @@ TEST(UIBagGridTest, AClickReportsAnItemTheCatalogueKnowsAndADestroyedGridLeavesT
   b.w.Step();
   EXPECT_TRUE(UIBagManager::Instance()->elements.empty());
   UIBagManager::Instance()->Reload();
+}
+
+TEST(UIBagGridTest, TheLaterOfTwoAtOneIndexShowsAndTheGridKeepsItsPlaces) {
+  SceneWorld w;
+  w.role->set_bagnum(3);
+  for (const GoodsData& g : {Item(1, 2), Item(2, 0), Item(3, 2)}) *w.role->add_goodsdatalist() = g;
+  UIBag_Grid* grid = MakeBagGrid(w.loop.scene());
+  EXPECT_EQ(SlotIds(*grid), (Ids{2, 0, 3})) << "the later record in the list";
+  grid->OpenSlot(0);
+  EXPECT_FALSE(grid->Locked(2)) << "opening never locks";
+
+  // A grid made before the bag grew keeps its places.
+  w.role->set_bagnum(5);
+  UIBagManager::Instance()->OpenSlot(5);
+  EXPECT_EQ(grid->Items().size(), 3u);
+}
+
+TEST(UIBagGridTest, AStackThatShrankPlaysTheUseEffectOnlyForAMedicineOrScript) {
+  struct Case {
+    const char* what;
+    int genre, script;
+    std::function<void(GoodsData&)> change;
+    bool effect;
+  } cases[] = {
+      {"a medicine used", 17, -1, [](GoodsData& g) { g.set_gcount(2); }, true},
+      {"a script item used", 18, 4, [](GoodsData& g) { g.set_gcount(1); }, true},
+      {"a stack that grew", 17, -1, [](GoodsData& g) { g.set_gcount(5); }, false},
+      {"the same count", 17, -1, [](GoodsData&) {}, false},
+      {"another template", 17, -1, [](GoodsData& g) { g.set_goodsid(300); g.set_gcount(1); }, false},
+      {"a genre-18 item without a script", 18, -1, [](GoodsData& g) { g.set_gcount(2); }, false},
+      {"equipment", 1, -1, [](GoodsData& g) { g.set_gcount(2); }, false},
+      {"a using of -2 is not redrawn", 17, -1, [](GoodsData& g) { g.set_gcount(2); g.set_using_(-2); }, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Bag b;  // a new world empties the catalogue
+    for (int id : {107, 300}) {
+      ItemData item;
+      item.ItemID = id;
+      item.Genre = static_cast<std::int8_t>(c.genre);
+      item.ScriptID = c.script;
+      Loader::Items.Set(id, item);
+    }
+    const UIBag_Item& slot = *b.grid->Items()[0];
+    EXPECT_EQ(slot.lastItemID, 107);
+    EXPECT_EQ(slot.lastItemCount, 3);
+    auto effect = [&] { return slot.UIItemBox->UIAnimatedImage_UseItemSuccessfully->gameObject().activeSelf(); };
+    EXPECT_FALSE(effect());
+    c.change(b.Held(0));
+    b.grid->RefreshItem(&b.Held(0));
+    EXPECT_EQ(effect(), c.effect);
+  }
+  Bag b;
+  b.grid->RemoveItem(&b.Held(0));
+  EXPECT_EQ(b.grid->Items()[0]->lastItemID, -1) << "an emptied slot forgets";
+  EXPECT_EQ(b.grid->Items()[0]->lastItemCount, -1);
+}
+
+TEST(UIBagGridTest, AnItemAddedAsNewGoesToTheTemplateSlotWhateverItsIndex) {
+  Bag b;
+  ItemData known;
+  known.ItemID = 160;
+  Loader::Items.Set(160, known);
+  int clicked = 0;
+  b.grid->BagItemClicked = [&](const GoodsData& g) { clicked = g.id(); };
+  GoodsData stone = Item(60, 2);
+  b.grid->AddItemNew(&stone);
+  b.grid->AddItemNew(nullptr);
+  EXPECT_EQ(SlotIds(*b.grid), (Ids{7, 0, 8, 0})) << "no visible slot changes";
+  UIBag_Item* spare = b.grid->TemplateItem();
+  ASSERT_TRUE(spare);
+  EXPECT_FALSE(spare->gameObject().activeSelf());
+  ASSERT_TRUE(spare->Data());
+  EXPECT_EQ(spare->Data()->id(), 60);
+  spare->UIItemBox->Click();
+  EXPECT_EQ(clicked, 60);
+  UIBagManager::Instance()->Reload();
+  EXPECT_EQ(spare->Data()->id(), 60) << "a reload empties the places only";
 }
 
 }  // namespace
