@@ -206,6 +206,8 @@ class PlayZone : public BasePlayZone {
   // ---- end of automatic play and quest windows
 
   // ---- the bag (PlayZoneInventory.cpp)
+  // The bag window with its actions bound to their requests; open already: nothing.
+  void ShowUIBag();
   // ---- end of the bag
 
   // ---- the warehouse (PlayZoneInventory.cpp)

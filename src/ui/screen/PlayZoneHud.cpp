@@ -233,9 +233,11 @@ void PlayZone::InitControlButtons() {
   buttons->OpenMailBox = [] {
     if (GameInstance::Game) GameInstance::Game->SpriteGetUserMailList();
   };
-  // The bag, the skill tree, the system settings, the game-master console, the
-  // crafting window and the browse-players window are opened here once they are built.
-  buttons->OpenBag = [] {};
+  // The skill tree, the system settings, the game-master console, the crafting window and the
+  // browse-players window are opened here once they are built.
+  buttons->OpenBag = [self = engine::Handle<PlayZone>(this)] {
+    if (self) self->ShowUIBag();
+  };
   buttons->OpenSkillTree = [] {};
   buttons->OpenQuestManager = [self = engine::Handle<PlayZone>(this)] {
     if (self) self->ShowUITaskBox();

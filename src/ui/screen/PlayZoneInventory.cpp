@@ -1,6 +1,10 @@
 #include "ui/screen/PlayZone.h"
 
+#include <array>
+#include <cstddef>
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -8,6 +12,7 @@
 #include "data/ItemData.h"
 #include "data/Loader.h"
 #include "engine/Handle.h"
+#include "engine/Log.h"
 #include "net/GameInstance.h"
 #include "net/TCPGame.h"
 #include "net/handlers/RB_TCPHandler.h"
@@ -15,8 +20,10 @@
 #include "net/proto/TradeRecords.pb.h"
 #include "shell/GData.h"
 #include "shell/Global.h"
+#include "shell/RBDebug.h"
 #include "shell/RBGlobal.h"
 #include "ui/inventory/UIAdvertiseItem.h"
+#include "ui/inventory/UIBag.h"
 #include "ui/inventory/UIGiftCode.h"
 #include "ui/inventory/UIPortableBag.h"
 #include "ui/inventory/UIShop.h"
@@ -29,6 +36,119 @@
 namespace game {
 
 // ---- the bag
+
+namespace {
+
+constexpr const char* kBrokenItem = "Vật phẩm bị lỗi, hãy thông báo với hỗ trợ để được xử lý!";
+
+// The leader can act (not stunned or held); else the refusal is shown.
+bool BagLeaderCanAct(const std::shared_ptr<GScene>& scene, const char* refusal) {
+  std::shared_ptr<GSprite> leader = scene ? scene->GetLeader() : nullptr;
+  if (leader && leader->CanDoLogic()) return true;
+  RBGlobal::AddNotification(refusal);
+  return false;
+}
+
+const ItemData* BagItemTemplate(const GoodsData& item) {
+  const ItemData* data = Loader::Items.Find(item.goodsid());
+  if (!data) RBGlobal::AddNotification(kBrokenItem);
+  return data;
+}
+
+// The place a piece is worn in, by its kind; none for a kind outside the table.
+template <std::size_t N>
+std::optional<int> BagWearPlace(const std::array<std::int32_t, N>& table, int detailType) {
+  if (detailType < 0 || static_cast<std::size_t>(detailType) >= N) return std::nullopt;
+  return table[static_cast<std::size_t>(detailType)];
+}
+
+void BagEquip(const std::shared_ptr<GScene>& scene, const GoodsData& item) {
+  if (!BagLeaderCanAct(scene, "Trong trạng thái bị khống chế không thể thay đổi trang bị!")) return;
+  const ItemData* data = BagItemTemplate(item);
+  if (!data) return;
+  std::optional<int> place;
+  if (data->IsEquip()) {
+    place = BagWearPlace(Loader::g_anEquipPos, data->DetailType);
+    if (place && Global::Data && Global::Data->ShowReserveEquip) *place += 100;
+  } else if (RBGlobal::IsPetEquip(data->Genre)) {
+    place = BagWearPlace(Loader::g_anEquipPetPos, data->DetailType);
+  } else {
+    RBGlobal::CloseItemInfo();
+    return;
+  }
+  // A kind the tables lack would wear the piece nowhere; the server is not asked.
+  if (!place) {
+    engine::Log::Warning("bag: item " + std::to_string(item.goodsid()) + " of kind " +
+                         std::to_string(data->DetailType) + " has no place to be worn");
+  } else if (GameInstance::Game) {
+    GameInstance::Game->SpriteModGoods(1, item.id(), item.goodsid(), *place, item.site(), 1, item.bagindex(), "");
+  }
+  RBGlobal::CloseItemInfo();
+}
+
+}  // namespace
+
+void PlayZone::ShowUIBag() {
+  ::game::UIBag* bag = UIBag.Open();
+  if (!bag) return;
+  engine::Handle<PlayZone> self(this);
+  bag->Sort = [] {
+    std::shared_ptr<RoleData> role = GData::RoleData();
+    if (!role || role->goodsdatalist().empty() || !GameInstance::Game) return;
+    GameInstance::Game->SpriteSortBag();
+  };
+  bag->OpenMyselfShop = [self] {
+    std::shared_ptr<RoleData> role = GData::RoleData();
+    if (role && role->isriding()) {
+      RBGlobal::AddNotification("Trong trạng thái cưỡi không thể mở sạp hàng!");
+      return;
+    }
+    if (GameInstance::Game) GameInstance::Game->SpriteGoodsInstall(1, -1, "");
+    if (self) self->HideUIBag();
+  };
+  // No recharge or exchange path is offered here.
+  bag->AddToken = [] { RBDebug::Log("bag: the add-token button leads nowhere"); };
+  bag->AddMoney = [] { RBDebug::Log("bag: the add-money button leads nowhere"); };
+  bag->Use = [self](const GoodsData& item) {
+    if (!self || !BagLeaderCanAct(self->scene, "Trong trạng thái bị khống chế không thể sử dụng vật phẩm!")) return;
+    if (!BagItemTemplate(item)) return;
+    if (!RBGlobal::IsItemCanUse(item.goodsid())) {
+      RBGlobal::AddNotification("Vật phẩm này không thể sử dụng được!");
+      return;
+    }
+    if (GameInstance::Game) GameInstance::Game->SpriteUseGoods({item.id()});
+    RBGlobal::CloseItemInfo();
+  };
+  bag->Equip = [self](const GoodsData& item) {
+    if (self) BagEquip(self->scene, item);
+  };
+  bag->ThrowAway = [self](const GoodsData& item) {
+    if (!self || !BagLeaderCanAct(self->scene, "Trong trạng thái bị khống chế không thể vứt bỏ vật phẩm!")) return;
+    const ItemData* data = BagItemTemplate(item);
+    if (!data) return;
+    if (item.binding() == 1) {
+      RBGlobal::AddNotification("Vật phẩm đã khóa, không thể vứt bỏ!");
+      return;
+    }
+    RBGlobal::ShowMessageBox(
+        "Vứt bỏ", "Xác nhận vứt bỏ vật phẩm <color=yellow>" + data->Name + "</color>?",
+        [item] {
+          if (GameInstance::Game)
+            GameInstance::Game->SpriteModGoods(0, item.id(), item.goodsid(), -1, item.site(), item.gcount(),
+                                               item.bagindex(), "");
+          RBGlobal::CloseItemInfo();
+        },
+        [] {});
+  };
+  // The advert window opens here once it is built; the tooltip closes either way.
+  bag->Advertise = [](const GoodsData&) { RBGlobal::CloseItemInfo(); };
+  bag->Split = [](const GoodsData& item, std::int32_t count) {
+    if (GameInstance::Game)
+      GameInstance::Game->SpriteModGoods(6, item.id(), item.goodsid(), -1, item.site(), item.gcount() - count,
+                                         item.bagindex(), std::to_string(count));
+    RBGlobal::CloseItemInfo();
+  };
+}
 
 // ---- end of the bag
 

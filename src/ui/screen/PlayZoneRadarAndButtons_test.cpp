@@ -164,7 +164,7 @@ TEST(PlayZoneRadarTest, TheControlButtonsAskForTheirWindowsOrRefuse) {
       {"a guild", &UIControlButtons::UIButton_OpenGuildManager, 7, 0, {{Cmd(CMD_RB_GUILD_GETINFO), "1:7"}}, {}},
       {"no family", &UIControlButtons::UIButton_OpenFamilyManager, 7, -2, {}, {"Bạn chưa có gia tộc!"}},
       {"a family", &UIControlButtons::UIButton_OpenFamilyManager, 0, 9, {{Cmd(CMD_RB_FAMILY_OPEN), "9"}}, {}},
-      {"the bag, whose window waits", &UIControlButtons::UIButton_OpenBag, 0, 0, {}, {}},
+      {"the bag, which sends nothing", &UIControlButtons::UIButton_OpenBag, 0, 0, {}, {}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

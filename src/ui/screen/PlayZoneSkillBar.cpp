@@ -122,8 +122,8 @@ void PlayZone::BindSkillBar(::game::UISkillBar& bar) {
   };
   bar.LockJoyStickMove = LockJoyStick;
   bar.OpenRoleAttributes = RB_TCPHandler::SendGetRoleAttributes;
-  bar.OpenBag = [] {
-    // Opens the bag window, as the control buttons' bag button does, once that window exists.
+  bar.OpenBag = [self] {
+    if (self) self->ShowUIBag();
   };
   bar.OpenAutoSetting = [self] {
     if (self) self->OpenUIAutoFight();
