@@ -90,6 +90,17 @@ int UIBag_Grid::FindSlot(std::int32_t id) const {
   return -1;
 }
 
+UIBag_Item* UIBag_Grid::GetEmptySlot() const {
+  for (const auto& slot : items_)
+    if (slot && !slot->Data()) return slot.get();
+  return nullptr;
+}
+
+UIBag_Item* UIBag_Grid::FindItemByDbID(std::int32_t id) const {
+  const int index = FindSlot(id);
+  return index >= 0 ? items_[static_cast<std::size_t>(index)].get() : nullptr;
+}
+
 void UIBag_Grid::AddItem(const GoodsData* item) {
   if (!item || item->bagindex() < 0 || static_cast<std::size_t>(item->bagindex()) >= items_.size()) return;
   Show(static_cast<std::size_t>(item->bagindex()), *item);

@@ -39,6 +39,10 @@ class UIBag_Grid : public NXBehaviour {
   void Reload();
   // Unlocks the slots below the count.
   void OpenSlot(std::int32_t count);
+  // The first place, locked or not, whose slot holds no item; null when all are filled.
+  UIBag_Item* GetEmptySlot() const;
+  // The first place showing the item of that Id; null when none shows it.
+  UIBag_Item* FindItemByDbID(std::int32_t id) const;
 
   // Each place's item slot, and the places themselves, in index order (the template slot apart).
   const std::vector<engine::Handle<UIItemBox>>& Slots() const { return slots_; }

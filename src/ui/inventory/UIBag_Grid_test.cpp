@@ -160,6 +160,13 @@ TEST(UIBagGridTest, TheLaterOfTwoAtOneIndexShowsAndTheGridKeepsItsPlaces) {
   grid->OpenSlot(0);
   EXPECT_FALSE(grid->Locked(2)) << "opening never locks";
 
+  EXPECT_EQ(grid->GetEmptySlot(), grid->Items()[1].get());
+  EXPECT_EQ(grid->FindItemByDbID(3), grid->Items()[2].get());
+  EXPECT_EQ(grid->FindItemByDbID(1), nullptr) << "shown nowhere";
+  GoodsData filler = Item(4, 1);
+  grid->AddItem(&filler);
+  EXPECT_EQ(grid->GetEmptySlot(), nullptr) << "every place filled";
+
   // A grid made before the bag grew keeps its places.
   w.role->set_bagnum(5);
   UIBagManager::Instance()->OpenSlot(5);
