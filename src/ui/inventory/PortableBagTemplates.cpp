@@ -7,6 +7,7 @@
 #include "ui/core/WidgetTemplates.h"
 #include "ui/inventory/InventoryTemplates.h"
 #include "ui/inventory/UIBag_Grid.h"
+#include "ui/inventory/UIBag_Item.h"
 #include "ui/inventory/UIPortableBag.h"
 #include "ui/inventory/UIPortableBag_Grid.h"
 
@@ -51,7 +52,7 @@ void BuildWarehouse(engine::SceneObject& root) {
   engine::SceneObject& bag = WarehouseSlotList(root, "UIBag_Grid", 560);
   auto* bagGrid = bag.AddComponent<UIBag_Grid>();
   bagGrid->UITransform_SlotList = &bag;
-  bagGrid->ItemTemplate = std::string(CanvasManager::kTemplateFolder) + UIItemBox::kTemplate;
+  bagGrid->ItemTemplate = std::string(CanvasManager::kTemplateFolder) + UIBag_Item::kTemplate;
   window->UIBag_Grid = bagGrid;
 
   window->UIText_StoreMoney = P::Text(root, "UIText_StoreMoney", P::Corner(40, 24, 200, 36), kWarehouseFont);

@@ -15,6 +15,7 @@
 #include "ui/hud/UISelectItem.h"
 #include "ui/inventory/InventoryTemplates.h"
 #include "ui/inventory/UIBag_Grid.h"
+#include "ui/inventory/UIBag_Item.h"
 #include "ui/inventory/UIMoneyBox.h"
 #include "ui/inventory/UIShop.h"
 #include "ui/inventory/UITokenShop.h"
@@ -126,7 +127,7 @@ void BuildShop(engine::SceneObject& root) {
   auto* grid = gridObject.AddComponent<UIBag_Grid>();
   gridObject.AddComponent<engine::GridLayoutGroup>();
   grid->UITransform_SlotList = &gridObject;
-  grid->ItemTemplate = std::string(CanvasManager::kTemplateFolder) + UIItemBox::kTemplate;
+  grid->ItemTemplate = std::string(CanvasManager::kTemplateFolder) + UIBag_Item::kTemplate;
   gridObject.SetActive(true);
   sellTab->UIBag_Grid = grid;
   shop->UI_SellAndBuyBackTab = sellTab;

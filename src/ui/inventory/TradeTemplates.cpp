@@ -13,6 +13,7 @@
 #include "ui/core/WidgetTemplates.h"
 #include "ui/inventory/InventoryTemplates.h"
 #include "ui/inventory/UIBag_Grid.h"
+#include "ui/inventory/UIBag_Item.h"
 #include "ui/inventory/UIExchange.h"
 #include "ui/inventory/UIPlayerShop_Buy.h"
 #include "ui/inventory/UIPlayerShop_Sell.h"
@@ -44,7 +45,7 @@ UIBag_Grid* TradeBagGrid(engine::SceneObject& root, P::Place place) {
   object.AddComponent<engine::GridLayoutGroup>();
   auto* grid = object.AddComponent<UIBag_Grid>();
   grid->UITransform_SlotList = &object;
-  grid->ItemTemplate = TradeFull(UIItemBox::kTemplate);
+  grid->ItemTemplate = TradeFull(UIBag_Item::kTemplate);
   return grid;
 }
 

@@ -46,7 +46,7 @@ struct ExchangeTest : ::testing::Test {
   testing::CanvasReplay r;
   ExchangeTest() {
     RegisterWidgetTemplates();
-    RegisterTradeTemplates();
+    RegisterInventoryTemplates();
     ItemData item;
     item.ItemID = 500;
     item.Name = "Kiếm";

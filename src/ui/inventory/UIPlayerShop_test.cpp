@@ -46,7 +46,7 @@ struct StallTest : ::testing::Test {
   testing::CanvasReplay r;
   StallTest() {
     RegisterWidgetTemplates();
-    RegisterTradeTemplates();
+    RegisterInventoryTemplates();
     ItemData item;
     item.ItemID = 600;
     item.Name = "Giáp";
