@@ -140,8 +140,10 @@ void PlayZone::ShowUIBag() {
         },
         [] {});
   };
-  // The advert window opens here once it is built; the tooltip closes either way.
-  bag->Advertise = [](const GoodsData&) { RBGlobal::CloseItemInfo(); };
+  bag->Advertise = [self](const GoodsData& item) {
+    RBGlobal::CloseItemInfo();
+    if (self) self->ShowUIAdvertiseItem(item);
+  };
   bag->Split = [](const GoodsData& item, std::int32_t count) {
     if (GameInstance::Game)
       GameInstance::Game->SpriteModGoods(6, item.id(), item.goodsid(), -1, item.site(), item.gcount() - count,
