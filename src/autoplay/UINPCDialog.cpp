@@ -14,6 +14,7 @@
 #include "shell/RBGlobal.h"
 #include "ui/core/CanvasManager.h"
 #include "ui/core/UIItemBox.h"
+#include "ui/core/WindowRows.h"
 
 namespace game {
 
@@ -22,40 +23,6 @@ namespace {
 constexpr const char* kChooseItemTitle = "Chọn một vật phẩm trong danh sách sau:";
 constexpr const char* kItemListTitle = "Danh sách vật phẩm:";
 
-// A row made from its template under the list; null (and a log line) when the template is missing.
-template <class Row>
-Row* AddDialogRow(engine::SceneObject* list) {
-  if (!list) return nullptr;
-  const std::string name = std::string(CanvasManager::kTemplateFolder) + Row::kTemplate;
-  engine::SceneObject* object = engine::Templates::Instantiate(name, list);
-  Row* row = object ? object->GetComponent<Row>() : nullptr;
-  if (!row) {
-    if (object) engine::Destroy(object);
-    engine::Log::Error("dialog row template '" + name + "' is missing");
-    return nullptr;
-  }
-  object->SetActive(true);
-  return row;
-}
-
-// Rows go at the end of the frame; hidden at once, they leave the list's layout now.
-template <class Row>
-void DropDialogRows(std::vector<engine::Handle<Row>>& rows) {
-  for (engine::Handle<Row>& row : rows) {
-    if (!row) continue;
-    row->gameObject().SetActive(false);
-    engine::Destroy(&row->gameObject());
-  }
-  rows.clear();
-}
-
-template <class Row>
-std::vector<Row*> LiveDialogRows(const std::vector<engine::Handle<Row>>& rows) {
-  std::vector<Row*> live;
-  for (const engine::Handle<Row>& row : rows)
-    if (row) live.push_back(row.get());
-  return live;
-}
 
 void ShowList(const engine::Handle<engine::SceneObject>& list, bool shown) {
   if (list) list->SetActive(shown);
@@ -151,7 +118,7 @@ void UINPCDialog::SetContentBoxHeight(float height) {
 }
 
 void UINPCDialog::RemoveSelectionRows() {
-  DropDialogRows(selectionRows_);
+  DropWindowRows(selectionRows_);
   ShowList(UI_Selections, false);
 }
 
@@ -165,7 +132,7 @@ void UINPCDialog::SetSelections(const Entries& selections) {
     ShowList(UI_Selections, true);
     engine::Handle<UINPCDialog> self(this);
     for (const DialogEntry& entry : selections_) {
-      UINPCDialog_Selection* row = AddDialogRow<UINPCDialog_Selection>(UI_Selections.get());
+      UINPCDialog_Selection* row = AddWindowRow<UINPCDialog_Selection>(UI_Selections.get(), "dialog");
       if (!row) break;
       row->SelectionID = entry.key();
       row->SetText(entry.value());
@@ -184,7 +151,7 @@ void UINPCDialog::SetSelections(const Entries& selections) {
 
 void UINPCDialog::SetItems(const ItemList& items) {
   items_ = items;
-  DropDialogRows(itemRows_);
+  DropWindowRows(itemRows_);
   chosen_.reset();
   if (UIButton_Accept) UIButton_Accept->interactable = false;
   if (!items_.empty()) {
@@ -196,7 +163,7 @@ void UINPCDialog::SetItems(const ItemList& items) {
       if (!preview) continue;
       preview->set_gcount(item.quantity());
       preview->set_binding(item.binding());
-      UINPCDialog_ItemSelection* row = AddDialogRow<UINPCDialog_ItemSelection>(UI_ItemSelections.get());
+      UINPCDialog_ItemSelection* row = AddWindowRow<UINPCDialog_ItemSelection>(UI_ItemSelections.get(), "dialog");
       if (!row) break;
       row->SetData(std::move(preview));
       row->Interactable = ItemSelectable;
@@ -220,9 +187,9 @@ void UINPCDialog::SetItems(const ItemList& items) {
   RebuildLayout(UI_ItemSelections.get());
 }
 
-std::vector<UINPCDialog_Selection*> UINPCDialog::SelectionRows() const { return LiveDialogRows(selectionRows_); }
+std::vector<UINPCDialog_Selection*> UINPCDialog::SelectionRows() const { return LiveWindowRows(selectionRows_); }
 
-std::vector<UINPCDialog_ItemSelection*> UINPCDialog::ItemRows() const { return LiveDialogRows(itemRows_); }
+std::vector<UINPCDialog_ItemSelection*> UINPCDialog::ItemRows() const { return LiveWindowRows(itemRows_); }
 
 void UINPCDialog::DoAccept() {
   if (!ItemSelectable) {

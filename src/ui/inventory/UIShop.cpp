@@ -17,45 +17,13 @@
 #include "ui/core/CanvasManager.h"
 #include "ui/core/SpriteFromArchive.h"
 #include "ui/core/UIItemBox.h"
+#include "ui/core/WindowRows.h"
 #include "ui/inventory/UIBag_Grid.h"
 #include "ui/inventory/UIMoneyBox.h"
 
 namespace game {
 
 namespace {
-
-template <class Row>
-Row* AddShopRow(engine::SceneObject* list) {
-  if (!list) return nullptr;
-  const std::string name = std::string(CanvasManager::kTemplateFolder) + Row::kTemplate;
-  engine::SceneObject* object = engine::Templates::Instantiate(name, list);
-  Row* row = object ? object->GetComponent<Row>() : nullptr;
-  if (!row) {
-    if (object) engine::Destroy(object);
-    engine::Log::Error("shop row template '" + name + "' is missing");
-    return nullptr;
-  }
-  object->SetActive(true);
-  return row;
-}
-
-template <class Row>
-void DropShopRows(std::vector<engine::Handle<Row>>& rows) {
-  for (engine::Handle<Row>& row : rows) {
-    if (!row) continue;
-    row->gameObject().SetActive(false);
-    engine::Destroy(&row->gameObject());
-  }
-  rows.clear();
-}
-
-template <class Row>
-std::vector<Row*> LiveShopRows(const std::vector<engine::Handle<Row>>& rows) {
-  std::vector<Row*> live;
-  for (const engine::Handle<Row>& row : rows)
-    if (row && !row->gameObject().destroyed()) live.push_back(row.get());
-  return live;
-}
 
 void SetShopText(const engine::Handle<engine::Label>& label, std::string text) {
   if (label) label->SetText(std::move(text));
@@ -449,10 +417,10 @@ void UIShop_BuyTab::SetItems(std::shared_ptr<const ShopTab> tab) {
     UIMoneyBox->_Type = static_cast<Enum::MoneyType>(tab_->moneytype());
     UIMoneyBox->Refresh();
   }
-  DropShopRows(rows_);
+  DropWindowRows(rows_);
   if (!tab_) return;
   for (const ShopItem& item : tab_->items()) {
-    UIShop_BuyTab_Item* row = AddShopRow<UIShop_BuyTab_Item>(UITransform_List.get());
+    UIShop_BuyTab_Item* row = AddWindowRow<UIShop_BuyTab_Item>(UITransform_List.get(), "shop");
     if (!row) return;
     engine::Handle<UIShop_BuyTab_Item> handle(row);
     rows_.push_back(handle);
@@ -464,7 +432,7 @@ void UIShop_BuyTab::SetItems(std::shared_ptr<const ShopTab> tab) {
   }
 }
 
-std::vector<UIShop_BuyTab_Item*> UIShop_BuyTab::Rows() const { return LiveShopRows(rows_); }
+std::vector<UIShop_BuyTab_Item*> UIShop_BuyTab::Rows() const { return LiveWindowRows(rows_); }
 
 void UIShop_BuyTab::OpenConfirm(const ShopOffer& offer) {
   if (!UIConfirmBuyFrame) return;
@@ -525,12 +493,12 @@ void UIShop_SellAndBuyBackTab::ShowSellToolTip(const GoodsData& item) {
 
 void UIShop_SellAndBuyBackTab::SetItems(std::vector<GoodsData> items) {
   items_ = std::move(items);
-  DropShopRows(rows_);
+  DropWindowRows(rows_);
   for (const GoodsData& item : items_) AddRow(item);
 }
 
 void UIShop_SellAndBuyBackTab::AddRow(const GoodsData& item) {
-  UIShop_SellAndBuyBackTab_Item* row = AddShopRow<UIShop_SellAndBuyBackTab_Item>(UITransform_List.get());
+  UIShop_SellAndBuyBackTab_Item* row = AddWindowRow<UIShop_SellAndBuyBackTab_Item>(UITransform_List.get(), "shop");
   if (!row) return;
   rows_.emplace_back(row);
   row->MoneyType = item.binding() == 1 ? 0 : 1;
@@ -566,7 +534,7 @@ void UIShop_SellAndBuyBackTab::RemoveItem(std::int32_t id) {
   rows_.erase(row);
 }
 
-std::vector<UIShop_SellAndBuyBackTab_Item*> UIShop_SellAndBuyBackTab::Rows() const { return LiveShopRows(rows_); }
+std::vector<UIShop_SellAndBuyBackTab_Item*> UIShop_SellAndBuyBackTab::Rows() const { return LiveWindowRows(rows_); }
 
 // ---- the window
 
