@@ -12,13 +12,11 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "GridMap.h"
+#include "GridQueries.h"
 #include "autoplay/RBLeaderMovingManager.h"
 #include "net/TCPGame.h"
 #include "shell/Global.h"
@@ -32,35 +30,11 @@ namespace {
 namespace fs = std::filesystem;
 using game::Point;
 
-struct LeaderMoveQuery {
-  Point start, goal;  // world points: the centres of the query's cells
-};
+using LeaderMoveMap = bench::GridQueryMap;
 
-struct LeaderMoveMap {
-  std::string name;
-  std::shared_ptr<game::GMapData> map;
-  std::vector<LeaderMoveQuery> queries;  // those starting and ending on walkable cells
-};
-
-Point CellCentre(int x, int y) { return {x * game::GMapData::kCellSize + 10, y * game::GMapData::kCellSize + 10}; }
-
-LeaderMoveMap LoadLeaderMoveMap(const fs::path& file) {
-  LeaderMoveMap b;
-  b.name = file.stem().string();
-  b.map = std::make_shared<game::GMapData>(pack::MapDataOf(pack::ReadGridMap(file)));
-  std::ifstream scen(file.string() + ".scen");
-  if (!scen) throw std::runtime_error("no query list " + file.string() + ".scen");
-  std::string line;
-  std::getline(scen, line);  // version
-  while (std::getline(scen, line)) {
-    std::istringstream fields(line);
-    int bucket, w, h, sx, sy, gx, gy;
-    std::string name;
-    if (!(fields >> bucket >> name >> w >> h >> sx >> sy >> gx >> gy)) continue;
-    if (!b.map->CanMove(sx, sy) || !b.map->CanMove(gx, gy)) continue;
-    b.queries.push_back({CellCentre(sx, sy), CellCentre(gx, gy)});
-  }
-  return b;
+// The world point at the centre of a cell.
+Point CellCentre(Point cell) {
+  return {cell.X * game::GMapData::kCellSize + 10, cell.Y * game::GMapData::kCellSize + 10};
 }
 
 // The input tests' world (game screen, scene, leader, session) on the benchmark map; packets go
@@ -80,9 +54,9 @@ void AutoFindRoadAll(benchmark::State& state, const LeaderMoveMap* b) {
     int walks = 0;
     for (auto _ : state) {
       walks = 0;
-      for (const LeaderMoveQuery& q : b->queries) {
-        w.leader->SetCoordinate(q.start);
-        walks += game::RBLeaderMovingManager::AutoFindRoad(q.goal) ? 1 : 0;
+      for (const bench::GridQuery& q : b->queries) {
+        w.leader->SetCoordinate(CellCentre(q.start));
+        walks += game::RBLeaderMovingManager::AutoFindRoad(CellCentre(q.goal)) ? 1 : 0;
       }
     }
     state.counters["queries"] = static_cast<double>(b->queries.size());
@@ -96,10 +70,11 @@ void FindPathAlone(benchmark::State& state, const LeaderMoveMap* b) {
   {
     LeaderMoveWorld w(b->map);
     for (auto _ : state) {
-      for (const LeaderMoveQuery& q : b->queries) {
-        w.leader->SetCoordinate(q.start);
-        engine::Vector2 s{static_cast<float>(q.start.X), static_cast<float>(q.start.Y)};
-        engine::Vector2 t{static_cast<float>(q.goal.X), static_cast<float>(q.goal.Y)};
+      for (const bench::GridQuery& q : b->queries) {
+        const Point start = CellCentre(q.start), goal = CellCentre(q.goal);
+        w.leader->SetCoordinate(start);
+        engine::Vector2 s{static_cast<float>(start.X), static_cast<float>(start.Y)};
+        engine::Vector2 t{static_cast<float>(goal.X), static_cast<float>(goal.Y)};
         benchmark::DoNotOptimize(w.scene->FindPath(w.leader.get(), s, t));
       }
     }
@@ -108,28 +83,15 @@ void FindPathAlone(benchmark::State& state, const LeaderMoveMap* b) {
   game::ResetGameState();
 }
 
-std::vector<fs::path> LeaderMoveMaps() {
-  std::vector<fs::path> maps;
-  const fs::path shared = fs::path(CLIENT_SOURCE_DIR).parent_path() / "shared/grids";
-  std::error_code ec;
-  if (fs::is_directory(shared, ec)) {
-    for (const auto& e : fs::directory_iterator(shared))
-      if (e.path().extension() == ".map") maps.push_back(e.path());
-  }
-  if (maps.empty()) maps.push_back(fs::path(CLIENT_SOURCE_DIR) / "data/grids/random512-10-0.map");
-  std::sort(maps.begin(), maps.end());
-  return maps;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   std::vector<fs::path> files(argv + 1, argv + argc);
-  if (files.empty()) files = LeaderMoveMaps();
+  if (files.empty()) files = bench::DefaultGridMaps(CLIENT_SOURCE_DIR);
   static std::vector<LeaderMoveMap> maps;
   try {
-    for (const fs::path& f : files) maps.push_back(LoadLeaderMoveMap(f));
+    for (const fs::path& f : files) maps.push_back(bench::LoadGridQueryMap(f));
   } catch (const std::exception& e) {
     std::fprintf(stderr, "bench_leadermove: %s\n", e.what());
     return 1;

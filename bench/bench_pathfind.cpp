@@ -13,14 +13,12 @@
 #include <cstdio>
 #include <deque>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "GridMap.h"
+#include "GridQueries.h"
 #include "shell/Global.h"
 #include "world/GMapData.h"
 #include "world/GScene.h"
@@ -30,15 +28,9 @@ namespace {
 namespace fs = std::filesystem;
 using game::Point;
 
-struct Query {
-  Point start, goal;
-};
+using Query = bench::GridQuery;
 
-struct BenchMap {
-  std::string name;
-  std::shared_ptr<game::GMapData> map;
-  std::vector<Query> queries;  // the walkable ones
-  int skipped = 0;             // starting or ending where the map never walks (its last row or column)
+struct BenchMap : bench::GridQueryMap {
   std::map<std::string, double> figures;  // PathSteps's, once worked out
 };
 
@@ -63,28 +55,6 @@ int Steps(const game::GMapData& map, Point start, Point goal) {
       }
   }
   return -1;
-}
-
-BenchMap Load(const fs::path& file) {
-  BenchMap b;
-  b.name = file.stem().string();
-  b.map = std::make_shared<game::GMapData>(pack::MapDataOf(pack::ReadGridMap(file)));
-  std::ifstream scen(file.string() + ".scen");
-  if (!scen) throw std::runtime_error("no query list " + file.string() + ".scen");
-  std::string line;
-  std::getline(scen, line);  // version
-  while (std::getline(scen, line)) {
-    std::istringstream fields(line);
-    int bucket, w, h, sx, sy, gx, gy;
-    std::string name;
-    if (!(fields >> bucket >> name >> w >> h >> sx >> sy >> gx >> gy)) continue;
-    if (!b.map->CanMove(sx, sy) || !b.map->CanMove(gx, gy)) {
-      ++b.skipped;
-      continue;
-    }
-    b.queries.push_back({{sx, sy}, {gx, gy}});
-  }
-  return b;
 }
 
 engine::Vector2 Centre(Point c) { return {c.X * 20.f + 10, c.Y * 20.f + 10}; }
@@ -191,28 +161,15 @@ void ShortWalkOnLargeMap_Baseline(benchmark::State& state) {
   ShortWalk(state, map);
 }
 
-std::vector<fs::path> DefaultMaps() {
-  std::vector<fs::path> maps;
-  const fs::path shared = fs::path(CLIENT_SOURCE_DIR).parent_path() / "shared/grids";
-  std::error_code ec;
-  if (fs::is_directory(shared, ec)) {
-    for (const auto& e : fs::directory_iterator(shared))
-      if (e.path().extension() == ".map") maps.push_back(e.path());
-  }
-  if (maps.empty()) maps.push_back(fs::path(CLIENT_SOURCE_DIR) / "data/grids/random512-10-0.map");
-  std::sort(maps.begin(), maps.end());
-  return maps;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   std::vector<fs::path> files(argv + 1, argv + argc);
-  if (files.empty()) files = DefaultMaps();
+  if (files.empty()) files = bench::DefaultGridMaps(CLIENT_SOURCE_DIR);
   static std::vector<BenchMap> maps;
   try {
-    for (const fs::path& f : files) maps.push_back(Load(f));
+    for (const fs::path& f : files) maps.push_back({bench::LoadGridQueryMap(f), {}});
   } catch (const std::exception& e) {
     std::fprintf(stderr, "bench_pathfind: %s\n", e.what());
     return 1;
