@@ -17,8 +17,10 @@
 #include "shell/RBObjectPoolManager.h"
 #include "shell/RBTimerManager.h"
 #include "shell/RBResourceManager.h"
+#include "ui/character/CharacterTemplates.h"
 #include "ui/core/RBUIResourceManager.h"
 #include "ui/core/WidgetTemplates.h"
+#include "ui/forge/ForgeTemplates.h"
 #include "ui/hud/HudTemplates.h"
 #include "ui/inventory/InventoryTemplates.h"
 #include "ui/map/MapTemplates.h"
@@ -162,6 +164,8 @@ void FirstScene::RegisterTemplates() {
   RegisterMapTemplates();
   RegisterAutoplayTemplates();
   RegisterInventoryTemplates();
+  RegisterForgeTemplates();
+  RegisterCharacterTemplates();
   RegisterHeadWidgetTemplates();
   RegisterFlyingTextTemplates();
 }

@@ -241,6 +241,21 @@ class PlayZone : public BasePlayZone {
   void OpenUIWelfare();
   // ---- end of the advert, gift code, welcome and welfare windows
 
+  // ---- the forge frame, enhancement and signet windows (PlayZoneForge.cpp)
+  // ---- end of the forge frame, enhancement and signet windows
+
+  // ---- the crystal-stone synthesis and split windows (PlayZoneForge.cpp)
+  // ---- end of the crystal-stone synthesis and split windows
+
+  // ---- the soul-stone, equipment and gem refining windows (PlayZoneForge.cpp)
+  // ---- end of the soul-stone, equipment and gem refining windows
+
+  // ---- the character window, points, player cards and portraits (PlayZoneCharacter.cpp)
+  // ---- end of the character window, points, player cards and portraits
+
+  // ---- the skill tree, hand skills, settings and GM console (PlayZoneCharacter.cpp)
+  // ---- end of the skill tree, hand skills, settings and GM console
+
   // Runs the bar from `elapsed` to `duration` seconds with the hint; at its end it is hidden.
   void ShowProgressBar(float elapsed, float duration, const std::string& hint);
   void ShowProgressBar(float duration, const std::string& hint) { ShowProgressBar(0, duration, hint); }

@@ -1,0 +1,10 @@
+#include "ui/character/CharacterTemplates.h"
+
+namespace game {
+
+void RegisterCharacterTemplates() {
+  RegisterRoleInfoTemplates();
+  RegisterSkillAndSettingTemplates();
+}
+
+}  // namespace game

@@ -1,0 +1,7 @@
+#include "ui/character/CharacterTemplates.h"
+
+namespace game {
+
+void RegisterRoleInfoTemplates() {}
+
+}  // namespace game

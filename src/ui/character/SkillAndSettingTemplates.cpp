@@ -1,0 +1,7 @@
+#include "ui/character/CharacterTemplates.h"
+
+namespace game {
+
+void RegisterSkillAndSettingTemplates() {}
+
+}  // namespace game

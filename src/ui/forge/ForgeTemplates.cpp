@@ -1,0 +1,11 @@
+#include "ui/forge/ForgeTemplates.h"
+
+namespace game {
+
+void RegisterForgeTemplates() {
+  RegisterEnhanceTemplates();
+  RegisterCrystalStoneTemplates();
+  RegisterRefineTemplates();
+}
+
+}  // namespace game
