@@ -40,6 +40,7 @@ void UIBag_Grid::Awake() {
     slot->gameObject().SetActive(true);
     slot->SetLocked(true);
     items_.push_back(slot);
+    shownIds_.emplace_back();
     slots_.emplace_back(slot->UIItemBox.get());
   }
   Reload();
@@ -72,7 +73,10 @@ void UIBag_Grid::Bind(UIBag_Item& slot, const GoodsData& item) {
 }
 
 void UIBag_Grid::Show(std::size_t index, const GoodsData& item) {
-  if (UIBag_Item* slot = items_[index].get()) Bind(*slot, item);
+  if (UIBag_Item* slot = items_[index].get()) {
+    Bind(*slot, item);
+    shownIds_[index] = item.id();
+  }
 }
 
 void UIBag_Grid::Clear(std::size_t index) {
@@ -80,19 +84,18 @@ void UIBag_Grid::Clear(std::size_t index) {
     slot->SetData(nullptr);
     slot->SetClick(nullptr);
   }
+  shownIds_[index].reset();
 }
 
 int UIBag_Grid::FindSlot(std::int32_t id) const {
-  for (std::size_t i = 0; i < items_.size(); ++i) {
-    const UIBag_Item* slot = items_[i].get();
-    if (slot && slot->Data() && slot->Data()->id() == id) return static_cast<int>(i);
-  }
+  for (std::size_t i = 0; i < shownIds_.size(); ++i)
+    if (shownIds_[i] == id) return static_cast<int>(i);
   return -1;
 }
 
 UIBag_Item* UIBag_Grid::GetEmptySlot() const {
-  for (const auto& slot : items_)
-    if (slot && !slot->Data()) return slot.get();
+  for (std::size_t i = 0; i < items_.size(); ++i)
+    if (items_[i] && !shownIds_[i]) return items_[i].get();
   return nullptr;
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -64,6 +65,8 @@ class UIBag_Grid : public NXBehaviour {
   engine::Sequence RebuildLater();
   std::vector<engine::Handle<UIItemBox>> slots_;
   std::vector<engine::Handle<UIBag_Item>> items_;
+  // The record Id each place shows, so that a look-up by Id reads no slot.
+  std::vector<std::optional<std::int32_t>> shownIds_;
   engine::Handle<UIBag_Item> template_;
 };
 

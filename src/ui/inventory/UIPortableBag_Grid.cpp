@@ -51,6 +51,7 @@ void UIPortableBag_Grid::Awake() {
     object->SetActive(true);
     slot->SetLocked(true);
     slots_.emplace_back(slot);
+    shownIds_.emplace_back();
   }
   Reload();
   StartSequence(RebuildLater());
@@ -67,6 +68,7 @@ void UIPortableBag_Grid::Show(std::size_t index, const GoodsData& item) {
   if (!slot) return;
   auto shown = std::make_shared<GoodsData>(item);
   slot->SetData(shown);
+  shownIds_[index] = item.id();
   engine::Handle<UIPortableBag_Grid> self(this);
   slot->SetClick([self, shown] {
     if (!self || !Loader::Items.Find(shown->goodsid())) return;
@@ -81,13 +83,12 @@ void UIPortableBag_Grid::Clear(std::size_t index) {
     slot->SetData(nullptr);
     slot->SetClick(nullptr);
   }
+  shownIds_[index].reset();
 }
 
 int UIPortableBag_Grid::FindSlot(std::int32_t id) const {
-  for (std::size_t i = 0; i < slots_.size(); ++i) {
-    const UIPortableBag_Item* slot = slots_[i].get();
-    if (slot && slot->Data() && slot->Data()->id() == id) return static_cast<int>(i);
-  }
+  for (std::size_t i = 0; i < shownIds_.size(); ++i)
+    if (shownIds_[i] == id) return static_cast<int>(i);
   return -1;
 }
 

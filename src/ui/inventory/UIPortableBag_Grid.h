@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -64,6 +65,8 @@ class UIPortableBag_Grid : public NXBehaviour {
   int FindSlot(std::int32_t id) const;
   engine::Sequence RebuildLater();
   std::vector<engine::Handle<UIPortableBag_Item>> slots_;
+  // The record Id each slot shows, so that a look-up by Id reads no slot.
+  std::vector<std::optional<std::int32_t>> shownIds_;
 };
 
 }  // namespace game
