@@ -1,9 +1,8 @@
 // 1,000 recorded item commands (130 pick-ups, 131 uses and moves) routed through the game screen
-// with three 100-slot bag grids on screen, against the same commands with no grid open. The
-// grids stand for the bag, warehouse and shop windows, each of which holds one; here all three are
-// bag grids, as the windows' own grids are built apart. What the ratio shows is what the grids' redraws
-// add to the bag's bookkeeping: each command redraws its slot in every grid (find the slot, then the
-// item box's icon and count), three redraws against one list edit, so a ratio near 4 is expected.
+// with the bag, the warehouse and an NPC shop open, against the same commands with no window open.
+// Each of the three windows holds a 100-place bag grid, and every command redraws its place in each
+// of them: the grid keeps its own copy of the record (with its property map) and redraws the item
+// box's icon and count. Three such redraws against one list edit make a ratio of about 3 to 4.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -11,12 +10,18 @@
 #include <vector>
 
 #include "net/TCPGameServerCmds.h"
-#include "net/handlers/ReplayTestSupport.h"
+#include "net/handlers/CanvasReplayTestSupport.h"
 #include "net/proto/CodecRecords.pb.h"
 #include "net/proto/RoleRecords.pb.h"
+#include "net/proto/TradeRecords.pb.h"
 #include "shell/ResetGameState.h"
-#include "ui/inventory/InventoryTestSupport.h"
+#include "ui/core/WidgetTemplates.h"
+#include "ui/inventory/InventoryTemplates.h"
+#include "ui/inventory/UIBag.h"
 #include "ui/inventory/UIBag_Grid.h"
+#include "ui/inventory/UIPortableBag.h"
+#include "ui/inventory/UIShop.h"
+#include "ui/screen/PlayZone.h"
 
 namespace {
 
@@ -71,12 +76,35 @@ const std::vector<BagCommand>& BagMix() {
   return mix;
 }
 
-void RunBag(benchmark::State& state, int grids) {
+// The bag grids of the open windows, or empty when one did not open.
+std::vector<UIBag_Grid*> OpenWindows(game::testing::CanvasReplay& r) {
+  PlayZone& zone = *r.w.zone;
+  zone.ShowUIBag();
+  r.Receive(CMD_GETGOODSLISTBYSITE, "");  // the warehouse, empty
+  ShopTab tab;
+  tab.set_shopname("Tiệm");
+  tab.set_shopid(40);
+  tab.set_moneytype(1);
+  r.Receive(CMD_RB_C2G_OPENSHOP, tab.SerializeAsString());
+  r.w.Step(4);  // the windows start and lay their grids out
+  UIBag* bag = zone.UIBag.Get();
+  UIPortableBag* warehouse = zone.UIPortableBag.Get();
+  UIShop* shop = zone.UIShop.Get();
+  if (!bag || !warehouse || !shop || !shop->UI_SellAndBuyBackTab) return {};
+  std::vector<UIBag_Grid*> grids{bag->UIBag_Grid.get(), warehouse->UIBag_Grid.get(),
+                                 shop->UI_SellAndBuyBackTab->UIBag_Grid.get()};
+  for (UIBag_Grid* grid : grids)
+    if (!grid) return {};
+  return grids;
+}
+
+void RunBag(benchmark::State& state, bool windows) {
   setenv("CLIENT_TESTDATA", CLIENT_TESTDATA, 0);
   ResetGameState();
   {
-    game::testing::Replay r;
-    r.WithCanvas();
+    game::testing::CanvasReplay r;
+    RegisterWidgetTemplates();
+    RegisterInventoryTemplates();
     r.w.role->set_bagnum(kBagSlots);
     for (int i = 0; i < kResident; ++i) {
       GoodsData* g = r.w.role->add_goodsdatalist();
@@ -86,13 +114,18 @@ void RunBag(benchmark::State& state, int grids) {
       g->set_using_(-1);
       g->set_bagindex(i);
     }
-    std::vector<UIBag_Grid*> open;
-    for (int i = 0; i < grids; ++i) open.push_back(game::testing::MakeBagGrid(r.w.loop.scene()));
     r.w.Step();
-    for (UIBag_Grid* grid : open) {
-      if (static_cast<int>(grid->Slots().size()) < kBagSlots) {
-        state.SkipWithError("a grid did not open its slots");
+    if (windows) {
+      std::vector<UIBag_Grid*> open = OpenWindows(r);
+      if (open.size() != 3) {
+        state.SkipWithError("a window did not open");
         return;
+      }
+      for (UIBag_Grid* grid : open) {
+        if (static_cast<int>(grid->Slots().size()) < kBagSlots) {
+          state.SkipWithError("a window's grid did not open its places");
+          return;
+        }
       }
     }
     const std::vector<BagCommand>& mix = BagMix();
@@ -106,8 +139,8 @@ void RunBag(benchmark::State& state, int grids) {
   ResetGameState();
 }
 
-void BM_BagCommands(benchmark::State& state) { RunBag(state, 3); }
-void BM_BagCommands_Baseline(benchmark::State& state) { RunBag(state, 0); }
+void BM_BagCommands(benchmark::State& state) { RunBag(state, true); }
+void BM_BagCommands_Baseline(benchmark::State& state) { RunBag(state, false); }
 
 BENCHMARK(BM_BagCommands)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BagCommands_Baseline)->Unit(benchmark::kMillisecond);
