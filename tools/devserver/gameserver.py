@@ -26,7 +26,8 @@ it to --port-file when given), and serves every connection on its own thread:
   closes it that long after its turn instead: the items after it are sent at once and the
   connection is served as before until then (a client can be in the game when its server goes).
   Any item may carry "conn": 2 to apply only on that connection (a test can drop the first game
-  connection and let the second log in).
+  connection and let the second log in), and "when": TEXT to answer only a packet whose text is
+  exactly TEXT (a tap on one NPC among several arrives as that NPC's id).
 
   A record item may carry "echo": "C2G_UseSkill": the received payload is read as that record
   (the zlib rule undone), and each of its fields that the reply's record also has is copied into
@@ -266,9 +267,9 @@ class Packet:
     """One packet of the script; encoded once unless its text has markers, it echoes a record or it
     describes the role the request names."""
 
-    def __init__(self, cmd, payload, offset, cut=False, conn=None, template=None, echo=None, role=None):
+    def __init__(self, cmd, payload, offset, cut=False, conn=None, template=None, echo=None, role=None, when=None):
         self.cmd, self.offset, self.cut, self.conn, self.template, self.echo = cmd, offset, cut, conn, template, echo
-        self.role, self._payload = role, payload
+        self.role, self._payload, self.when = role, payload, when
         encoded = self._encode(payload)  # a bad id fails here, not on the first reply
         self._encoded = None if template is not None or echo is not None or role is not None else encoded
 
@@ -296,6 +297,8 @@ class Packet:
 
 
 class Drop:
+    when = None
+
     def __init__(self, conn=None, after=None):
         self.conn, self.after = conn, after
 
@@ -380,9 +383,12 @@ def load_script(paths, proto_py, offset):
                 echo = Echo(types[item["echo"]], types[item["record"]], item.get("fields", {}))
         else:
             raise ValueError(f"packet {item!r} has no text, hex or record")
+        when = item.get("when")
+        if when is not None and not isinstance(when, str):
+            raise ValueError(f"packet {item!r}: when is the text of the packet it answers")
         if item.get("cut") and len(payload) < 2:
             raise ValueError(f"packet {item!r}: a cut needs a payload of two bytes or more")
-        return Packet(item["cmd"], payload, offset, bool(item.get("cut")), conn, template, echo, role)
+        return Packet(item["cmd"], payload, offset, bool(item.get("cut")), conn, template, echo, role, when)
 
     roles = Roles()
     on_connect = [load(p) for p in script.get("on_connect", [])]
@@ -451,6 +457,8 @@ def send_all(conn, items, out, number, roles, fields=(), received=b""):
     cut or dropped."""
     for item in items:
         if item.conn is not None and item.conn != number:
+            continue
+        if item.when is not None and ":".join(fields) != item.when:
             continue
         if isinstance(item, Drop) and item.after is not None:
             timer = threading.Timer(item.after, drop_later, (conn, out, number))

@@ -243,6 +243,20 @@ class GameServerTest(unittest.TestCase):
                     self.assertTrue(before <= int(ticks) <= now_ticks(), ticks)
             self.assertEqual(finish(sock), b"")
 
+    def test_a_when_item_answers_only_the_packet_of_its_text(self):
+        script = {"replies": {"-15532": [{"cmd": 31, "text": "shop", "when": "6"},
+                                         {"cmd": 32, "text": "store", "when": "7"},
+                                         {"cmd": 30, "text": "any"}]}}
+        with Server(script) as server:
+            sock = server.connect()
+            read_exact(sock, 18)
+            for received, expected in [(b"7", [(32, b"store"), (30, b"any")]), (b"6:1", [(30, b"any")]),
+                                       (b"6", [(31, b"shop"), (30, b"any")])]:
+                with self.subTest(received=received):
+                    sock.sendall(client_packet(50004 - 65536, received))
+                    self.assertEqual([read_packet(sock) for _ in expected], expected)
+            self.assertEqual(finish(sock), b"")
+
     def test_drop_and_packets_for_one_connection_leave_the_others_alone(self):
         script = {"on_connect": [{"cmd": 30, "text": "first", "conn": 1}],
                   "replies": {"100": [{"cmd": 100, "text": "5"}, {"drop": True, "conn": 1},
@@ -478,7 +492,8 @@ class GameServerTest(unittest.TestCase):
                  ({"replies": {"1": [{"cmd": 2, "text": "a", "echo": "C2G_UseSkill"}]}}, "only a record reply can echo"),
                  ({"replies": {"1": [{"drop": True, "after": 0}]}}, "after is a number of seconds above 0"),
                  ({"replies": {"1": [{"drop": True, "after": "2"}]}}, "after is a number of seconds above 0"),
-                 ({"replies": {"1": [{"cmd": 2, "text": "a", "role": 2}]}}, "only a record reply can describe a role")]
+                 ({"replies": {"1": [{"cmd": 2, "text": "a", "role": 2}]}}, "only a record reply can describe a role"),
+                 ({"replies": {"1": [{"cmd": 2, "text": "a", "when": 6}]}}, "when is the text of the packet")]
         if PROTO_PY:
             cases.append(({"replies": {"1": [{"cmd": 2, "record": "SCModGoods", "role": 2}]}},
                           "a role is a RoleData record"))
