@@ -169,7 +169,10 @@ void GScene::OpenPlayerShop(const std::shared_ptr<GSprite>& sprite) {
 void GScene::SelectAndShowFace(const std::shared_ptr<GSprite>& sprite) {
   SetSelectTarget(sprite);
   RBGlobal::IsClickOnTarget = true;
-  // Hiding the other faces and showing this one wait for the game screen.
+  if (PlayZone* zone = PlayZone::GlobalPlayZone()) {
+    zone->HideAllFace();
+    zone->NotifyRoleFace(sprite->RoleID, -1, true);
+  }
 }
 
 void GScene::OtherRoleClick(const std::shared_ptr<GSprite>& sprite) {

@@ -267,6 +267,24 @@ TEST(PlayZoneFacesTest, AHitOnAMonsterThatIsNotTheTargetChangesNoFaceUnlessForce
   EXPECT_EQ(r.monster().HP(), 15) << "another enemy's refresh leaves this face";
 }
 
+TEST(PlayZoneFacesTest, ATappedMonsterShowsItsFaceAlone) {
+  HudReplay r;
+  r.w.LoadMap();
+  for (int id : {30, 31}) {
+    r.Receive(CMD_SYSTEM_MONSTER, RecordBytes("MonsterData", R"({"RoleID": )" + std::to_string(id) +
+                                                                 R"(, "RoleName": "M", "HP": 50, "MaxHP": 100})"));
+  }
+  r.w.Step(30);
+  std::shared_ptr<GSprite> first = RBGlobal::FindSpriteByID(30), second = RBGlobal::FindSpriteByID(31);
+  ASSERT_TRUE(first && second && r.zone().scene);
+  r.zone().SetFaceVisiable(0);
+  r.zone().scene->MonsterClick(first);
+  EXPECT_EQ(r.Shown(), kMonster) << "the player's face gives way";
+  EXPECT_EQ(r.monster().RoleID(), 30);
+  r.zone().scene->MonsterClick(second);
+  EXPECT_EQ(r.monster().RoleID(), 31);
+}
+
 TEST(PlayZoneFacesTest, TheBrowsePanelShowsAKnownPlayerOnly) {
   HudReplay r;
   UIBrowseOtherRoleInfo& panel = *r.zone().UIBrowseOtherRoleInfo.Get();
