@@ -73,24 +73,28 @@ void BuildBrowseOtherRoleInfo(engine::SceneObject& root) {
   panel->UIText_RoleName = P::Text(root, "UIText_RoleName", P::Corner(96, 380, 126, 26), kFont);
   panel->UIText_RoleLevel = P::Text(root, "UIText_RoleLevel", P::Corner(96, 354, 126, 24), kFont);
   panel->UIText_RoleFaction = P::Text(root, "UIText_RoleFaction", P::Corner(96, 330, 126, 24), kFont);
-  const std::pair<engine::Handle<engine::Button> UIBrowseOtherRoleInfo::*, const char*> buttons[] = {
-      {&UIBrowseOtherRoleInfo::UIButton_InviteToTeam, "Mời tổ đội"},
-      {&UIBrowseOtherRoleInfo::UIButton_AskToJoinTeam, "Xin vào đội"},
-      {&UIBrowseOtherRoleInfo::UIButton_OpenEquipInfo, "Trang bị"},
-      {&UIBrowseOtherRoleInfo::UIButton_OpenPetInfo, "Đồng hành"},
-      {&UIBrowseOtherRoleInfo::UIButton_AddFriend, "Kết bạn"},
-      {&UIBrowseOtherRoleInfo::UIButton_Exchange, "Giao dịch"},
-      {&UIBrowseOtherRoleInfo::UIButton_Fight, "Tuyên chiến"},
-      {&UIBrowseOtherRoleInfo::UIButton_Challenge, "Tỉ thí"},
-      {&UIBrowseOtherRoleInfo::UIButton_PrivateChat, "Mật đàm"},
-      {&UIBrowseOtherRoleInfo::UIButton_InviteToGuild, "Mời vào bang"},
-      {&UIBrowseOtherRoleInfo::UIButton_AskToJoinGuild, "Xin vào bang"},
+  const struct {
+    engine::Handle<engine::Button> UIBrowseOtherRoleInfo::*member;
+    const char* name;
+    const char* caption;
+  } buttons[] = {
+      {&UIBrowseOtherRoleInfo::UIButton_InviteToTeam, "UIButton_InviteToTeam", "Mời tổ đội"},
+      {&UIBrowseOtherRoleInfo::UIButton_AskToJoinTeam, "UIButton_AskToJoinTeam", "Xin vào đội"},
+      {&UIBrowseOtherRoleInfo::UIButton_OpenEquipInfo, "UIButton_OpenEquipInfo", "Trang bị"},
+      {&UIBrowseOtherRoleInfo::UIButton_OpenPetInfo, "UIButton_OpenPetInfo", "Đồng hành"},
+      {&UIBrowseOtherRoleInfo::UIButton_AddFriend, "UIButton_AddFriend", "Kết bạn"},
+      {&UIBrowseOtherRoleInfo::UIButton_Exchange, "UIButton_Exchange", "Giao dịch"},
+      {&UIBrowseOtherRoleInfo::UIButton_Fight, "UIButton_Fight", "Tuyên chiến"},
+      {&UIBrowseOtherRoleInfo::UIButton_Challenge, "UIButton_Challenge", "Tỉ thí"},
+      {&UIBrowseOtherRoleInfo::UIButton_PrivateChat, "UIButton_PrivateChat", "Mật đàm"},
+      {&UIBrowseOtherRoleInfo::UIButton_InviteToGuild, "UIButton_InviteToGuild", "Mời vào bang"},
+      {&UIBrowseOtherRoleInfo::UIButton_AskToJoinGuild, "UIButton_AskToJoinGuild", "Xin vào bang"},
   };
   int i = 0;
-  for (const auto& [member, caption] : buttons) {
+  for (const auto& [member, name, caption] : buttons) {
     const float x = 8 + static_cast<float>(i % 2) * 124, y = 276 - static_cast<float>(i / 2) * 52;
-    std::string name = "UIButton_" + std::to_string(i++);
-    (*panel).*member = P::Button(root, std::move(name), P::Corner(x, y, 120, 46), P::kButtonFace, {caption, 16});
+    ++i;
+    (*panel).*member = P::Button(root, name, P::Corner(x, y, 120, 46), P::kButtonFace, {caption, 16});
   }
 }
 
