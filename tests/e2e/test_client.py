@@ -839,5 +839,106 @@ class QuestWalkTest(PlayWalk):
         self.assertEqual(errors, [], client.transcript())
 
 
+
+class TradeWalkTest(PlayWalk):
+    """Into the game where the stand-in puts three NPCs, a player and two items around the leader: the bag
+    shows the items and asks for a stall, each NPC's tap opens its shop, warehouse or token shop, and the
+    player's browse panel starts an exchange that the stand-in accepts."""
+
+    GAME_SCRIPT = ("with_roles.json", "trade.json")
+    PLAY = "login.play"
+    SECRETS = ("demo123", "sai-matkhau")
+    SHOPKEEPER, STOREKEEPER, TOKEN_SELLER, PLAYER = (1100, 800), (1300, 800), (1200, 950), (1200, 650)
+    LEADER_ICON = re.compile(r"MinimapIcon \| \S+:Leader Icon .*? \| \(([-0-9.]+), ([-0-9.]+)\)")
+
+    def leader_at(self, client):
+        """Where the leader stands once it has stopped, read from its minimap mark (25 units up and left)."""
+        deadline = time.monotonic() + STEP
+        last = None
+        while True:
+            marks = [m for line in self.draw_list(client) if (m := self.LEADER_ICON.search(line))]
+            self.assertTrue(marks, "the leader's minimap mark\n" + client.transcript())
+            at = (float(marks[0].group(1)) + 25, float(marks[0].group(2)) + 25)
+            if at == last:
+                return at
+            self.assertLess(time.monotonic(), deadline, "the leader keeps walking\n" + client.transcript())
+            last = at
+            time.sleep(0.3)
+
+    def tap(self, client, spot):
+        """A tap on what stands at `spot`: the camera shows 300 units to 360 pixels around the leader, and the
+        tap goes a little above the feet, onto the picture."""
+        x, y = self.leader_at(client)
+        client.send(f"tap {640 + (spot[0] - x) * 1.2:.0f} {400 + (spot[1] - y) * 1.2:.0f}\n")
+
+    def sent(self, command):
+        return [e.get("text", e.get("hex")) for e in self.game_log() if e.get("cmd") == command - 65536 * (command > 32767)]
+
+    def wait_sent(self, client, command, waiting_for, before=0):
+        """The texts of `command` once more than `before` of them have been sent."""
+        deadline = time.monotonic() + STEP
+        while len(texts := self.sent(command)) <= before:
+            self.assertLess(time.monotonic(), deadline, f"waited in vain for {waiting_for}\n{client.transcript()}")
+            time.sleep(0.1)
+        return texts
+
+    def wait_line(self, client, path, text, waiting_for):
+        """Asks for draw lists until one has an item at `path` drawing `text`."""
+        deadline = time.monotonic() + STEP
+        while not any(path in line and text in line for line in self.draw_list(client)):
+            self.assertLess(time.monotonic(), deadline, f"waited in vain for {waiting_for}\n{client.transcript()}")
+            time.sleep(0.2)
+
+    def open_by_tap(self, client, tap, npc, window, texts, waiting_for):
+        before = len(self.sent(50004))
+        self.tap(client, tap)
+        self.assertEqual(self.wait_sent(client, 50004, "the NPC click", before)[before:], [npc])
+        client.wait_for_line(f"[window] {window} (dynamic)", waiting_for)
+        self.wait_drawn(client, texts, waiting_for + "'s contents")
+        client.send(f"click {window}/UIButton_Close\n")
+
+    def test_the_bag_the_npc_shops_the_warehouse_the_stall_and_the_exchange_open(self):
+        client, _, _ = self.walk_to_the_map()
+        self.wait_drawn(client, ('"Chủ tiệm"', '"Thủ kho"', '"Vân Phi"'), "the NPCs and the player")
+        time.sleep(1.0)  # the leader's stand on arrival is over
+
+        # The bag from the control buttons: two of the role's thirty places are taken.
+        client.send("click MainGame/MainUI/UIBottomBar/UISkillBar/UIToggle_RoleFace\n")
+        client.send("click MainGame/MainUI/UIBottomBar/UIControlButtons/UIButton_OpenBag\n")
+        client.wait_for_line("[window] MainGame/UIBag (dynamic)", "the bag")
+        self.wait_drawn(client, ('"2/30"',), "the bag's counter")
+        # Its stall button asks to open a stall; the stand-in's yes opens the stall's name box.
+        client.send("click MainGame/UIBag/UIButton_StartMyselfShop\n")
+        self.assertEqual(self.wait_sent(client, 175, "the stall request"), ["10001:1:-1:"])
+        client.wait_for_line("[window] MainGame/PlayerShop/UIPlayerShop_SetShopName (dynamic)", "the stall's name box")
+        self.wait_drawn(client, ('"Đồng ý"',), "the name box's button")
+        # Leaving it gives the stall up.
+        client.send("click MainGame/PlayerShop/UIPlayerShop_SetShopName/UIButton_Close\n")
+        self.assertEqual(self.wait_sent(client, 175, "the stall's close", 1)[1:], ["10001:3:-1:"])
+
+        # The player: a tap makes it the target, its face's portrait opens the browse panel, whose exchange
+        # button asks; the stand-in's partner accepts and the exchange opens.
+        self.tap(client, self.PLAYER)
+        self.wait_line(client, "/UIOtherRoleFace/UIText_Name", '"Vân Phi"', "the player's face")
+        client.send("click MainGame/MainUI/UIOtherRoleFace/UIRoleAvarta\n")
+        self.wait_drawn(client, ('"Giao dịch"',), "the browse panel")
+        client.send("click MainGame/MainUI/UIBrowseOtherRoleInfo/UIButton_Exchange\n")
+        self.assertEqual(self.wait_sent(client, 172, "the exchange request"), ["10001:20002:1:-1"])
+        client.wait_for_line("[window] MainGame/UIExchange (dynamic)", "the exchange")
+        self.wait_line(client, "/UIExchange/UIButton_SelfConfirm", '"Xác nhận"', "the exchange's confirm button")
+        client.send("click MainGame/UIExchange/UIButton_Close\n")
+        self.assertEqual(self.wait_sent(client, 172, "the exchange's cancel", 1)[1:], ["10001:20002:4:7"])
+
+        # Each NPC's tap walks the leader up to it and opens its window.
+        self.open_by_tap(client, self.SHOPKEEPER, "6", "MainGame/UIShop", ('"Tiệm tạp hóa"', '"Giáp Thiết Bố"'),
+                         "the NPC shop")
+        self.open_by_tap(client, self.STOREKEEPER, "7", "MainGame/UIPortableBag", ('"Thương khố"', '"Gửi bạc"'), "the warehouse")
+        self.open_by_tap(client, self.TOKEN_SELLER, "8", "MainGame/UITokenShop", ('"Ngựa Ô Truy"',), "the token shop")
+
+        client.stop(self)
+        errors = [line for line in client.output if "[ERROR]" in line
+                  and "UISprite not found -> mainui_NPC Minimap." not in line and "[ERROR] UI archive " not in line]
+        self.assertEqual(errors, [], client.transcript())
+
 if __name__ == "__main__":
     unittest.main()
