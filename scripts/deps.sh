@@ -8,7 +8,7 @@ packages=(
   libfmt-dev libconcurrentqueue-dev
   libpugixml-dev nlohmann-json3-dev libssl-dev libicu-dev
   libprotobuf-dev protobuf-compiler zlib1g-dev
-  libasio-dev python3-protobuf
+  libasio-dev python3-protobuf python3-cryptography
   libzip-dev zlib1g-dev libpng-dev libsndfile1-dev libcurl4-openssl-dev
   libsecret-1-dev
 )

@@ -12,6 +12,7 @@
 #include "engine/Log.h"
 #include "engine/Settings.h"
 #include "net/GameInstance.h"
+#include "net/RBCrypto.h"
 #include "net/TCPGame.h"
 #include "shell/FirstScene.h"
 #include "shell/GData.h"
@@ -129,6 +130,12 @@ int main(int argc, char** argv) {
     } catch (const std::invalid_argument& e) {
       throw engine::SettingsError("settings: key \"resourceKey\" in " + (config.builtInDataPath / engine::Settings::kFileName).string() +
                                   " or its override: " + e.what());
+    }
+    try {
+      game::RBCrypto::LoadSettings();
+    } catch (const std::invalid_argument& e) {
+      throw engine::SettingsError(std::string("settings: ") + e.what() + " (in " +
+                                  (config.builtInDataPath / engine::Settings::kFileName).string() + " or its override)");
     }
   } catch (const engine::SettingsError& e) {
     std::fprintf(stderr, "client: %s\n", e.what());

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -174,6 +175,8 @@ class TCPGame : public std::enable_shared_from_this<TCPGame> {
   bool Playing() const;
   void SendFields(TCPGameServerCmds cmd, const std::vector<std::string>& fields);
   void SendRecord(TCPGameServerCmds cmd, const google::protobuf::Message& record);
+  // The bytes as they are, as the payload.
+  void SendBytes(TCPGameServerCmds cmd, std::span<const std::uint8_t> bytes);
   // The connection's answer: false when it is not connected or the packet holds no bytes.
   bool SendPacket(const std::shared_ptr<TCPOutPacket>& packet);
 

@@ -45,6 +45,11 @@ void TCPGame::SendRecord(TCPGameServerCmds cmd, const google::protobuf::Message&
                                             static_cast<std::int16_t>(cmd)));
 }
 
+void TCPGame::SendBytes(TCPGameServerCmds cmd, std::span<const std::uint8_t> bytes) {
+  SendPacket(TCPOutPacket::MakeTCPOutPacket(tcpClient->OutPacketPool(), bytes, 0, static_cast<int>(bytes.size()),
+                                            static_cast<std::int16_t>(cmd)));
+}
+
 void TCPGame::GetRoleList(int zoneID) {
   SendFields(CMD_ROLE_LIST, {CurrentSession.UserID, Str(zoneID)});
   SendVersion();

@@ -13,6 +13,7 @@
 #include "net/GameInstance.h"
 #include "net/MyDateTime.h"
 #include "net/PreGameTCPCmdHandler.h"
+#include "net/RBCrypto.h"
 #include "net/ProtocolRecords.h"
 #include "net/TCPGame.h"
 #include "net/TimeManager.h"
@@ -82,6 +83,7 @@ void ResetGameState() {
   RBRolePreviewManager::Reset();
   Object2DFactory::Reset();
   RBResourceCrypto::Reset();
+  RBCrypto::Reset();
   PathUtils::Reset();
   LogManager::Reset();
   RBDebug::Reset();

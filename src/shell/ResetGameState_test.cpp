@@ -32,6 +32,7 @@
 #include "ui/core/UISuperToolTip.h"
 #include "net/MyDateTime.h"
 #include "net/PreGameTCPCmdHandler.h"
+#include "net/RBCrypto.h"
 #include "net/ProtocolRecords.h"
 #include "net/TCPGame.h"
 #include "net/TimeManager.h"
@@ -255,6 +256,8 @@ TEST(ResetGameStateTest, EveryHolderComesBackAsAtStart) {
        [] { return Object2DFactory::FakeRolePosX == 0; }},
       {"RBResourceCrypto", [] { RBResourceCrypto::SetKey(std::string(2 * RBResourceCrypto::kKeyBytes, 'a')); },
        [] { return RBResourceCrypto::Key.empty() && RBResourceCrypto::KeyBytesArray.empty(); }},
+      {"RBCrypto", [] { RBCrypto::SetSaltAndVector("qwmbtu72vnpe51hd", "hv5rk0gmzt6ycx2f"); },
+       [] { return RBCrypto::Cryptography::_salt.empty() && RBCrypto::Cryptography::_vector.empty(); }},
       {"PathUtils", [] { PathUtils::PersistentPathDict["Config/a.rpk"] = 1; },
        [] { return PathUtils::PersistentPathDict.empty(); }},
       {"LogManager",

@@ -82,6 +82,7 @@ import time
 import zlib
 from pathlib import Path
 
+import gmcipher
 import wire
 
 
@@ -515,6 +516,11 @@ def serve(conn, number, args, script, out):
                 for p in packets:
                     seen = describe(p.payload)
                     out.log(conn=number, cmd=p.cmd, stale=p.stale, **masked(seen, p.cmd))
+                    if p.cmd == gmcipher.CMD_GM_COMMAND:
+                        try:
+                            out.log(conn=number, event="gm", command=gmcipher.decipher(p.payload))
+                        except ValueError as error:
+                            out.log(conn=number, event="gm", reason=str(error))
                     fields = seen["text"].split(":") if "text" in seen else ()
                     if not send_all(conn, script["replies"].get(p.cmd, []), out, number, script["roles"], fields,
                                     p.payload):

@@ -186,6 +186,8 @@ class RB_TCPHandler {
   static void SendInputSecondPassword(const std::string& password);
   // With the leader's role id; nothing without its record.
   static void SendInputGiftCode(const std::string& code);
+  // The text enciphered (RBCrypto), the bytes as they come; an empty result is not sent.
+  static void SendGMCommand(const std::string& text);
   static void SendTestFromClient(const std::string& message);
 
   // Other players' queries (OtherPlayerSenders.cpp).

@@ -2,8 +2,12 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "engine/Log.h"
+#include "net/GameInstance.h"
+#include "net/RBCrypto.h"
+#include "net/TCPGame.h"
 #include "net/TCPGameServerCmds.h"
 #include "net/handlers/RB_TCPHandler.h"
 #include "net/proto/DialogRecords.pb.h"
@@ -45,6 +49,12 @@ void RB_TCPHandler::SendInputGiftCode(const std::string& code) {
   if (std::shared_ptr<RoleData> leader = GData::RoleData()) {
     Send(CMD_SPR_GETSONGLIGIFT, {std::to_string(leader->roleid()), code});
   }
+}
+
+void RB_TCPHandler::SendGMCommand(const std::string& text) {
+  const std::vector<std::uint8_t> bytes = RBCrypto::Encrypt(text);
+  if (bytes.empty()) return;
+  if (GameInstance::Game) GameInstance::Game->SendBytes(CMD_RB_GM_COMMAND, bytes);
 }
 
 void RB_TCPHandler::SendTestFromClient(const std::string& message) { Send(CMD_RB_TESTPACKET, {message}); }
