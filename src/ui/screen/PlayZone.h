@@ -254,6 +254,8 @@ class PlayZone : public BasePlayZone {
   // ---- end of the character window, points, player cards and portraits
 
   // ---- the skill tree, hand skills, settings and GM console (PlayZoneCharacter.cpp)
+  // The game master's console: made once and kept, then shown; nothing without the right.
+  void ShowGMCommand();
   // ---- end of the skill tree, hand skills, settings and GM console
 
   // Runs the bar from `elapsed` to `duration` seconds with the hint; at its end it is hidden.
@@ -487,7 +489,8 @@ class PlayZone : public BasePlayZone {
   void CloseUIBrowsePlayer() { UIBrowsePlayer.Close(); }
   void CloseUIPlayerInfo() { UIPlayerInfo.Close(); }
   void CloseUIChat() { UIChat.Close(); }
-  void CloseGMCommand() { UIGMCommand.Close(); }
+  // Hides the console; it stays made for the screen's life.
+  void CloseGMCommand();
   void CloseWelcomeDialog() { UIWelcomeDialog.Close(); }
   void CloseUITopDauGia() { UITopDauGia.Close(); }
   void CloseUISelectAvarta() { UISelectAvarta.Close(); }

@@ -233,8 +233,8 @@ void PlayZone::InitControlButtons() {
   buttons->OpenMailBox = [] {
     if (GameInstance::Game) GameInstance::Game->SpriteGetUserMailList();
   };
-  // The skill tree, the system settings, the game-master console, the crafting window and the
-  // browse-players window are opened here once they are built.
+  // The skill tree, the system settings, the crafting window and the browse-players window are
+  // opened here once they are built.
   buttons->OpenBag = [self = engine::Handle<PlayZone>(this)] {
     if (self) self->ShowUIBag();
   };
@@ -243,7 +243,9 @@ void PlayZone::InitControlButtons() {
     if (self) self->ShowUITaskBox();
   };
   buttons->OpenSystemSetting = [] {};
-  buttons->OpenGMCommand = [] {};
+  buttons->OpenGMCommand = [self = engine::Handle<PlayZone>(this)] {
+    if (self) self->ShowGMCommand();
+  };
   buttons->OpenLifeSkill = [] {};
   buttons->OpenBrowsePlayer = [] {};
 }

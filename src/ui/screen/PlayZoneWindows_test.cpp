@@ -233,7 +233,6 @@ TEST(PlayZoneWindowsTest, EverySlotHasItsTemplateAndLayerAndItsCloserEmptiesIt) 
       ROW(UIBrowsePlayer, CloseUIBrowsePlayer, "MainGame/UIBrowsePlayer", Dynamic),
       ROW(UIPlayerInfo, CloseUIPlayerInfo, "MainGame/UIPlayerInfo", Dynamic),
       ROW(UIChat, CloseUIChat, "MainGame/UIChat", Dynamic),
-      ROW(UIGMCommand, CloseGMCommand, "MainGame/UIGMCommand", Dynamic),
       ROW(UIWelcomeDialog, CloseWelcomeDialog, "MainGame/WelcomeDialog/UIWelcomeDialog", OnTop),
       ROW(UITopDauGia, CloseUITopDauGia, "MainGame/UITopDauGia", Dynamic),
       ROW(UISelectAvarta, CloseUISelectAvarta, "MainGame/UISelectAvarta", Dynamic),
@@ -291,7 +290,7 @@ TEST(PlayZoneWindowsTest, EverySlotHasItsTemplateAndLayerAndItsCloserEmptiesIt) 
       ROW(UITeamFrame, HideTeamFrame, "MainGame/UITeamFrame", Dynamic),
       ROW(UIWelfare, HideUIWelfare, "MainGame/Welfare/UIWelfare", Dynamic),
   };
-  ASSERT_EQ(std::size(rows), 80u);  // the map window's closer only hides it
+  ASSERT_EQ(std::size(rows), 79u);  // the map window's and the GM console's closers only hide them
   Windows r;
   for (const Row& row : rows) {
     WindowSlotBase& slot = row.slot(r.zone());
