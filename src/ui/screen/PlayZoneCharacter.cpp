@@ -4,11 +4,15 @@
 #include <memory>
 #include <string>
 
+#include "autoplay/RBSystemSetting.h"
 #include "engine/Handle.h"
 #include "net/handlers/RB_TCPHandler.h"
 #include "net/proto/RoleRecords.pb.h"
 #include "shell/GData.h"
+#include "shell/MainGame.h"
+#include "shell/RBGlobal.h"
 #include "ui/character/UIGMCommand.h"
+#include "ui/character/UISystemSetting.h"
 
 namespace game {
 
@@ -26,6 +30,25 @@ bool LeaderIsGM() {
 }
 
 }  // namespace
+
+void PlayZone::ShowSystemSetting() {
+  ::game::UISystemSetting* window = UISystemSetting.Open();
+  if (!window) return;
+  engine::Handle<PlayZone> self(this);
+  window->Close = [self] {
+    if (self) self->CloseSystemSetting();
+  };
+  window->SaveSetting = [self] {
+    if (!self) return;
+    if (::game::UISystemSetting* open = self->UISystemSetting.Get()) open->StoreToSettings();
+    RBSystemSetting::SaveSettings();
+    RBGlobal::AddNotification("Lưu thiết lập hệ thống thành công!");
+    self->ExecuteSystemSettings();
+    self->CloseSystemSetting();
+  };
+  window->QuitGame = [] { MainGame::QuitApplication(); };
+  window->LoadFromSettings();
+}
 
 void PlayZone::ShowGMCommand() {
   if (!LeaderIsGM()) return;

@@ -233,8 +233,8 @@ void PlayZone::InitControlButtons() {
   buttons->OpenMailBox = [] {
     if (GameInstance::Game) GameInstance::Game->SpriteGetUserMailList();
   };
-  // The skill tree, the system settings, the crafting window and the browse-players window are
-  // opened here once they are built.
+  // The skill tree, the crafting window and the browse-players window are opened here once they
+  // are built.
   buttons->OpenBag = [self = engine::Handle<PlayZone>(this)] {
     if (self) self->ShowUIBag();
   };
@@ -242,7 +242,9 @@ void PlayZone::InitControlButtons() {
   buttons->OpenQuestManager = [self = engine::Handle<PlayZone>(this)] {
     if (self) self->ShowUITaskBox();
   };
-  buttons->OpenSystemSetting = [] {};
+  buttons->OpenSystemSetting = [self = engine::Handle<PlayZone>(this)] {
+    if (self) self->ShowSystemSetting();
+  };
   buttons->OpenGMCommand = [self = engine::Handle<PlayZone>(this)] {
     if (self) self->ShowGMCommand();
   };
