@@ -17,6 +17,7 @@
 #include "shell/GData.h"
 #include "shell/Global.h"
 #include "shell/RBGlobal.h"
+#include "ui/character/UISkillTree.h"
 #include "ui/hud/UIBottomBar.h"
 #include "ui/hud/UIRolePart.h"
 #include "ui/hud/UIRolePart_BuffList.h"
@@ -168,7 +169,8 @@ void RBTCPSkillManager::ReceiveRenewSkillList(const G2C_RenewSkillList& record) 
   if (!role) return;
   role->set_skillpoint(record.skillpoint());
   *role->mutable_skilldatalist() = record.skilldatalist();
-  // The skill tree's refresh waits for its window.
+  if (PlayZone* zone = PlayZone::GlobalPlayZone())
+    if (::game::UISkillTree* tree = zone->UISkillTree.Get()) tree->RefreshSkillData();
   if (UISkillBar* bar = SkillBar()) {
     // The icons first: the cooldowns go to the buttons that hold the skills.
     bar->RefreshSkillIcon();

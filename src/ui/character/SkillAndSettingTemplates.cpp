@@ -2,13 +2,18 @@
 #include "engine/Image.h"
 #include "engine/Label.h"
 #include "engine/LayoutGroup.h"
+#include "engine/RectTransform.h"
+#include "engine/ScrollRect.h"
 #include "engine/Slider.h"
 #include "engine/Toggle.h"
 #include "ui/character/CharacterTemplates.h"
+#include "ui/character/SkillTree_SkillItemBox.h"
 #include "ui/character/UIGMCommand.h"
 #include "ui/character/UIGMCommand_Item.h"
+#include "ui/character/UISkillTree.h"
 #include "ui/character/UISystemSetting.h"
 #include "ui/core/CanvasManager.h"
+#include "ui/core/SpriteFromArchive.h"
 #include "ui/core/TemplateParts.h"
 #include "ui/core/UIToggleSprite.h"
 
@@ -21,6 +26,58 @@ using P = TemplateParts;
 constexpr int kSkillSettingFont = 18;
 constexpr engine::Vector2 kSkillSettingButton{140, 44};
 constexpr engine::Color kSkillSettingField{0.16f, 0.16f, 0.2f, 1};
+
+// ---- the skill tree
+
+constexpr engine::Vector2 kTreeSize{1000, 640};
+constexpr engine::Vector2 kTreeBox{900, 90};
+constexpr engine::Vector2 kTreeTab{150, 44};
+constexpr engine::Vector2 kSkillSlot{80, 80};
+
+SpriteFromArchive* SkillIcon(engine::SceneObject& parent, const char* name, engine::Vector2 size) {
+  return P::Box(parent, name, P::Corner(4, 4, size.x - 8, size.y - 8), P::kPlain).AddComponent<SpriteFromArchive>();
+}
+
+void BuildSkillTreeTab(engine::SceneObject& root) {
+  P::Root(root, P::Corner(0, 0, kTreeTab.x, kTreeTab.y), P::kButtonFace);
+  auto* toggle = root.AddComponent<engine::Toggle>();
+  root.AddComponent<UIToggleSprite>()->UIToggle = toggle;
+  P::Text(root, "Text", P::Corner(8, 0, kTreeTab.x - 16, kTreeTab.y), kSkillSettingFont);
+}
+
+void BuildSkillTreeBox(engine::SceneObject& root) {
+  P::Root(root, P::Corner(0, 0, kTreeBox.x, kTreeBox.y), P::kButtonFace);
+  auto* box = root.AddComponent<SkillTree_SkillItemBox>();
+  box->UIButton_Icon = P::Button(root, "UIButton_Icon", P::Corner(5, 5, kSkillSlot.x, kSkillSlot.y), P::kPlain);
+  box->UIImage_Icon = SkillIcon(box->UIButton_Icon->gameObject(), "UIImage_Icon", kSkillSlot);
+  box->UIText_Name = P::Text(root, "UIText_Name", P::Corner(100, 50, 400, 32), kSkillSettingFont);
+  box->UIText_ShortDesc = P::Text(root, "UIText_ShortDesc", P::Corner(100, 8, 500, 36), 14);
+  box->UIText_Level = P::Text(root, "UIText_Level", P::Corner(620, 28, 100, 32), kSkillSettingFont);
+  box->UIText_AdditionLevel = P::Text(root, "UIText_AdditionLevel", P::Corner(720, 28, 60, 32), kSkillSettingFont);
+  box->UIButton_SubPoint = P::Button(root, "UIButton_SubPoint", P::Corner(790, 25, 40, 40), P::kButtonFace, {"-", 22});
+  box->UIButton_AddPoint = P::Button(root, "UIButton_AddPoint", P::Corner(840, 25, 40, 40), P::kButtonFace, {"+", 22});
+}
+
+void BuildSkillTree(engine::SceneObject& root) {
+  auto* tree = P::Window<UISkillTree>(root, P::Centre({0, 0}, kTreeSize), P::kPanel);
+  engine::SceneObject& tabs = P::Child(root, "UITransform_Tabs", P::Corner(20, 580, 900, kTreeTab.y));
+  tabs.AddComponent<engine::HorizontalLayoutGroup>()->spacing = 6;
+  tabs.AddComponent<engine::ToggleGroup>();
+  tree->UITransform_Tabs = &tabs;
+  engine::SceneObject& view = P::Child(root, "UIScrollBar_SkillList", P::Corner(20, 80, kTreeBox.x + 20, 490));
+  auto* scroll = view.AddComponent<engine::ScrollRect>();
+  engine::SceneObject& content = P::Child(view, "UITransform_Root", P::Anchored({0, 1}, {0, 0}, {kTreeBox.x, 0}));
+  content.AddComponent<engine::VerticalLayoutGroup>()->spacing = 4;
+  scroll->content = content.GetComponent<engine::RectTransform>();
+  tree->UIScrollBar_SkillList = scroll;
+  tree->UITransform_Root = &content;
+  tree->UIText_SkillPoints = P::Text(root, "UIText_SkillPoints", P::Corner(20, 20, 300, 44), kSkillSettingFont);
+  tree->UIButton_SetHandSkill = P::Button(root, "UIButton_SetHandSkill", P::Corner(560, 20, 200, 44), P::kButtonFace,
+                                          {"Thiết lập phím tắt", kSkillSettingFont});
+  tree->UIButton_Accept = P::Button(root, "UIButton_Accept", P::Corner(780, 20, kSkillSettingButton.x, 44),
+                                    P::kButtonFace, {"Xác nhận", kSkillSettingFont});
+  tree->UIButton_Close = P::Button(root, "UIButton_Close", P::Corner(956, 596, 36, 36), P::kButtonFace, {"X", 20});
+}
 
 // ---- the system settings
 
@@ -108,6 +165,9 @@ void BuildGMCommand(engine::SceneObject& root) {
 }  // namespace
 
 void RegisterSkillAndSettingTemplates() {
+  CanvasManager::RegisterUITemplate(UISkillTree::kTabTemplate, BuildSkillTreeTab);
+  CanvasManager::RegisterUITemplate(SkillTree_SkillItemBox::kTemplate, BuildSkillTreeBox);
+  CanvasManager::RegisterUITemplate("MainGame/UISkillTree", BuildSkillTree);
   CanvasManager::RegisterUITemplate("MainGame/UISystemSetting", BuildSystemSetting);
   CanvasManager::RegisterUITemplate(UIGMCommand_Item::kTemplate, BuildGMCommandItem);
   CanvasManager::RegisterUITemplate("MainGame/UIGMCommand", BuildGMCommand);

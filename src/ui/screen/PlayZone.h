@@ -254,6 +254,8 @@ class PlayZone : public BasePlayZone {
   // ---- end of the character window, points, player cards and portraits
 
   // ---- the skill tree, hand skills, settings and GM console (PlayZoneCharacter.cpp)
+  // The skill tree with its requests bound, filled from the role; an open one is bound and refilled.
+  void ShowUISkillTree();
   // The system settings on the top layer, written from the stored options; open already: nothing.
   void ShowSystemSetting();
   // The game master's console: made once and kept, then shown; nothing without the right.

@@ -1,17 +1,20 @@
 #include "ui/screen/PlayZone.h"
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 
 #include "autoplay/RBSystemSetting.h"
 #include "engine/Handle.h"
+#include "net/handlers/RBTCPSkillManager.h"
 #include "net/handlers/RB_TCPHandler.h"
 #include "net/proto/RoleRecords.pb.h"
 #include "shell/GData.h"
 #include "shell/MainGame.h"
 #include "shell/RBGlobal.h"
 #include "ui/character/UIGMCommand.h"
+#include "ui/character/UISkillTree.h"
 #include "ui/character/UISystemSetting.h"
 
 namespace game {
@@ -30,6 +33,22 @@ bool LeaderIsGM() {
 }
 
 }  // namespace
+
+void PlayZone::ShowUISkillTree() {
+  ::game::UISkillTree* window = UISkillTree.Get();
+  if (!window) window = UISkillTree.Open();
+  if (!window) return;
+  engine::Handle<PlayZone> self(this);
+  engine::Handle<::game::UISkillTree> tree(window);
+  window->Accept = [tree](const std::map<int, int>& points) {
+    if (tree) RBTCPSkillManager::SendDistributeSkillPoints(tree->SelectedSubID(), points);
+  };
+  window->Close = [self] {
+    if (self) self->CloseUISkillTree();
+  };
+  // The hand-skill setter is opened here once it is built.
+  window->RefreshSkillData();
+}
 
 void PlayZone::ShowSystemSetting() {
   ::game::UISystemSetting* window = UISystemSetting.Open();

@@ -233,12 +233,13 @@ void PlayZone::InitControlButtons() {
   buttons->OpenMailBox = [] {
     if (GameInstance::Game) GameInstance::Game->SpriteGetUserMailList();
   };
-  // The skill tree, the crafting window and the browse-players window are opened here once they
-  // are built.
+  // The crafting window and the browse-players window are opened here once they are built.
   buttons->OpenBag = [self = engine::Handle<PlayZone>(this)] {
     if (self) self->ShowUIBag();
   };
-  buttons->OpenSkillTree = [] {};
+  buttons->OpenSkillTree = [self = engine::Handle<PlayZone>(this)] {
+    if (self) self->ShowUISkillTree();
+  };
   buttons->OpenQuestManager = [self = engine::Handle<PlayZone>(this)] {
     if (self) self->ShowUITaskBox();
   };
