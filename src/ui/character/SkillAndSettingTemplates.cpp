@@ -10,6 +10,10 @@
 #include "ui/character/SkillTree_SkillItemBox.h"
 #include "ui/character/UIGMCommand.h"
 #include "ui/character/UIGMCommand_Item.h"
+#include "ui/character/UISetHandSkill.h"
+#include "ui/character/UISetHandSkill_Button.h"
+#include "ui/character/UISkillQuickKeyChooser.h"
+#include "ui/character/UISkillQuickKeyChooser_Item.h"
 #include "ui/character/UISkillTree.h"
 #include "ui/character/UISystemSetting.h"
 #include "ui/core/CanvasManager.h"
@@ -77,6 +81,51 @@ void BuildSkillTree(engine::SceneObject& root) {
   tree->UIButton_Accept = P::Button(root, "UIButton_Accept", P::Corner(780, 20, kSkillSettingButton.x, 44),
                                     P::kButtonFace, {"Xác nhận", kSkillSettingFont});
   tree->UIButton_Close = P::Button(root, "UIButton_Close", P::Corner(956, 596, 36, 36), P::kButtonFace, {"X", 20});
+}
+
+// ---- the hand-skill setter and its chooser
+
+constexpr engine::Vector2 kHandSize{760, 420};
+
+engine::Handle<UISetHandSkill_Button> HandSlot(engine::SceneObject& root, const char* name, float x, float y) {
+  auto* slot = P::Add<UISetHandSkill_Button>(root, name, P::Corner(x, y, kSkillSlot.x, kSkillSlot.y));
+  slot->UIButton = slot->gameObject().AddComponent<engine::Button>();
+  slot->UIImage_SkillIcon = SkillIcon(slot->gameObject(), "UIImage_SkillIcon", kSkillSlot);
+  return slot;
+}
+
+void BuildSetHandSkill(engine::SceneObject& root) {
+  auto* w = P::Window<UISetHandSkill>(root, P::Centre({0, 0}, kHandSize), P::kPanel);
+  P::Text(root, "UIText_LeftHand", P::Corner(20, 330, 200, 32), kSkillSettingFont)->SetText("Tay trái");
+  P::Text(root, "UIText_RightHand", P::Corner(20, 200, 200, 32), kSkillSettingFont)->SetText("Tay phải");
+  w->UIButton_LeftHandMainSkill = HandSlot(root, "UIButton_LeftHandMainSkill", 20, 240);
+  w->UIButton_LeftHandSkill1 = HandSlot(root, "UIButton_LeftHandSkill1", 140, 240);
+  w->UIButton_LeftHandSkill2 = HandSlot(root, "UIButton_LeftHandSkill2", 230, 240);
+  w->UIButton_LeftHandSkill3 = HandSlot(root, "UIButton_LeftHandSkill3", 320, 240);
+  w->UIButton_LeftHandSkill4 = HandSlot(root, "UIButton_LeftHandSkill4", 410, 240);
+  w->UIButton_RightHandMainSkill = HandSlot(root, "UIButton_RightHandMainSkill", 20, 110);
+  w->UIButton_RightHandSkill1 = HandSlot(root, "UIButton_RightHandSkill1", 140, 110);
+  w->UIButton_RightHandSkill2 = HandSlot(root, "UIButton_RightHandSkill2", 230, 110);
+  w->UIButton_RightHandSkill3 = HandSlot(root, "UIButton_RightHandSkill3", 320, 110);
+  w->UIButton_RightHandSkill4 = HandSlot(root, "UIButton_RightHandSkill4", 410, 110);
+  P::Text(root, "UIText_Aura", P::Corner(560, 330, 160, 32), kSkillSettingFont)->SetText("Vòng sáng");
+  w->UIButton_AuraSkill = HandSlot(root, "UIButton_AuraSkill", 580, 240);
+  w->UIButton_Close = P::Button(root, "UIButton_Close", P::Corner(716, 376, 36, 36), P::kButtonFace, {"X", 20});
+}
+
+void BuildQuickKeyChooserItem(engine::SceneObject& root) {
+  P::Root(root, P::Corner(0, 0, kSkillSlot.x, kSkillSlot.y), P::kButtonFace);
+  auto* item = root.AddComponent<UISkillQuickKeyChooser_Item>();
+  item->UIButton = root.AddComponent<engine::Button>();
+  item->UIImage_Icon = SkillIcon(root, "UIImage_Icon", kSkillSlot);
+}
+
+void BuildQuickKeyChooser(engine::SceneObject& root) {
+  auto* w = P::Window<UISkillQuickKeyChooser>(root, P::Centre({0, 0}, {560, 360}), P::kPanel);
+  engine::SceneObject& list = P::Child(root, "UITransform_List", P::Corner(20, 20, 520, 280));
+  list.AddComponent<engine::GridLayoutGroup>();
+  w->UITransform_List = &list;
+  w->UIButton_Close = P::Button(root, "UIButton_Close", P::Corner(516, 316, 36, 36), P::kButtonFace, {"X", 20});
 }
 
 // ---- the system settings
@@ -168,6 +217,9 @@ void RegisterSkillAndSettingTemplates() {
   CanvasManager::RegisterUITemplate(UISkillTree::kTabTemplate, BuildSkillTreeTab);
   CanvasManager::RegisterUITemplate(SkillTree_SkillItemBox::kTemplate, BuildSkillTreeBox);
   CanvasManager::RegisterUITemplate("MainGame/UISkillTree", BuildSkillTree);
+  CanvasManager::RegisterUITemplate("MainGame/UISetHandSkill", BuildSetHandSkill);
+  CanvasManager::RegisterUITemplate(UISkillQuickKeyChooser_Item::kTemplate, BuildQuickKeyChooserItem);
+  CanvasManager::RegisterUITemplate("MainGame/UISkillQuickKeyChooser", BuildQuickKeyChooser);
   CanvasManager::RegisterUITemplate("MainGame/UISystemSetting", BuildSystemSetting);
   CanvasManager::RegisterUITemplate(UIGMCommand_Item::kTemplate, BuildGMCommandItem);
   CanvasManager::RegisterUITemplate("MainGame/UIGMCommand", BuildGMCommand);

@@ -256,6 +256,11 @@ class PlayZone : public BasePlayZone {
   // ---- the skill tree, hand skills, settings and GM console (PlayZoneCharacter.cpp)
   // The skill tree with its requests bound, filled from the role; an open one is bound and refilled.
   void ShowUISkillTree();
+  // The hand-skill setter; open already: nothing.
+  void OpenUISetHandSkill();
+  // The chooser of a skill for a slot of that kind (0 hand skills, 1 aura skills); a pick closes
+  // it, then reaches `picked`. One open already: nothing.
+  void ShowUIQuickKeyChooser(int type, std::function<void(std::int32_t)> picked);
   // The system settings on the top layer, written from the stored options; open already: nothing.
   void ShowSystemSetting();
   // The game master's console: made once and kept, then shown; nothing without the right.

@@ -1,5 +1,6 @@
 #include "ui/screen/PlayZone.h"
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -14,6 +15,8 @@
 #include "shell/MainGame.h"
 #include "shell/RBGlobal.h"
 #include "ui/character/UIGMCommand.h"
+#include "ui/character/UISetHandSkill.h"
+#include "ui/character/UISkillQuickKeyChooser.h"
 #include "ui/character/UISkillTree.h"
 #include "ui/character/UISystemSetting.h"
 
@@ -46,8 +49,35 @@ void PlayZone::ShowUISkillTree() {
   window->Close = [self] {
     if (self) self->CloseUISkillTree();
   };
-  // The hand-skill setter is opened here once it is built.
+  window->SetHandSkill = [self] {
+    if (self) self->OpenUISetHandSkill();
+  };
   window->RefreshSkillData();
+}
+
+void PlayZone::OpenUISetHandSkill() {
+  ::game::UISetHandSkill* window = UISetHandSkill.Open();
+  if (!window) return;
+  engine::Handle<PlayZone> self(this);
+  window->Close = [self] {
+    if (self) self->CloseUISetHandSkill();
+  };
+}
+
+void PlayZone::ShowUIQuickKeyChooser(int type, std::function<void(std::int32_t)> picked) {
+  ::game::UISkillQuickKeyChooser* window = UISkillQuickKeyChooser.Open();
+  if (!window) return;
+  window->Type = type;
+  engine::Handle<PlayZone> self(this);
+  window->SkillClick = [self, picked = std::move(picked)](std::int32_t skillID) {
+    // Kept here: closing drops the window that holds this handler.
+    const std::function<void(std::int32_t)> run = picked;
+    if (self) self->CloseUIQuickKeyChooser();
+    if (run) run(skillID);
+  };
+  window->Close = [self] {
+    if (self) self->CloseUIQuickKeyChooser();
+  };
 }
 
 void PlayZone::ShowSystemSetting() {
