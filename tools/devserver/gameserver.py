@@ -39,6 +39,13 @@ it to --port-file when given), and serves every connection on its own thread:
   text, empty when it has fewer or its payload is not text (always empty in "on_connect"), and
   {ticks} the server's time in 100-ns ticks since 0001-01-01. Other braces stay as they are.
 
+  A record item of a later script may carry "amend": true: instead of following, its "fields" go
+  over those of the earlier reply to the same command with the same record (scripts/gm.json gives
+  the role of with_roles.json the game master's right this way).
+
+  The game-master command 50000 (arriving as -15536) is deciphered (gmcipher.py) and its text
+  logged: {"conn": 1, "event": "gm", "command": "AddExp 1 100"} (or "reason" when it does not read).
+
   A "RoleData" record item may carry "role": N: the role it describes is the one whose id is field
   N of the received text (the enter-game request 104 names it in field 2). The server knows the
   roles of the script's role-list (101) and creation (102) answers from the start, as a real server
@@ -325,8 +332,22 @@ def read_scripts(paths):
             raise ValueError(f"{path}: unknown script keys {sorted(unknown)}")
         merged.setdefault("on_connect", []).extend(script.get("on_connect", []))
         for cmd, items in script.get("replies", {}).items():
-            merged.setdefault("replies", {}).setdefault(str(int(cmd)), []).extend(items)
+            replies = merged.setdefault("replies", {}).setdefault(str(int(cmd)), [])
+            for item in items:
+                if item.get("amend"):
+                    amend(replies, item, path)
+                else:
+                    replies.append(item)
     return merged
+
+
+def amend(replies, item, path):
+    """Puts an amending item's fields over those of the earlier reply of its command and record."""
+    for earlier in replies:
+        if earlier.get("cmd") == item.get("cmd") and earlier.get("record") == item.get("record"):
+            earlier["fields"] = {**earlier.get("fields", {}), **item.get("fields", {})}
+            return
+    raise ValueError(f"{path}: nothing earlier to amend for {item!r}")
 
 
 def load_script(paths, proto_py, offset):

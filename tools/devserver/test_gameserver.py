@@ -131,6 +131,33 @@ class GameServerTest(unittest.TestCase):
                                  [(65, "trước".encode()), (65, "sau".encode())])
                 self.assertEqual(finish(sock), b"")
 
+    @unittest.skipUnless(PROTO_PY, "CLIENT_PROTO_PY names the generated modules")
+    def test_an_amending_script_puts_its_fields_over_the_earlier_reply(self):
+        with tempfile.TemporaryDirectory() as extra:
+            added = Path(extra) / "added.json"
+            added.write_text(json.dumps({"replies": {"160": [
+                {"amend": True, "cmd": 131, "record": "SCModGoods", "fields": {"Count": 5}}]}}), encoding="utf-8")
+            script = {"replies": {"160": [{"cmd": 131, "record": "SCModGoods", "fields": {"State": 1, "Count": 99}}]}}
+            with Server(script, "--script", str(added)) as server:
+                sock = server.connect()
+                read_exact(sock, 18)
+                sock.sendall(client_packet(160, b"x"))
+                self.assertEqual(read_packet(sock), (131 + OFFSET, bytes.fromhex("0801" "3005")))
+                self.assertEqual(finish(sock), b"")
+
+    def test_a_game_master_command_is_logged_deciphered(self):
+        # What the client sent for "AddExp 1 100" with the password K9P4U87 (its cipher test).
+        payload = bytes.fromhex("074b39503455383773784c76512b5a314c637662617371397a78497037413d3d")
+        with Server({}) as server:
+            sock = server.connect()
+            read_exact(sock, 18)
+            sock.sendall(client_packet(50000 - 65536, payload))
+            sock.sendall(client_packet(50000 - 65536, b"\x09AB"))
+            self.assertEqual(finish(sock), b"")
+            gm = [entry for entry in server.log() if entry.get("event") == "gm"]
+            self.assertEqual(gm[0], {"conn": 1, "event": "gm", "command": "AddExp 1 100"})
+            self.assertIn("reason", gm[1])
+
     def test_the_log_shows_no_token_and_the_record_keeps_the_bytes(self):
         with Server({}) as server:
             sock = server.connect()
