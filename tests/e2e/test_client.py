@@ -838,6 +838,29 @@ class QuestWalkTest(PlayWalk):
                   and "UISprite not found -> mainui_NPC Minimap." not in line and "[ERROR] UI archive " not in line]
         self.assertEqual(errors, [], client.transcript())
 
+    def test_a_game_master_s_command_typed_in_the_console_reaches_the_server_deciphered(self):
+        # The same walk with the role made a game master by the stand-ins, started anew in a folder of
+        # their own (the first ones' port files stay behind).
+        self.standins.stop()
+        folder = self.folder / "gm"
+        folder.mkdir()
+        self.standins = StandIns(folder)
+        self.addCleanup(self.standins.stop)
+        self.standins.start_both(folder, self.GAME_SCRIPT + ("gm.json",))
+        client, _, _ = self.walk_to_the_map()
+        self.wait_drawn(client, ('"[Chính] Nhập môn giang hồ"',), "the game screen")
+        client.send("click MainGame/MainUI/UIBottomBar/UISkillBar/UIToggle_RoleFace\n")
+        client.send("click MainGame/MainUI/UIBottomBar/UIControlButtons/UIButton_GMCommand\n")
+        client.wait_for_line("[window] MainGame/UIGMCommand (dynamic)", "the GM console")
+        client.send("type MainGame/UIGMCommand/UIInput_Command AddExp 1 100\n")
+        client.send("click MainGame/UIGMCommand/UIButton_Process\n")
+        deadline = time.monotonic() + STEP
+        while not (commands := [e for e in self.game_log() if e.get("event") == "gm"]):
+            self.assertLess(time.monotonic(), deadline, f"waited in vain for the GM command\n{client.transcript()}")
+            time.sleep(0.1)
+        self.assertEqual([e.get("command") for e in commands], ["AddExp 1 100"], client.transcript())
+        client.stop(self)
+
 
 
 class TradeWalkTest(PlayWalk):
