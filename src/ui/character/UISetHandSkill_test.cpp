@@ -10,6 +10,7 @@
 #include "net/proto/SkillRecords.pb.h"
 #include "ui/character/CharacterTemplates.h"
 #include "ui/character/UISetHandSkill_Button.h"
+#include "ui/character/UISkillTree.h"
 #include "ui/character/UISkillQuickKeyChooser.h"
 #include "ui/character/UISkillQuickKeyChooser_Item.h"
 #include "ui/hud/UIBottomBar.h"
@@ -93,7 +94,15 @@ TEST_F(HandSkillTest, TheKeyTextsFillTheSlots) {
 }
 
 TEST_F(HandSkillTest, TheChoosersListTheLearnedSkillsOfTheirKindThatTheLeaderMayUse) {
-  ::game::UISetHandSkill& setter = Open();
+  r.w.zone->ShowUISkillTree();
+  r.w.Step(2);
+  ASSERT_TRUE(r.w.zone->UISkillTree.Get());
+  r.w.zone->UISkillTree.Get()->UIButton_SetHandSkill->Click();
+  r.w.Step(2);
+  ASSERT_TRUE(Setter()) << "the skill tree's button opens the setter";
+  ::game::UISetHandSkill& setter = *Setter();
+  r.w.zone->OpenUISetHandSkill();
+  EXPECT_EQ(Setter(), &setter) << "open already: nothing";
   setter.UIButton_LeftHandSkill2->UIButton->Click();
   r.w.Step(2);
   ASSERT_TRUE(Chooser());
