@@ -30,6 +30,7 @@
 #include "ui/inventory/UITokenShop.h"
 #include "ui/inventory/UIWelcomeDialog.h"
 #include "ui/inventory/UIWelfare.h"
+#include "ui/screen/BagItemActions.h"
 #include "world/GScene.h"
 #include "world/objects/GSprite.h"
 
@@ -62,8 +63,10 @@ std::optional<int> BagWearPlace(const std::array<std::int32_t, N>& table, int de
   return table[static_cast<std::size_t>(detailType)];
 }
 
-void BagEquip(const std::shared_ptr<GScene>& scene, const GoodsData& item) {
-  if (!BagLeaderCanAct(scene, "Trong trạng thái bị khống chế không thể thay đổi trang bị!")) return;
+}  // namespace
+
+void EquipBagItem(PlayZone& zone, const GoodsData& item) {
+  if (!BagLeaderCanAct(zone.scene, "Trong trạng thái bị khống chế không thể thay đổi trang bị!")) return;
   const ItemData* data = BagItemTemplate(item);
   if (!data) return;
   std::optional<int> place;
@@ -86,17 +89,52 @@ void BagEquip(const std::shared_ptr<GScene>& scene, const GoodsData& item) {
   RBGlobal::CloseItemInfo();
 }
 
-}  // namespace
+void UseBagItem(PlayZone& zone, const GoodsData& item) {
+  if (!BagLeaderCanAct(zone.scene, "Trong trạng thái bị khống chế không thể sử dụng vật phẩm!")) return;
+  if (!BagItemTemplate(item)) return;
+  if (!RBGlobal::IsItemCanUse(item.goodsid())) {
+    RBGlobal::AddNotification("Vật phẩm này không thể sử dụng được!");
+    return;
+  }
+  if (GameInstance::Game) GameInstance::Game->SpriteUseGoods({item.id()});
+  RBGlobal::CloseItemInfo();
+}
+
+void ThrowAwayBagItem(PlayZone& zone, const GoodsData& item) {
+  if (!BagLeaderCanAct(zone.scene, "Trong trạng thái bị khống chế không thể vứt bỏ vật phẩm!")) return;
+  const ItemData* data = BagItemTemplate(item);
+  if (!data) return;
+  if (item.binding() == 1) {
+    RBGlobal::AddNotification("Vật phẩm đã khóa, không thể vứt bỏ!");
+    return;
+  }
+  RBGlobal::ShowMessageBox(
+      "Vứt bỏ", "Xác nhận vứt bỏ vật phẩm <color=yellow>" + data->Name + "</color>?",
+      [item] {
+        if (GameInstance::Game)
+          GameInstance::Game->SpriteModGoods(0, item.id(), item.goodsid(), -1, item.site(), item.gcount(),
+                                             item.bagindex(), "");
+        RBGlobal::CloseItemInfo();
+      },
+      [] {});
+}
+
+void AdvertiseBagItem(PlayZone& zone, const GoodsData& item) {
+  RBGlobal::CloseItemInfo();
+  zone.ShowUIAdvertiseItem(item);
+}
+
+void SortBag() {
+  std::shared_ptr<RoleData> role = GData::RoleData();
+  if (!role || role->goodsdatalist().empty() || !GameInstance::Game) return;
+  GameInstance::Game->SpriteSortBag();
+}
 
 void PlayZone::ShowUIBag() {
   ::game::UIBag* bag = UIBag.Open();
   if (!bag) return;
   engine::Handle<PlayZone> self(this);
-  bag->Sort = [] {
-    std::shared_ptr<RoleData> role = GData::RoleData();
-    if (!role || role->goodsdatalist().empty() || !GameInstance::Game) return;
-    GameInstance::Game->SpriteSortBag();
-  };
+  bag->Sort = SortBag;
   bag->OpenMyselfShop = [self] {
     std::shared_ptr<RoleData> role = GData::RoleData();
     if (role && role->isriding()) {
@@ -110,39 +148,16 @@ void PlayZone::ShowUIBag() {
   bag->AddToken = [] { RBDebug::Log("bag: the add-token button leads nowhere"); };
   bag->AddMoney = [] { RBDebug::Log("bag: the add-money button leads nowhere"); };
   bag->Use = [self](const GoodsData& item) {
-    if (!self || !BagLeaderCanAct(self->scene, "Trong trạng thái bị khống chế không thể sử dụng vật phẩm!")) return;
-    if (!BagItemTemplate(item)) return;
-    if (!RBGlobal::IsItemCanUse(item.goodsid())) {
-      RBGlobal::AddNotification("Vật phẩm này không thể sử dụng được!");
-      return;
-    }
-    if (GameInstance::Game) GameInstance::Game->SpriteUseGoods({item.id()});
-    RBGlobal::CloseItemInfo();
+    if (self) UseBagItem(*self, item);
   };
   bag->Equip = [self](const GoodsData& item) {
-    if (self) BagEquip(self->scene, item);
+    if (self) EquipBagItem(*self, item);
   };
   bag->ThrowAway = [self](const GoodsData& item) {
-    if (!self || !BagLeaderCanAct(self->scene, "Trong trạng thái bị khống chế không thể vứt bỏ vật phẩm!")) return;
-    const ItemData* data = BagItemTemplate(item);
-    if (!data) return;
-    if (item.binding() == 1) {
-      RBGlobal::AddNotification("Vật phẩm đã khóa, không thể vứt bỏ!");
-      return;
-    }
-    RBGlobal::ShowMessageBox(
-        "Vứt bỏ", "Xác nhận vứt bỏ vật phẩm <color=yellow>" + data->Name + "</color>?",
-        [item] {
-          if (GameInstance::Game)
-            GameInstance::Game->SpriteModGoods(0, item.id(), item.goodsid(), -1, item.site(), item.gcount(),
-                                               item.bagindex(), "");
-          RBGlobal::CloseItemInfo();
-        },
-        [] {});
+    if (self) ThrowAwayBagItem(*self, item);
   };
   bag->Advertise = [self](const GoodsData& item) {
-    RBGlobal::CloseItemInfo();
-    if (self) self->ShowUIAdvertiseItem(item);
+    if (self) AdvertiseBagItem(*self, item);
   };
   bag->Split = [](const GoodsData& item, std::int32_t count) {
     if (GameInstance::Game)
