@@ -103,8 +103,8 @@ class TCPGame : public std::enable_shared_from_this<TCPGame> {
   void SpriteEnterMap();
   void SpriteBuyGoods(int shopItemID, int goodsNum, int shopID, int couponID);  // playing
   void SpriteBuyOutGoods(int goodsDbId);                                         // playing
-  void SpriteRecommendPoint(int nStrengthPoint, int nIntelligencePoint, int nDexterityPoint,
-                            int nConstitutionPoint);  // playing
+  void SpriteRecommendPoint(std::int64_t nStrengthPoint, std::int64_t nIntelligencePoint,
+                            std::int64_t nDexterityPoint, std::int64_t nConstitutionPoint);  // playing
   void SpriteModGoods(int modType, int id, int goodsID, int isusing, int site, int gcount, int bagIndex,
                       const std::string& extraParams);  // playing
   void SpriteGetFriends();                              // playing

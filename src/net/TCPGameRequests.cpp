@@ -158,8 +158,8 @@ void TCPGame::SpriteBuyOutGoods(int goodsDbId) {
   SendFields(CMD_SPR_NPC_SALEOUT, {Str(CurrentSession.RoleID), Str(goodsDbId)});
 }
 
-void TCPGame::SpriteRecommendPoint(int nStrengthPoint, int nIntelligencePoint, int nDexterityPoint,
-                                   int nConstitutionPoint) {
+void TCPGame::SpriteRecommendPoint(std::int64_t nStrengthPoint, std::int64_t nIntelligencePoint,
+                                   std::int64_t nDexterityPoint, std::int64_t nConstitutionPoint) {
   if (!Playing()) return;
   CSPropAddPoint r;
   if (CurrentSession.RoleID) r.set_roleid(CurrentSession.RoleID);

@@ -8,6 +8,7 @@
 #include "net/proto/RoleRecords.pb.h"
 #include "shell/GData.h"
 #include "shell/RBGlobal.h"
+#include "ui/character/UIRoleInfo.h"
 #include "ui/screen/PlayZone.h"
 
 namespace game {
@@ -15,8 +16,8 @@ namespace {
 
 using enum TCPGameServerCmds;
 
-// The crafting window (UICrafting) and the character window (UIRoleInfo) are not built yet: what
-// they would redraw waits for them; the role record keeps what the server reports.
+// The crafting window (UICrafting) is not built yet: what it would redraw waits for it; the role
+// record keeps what the server reports.
 
 constexpr int kGatherPointText = 5, kMakePointText = 6;
 
@@ -48,9 +49,7 @@ void ReceiveUpdateGatherMakePoint(PlayZone& zone, const FieldView& fields) {
   if (make > oldMake) {
     RBGlobal::ShowTextForExpMoneyOrGatherMakePoint(kMakePointText, fmt::format("Hoạt lực +{0}", make - oldMake));
   }
-  if (zone.UIRoleInfo.IsOpen()) {
-    // The character window redraws the role (UIRoleInfo.UpdateRoleData) once built.
-  }
+  if (UIRoleInfo* window = zone.UIRoleInfo.Get()) window->UpdateRoleData();
   if (zone.UICrafting.IsOpen()) {
     // The crafting window redraws its points (UICrafting.UpdatePoints) once built.
   }

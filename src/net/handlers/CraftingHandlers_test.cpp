@@ -10,6 +10,7 @@
 #include "net/handlers/RB_TCPHandler.h"
 #include "net/proto/RoleRecords.pb.h"
 #include "shell/RBUIElementPoolManager.h"
+#include "ui/character/CharacterTemplates.h"
 #include "ui/core/UIBottomTextManager.h"
 #include "ui/core/UIFlyingText.h"
 #include "ui/screen/PlayZone.h"
@@ -38,7 +39,8 @@ struct CraftingReplay : CanvasReplay {
     w.role->set_gatherpoint(10);
     w.role->set_makepoint(20);
     PutStandInWindow(w.loop.scene(), w.zone->UICrafting);
-    PutStandInWindow(w.loop.scene(), w.zone->UIRoleInfo);
+    RegisterCharacterTemplates();
+    w.zone->ShowUIRoleInfo();
   }
   std::vector<std::string> BottomTexts() const {
     std::vector<std::string> texts;

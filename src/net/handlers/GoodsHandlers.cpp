@@ -19,6 +19,7 @@
 #include "shell/Global.h"
 #include "shell/RBGlobal.h"
 #include "shell/RBResourceChecker.h"
+#include "ui/character/UIRoleInfo.h"
 #include "ui/core/UIBagManager.h"
 #include "ui/core/UIMoneyManager.h"
 #include "ui/inventory/UIPortableBag.h"
@@ -48,6 +49,11 @@ GoodsData& BagItem(RoleData& role, std::int32_t id) {
   return *it;
 }
 
+// The open character window's worn slots and preview.
+void RefreshRoleEquips(PlayZone& zone) {
+  if (UIRoleInfo* window = zone.UIRoleInfo.Get()) window->RefreshRoleEquips();
+}
+
 // The bag grids and money boxes on screen, when the screen has made their managers.
 void RefreshBagItem(const GoodsData& item) {
   if (UIBagManager* bag = UIBagManager::Instance()) bag->RefreshItem(item);
@@ -59,6 +65,12 @@ UIPortableBag_Grid* WarehouseGrid(PlayZone& zone) {
 }
 void UpdateMoney(Enum::MoneyType type) {
   if (UIMoneyManager* money = UIMoneyManager::Instance()) money->UpdateValue(type);
+}
+
+// A forged item: the bag grids, and the character window when the item is worn.
+void RefreshForgedItem(PlayZone& zone, const GoodsData& item) {
+  RefreshBagItem(item);
+  if (item.using_() >= 0) RefreshRoleEquips(zone);
 }
 
 // Takes the item out of the list; the item as it left, with count 0.
@@ -157,7 +169,7 @@ void ModGoods(PlayZone& zone, SCModGoods& mod) {
         if (UIPortableBag_Grid* grid = WarehouseGrid(zone)) grid->AddItem(&changed);
         return;
       }
-      // The character and companion windows' refreshes wait for their windows.
+      // The companion window's refresh waits for it.
       switch (mod.modtype()) {
         case 0: case 3: case 4: case 5:
           if (mod.newhint() >= 1 && changed.gcount() > oldCount)
@@ -165,7 +177,10 @@ void ModGoods(PlayZone& zone, SCModGoods& mod) {
                                                      std::int64_t{changed.gcount()} - oldCount, INT32_MAX)));
           RefreshBagItem(changed);
           break;
-        case 1: case 2: RefreshBagItem(changed); break;
+        case 1: case 2:
+          RefreshRoleEquips(zone);
+          RefreshBagItem(changed);
+          break;
         default: break;
       }
       if (mod.modtype() == 1) RBGlobal::AddNotification("Trang bị thành công!");
@@ -293,7 +308,7 @@ void RegisterGoodsHandlers(CommandRegistry& registry) {
     RemoveItem(zone, f.Number<std::int32_t>(1));
   });
 
-  registry.OnFields(CMD_SPR_FORGE, FieldRule::Exactly(5), [](PlayZone&, const FieldView& f) {
+  registry.OnFields(CMD_SPR_FORGE, FieldRule::Exactly(5), [](PlayZone& zone, const FieldView& f) {
     const auto result = f.Number<std::int32_t>(0);
     const auto roleID = f.Number<std::int32_t>(1);
     const auto id = f.Number<std::int32_t>(2);
@@ -304,11 +319,10 @@ void RegisterGoodsHandlers(CommandRegistry& registry) {
     GoodsData& item = BagItem(*role, id);
     item.set_forge_level(forgeLevel);
     item.set_binding(binding);
-    // The character window's refresh of a worn item waits for it.
-    if (result >= 1) RefreshBagItem(item);
+    if (result >= 1) RefreshForgedItem(zone, item);
   });
 
-  registry.OnFields(CMD_SPR_FORGE_PROPS, FieldRule::Exactly(6), [](PlayZone&, const FieldView& f) {
+  registry.OnFields(CMD_SPR_FORGE_PROPS, FieldRule::Exactly(6), [](PlayZone& zone, const FieldView& f) {
     const auto result = f.Number<std::int32_t>(0);  // as for 163
     const auto roleID = f.Number<std::int32_t>(1);
     const auto id = f.Number<std::int32_t>(2);
@@ -320,7 +334,7 @@ void RegisterGoodsHandlers(CommandRegistry& registry) {
     GoodsData& item = BagItem(*role, id);
     item.set_props(props);
     item.set_binding(binding);
-    if (result >= 1) RefreshBagItem(item);
+    if (result >= 1) RefreshForgedItem(zone, item);
   });
 
   registry.OnRecord<GoodsData>(CMD_SPR_NOTIFYGOODSINFO, [](PlayZone&, GoodsData& info) {
@@ -404,13 +418,16 @@ void RegisterGoodsHandlers(CommandRegistry& registry) {
     if (UIPortableBag* window = zone.UIPortableBag.Get()) window->RefreshStoreMoney();
   });
 
-  registry.OnFields(CMD_SPR_EXECUTERECOMMENDPROPADDPOINT, FieldRule::Exactly(2), [](PlayZone&, const FieldView& f) {
+  registry.OnFields(CMD_SPR_EXECUTERECOMMENDPROPADDPOINT, FieldRule::Exactly(2), [](PlayZone& zone, const FieldView& f) {
     if (f.Number(1) == -1) {
       RBGlobal::AddNotification("Cộng điểm tiềm năng thất bại!");
       return;
     }
     RBGlobal::AddNotification("Cộng điểm tiềm năng thành công!");
-    // Closing and reopening the potential-points window waits for it.
+    // Reopened, the dialog reads the character window's record again; a closed one stays closed.
+    if (!zone.UIRoleRemainPoint.IsOpen()) return;
+    zone.CloseUIRoleRemainPoint();
+    zone.ShowUIRoleRemainPoint();
   });
 
   registry.OnRecord<BonusDownload>(CMD_RB_GET_BONUS_DOWNLOAD, [](PlayZone&, BonusDownload&) {

@@ -12,6 +12,7 @@
 #include "shell/GData.h"
 #include "shell/Global.h"
 #include "shell/RBGlobal.h"
+#include "ui/character/UIRoleInfo.h"
 #include "ui/hud/UIRolePart.h"
 #include "ui/screen/PlayZone.h"
 #include "world/objects/Character.h"
@@ -78,17 +79,17 @@ void ReceiveTitleChanged(PlayZone&, G2C_RoleTitleChanged& changed) {
 }
 
 // Field 1 is the value in hundreds; the product is kept in 64 bits.
-void ReciveRoleValueChanged(PlayZone&, const FieldView& fields) {
+void ReciveRoleValueChanged(PlayZone& zone, const FieldView& fields) {
   const int roleID = fields.Number(0);
   const std::int64_t value = std::int64_t{fields.Number(1)} * 100;
   std::shared_ptr<RoleData> role = GData::KnownRole(roleID);
   if (!role) return;
   role->set_totalvalue(value);
   if (Character* view = CharacterOf(RBGlobal::FindSpriteByID(roleID))) view->UpdateRoleValue();
-  // UIRoleInfo.UpdateRoleData waits for the character window.
+  if (UIRoleInfo* window = zone.UIRoleInfo.Get()) window->UpdateRoleData();
 }
 
-void ReceiveReputeChanged(PlayZone&, ReputeInfo& repute) {
+void ReceiveReputeChanged(PlayZone& zone, ReputeInfo& repute) {
   std::shared_ptr<RoleData> leader = GData::RoleData();
   if (!leader) return;
   auto& list = *leader->mutable_repute();
@@ -98,7 +99,7 @@ void ReceiveReputeChanged(PlayZone&, ReputeInfo& repute) {
     entry->set_level(repute.level());
     entry->set_exp(repute.exp());
   }
-  // UIRoleInfo.RefreshRepute waits for the character window.
+  if (UIRoleInfo* window = zone.UIRoleInfo.Get()) window->RefreshRepute();
 }
 
 void ReceiveHorseStateChanged(PlayZone&, const FieldView& fields) {
@@ -138,7 +139,7 @@ void ReceiveGuildAndFamilyRankChange(PlayZone&, const FieldView& fields) {
 
 // The titles are kept in the role's record even while its character is not in the scene, which
 // shows them when it comes.
-void ReceivePlayerRoleTitleChanged(PlayZone&, const FieldView& fields) {
+void ReceivePlayerRoleTitleChanged(PlayZone& zone, const FieldView& fields) {
   const int roleID = fields.Number(0);
   const int currentTitleID = fields.Number(1), specialTitleID = fields.Number(2);
   std::shared_ptr<RoleData> role = GData::KnownRole(roleID);
@@ -155,11 +156,11 @@ void ReceivePlayerRoleTitleChanged(PlayZone&, const FieldView& fields) {
   }
   view->UpdateMyselfRoleTitle();
   view->UpdateSpecialTitle();
-  // UIRoleInfo.RefreshCurrentTitle waits for the character window.
+  if (UIRoleInfo* window = zone.UIRoleInfo.Get()) window->RefreshCurrentTitle();
 }
 
 // The leader's owned titles; ids missing from the title table are ignored.
-void ReceiveModRoleTitle(PlayZone&, const FieldView& fields) {
+void ReceiveModRoleTitle(PlayZone& zone, const FieldView& fields) {
   const int change = fields.Number(0);
   const int titleID = fields.Number(1);
   std::shared_ptr<RoleData> leader = GData::RoleData();
@@ -167,17 +168,16 @@ void ReceiveModRoleTitle(PlayZone&, const FieldView& fields) {
   auto& titles = *leader->mutable_selftitles();
   if (change == -1) {
     titles.erase(std::remove(titles.begin(), titles.end(), titleID), titles.end());
-    // UIRoleInfo.RemoveRoleTitle(titleID) waits for the character window.
+    if (UIRoleInfo* window = zone.UIRoleInfo.Get()) window->RemoveRoleTitle(titleID);
   } else if (change == 1) {
-    // A title already owned is not added again, nor shown twice.
-    if (std::find(titles.begin(), titles.end(), titleID) != titles.end()) return;
-    titles.Add(titleID);
-    // UIRoleInfo.AddRoleTitle(titleID) waits for the character window.
+    // A title already owned is not added again; the window keeps one row of it.
+    if (std::find(titles.begin(), titles.end(), titleID) == titles.end()) titles.Add(titleID);
+    if (UIRoleInfo* window = zone.UIRoleInfo.Get()) window->AddRoleTitle(titleID);
   }
 }
 
 // Fields 2 and 3 are read but not used.
-void ReceivePrestigeAndHonorChanged(PlayZone&, const FieldView& fields) {
+void ReceivePrestigeAndHonorChanged(PlayZone& zone, const FieldView& fields) {
   const int prestige = fields.Number(0), worldHonor = fields.Number(1);
   static_cast<void>(fields.Number(2));
   static_cast<void>(fields.Number(3));
@@ -185,7 +185,7 @@ void ReceivePrestigeAndHonorChanged(PlayZone&, const FieldView& fields) {
   if (!leader) return;
   leader->set_prestige(prestige);
   leader->set_worldhonor(worldHonor);
-  // UIRoleInfo.UpdatePrestigeAndWorldHonor waits for the character window.
+  if (UIRoleInfo* window = zone.UIRoleInfo.Get()) window->UpdatePrestigeAndWorldHonor();
 }
 
 }  // namespace

@@ -12,8 +12,8 @@ namespace {
 
 using enum TCPGameServerCmds;
 
-// The browser, the player card, the other role's equipment and the ranking board are not built
-// yet: the replies' openers and setters wait for them. A reply that does not decode is logged by
+// The browser and the ranking board are not built yet: the replies' openers and setters wait for
+// them. A reply that does not decode is logged by
 // the router and changes nothing.
 
 void ReceiveBrowsePlayer(PlayZone&, std::vector<RoleDataMini>&) {
@@ -25,14 +25,12 @@ void ReceiveCheckPlayerLocation(PlayZone& zone, RoleDataMini&) {
   // The browser shows where the player is (UIBrowsePlayer.ShowPlayerLocationReport) once built.
 }
 
-void ReceiveCheckPlayerInfo(PlayZone&, RoleDataMini&) {
-  // The player card opens with the record (OpenUIPlayerInfo) once built.
-}
+void ReceiveCheckPlayerInfo(PlayZone& zone, RoleDataMini& data) { zone.OpenUIPlayerInfo(data); }
 
-void ReceiveGetOtherPlayerEquipInfo(PlayZone& zone, RoleData&) {
+void ReceiveGetOtherPlayerEquipInfo(PlayZone& zone, RoleData& data) {
   // An open equipment window keeps what it shows.
   if (zone.UIOtherRoleInfo.IsOpen()) return;
-  // The closed one opens with the record (OpenUIOtherRoleInfo) once built.
+  zone.OpenUIOtherRoleInfo(data);
 }
 
 void OtherPlayerEquipInfoMissing(PlayZone&) {

@@ -6,6 +6,7 @@
 #include "shell/GData.h"
 #include "shell/Global.h"
 #include "shell/RBGlobal.h"
+#include "ui/character/UIRoleInfo.h"
 #include "ui/core/UIRoleAvartaManager.h"
 #include "ui/screen/PlayZone.h"
 #include "world/GScene.h"
@@ -30,10 +31,11 @@ void StoreHideFlags(RoleData& role, const HideFlags& hide) {
   role.set_hidetrangsuc(hide.trangSuc);
 }
 
-void ReceiveRoleAttributes(PlayZone&, RoleAttributesReply& reply) {
+void ReceiveRoleAttributes(PlayZone& zone, RoleAttributesReply& reply) {
   if (!GData::PlayGame() || !reply.has_key()) return;
-  // With the flag set a closed character window opens (PlayZone.ShowUIRoleInfo); an open one then
-  // takes the record (UIRoleInfo.RoleAttributes). Both wait for the window.
+  // Only the flag opens the window; without it the record refreshes an open one.
+  if (reply.value() && !zone.UIRoleInfo.IsOpen()) zone.ShowUIRoleInfo();
+  if (UIRoleInfo* window = zone.UIRoleInfo.Get()) window->SetRoleAttributes(reply.key());
 }
 
 void ReceiveRoleAvartaChanged(PlayZone&, const FieldView& f) {
@@ -60,7 +62,7 @@ void ReceiveRoleHide(PlayZone& zone, const FieldView& f) {
                                     hide.outhat, hide.wind, hide.trangSuc);
     }
     StoreHideFlags(*leader, hide);
-    // The open character window redraws its equipment (UIRoleInfo.RefreshRoleEquips) once it exists.
+    if (UIRoleInfo* window = zone.UIRoleInfo.Get()) window->RefreshRoleEquips();
     return;
   }
   std::shared_ptr<RoleData> other = GData::OtherRoleRecord(roleID);
@@ -72,13 +74,15 @@ void ReceiveRoleHide(PlayZone& zone, const FieldView& f) {
   }
 }
 
-// The same state for a piece no longer worn: kept, not redrawn. The open character window redraws
-// its equipment (UIRoleInfo.RefreshRoleEquips) once it exists.
-void ReceiveRoleHide1(PlayZone&, const FieldView& f) {
+// The same state for a piece no longer worn: kept, not redrawn. The leader's open character window
+// redraws its equipment.
+void ReceiveRoleHide1(PlayZone& zone, const FieldView& f) {
   const int roleID = f.Number(0);
   const HideFlags hide = ReadHideFlags(f);
   std::shared_ptr<RoleData> role = GData::KnownRole(roleID);
   if (role) StoreHideFlags(*role, hide);
+  if (!GData::LeaderRecord(roleID)) return;
+  if (UIRoleInfo* window = zone.UIRoleInfo.Get()) window->RefreshRoleEquips();
 }
 
 }  // namespace

@@ -109,7 +109,7 @@ TEST(RoleAppearanceHandlersTest, TheAttributesReplyIsReadWithOrWithoutItsRecordA
   }
   r.w.game->CurrentSession.PlayGame = false;
   r.Receive(CMD_RB_ROLE_ATRIBUTES, RecordBytes("RoleAttributesReply", R"({"Key": {"Damage": 5}, "Value": true})"));
-  EXPECT_FALSE(r.w.zone->UIRoleInfo.IsOpen()) << "the character window's opener waits for the window";
+  EXPECT_FALSE(r.w.zone->UIRoleInfo.IsOpen()) << "this screen has no window templates";
   EXPECT_EQ(r.w.log.Text("Error").find("dropped"), std::string::npos) << r.w.log.Text("Error");
   r.Receive(CMD_RB_ROLE_ATRIBUTES, "\x0A\x05");
   EXPECT_NE(r.w.log.Text("Error").find("Command 50001"), std::string::npos);

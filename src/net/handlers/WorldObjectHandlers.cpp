@@ -17,6 +17,7 @@
 #include "shell/Global.h"
 #include "shell/RBDebug.h"
 #include "shell/RBGlobal.h"
+#include "ui/character/UIRoleInfo.h"
 #include "ui/hud/UIRolePart.h"
 #include "ui/map/UILocalMap.h"
 #include "ui/screen/PlayZone.h"
@@ -32,6 +33,11 @@ using Kind = RB_TCPHandler::ObjectKind;
 GScene& SceneOf(PlayZone& zone) {
   if (!zone.scene) throw std::runtime_error("no world scene");
   return *zone.scene;
+}
+
+// The leader's values in the open character window.
+void UpdateRoleInfo(PlayZone& zone) {
+  if (UIRoleInfo* window = zone.UIRoleInfo.Get()) window->UpdateRoleData();
 }
 
 GData& Data() {
@@ -186,8 +192,8 @@ void RegisterMoves(CommandRegistry& registry) {
   });
 }
 
-// Life, death and revival; the target faces and the revive frame follow. The character window
-// follows these once the game screen has it.
+// Life, death and revival; the target faces, the revive frame and the leader's open character
+// window follow.
 void RegisterLife(CommandRegistry& registry) {
   registry.OnRecord<MonsterRealiveData>(CMD_SPR_REALIVE, [](PlayZone& zone, MonsterRealiveData& r) {
     SceneOf(zone).ServerRealive(r.roleid(), r.posx(), r.posy(), r.direction(), r.series(), r.currenthp(), r.currentmp(),
@@ -199,11 +205,15 @@ void RegisterLife(CommandRegistry& registry) {
     SceneOf(zone).ServerRealife(r.roleid(), r.posx(), r.posy(), r.direction(), r.currenthp(), r.currentmp(),
                                 r.currentstamina());
     zone.NotifyRoleFace(r.roleid(), -1);
+    if (GData::LeaderRecord(r.roleid())) UpdateRoleInfo(zone);
   });
   registry.OnRecord<SpriteLifeChangeData>(CMD_SPR_UPDATE_ROLEDATA, [](PlayZone& zone, SpriteLifeChangeData& r) {
     SceneOf(zone).ServerUpdateRoleData(r.roleid(), r.maxhp(), r.maxmp(), r.maxstamina(), r.currenthp(), r.currentmp(),
                                        r.currentstamina());
-    if (GData::LeaderRecord(r.roleid())) zone.NotifyLeaderRoleFace(-1);
+    if (GData::LeaderRecord(r.roleid())) {
+      zone.NotifyLeaderRoleFace(-1);
+      UpdateRoleInfo(zone);
+    }
   });
   // The injured, then the attacker.
   registry.OnFields(CMD_SPR_CHGFAKEROLELIFEV, FieldRule::Exactly(2), [](PlayZone& zone, const FieldView& f) {
@@ -251,7 +261,7 @@ void RegisterLife(CommandRegistry& registry) {
 }
 
 // Appearance, PK and NPC quest marks. A worn-item change has the costume-hiding state sent again;
-// the character window and role panel follow once they exist.
+// the leader's open character window follows, the role panel once it exists.
 void RegisterLooks(CommandRegistry& registry) {
   registry.OnRecord<ChangeEquipData>(CMD_SPR_CHGCODE, [](PlayZone& zone, ChangeEquipData& change) {
     GScene& scene = SceneOf(zone);
@@ -283,6 +293,8 @@ void RegisterLooks(CommandRegistry& registry) {
     }
     scene.ServerChangeCode(change.roleid());
     RB_TCPHandler::SendRoleHide();
+    if (GData::LeaderRecord(change.roleid()))
+      if (UIRoleInfo* window = zone.UIRoleInfo.Get()) window->RefreshRoleEquips();
   });
   registry.OnRecord<RoleDataMini>(CMD_RB_G2C_UPDATE_OTHERROLE_EQUIP, [](PlayZone& zone, RoleDataMini& mini) {
     GScene& scene = SceneOf(zone);
@@ -309,6 +321,7 @@ void RegisterLooks(CommandRegistry& registry) {
     const auto id = f.Number<std::int64_t>(0);
     const auto value = f.Number<int>(1);
     SceneOf(zone).ServerChangePKValue(id, value);
+    if (GData::LeaderRecord(id)) UpdateRoleInfo(zone);
   });
   // The record changes even while the scene drops marks between maps; a shown local map redraws
   // its quest marks.

@@ -14,6 +14,9 @@ class SpriteFromArchive;
 // A role's portrait picture; it follows that role's portrait changes through UIRoleAvartaManager.
 class UIRoleAvarta : public NXBehaviour {
  public:
+  // A portrait on its own, as lists of portraits make them.
+  static constexpr const char* kTemplate = "MainGame/UIRoleAvarta";
+
   engine::Handle<engine::Button> UIButton;
   engine::Handle<SpriteFromArchive> UIImage_Avarta;
   std::int32_t RoleID = 0;

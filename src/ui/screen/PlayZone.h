@@ -251,6 +251,14 @@ class PlayZone : public BasePlayZone {
   // ---- end of the soul-stone, equipment and gem refining windows
 
   // ---- the character window, points, player cards and portraits (PlayZoneCharacter.cpp)
+  // The character window, its events bound; an open one is left as it is.
+  void ShowUIRoleInfo();
+  // The potential-point dialog, filled from the character window's record when it holds one.
+  void ShowUIRoleRemainPoint();
+  void ShowUISelectAvarta();
+  // A second card or equipment window while one is open is dropped.
+  void OpenUIPlayerInfo(const class RoleDataMini& data);
+  void OpenUIOtherRoleInfo(const class RoleData& data);
   // ---- end of the character window, points, player cards and portraits
 
   // ---- the skill tree, hand skills, settings and GM console (PlayZoneCharacter.cpp)

@@ -8,21 +8,109 @@
 
 #include "autoplay/RBSystemSetting.h"
 #include "engine/Handle.h"
+#include "net/GameInstance.h"
+#include "net/TCPGame.h"
 #include "net/handlers/RBTCPSkillManager.h"
 #include "net/handlers/RB_TCPHandler.h"
 #include "net/proto/RoleRecords.pb.h"
 #include "shell/GData.h"
+#include "shell/Global.h"
 #include "shell/MainGame.h"
+#include "shell/RBDebug.h"
 #include "shell/RBGlobal.h"
 #include "ui/character/UIGMCommand.h"
+#include "ui/character/UIOtherRoleInfo.h"
+#include "ui/character/UIPlayerInfo.h"
+#include "ui/character/UIRoleInfo.h"
+#include "ui/character/UIRoleRemainPoint.h"
+#include "ui/character/UISelectAvarta.h"
 #include "ui/character/UISetHandSkill.h"
 #include "ui/character/UISkillQuickKeyChooser.h"
 #include "ui/character/UISkillTree.h"
 #include "ui/character/UISystemSetting.h"
+#include "ui/screen/BagItemActions.h"
 
 namespace game {
 
 // ---- the character window, points, player cards and portraits
+
+void PlayZone::ShowUIRoleInfo() {
+  ::game::UIRoleInfo* window = UIRoleInfo.Open();
+  if (!window) return;
+  engine::Handle<PlayZone> self(this);
+  window->OpenSelectAvarta = [self] {
+    if (self) self->ShowUISelectAvarta();
+  };
+  window->Unequip = [](const GoodsData& item) {
+    // Taken off the reserve set, the server is told the set by the target.
+    const bool reserve = Global::Data && Global::Data->ShowReserveEquip;
+    if (GameInstance::Game)
+      GameInstance::Game->SpriteModGoods(2, item.id(), item.goodsid(), reserve ? item.using_() + 1000 : -1, item.site(),
+                                         1, -1, "");
+    RBGlobal::CloseItemInfo();
+  };
+  window->Equip = [self](const GoodsData& item) {
+    if (self) EquipBagItem(*self, item);
+  };
+  window->Use = [self](const GoodsData& item) {
+    if (self) UseBagItem(*self, item);
+  };
+  window->ThrowAway = [self](const GoodsData& item) {
+    if (self) ThrowAwayBagItem(*self, item);
+  };
+  window->Advertise = [self](const GoodsData& item) {
+    if (self) AdvertiseBagItem(*self, item);
+  };
+  window->Split = [](const GoodsData& item, std::int32_t count) {
+    if (GameInstance::Game)
+      GameInstance::Game->SpriteModGoods(6, item.id(), item.goodsid(), -1, item.site(), item.gcount(), item.bagindex(),
+                                         std::to_string(count));
+    RBGlobal::CloseItemInfo();
+  };
+  window->Sort = SortBag;
+  // No top-up path is offered here.
+  window->AddToken = [] { RBDebug::Log("character window: the add-token button leads nowhere"); };
+  window->AddMoney = [] { RBDebug::Log("character window: the add-money button leads nowhere"); };
+  window->ChangeSubSet = [] { RB_TCPHandler::SendChangeSubEquip(); };
+  window->SetAsCurrentRoleTitle = [](std::int32_t titleID) { RB_TCPHandler::SendChangeMyselfRoleTitle(titleID); };
+  window->OpenRoleRemainPointFrame = [self] {
+    if (self) self->ShowUIRoleRemainPoint();
+  };
+}
+
+void PlayZone::ShowUIRoleRemainPoint() {
+  ::game::UIRoleRemainPoint* dialog = UIRoleRemainPoint.Open();
+  if (!dialog) return;
+  const ::game::UIRoleInfo* window = UIRoleInfo.Get();
+  if (window && window->GetRoleAttributes()) {
+    const RoleAttributes& record = *window->GetRoleAttributes();
+    dialog->SetAttribute(::game::UIRoleRemainPoint::Str, record.str());
+    dialog->SetAttribute(::game::UIRoleRemainPoint::Dex, record.dex());
+    dialog->SetAttribute(::game::UIRoleRemainPoint::Sta, record.sta());
+    dialog->SetAttribute(::game::UIRoleRemainPoint::Int, record.int_());
+    dialog->SetRemainPoint(record.remainpoint());
+  }
+  // The dialog sends the spread itself.
+  dialog->Accept = [](std::int64_t, std::int64_t, std::int64_t, std::int64_t) {};
+}
+
+void PlayZone::ShowUISelectAvarta() {
+  ::game::UISelectAvarta* chooser = UISelectAvarta.Open();
+  if (!chooser) return;
+  engine::Handle<PlayZone> self(this);
+  chooser->AvartaSelected = [self](std::int32_t id) {
+    RB_TCPHandler::SendRoleAvartaChanged(id);
+    if (self) self->CloseUISelectAvarta();
+  };
+}
+
+void PlayZone::OpenUIPlayerInfo(const RoleDataMini& data) {
+  if (::game::UIPlayerInfo* card = UIPlayerInfo.Open()) card->SetData(data);
+}
+
+void PlayZone::OpenUIOtherRoleInfo(const RoleData& data) {
+  if (::game::UIOtherRoleInfo* window = UIOtherRoleInfo.Open()) window->Data = data;
+}
 
 // ---- end of the character window, points, player cards and portraits
 
