@@ -430,10 +430,13 @@ void RegisterGoodsHandlers(CommandRegistry& registry) {
     zone.ShowUIRoleRemainPoint();
   });
 
-  registry.OnRecord<BonusDownload>(CMD_RB_GET_BONUS_DOWNLOAD, [](PlayZone&, BonusDownload&) {
-    // The resource-download window opens with the record and these, or closes without any, when
-    // it exists.
-    [[maybe_unused]] const auto missing = RBResourceChecker::GetListMissingMapResources();
+  registry.OnRecord<BonusDownload>(CMD_RB_GET_BONUS_DOWNLOAD, [](PlayZone& zone, BonusDownload& bonus) {
+    const std::vector<UpdateZipFile> missing = RBResourceChecker::GetListMissingMapResources();
+    if (missing.empty()) {
+      zone.CloseGameResDownload();
+      return;
+    }
+    zone.OpenGameResDownload(bonus, missing);
   });
 }
 

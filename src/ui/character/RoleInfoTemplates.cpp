@@ -11,6 +11,7 @@
 #include "engine/Slider.h"
 #include "engine/Toggle.h"
 #include "ui/character/CharacterTemplates.h"
+#include "ui/character/UIGameResDownload.h"
 #include "ui/character/UIOtherRoleInfo.h"
 #include "ui/character/UIPlayerInfo.h"
 #include "ui/character/UIRoleAvarta.h"
@@ -338,6 +339,16 @@ void BuildOtherRoleInfo(engine::SceneObject& root) {
   w->UIText_FactionSeries = RoleText(root, "UIText_FactionSeries", 250, 596, 150);
 }
 
+void BuildGameResDownload(engine::SceneObject& root) {
+  P::Root(root, P::Centre({0, 0}, {560, 240}), P::kPanel);
+  auto* w = root.AddComponent<UIGameResDownload>();
+  w->UIButton_Close = P::Button(root, "UIButton_Close", P::Corner(516, 196, 36, 36), P::kButtonFace, {"X", 20});
+  w->UIText_Progress = RoleText(root, "UIText_Progress", 20, 140, 520);
+  w->UISlider_Progress = P::Child(root, "UISlider_Progress", P::Corner(20, 100, 520, 24)).AddComponent<engine::Slider>();
+  w->UIButton_GetAwards =
+      P::Button(root, "UIButton_GetAwards", P::Corner(190, 24, 180, 44), P::kButtonFace, {"Nhận thưởng", kRoleFont});
+}
+
 }  // namespace
 
 void RegisterRoleInfoTemplates() {
@@ -354,6 +365,7 @@ void RegisterRoleInfoTemplates() {
       {UISelectAvarta::kTemplate, BuildSelectAvarta},
       {UIPlayerInfo::kTemplate, BuildPlayerInfo},
       {UIOtherRoleInfo::kTemplate, BuildOtherRoleInfo},
+      {UIGameResDownload::kTemplate, BuildGameResDownload},
   };
   for (const auto& [name, build] : templates) CanvasManager::RegisterUITemplate(name, build);
 }

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/Handle.h"
 #include "engine/JoyStick.h"
@@ -259,6 +260,8 @@ class PlayZone : public BasePlayZone {
   // A second card or equipment window while one is open is dropped.
   void OpenUIPlayerInfo(const class RoleDataMini& data);
   void OpenUIOtherRoleInfo(const class RoleData& data);
+  // Fetches the missing map archives as it opens; an open one is left as it is.
+  void OpenGameResDownload(const class BonusDownload& data, const std::vector<struct UpdateZipFile>& files);
   // ---- end of the character window, points, player cards and portraits
 
   // ---- the skill tree, hand skills, settings and GM console (PlayZoneCharacter.cpp)

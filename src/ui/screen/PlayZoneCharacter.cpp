@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "autoplay/RBSystemSetting.h"
 #include "engine/Handle.h"
@@ -13,12 +14,14 @@
 #include "net/handlers/RBTCPSkillManager.h"
 #include "net/handlers/RB_TCPHandler.h"
 #include "net/proto/RoleRecords.pb.h"
+#include "net/proto/WelfareRecords.pb.h"
 #include "shell/GData.h"
 #include "shell/Global.h"
 #include "shell/MainGame.h"
 #include "shell/RBDebug.h"
 #include "shell/RBGlobal.h"
 #include "ui/character/UIGMCommand.h"
+#include "ui/character/UIGameResDownload.h"
 #include "ui/character/UIOtherRoleInfo.h"
 #include "ui/character/UIPlayerInfo.h"
 #include "ui/character/UIRoleInfo.h"
@@ -110,6 +113,16 @@ void PlayZone::OpenUIPlayerInfo(const RoleDataMini& data) {
 
 void PlayZone::OpenUIOtherRoleInfo(const RoleData& data) {
   if (::game::UIOtherRoleInfo* window = UIOtherRoleInfo.Open()) window->Data = data;
+}
+
+void PlayZone::OpenGameResDownload(const BonusDownload& data, const std::vector<UpdateZipFile>& files) {
+  ::game::UIGameResDownload* window = UIGameResDownload.Open();
+  if (!window) return;
+  window->Data = data;
+  window->NeedDownloadFiles = files;
+  window->GetAwards = [] {
+    if (GameInstance::Game) GameInstance::Game->SendGetFirstDownloadResourceAward();
+  };
 }
 
 // ---- end of the character window, points, player cards and portraits
