@@ -963,5 +963,24 @@ class TradeWalkTest(PlayWalk):
                   and "UISprite not found -> mainui_NPC Minimap." not in line and "[ERROR] UI archive " not in line]
         self.assertEqual(errors, [], client.transcript())
 
+class CharacterWindowWalkTest(PlayWalk):
+    """Into the game with the head-up display's states, where the stand-in answers the character button's
+    attribute request with the opening flag: the character window opens filled with the role and the record."""
+
+    GAME_SCRIPT = ("with_roles.json", "hud.json")
+    PLAY = "login.play"
+    SECRETS = ("demo123", "sai-matkhau")
+
+    def test_the_character_button_opens_the_window_filled_by_the_stand_in_s_answer(self):
+        client, _, _ = self.walk_to_the_map()
+        client.send("click MainGame/MainUI/UIBottomBar/UISkillBar/UIToggle_RoleFace\n")
+        client.send("click MainGame/MainUI/UIBottomBar/UIControlButtons/UIButton_OpenRoleAttributes\n")
+        client.wait_for_line("[window] MainGame/RoleInfo/UIRoleInfo (dynamic)", "the character window")
+        drawn = self.wait_drawn(client, ('"321"',), "the record's damage")
+        self.assertTrue(any("/UIRoleInfo/" in line and '"321"' in line for line in drawn.splitlines()),
+                        "the damage in the character window:\n" + drawn)
+        client.send("click MainGame/RoleInfo/UIRoleInfo/UIButton_Close\n")
+        client.stop(self)
+
 if __name__ == "__main__":
     unittest.main()
