@@ -118,8 +118,17 @@ void UIBag_Grid::RemoveItem(const GoodsData* item) {
   if (const int index = FindSlot(item->id()); index >= 0) Clear(static_cast<std::size_t>(index));
 }
 
+void UIBag_Grid::RunBagChanged() const {
+  if (auto changed = BagChanged) changed();
+}
+
 void UIBag_Grid::RefreshItem(const GoodsData* item) {
   if (!item) return;
+  RefreshShown(item);
+  RunBagChanged();
+}
+
+void UIBag_Grid::RefreshShown(const GoodsData* item) {
   const int index = FindSlot(item->id());
   if (InBag(*item)) {
     // A record new to the bag shows only through AddItem. The click reports the record as it now is.
@@ -141,6 +150,11 @@ void UIBag_Grid::RefreshItem(const GoodsData* item) {
 }
 
 void UIBag_Grid::Reload() {
+  ReloadShown();
+  RunBagChanged();
+}
+
+void UIBag_Grid::ReloadShown() {
   for (std::size_t i = 0; i < items_.size(); ++i) Clear(i);
   std::shared_ptr<RoleData> role = GData::RoleData();
   if (!role) return;

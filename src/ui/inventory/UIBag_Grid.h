@@ -26,6 +26,9 @@ class UIBag_Grid : public NXBehaviour {
   std::string ItemTemplate;
   // Run with the clicked slot's item, for an item the catalogue knows.
   std::function<void(const GoodsData&)> BagItemClicked;
+  // Run after a change of the bag reached the grid (RefreshItem, Reload), for a window whose own
+  // slots hold bag records.
+  std::function<void()> BagChanged;
 
   // Shows the item in the slot of its BagIndex; an index the grid lacks shows nothing.
   void AddItem(const GoodsData* item);
@@ -57,6 +60,9 @@ class UIBag_Grid : public NXBehaviour {
 
  private:
   static bool InBag(const GoodsData& item);
+  void RefreshShown(const GoodsData* item);
+  void ReloadShown();
+  void RunBagChanged() const;
   engine::Handle<UIBag_Item> MakeSlot();
   void Bind(UIBag_Item& slot, const GoodsData& item);
   void Show(std::size_t index, const GoodsData& item);
