@@ -2,6 +2,7 @@
 
 #include "net/TCPGameServerCmds.h"
 #include "net/handlers/CommandRegistry.h"
+#include "ui/forge/UIEnhance.h"
 #include "ui/screen/PlayZone.h"
 
 namespace game {
@@ -15,9 +16,13 @@ using enum TCPGameServerCmds;
 
 void ReceiveEquipEnhance(PlayZone& zone, const FieldView& fields) {
   const int result = fields.Number(0);
-  if (result == -1 || !zone.UIEnhance.IsOpen()) return;
-  // UIEnhance.EmptyCrystalStoneGrid; a result of 1 also PlayEquipEnhanceSuccessEffect and
-  // RefreshEnhanceEquip: wait for the window.
+  UIEnhance* window = zone.UIEnhance.Get();
+  if (result == -1 || !window) return;
+  // The stones are spent either way; the server has written the new level into the same record.
+  window->EmptyCrystalStoneGrid();
+  if (result != 1) return;
+  window->PlayEquipEnhanceSuccessEffect();
+  window->RefreshEnhanceEquip();
 }
 
 // 50164 and 50180.

@@ -10,6 +10,9 @@
 #include "net/handlers/RB_TCPHandler.h"
 #include "net/proto/EnhanceRecords.pb.h"
 #include "net/proto/RoleRecords.pb.h"
+#include "ui/core/WidgetTemplates.h"
+#include "ui/forge/ForgeTemplates.h"
+#include "ui/inventory/InventoryTemplates.h"
 #include "ui/screen/PlayZone.h"
 #include "ui/screen/WindowSlotTestSupport.h"
 
@@ -95,9 +98,14 @@ TEST(EnhancementSendersTest, RequestsCarryTheItemsIdsInTheWindowsOrderAndOnlyWhi
 }
 
 struct ForgeWindows : CanvasReplay {
-  // Every forge window open, as stand-ins.
+  // Every forge window open: the built ones from their templates, the others as stand-ins.
   ForgeWindows() {
-    for (WindowSlotBase* slot : Slots()) PutStandInWindow(w.loop.scene(), *slot);
+    RegisterWidgetTemplates();
+    RegisterInventoryTemplates();
+    RegisterForgeTemplates();
+    w.zone->OpenUIEnhance();
+    for (WindowSlotBase* slot : Slots())
+      if (!slot->IsOpen()) PutStandInWindow(w.loop.scene(), *slot);
   }
   std::vector<WindowSlotBase*> Slots() const {
     PlayZone& z = *w.zone;

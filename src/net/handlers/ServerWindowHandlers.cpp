@@ -21,11 +21,11 @@ namespace {
 using enum TCPGameServerCmds;
 
 // The windows the server opens by name whose window is not built yet; each gets its opener
-// (OpenUIEnhance, OpenUISignetEnhance, OpenActivityTongKim, OpenUIEquipLevelUp, OpenUICreateFamily,
-// OpenUIEStone, OpenUIStoneNang, OpenUICrystalStoneSynthesis, OpenUICreateGuild,
-// OpenUIEquipRefineToFS, OpenUIEnhanceTA) here once built. Until then the name is only logged.
+// (OpenUISignetEnhance, OpenActivityTongKim, OpenUIEquipLevelUp, OpenUICreateFamily, OpenUIEStone,
+// OpenUIStoneNang, OpenUICrystalStoneSynthesis, OpenUICreateGuild, OpenUIEquipRefineToFS,
+// OpenUIEnhanceTA) here once built. Until then the name is only logged.
 constexpr std::string_view kWaitingWindows[] = {
-    "UIEnhance", "UISignetEnhance", "UIActivityTongKim", "UIEquipLevelUp", "UICreateFamily", "UIEStone",
+    "UISignetEnhance", "UIActivityTongKim", "UIEquipLevelUp", "UICreateFamily", "UIEStone",
     "UIStoneNang", "UICrystalStoneSynthesis", "UICreateGuild", "UIEquipRefineToFS", "UITayAn",
 };
 
@@ -39,6 +39,8 @@ void ReceiveOpenUI(PlayZone& zone, G2C_OpenUI& open) {
   const std::string& name = open.uiname();
   if (name == "UIGiftCode") {
     zone.OpenUIGiftCode();
+  } else if (name == "UIEnhance") {
+    zone.OpenUIEnhance();
   } else if (name == "UIFamilyList") {
     // No window: the list arrives as the reply.
     RB_TCPHandler::SendToSeverFamilyList();

@@ -1,8 +1,28 @@
 #include "ui/screen/PlayZone.h"
 
+#include <vector>
+
+#include "engine/Handle.h"
+#include "net/handlers/RB_TCPHandler.h"
+#include "net/proto/RoleRecords.pb.h"
+#include "ui/forge/ForgeFrame.h"
+#include "ui/forge/UIEnhance.h"
+
 namespace game {
 
 // ---- the forge frame, enhancement and signet windows
+
+void PlayZone::OpenUIEnhance() {
+  ::game::UIEnhance* window = UIEnhance.Open();
+  if (!window) return;
+  engine::Handle<PlayZone> self(this);
+  window->Close = [self] {
+    if (self) self->CloseUIEnhance();
+  };
+  window->Enhance = [](const GoodsData& equip, const std::vector<GoodsData>& stones, bool bound) {
+    RB_TCPHandler::SendEquipEnhance(equip, stones, ForgeFrame::MoneyType(bound));
+  };
+}
 
 // ---- end of the forge frame, enhancement and signet windows
 
