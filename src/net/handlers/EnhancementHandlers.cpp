@@ -3,6 +3,7 @@
 #include "net/TCPGameServerCmds.h"
 #include "net/handlers/CommandRegistry.h"
 #include "ui/forge/UIEnhance.h"
+#include "ui/forge/UISignetEnhance.h"
 #include "ui/screen/PlayZone.h"
 
 namespace game {
@@ -64,9 +65,11 @@ void ReceiveEquipDucLo(PlayZone& zone, const FieldView& fields) {
 }
 
 void ReceiveSignetEnhance(PlayZone& zone, const FieldView& fields) {
-  if (fields.Number(0) != 1 || !zone.UISignetEnhance.IsOpen()) return;
-  // Emptying the five-element stone list, the success effect and the signet's refresh wait for
-  // the window.
+  UISignetEnhance* window = zone.UISignetEnhance.Get();
+  if (fields.Number(0) != 1 || !window) return;
+  window->EmptyFSGrid();
+  window->PlayEnhanceSuccessEffect();
+  window->RefreshSignet();
 }
 
 void ReceiveComposeCrystalStones(PlayZone& zone, const FieldView& fields) {

@@ -104,6 +104,7 @@ struct ForgeWindows : CanvasReplay {
     RegisterInventoryTemplates();
     RegisterForgeTemplates();
     w.zone->OpenUIEnhance();
+    w.zone->OpenUISignetEnhance();
     for (WindowSlotBase* slot : Slots())
       if (!slot->IsOpen()) PutStandInWindow(w.loop.scene(), *slot);
   }

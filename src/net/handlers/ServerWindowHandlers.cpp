@@ -21,11 +21,11 @@ namespace {
 using enum TCPGameServerCmds;
 
 // The windows the server opens by name whose window is not built yet; each gets its opener
-// (OpenUISignetEnhance, OpenActivityTongKim, OpenUIEquipLevelUp, OpenUICreateFamily, OpenUIEStone,
-// OpenUIStoneNang, OpenUICrystalStoneSynthesis, OpenUICreateGuild, OpenUIEquipRefineToFS,
-// OpenUIEnhanceTA) here once built. Until then the name is only logged.
+// (OpenActivityTongKim, OpenUIEquipLevelUp, OpenUICreateFamily, OpenUIEStone, OpenUIStoneNang,
+// OpenUICrystalStoneSynthesis, OpenUICreateGuild, OpenUIEquipRefineToFS, OpenUIEnhanceTA) here once
+// built. Until then the name is only logged.
 constexpr std::string_view kWaitingWindows[] = {
-    "UISignetEnhance", "UIActivityTongKim", "UIEquipLevelUp", "UICreateFamily", "UIEStone",
+    "UIActivityTongKim", "UIEquipLevelUp", "UICreateFamily", "UIEStone",
     "UIStoneNang", "UICrystalStoneSynthesis", "UICreateGuild", "UIEquipRefineToFS", "UITayAn",
 };
 
@@ -41,6 +41,8 @@ void ReceiveOpenUI(PlayZone& zone, G2C_OpenUI& open) {
     zone.OpenUIGiftCode();
   } else if (name == "UIEnhance") {
     zone.OpenUIEnhance();
+  } else if (name == "UISignetEnhance") {
+    zone.OpenUISignetEnhance();
   } else if (name == "UIFamilyList") {
     // No window: the list arrives as the reply.
     RB_TCPHandler::SendToSeverFamilyList();

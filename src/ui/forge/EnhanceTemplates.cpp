@@ -12,6 +12,7 @@
 #include "ui/core/WidgetTemplates.h"
 #include "ui/forge/ForgeTemplates.h"
 #include "ui/forge/UIEnhance.h"
+#include "ui/forge/UISignetEnhance.h"
 #include "ui/inventory/UIBag_Grid.h"
 #include "ui/inventory/UIBag_Item.h"
 
@@ -106,10 +107,21 @@ void BuildEnhance(engine::SceneObject& root) {
       P::Button(root, "UIButton_Enhance", P::Corner(400, 24, 140, 48), P::kButtonFace, {"Cường hóa", kEnhanceFont});
 }
 
+void BuildSignetEnhance(engine::SceneObject& root) {
+  auto* window = P::Window<UISignetEnhance>(root, P::Centre({0, 0}, kEnhanceSize), P::kPanel);
+  P::Text(root, "UIText_Title", P::Corner(20, 576, 600, 32), 22)->SetText("Cường hóa ấn");
+  window->UIButton_Close = P::Button(root, "UIButton_Close", P::Corner(996, 576, 36, 36), P::kButtonFace, {"X", 20});
+  window->UIItemBox_Signet = EnhanceSlot(root, "UIItemBox_Signet", P::Corner(240, 460, kEnhanceCell.x, kEnhanceCell.y));
+  window->UIImage_EnhanceSuccessEffect = EnhanceEffect(root, P::Corner(200, 420, 160, 160));
+  window->UIItem_FSTemplate = EnhanceSlotList(root, "FSList", "UIItem_FSTemplate", P::Corner(40, 180, 440, 250));
+  window->UIBag_Grid = EnhanceBagGrid(root);
+}
+
 }  // namespace
 
 void RegisterEnhanceTemplates() {
   CanvasManager::RegisterUITemplate("MainGame/UIEnhance", BuildEnhance);
+  CanvasManager::RegisterUITemplate("MainGame/UISignetEnhance", BuildSignetEnhance);
 }
 
 }  // namespace game

@@ -243,8 +243,9 @@ class PlayZone : public BasePlayZone {
   // ---- end of the advert, gift code, welcome and welfare windows
 
   // ---- the forge frame, enhancement and signet windows (PlayZoneForge.cpp)
-  // The enhancement window; open already: nothing.
+  // The enhancement and signet windows; open already: nothing.
   void OpenUIEnhance();
+  void OpenUISignetEnhance();
   // ---- end of the forge frame, enhancement and signet windows
 
   // ---- the crystal-stone synthesis and split windows (PlayZoneForge.cpp)

@@ -1,5 +1,6 @@
 #include "ui/screen/PlayZone.h"
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/Handle.h"
@@ -7,6 +8,7 @@
 #include "net/proto/RoleRecords.pb.h"
 #include "ui/forge/ForgeFrame.h"
 #include "ui/forge/UIEnhance.h"
+#include "ui/forge/UISignetEnhance.h"
 
 namespace game {
 
@@ -21,6 +23,18 @@ void PlayZone::OpenUIEnhance() {
   };
   window->Enhance = [](const GoodsData& equip, const std::vector<GoodsData>& stones, bool bound) {
     RB_TCPHandler::SendEquipEnhance(equip, stones, ForgeFrame::MoneyType(bound));
+  };
+}
+
+void PlayZone::OpenUISignetEnhance() {
+  ::game::UISignetEnhance* window = UISignetEnhance.Open();
+  if (!window) return;
+  engine::Handle<PlayZone> self(this);
+  window->Close = [self] {
+    if (self) self->CloseUISignetEnhance();
+  };
+  window->Enhance = [](const GoodsData& signet, const std::vector<GoodsData>& stones, std::int32_t type) {
+    RB_TCPHandler::SendSignetEnhance(signet, stones, type);
   };
 }
 
