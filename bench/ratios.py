@@ -32,6 +32,7 @@ KINDS = {
     "BM_ConfigTablesAtScale": FLOOR,
     "BM_FindNearestEnemy": LIKE,
     "BM_FindPath": LIKE,
+    "BM_ForgeEnhancePreviews": FLOOR,
     "BM_Frame_1000IdleComponents": FLOOR,
     "BM_HudFightFrames": LIKE,
     "BM_ImagesFromOneArchive": FLOOR,
