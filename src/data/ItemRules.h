@@ -161,6 +161,12 @@ struct ComposeItem {
   std::int32_t nFee = 0;
 };
 
+// One kind of stone a split pays out, with how many of it (2^31-1 at most).
+struct CrystalStoneCount {
+  const ItemData* Item = nullptr;  // a template of Loader::Items
+  std::int32_t Count = 0;
+};
+
 struct Equip_Level {
   using CalcProb = ::game::CalcProb;
   using ComposeItem = ::game::ComposeItem;

@@ -31,6 +31,7 @@ namespace game {
 
 struct CalcProb;
 struct ComposeItem;
+struct CrystalStoneCount;
 class BufferData;
 class DecoBotData;
 class GoodsData;
@@ -533,6 +534,12 @@ class RBGlobal {
   static std::vector<const ItemData*> GetCrystalStonesBySplitingHighLevelCrystalStone(const GoodsData& stone,
                                                                                       float rate);
   static std::vector<const ItemData*> GetCrystalStonesBySplitingHighLevelCrystalStoneBT(const GoodsData& stone);
+  // The same pay-outs counted: each kind once, in the order first met, so that a huge rate asks
+  // for no huge list.
+  static std::vector<CrystalStoneCount> CountCrystalStonesBySplitingEquip(const GoodsData& equip, float rate);
+  static std::vector<CrystalStoneCount> CountCrystalStonesBySplitingHighLevelCrystalStone(const GoodsData& stone,
+                                                                                          float rate);
+  static std::vector<CrystalStoneCount> CountCrystalStonesBySplitingHighLevelCrystalStoneBT(const GoodsData& stone);
   static double CalcEnhanceValue(const GoodsData& equip);
   static std::int32_t CalcRefineMoney(const GoodsData& equip);
   // Percent, not capped; 0 when the equipment has no enhancement value.

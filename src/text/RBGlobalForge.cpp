@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <limits>
 #include <vector>
@@ -53,10 +54,11 @@ std::int64_t EnhanceSum(std::int64_t level) {
 }
 
 // Pays a value out in the largest stones of the binding of which two or more fit; stones below
-// level 5 are consumed without being listed. Worked in the precision the caller starts in.
+// level 5 are consumed without being listed. Worked in the precision the caller starts in. Each
+// kind is counted once, in the order taken; a count past 32 bits stops at 2^31-1.
 template <class Real>
-std::vector<const ItemData*> PayOut(Real value, std::int32_t binding) {
-  std::vector<const ItemData*> result;
+std::vector<CrystalStoneCount> PayOut(Real value, std::int32_t binding) {
+  std::vector<CrystalStoneCount> result;
   if (!std::isfinite(value)) return result;
   const ItemCatalogue& stones = RBGlobal::ListCrystalStones();
   const ItemData* smallest = nullptr;
@@ -73,12 +75,27 @@ std::vector<const ItemData*> PayOut(Real value, std::int32_t binding) {
       const Real each = static_cast<Real>(stone->ItemValue);
       const Real fits = std::floor(value / each);
       if (!(fits >= 2)) continue;
-      if (stone->Level >= 5) result.insert(result.end(), static_cast<std::size_t>(fits), stone);
+      if (stone->Level >= 5) {
+        const std::int32_t count = TruncateToInt32(static_cast<double>(fits));
+        auto same = std::find_if(result.begin(), result.end(),
+                                 [stone](const CrystalStoneCount& c) { return c.Item == stone; });
+        if (same == result.end())
+          result.push_back({stone, count});
+        else
+          same->Count = TruncateToInt32(static_cast<double>(same->Count) + count);
+      }
       value = std::fmod(value, each);
       break;
     }
     if (!measured || value == 0 || value / static_cast<Real>(smallest->ItemValue) < 1) break;
   }
+  return result;
+}
+
+// The counted pay-out one entry per stone.
+std::vector<const ItemData*> OnePerStone(const std::vector<CrystalStoneCount>& counts) {
+  std::vector<const ItemData*> result;
+  for (const CrystalStoneCount& c : counts) result.insert(result.end(), static_cast<std::size_t>(c.Count), c.Item);
   return result;
 }
 
@@ -188,23 +205,36 @@ ComposeItem RBGlobal::GetComposeCrystalStonesProduct(const std::vector<const Goo
   return result;
 }
 
-std::vector<const ItemData*> RBGlobal::GetCrystalStonesBySplitingEquip(const GoodsData& equip, float rate) {
+std::vector<CrystalStoneCount> RBGlobal::CountCrystalStonesBySplitingEquip(const GoodsData& equip, float rate) {
   const ItemData* item = Loader::Items.Find(equip.goodsid());
   if (!item) return {};
   const float value = static_cast<float>(KindWeight(item->DetailType) * EnhanceSum(equip.forge_level())) * rate;
   return PayOut<float>(value, equip.binding());
 }
 
-std::vector<const ItemData*> RBGlobal::GetCrystalStonesBySplitingHighLevelCrystalStone(const GoodsData& stone,
-                                                                                      float rate) {
+std::vector<CrystalStoneCount> RBGlobal::CountCrystalStonesBySplitingHighLevelCrystalStone(const GoodsData& stone,
+                                                                                          float rate) {
   const ItemData* item = Loader::Items.Find(stone.goodsid());
   if (!item) return {};
   const float value = static_cast<float>(item->ItemValue) * rate;
   return PayOut<double>(value, stone.binding());
 }
 
+std::vector<CrystalStoneCount> RBGlobal::CountCrystalStonesBySplitingHighLevelCrystalStoneBT(const GoodsData& stone) {
+  return CountCrystalStonesBySplitingHighLevelCrystalStone(stone, 1.0f);
+}
+
+std::vector<const ItemData*> RBGlobal::GetCrystalStonesBySplitingEquip(const GoodsData& equip, float rate) {
+  return OnePerStone(CountCrystalStonesBySplitingEquip(equip, rate));
+}
+
+std::vector<const ItemData*> RBGlobal::GetCrystalStonesBySplitingHighLevelCrystalStone(const GoodsData& stone,
+                                                                                      float rate) {
+  return OnePerStone(CountCrystalStonesBySplitingHighLevelCrystalStone(stone, rate));
+}
+
 std::vector<const ItemData*> RBGlobal::GetCrystalStonesBySplitingHighLevelCrystalStoneBT(const GoodsData& stone) {
-  return GetCrystalStonesBySplitingHighLevelCrystalStone(stone, 1.0f);
+  return OnePerStone(CountCrystalStonesBySplitingHighLevelCrystalStoneBT(stone));
 }
 
 double RBGlobal::CalcEnhanceValue(const GoodsData& equip) {

@@ -6,6 +6,7 @@
 #include <limits>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <fmt/format.h>
@@ -245,6 +246,27 @@ TEST_F(Forge, SplitsPayOutStonesOfWhichTwoFit) {
             (std::vector<int>{106, 106, 106, 106}))
       << "half of 21870: a single level-7 stone is skipped";
   EXPECT_TRUE(RBGlobal::GetCrystalStonesBySplitingHighLevelCrystalStone(Goods(999), 1.0f).empty());
+}
+
+TEST_F(Forge, SplitCountsTakeEachKindOnceInTheOrderFirstPaid) {
+  auto counted = [](const std::vector<CrystalStoneCount>& counts) {
+    std::vector<std::pair<int, std::int32_t>> out;
+    for (const CrystalStoneCount& c : counts) out.emplace_back(c.Item ? c.Item->ItemID : -1, c.Count);
+    return out;
+  };
+  using Counts = std::vector<std::pair<int, std::int32_t>>;
+  Item(60, 18, 0, 1, 4617);
+  EXPECT_EQ(counted(RBGlobal::CountCrystalStonesBySplitingEquip(Goods(1, 3), 1.0f)), (Counts{{106, 2}, {105, 2}}));
+  EXPECT_EQ(counted(RBGlobal::CountCrystalStonesBySplitingHighLevelCrystalStoneBT(Goods(60))), (Counts{{105, 5}}));
+  EXPECT_TRUE(RBGlobal::CountCrystalStonesBySplitingEquip(Goods(99, 3), 1.0f).empty());
+  // The server's largest rate: 21870 x 21474836 is 21474836 level-8 stones and 3944 left, which
+  // pays four level-5 stones; no list of millions is made.
+  EXPECT_EQ(counted(RBGlobal::CountCrystalStonesBySplitingHighLevelCrystalStone(Goods(108), 21474836.0f)),
+            (Counts{{108, 21474836}, {105, 4}}));
+  const std::vector<CrystalStoneCount> past = RBGlobal::CountCrystalStonesBySplitingEquip(Goods(1, 3), 1e30f);
+  ASSERT_FALSE(past.empty());
+  EXPECT_EQ(counted({past.front()}), (Counts{{108, std::numeric_limits<std::int32_t>::max()}}))
+      << "a count past 32 bits stops at its end";
 }
 
 TEST_F(Forge, EnhancementValueRefineFeeAndChance) {
