@@ -2,6 +2,7 @@
 
 #include "net/TCPGameServerCmds.h"
 #include "net/handlers/CommandRegistry.h"
+#include "ui/forge/UICrystalStoneSynthesis.h"
 #include "ui/forge/UIEnhance.h"
 #include "ui/forge/UISignetEnhance.h"
 #include "ui/screen/PlayZone.h"
@@ -73,8 +74,8 @@ void ReceiveSignetEnhance(PlayZone& zone, const FieldView& fields) {
 }
 
 void ReceiveComposeCrystalStones(PlayZone& zone, const FieldView& fields) {
-  if (fields.Number(0) != 1 || !zone.UICrystalStoneSynthesis.IsOpen()) return;
-  // UICrystalStoneSynthesis.EmptyFrame waits for the window.
+  if (fields.Number(0) != 1) return;
+  if (UICrystalStoneSynthesis* window = zone.UICrystalStoneSynthesis.Get()) window->EmptyFrame();
 }
 
 void ReceiveSplitCrystalStones(PlayZone& zone, const FieldView& fields) {

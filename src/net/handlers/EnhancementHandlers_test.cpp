@@ -105,6 +105,7 @@ struct ForgeWindows : CanvasReplay {
     RegisterForgeTemplates();
     w.zone->OpenUIEnhance();
     w.zone->OpenUISignetEnhance();
+    w.zone->OpenUICrystalStoneSynthesis();
     for (WindowSlotBase* slot : Slots())
       if (!slot->IsOpen()) PutStandInWindow(w.loop.scene(), *slot);
   }

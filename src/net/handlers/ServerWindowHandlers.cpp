@@ -22,11 +22,11 @@ using enum TCPGameServerCmds;
 
 // The windows the server opens by name whose window is not built yet; each gets its opener
 // (OpenActivityTongKim, OpenUIEquipLevelUp, OpenUICreateFamily, OpenUIEStone, OpenUIStoneNang,
-// OpenUICrystalStoneSynthesis, OpenUICreateGuild, OpenUIEquipRefineToFS, OpenUIEnhanceTA) here once
-// built. Until then the name is only logged.
+// OpenUICreateGuild, OpenUIEquipRefineToFS, OpenUIEnhanceTA) here once built. Until then the name
+// is only logged.
 constexpr std::string_view kWaitingWindows[] = {
     "UIActivityTongKim", "UIEquipLevelUp", "UICreateFamily", "UIEStone",
-    "UIStoneNang", "UICrystalStoneSynthesis", "UICreateGuild", "UIEquipRefineToFS", "UITayAn",
+    "UIStoneNang", "UICreateGuild", "UIEquipRefineToFS", "UITayAn",
 };
 
 bool IsWaitingWindow(std::string_view name) {
@@ -46,6 +46,8 @@ void ReceiveOpenUI(PlayZone& zone, G2C_OpenUI& open) {
   } else if (name == "UIFamilyList") {
     // No window: the list arrives as the reply.
     RB_TCPHandler::SendToSeverFamilyList();
+  } else if (name == "UICrystalStoneSynthesis") {
+    zone.OpenUICrystalStoneSynthesis();
   } else if (name == "UISplitCrystalStone" || name == "UISplitEquipCrystalStones") {
     // The lowest level that can be split, and the product rate in hundredths.
     if (open.parameters_size() < 2) throw CommandInputError(name + " without its two parameters");

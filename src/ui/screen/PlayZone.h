@@ -249,6 +249,8 @@ class PlayZone : public BasePlayZone {
   // ---- end of the forge frame, enhancement and signet windows
 
   // ---- the crystal-stone synthesis and split windows (PlayZoneForge.cpp)
+  // Does nothing while its window is open.
+  void OpenUICrystalStoneSynthesis();
   // ---- end of the crystal-stone synthesis and split windows
 
   // ---- the soul-stone, equipment and gem refining windows (PlayZoneForge.cpp)

@@ -7,6 +7,7 @@
 #include "net/handlers/RB_TCPHandler.h"
 #include "net/proto/RoleRecords.pb.h"
 #include "ui/forge/ForgeFrame.h"
+#include "ui/forge/UICrystalStoneSynthesis.h"
 #include "ui/forge/UIEnhance.h"
 #include "ui/forge/UISignetEnhance.h"
 
@@ -41,6 +42,18 @@ void PlayZone::OpenUISignetEnhance() {
 // ---- end of the forge frame, enhancement and signet windows
 
 // ---- the crystal-stone synthesis and split windows
+
+void PlayZone::OpenUICrystalStoneSynthesis() {
+  ::game::UICrystalStoneSynthesis* window = UICrystalStoneSynthesis.Open();
+  if (!window) return;
+  engine::Handle<PlayZone> self(this);
+  window->Close = [self] {
+    if (self) self->CloseUICrystalStoneSynthesis();
+  };
+  window->Synthesis = [](const std::vector<GoodsData>& stones, bool bound) {
+    RB_TCPHandler::SendComposeCrystalStones(stones, ForgeFrame::MoneyType(bound));
+  };
+}
 
 // ---- end of the crystal-stone synthesis and split windows
 
