@@ -5,6 +5,8 @@
 #include "ui/forge/UICrystalStoneSynthesis.h"
 #include "ui/forge/UIEnhance.h"
 #include "ui/forge/UISignetEnhance.h"
+#include "ui/forge/UISplitCrystalStone.h"
+#include "ui/forge/UISplitEquipCrystalStones.h"
 #include "ui/screen/PlayZone.h"
 
 namespace game {
@@ -78,13 +80,17 @@ void ReceiveComposeCrystalStones(PlayZone& zone, const FieldView& fields) {
   if (UICrystalStoneSynthesis* window = zone.UICrystalStoneSynthesis.Get()) window->EmptyFrame();
 }
 
+// With both split windows open the reply names neither: only a window that sent a split since its
+// last reply takes it, so the other keeps its record and its products.
 void ReceiveSplitCrystalStones(PlayZone& zone, const FieldView& fields) {
   if (fields.Number(0) != 1) return;
-  if (zone.UISplitEquipCrystalStones.IsOpen()) {
-    // EmptyCrystalStoneGrid and RefreshEquip wait for the window.
+  if (UISplitEquipCrystalStones* window = zone.UISplitEquipCrystalStones.Get(); window && window->TakeSentSplit()) {
+    window->EmptyCrystalStoneGrid();
+    window->RefreshEquip();
   }
-  if (zone.UISplitCrystalStone.IsOpen()) {
-    // EmptyCrystalStoneGrid and RemoveSourceCrystalStone wait for the window.
+  if (UISplitCrystalStone* window = zone.UISplitCrystalStone.Get(); window && window->TakeSentSplit()) {
+    window->EmptyCrystalStoneGrid();
+    window->RemoveSourceCrystalStone();
   }
 }
 

@@ -106,6 +106,8 @@ struct ForgeWindows : CanvasReplay {
     w.zone->OpenUIEnhance();
     w.zone->OpenUISignetEnhance();
     w.zone->OpenUICrystalStoneSynthesis();
+    w.zone->OpenUISplitEquipCrystalStones(10, 1.0f);
+    w.zone->OpenUISplitCrystalStone(10, 1.0f);
     for (WindowSlotBase* slot : Slots())
       if (!slot->IsOpen()) PutStandInWindow(w.loop.scene(), *slot);
   }

@@ -51,10 +51,13 @@ void ReceiveOpenUI(PlayZone& zone, G2C_OpenUI& open) {
   } else if (name == "UISplitCrystalStone" || name == "UISplitEquipCrystalStones") {
     // The lowest level that can be split, and the product rate in hundredths.
     if (open.parameters_size() < 2) throw CommandInputError(name + " without its two parameters");
-    const int lowestLevel = open.parameters(0);
+    const std::int32_t lowestLevel = open.parameters(0);
     const float rate = static_cast<float>(open.parameters(1)) / 100.0f;
-    // OpenUISplitCrystalStone / OpenUISplitEquipCrystalStones(lowestLevel, rate) once built.
-    RBDebug::Log("Open UI {0} ({1}, {2}): its window is not built yet", name, lowestLevel, rate);
+    if (name == "UISplitCrystalStone") {
+      zone.OpenUISplitCrystalStone(lowestLevel, rate);
+    } else {
+      zone.OpenUISplitEquipCrystalStones(lowestLevel, rate);
+    }
   } else if (IsWaitingWindow(name)) {
     RBDebug::Log("Open UI {0}: its window is not built yet", name);
   }

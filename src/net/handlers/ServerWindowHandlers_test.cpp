@@ -18,6 +18,12 @@
 #include "ui/core/UIInputSecondPassword.h"
 #include "ui/core/UIItemBox.h"
 #include "ui/core/WidgetTemplates.h"
+#include "ui/forge/CrystalStoneSplitWindow.h"
+#include "ui/forge/ForgeTemplates.h"
+#include "ui/forge/UICrystalStoneSynthesis.h"
+#include "ui/forge/UISplitCrystalStone.h"
+#include "ui/forge/UISplitEquipCrystalStones.h"
+#include "ui/inventory/InventoryTemplates.h"
 #include "ui/screen/PlayZone.h"
 #include "ui/screen/WindowSlotTestSupport.h"
 #include "world/DebugObject.h"
@@ -47,11 +53,9 @@ TEST(ServerWindowHandlersTest, TheFamilyListNameAsksForTheListAndWaitingNamesAre
   EXPECT_EQ(r.w.SentOf(CMD_RB_FAMILY_GETLISTFAMILY)[0].payload, "1");
 
   OpenUIByName(r, "UICreateGuild");
-  OpenUIByName(r, "UISplitCrystalStone", {3, 250});
   OpenUIByName(r, "UINoSuchWindow");
   const std::string lines = r.w.log.Text("Log");
   EXPECT_NE(lines.find("Open UI UICreateGuild: its window is not built yet"), std::string::npos);
-  EXPECT_NE(lines.find("Open UI UISplitCrystalStone (3, 2.5): its window is not built yet"), std::string::npos);
   EXPECT_EQ(lines.find("UINoSuchWindow"), std::string::npos);
   EXPECT_EQ(r.w.sent.size(), 1u);
 }
@@ -63,6 +67,44 @@ TEST(ServerWindowHandlersTest, ASplitWindowWithoutBothParametersIsLoggedAndNothi
                                        "its two parameters"),
             std::string::npos);
   EXPECT_EQ(r.w.log.Text("Log").find("Open UI UISplitEquipCrystalStones"), std::string::npos);
+  EXPECT_FALSE(r.w.zone->UISplitEquipCrystalStones.IsOpen());
+}
+
+TEST(ServerWindowHandlersTest, TheCrystalStoneWindowsOpenOnceWithTheirParametersAndCloseByName) {
+  CanvasReplay r;
+  RegisterWidgetTemplates();
+  RegisterInventoryTemplates();
+  RegisterForgeTemplates();
+  struct Case {
+    const char* name;
+    std::vector<int> parameters;
+    engine::Component* (*window)(PlayZone&);
+  } cases[] = {
+      {"UICrystalStoneSynthesis", {}, [](PlayZone& z) -> engine::Component* { return z.UICrystalStoneSynthesis.Get(); }},
+      {"UISplitCrystalStone", {3, 250}, [](PlayZone& z) -> engine::Component* { return z.UISplitCrystalStone.Get(); }},
+      {"UISplitEquipCrystalStones", {12, 150},
+       [](PlayZone& z) -> engine::Component* { return z.UISplitEquipCrystalStones.Get(); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    // The second opening leaves the window as it is, parameters included.
+    engine::Component* first = nullptr;
+    for (const std::vector<int>& parameters : {c.parameters, std::vector<int>{1, 100}}) {
+      OpenUIByName(r, c.name, parameters);
+      engine::Component* window = c.window(*r.w.zone);
+      ASSERT_NE(window, nullptr);
+      if (!first) first = window;
+      EXPECT_EQ(window, first);
+      if (auto* split = dynamic_cast<CrystalStoneSplitWindow*>(window)) {
+        EXPECT_EQ(split->MinLevelToSplit, c.parameters[0]);
+        EXPECT_EQ(split->ProductRate, static_cast<float>(c.parameters[1]) / 100.0f);
+      }
+    }
+  }
+  for (const Case& c : cases) {
+    r.Receive(CMD_RB_G2C_CLOSE_UI, c.name);
+    EXPECT_EQ(c.window(*r.w.zone), nullptr) << c.name;
+  }
 }
 
 TEST(ServerWindowHandlersTest, TheServerClosesOnlyItsFiveWindowsByName) {

@@ -9,6 +9,8 @@
 #include "ui/core/WidgetTemplates.h"
 #include "ui/forge/ForgeTemplates.h"
 #include "ui/forge/UICrystalStoneSynthesis.h"
+#include "ui/forge/UISplitCrystalStone.h"
+#include "ui/forge/UISplitEquipCrystalStones.h"
 #include "ui/inventory/UIBag_Grid.h"
 #include "ui/inventory/UIBag_Item.h"
 
@@ -60,7 +62,7 @@ UIToggleSprite* CrystalToggle(engine::SceneObject& parent, const char* name, P::
   return sprite;
 }
 
-// The frame of the window: backing, title, close button, bag grid.
+// The frame of every window here: backing, title, close button, bag grid.
 template <class W>
 W* CrystalWindow(engine::SceneObject& root, const char* title) {
   auto* window = P::Window<W>(root, P::Centre({0, 0}, kCrystalSize), P::kPanel);
@@ -92,10 +94,33 @@ void BuildCrystalStoneSynthesis(engine::SceneObject& root) {
       P::Button(root, "UIButton_Synthesis", P::Corner(400, 24, 140, 48), P::kButtonFace, {"Ghép", kCrystalFont});
 }
 
+// The split windows: the source slot above the product grid.
+template <class W>
+W* CrystalSplitWindow(engine::SceneObject& root, const char* title) {
+  auto* window = CrystalWindow<W>(root, title);
+  window->UIItem_CrystalStoneTemplate = CrystalSlotList(root, "CrystalStoneList", P::Corner(40, 120, 440, 250));
+  window->UIButton_Split =
+      P::Button(root, "UIButton_Split", P::Corner(400, 24, 140, 48), P::kButtonFace, {"Tách", kCrystalFont});
+  return window;
+}
+
+void BuildSplitEquipCrystalStones(engine::SceneObject& root) {
+  auto* window = CrystalSplitWindow<UISplitEquipCrystalStones>(root, "Tách Huyền Tinh từ trang bị");
+  window->UIItemBox_Equip = CrystalSlot(root, "UIItemBox_Equip", P::Corner(220, 440, kCrystalCell.x, kCrystalCell.y));
+}
+
+void BuildSplitCrystalStone(engine::SceneObject& root) {
+  auto* window = CrystalSplitWindow<UISplitCrystalStone>(root, "Tách Huyền Tinh");
+  window->UIItemBox_SourceCrystalStone =
+      CrystalSlot(root, "UIItemBox_SourceCrystalStone", P::Corner(220, 440, kCrystalCell.x, kCrystalCell.y));
+}
+
 }  // namespace
 
 void RegisterCrystalStoneTemplates() {
   CanvasManager::RegisterUITemplate("MainGame/UICrystalStoneSynthesis", BuildCrystalStoneSynthesis);
+  CanvasManager::RegisterUITemplate("MainGame/UISplitEquipCrystalStones", BuildSplitEquipCrystalStones);
+  CanvasManager::RegisterUITemplate("MainGame/UISplitCrystalStone", BuildSplitCrystalStone);
 }
 
 }  // namespace game

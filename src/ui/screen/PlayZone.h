@@ -249,8 +249,11 @@ class PlayZone : public BasePlayZone {
   // ---- end of the forge frame, enhancement and signet windows
 
   // ---- the crystal-stone synthesis and split windows (PlayZoneForge.cpp)
-  // Does nothing while its window is open.
+  // Each does nothing while its window is open. A split window takes the lowest level it splits
+  // and the rate of its products.
   void OpenUICrystalStoneSynthesis();
+  void OpenUISplitEquipCrystalStones(std::int32_t minLevelToSplit, float productRate);
+  void OpenUISplitCrystalStone(std::int32_t minLevelToSplit, float productRate);
   // ---- end of the crystal-stone synthesis and split windows
 
   // ---- the soul-stone, equipment and gem refining windows (PlayZoneForge.cpp)

@@ -10,6 +10,8 @@
 #include "ui/forge/UICrystalStoneSynthesis.h"
 #include "ui/forge/UIEnhance.h"
 #include "ui/forge/UISignetEnhance.h"
+#include "ui/forge/UISplitCrystalStone.h"
+#include "ui/forge/UISplitEquipCrystalStones.h"
 
 namespace game {
 
@@ -53,6 +55,31 @@ void PlayZone::OpenUICrystalStoneSynthesis() {
   window->Synthesis = [](const std::vector<GoodsData>& stones, bool bound) {
     RB_TCPHandler::SendComposeCrystalStones(stones, ForgeFrame::MoneyType(bound));
   };
+}
+
+// The split request's MoneyType carries the kind of split: -1 an equipment, -2 a crystal stone.
+void PlayZone::OpenUISplitEquipCrystalStones(std::int32_t minLevelToSplit, float productRate) {
+  ::game::UISplitEquipCrystalStones* window = UISplitEquipCrystalStones.Open();
+  if (!window) return;
+  window->MinLevelToSplit = minLevelToSplit;
+  window->ProductRate = productRate;
+  engine::Handle<PlayZone> self(this);
+  window->Close = [self] {
+    if (self) self->CloseUISplitEquipCrystalStones();
+  };
+  window->Split = [](const GoodsData& equip) { RB_TCPHandler::SendSplitCrystalStones(equip, -1); };
+}
+
+void PlayZone::OpenUISplitCrystalStone(std::int32_t minLevelToSplit, float productRate) {
+  ::game::UISplitCrystalStone* window = UISplitCrystalStone.Open();
+  if (!window) return;
+  window->MinLevelToSplit = minLevelToSplit;
+  window->ProductRate = productRate;
+  engine::Handle<PlayZone> self(this);
+  window->Close = [self] {
+    if (self) self->CloseUISplitCrystalStone();
+  };
+  window->Split = [](const GoodsData& stone) { RB_TCPHandler::SendSplitCrystalStones(stone, -2); };
 }
 
 // ---- end of the crystal-stone synthesis and split windows
