@@ -44,7 +44,7 @@ void UIBag::CountSlots() {
   int taken = 0;
   for (const GoodsData& g : role->goodsdatalist())
     if (g.using_() < 0) ++taken;
-  UIText_SlotCount->SetText(std::to_string(taken) + "/" + std::to_string(role->bagnum()));
+  UIText_SlotCount->SetText(std::to_string(taken) + "/" + std::to_string(UIBag_Grid::Places(*role)));
 }
 
 // Counted at once, then once a second while the window lives.

@@ -1,5 +1,6 @@
 #include "ui/inventory/UIBag_Grid.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "data/Loader.h"
@@ -14,6 +15,8 @@
 #include "ui/inventory/UIBag_Item.h"
 
 namespace game {
+
+std::int32_t UIBag_Grid::Places(const RoleData& role) { return std::clamp(role.bagnum(), 0, 1000); }
 
 // Counted, not worn, in the bag proper.
 bool UIBag_Grid::InBag(const GoodsData& item) { return item.gcount() >= 1 && item.using_() < 0 && item.site() == 0; }
@@ -33,7 +36,7 @@ void UIBag_Grid::Awake() {
   template_ = MakeSlot();
   if (template_) template_->gameObject().SetActive(false);
   std::shared_ptr<RoleData> role = GData::RoleData();
-  const int places = template_ && role ? role->bagnum() : 0;
+  const int places = template_ && role ? Places(*role) : 0;
   for (int k = 0; k < places; ++k) {
     engine::Handle<UIBag_Item> slot = MakeSlot();
     if (!slot) break;
@@ -158,7 +161,7 @@ void UIBag_Grid::ReloadShown() {
   for (std::size_t i = 0; i < items_.size(); ++i) Clear(i);
   std::shared_ptr<RoleData> role = GData::RoleData();
   if (!role) return;
-  OpenSlot(role->bagnum());
+  OpenSlot(Places(*role));
   for (const GoodsData& g : role->goodsdatalist())
     if (InBag(g)) AddItem(&g);
 }

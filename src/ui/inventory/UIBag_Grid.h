@@ -13,6 +13,7 @@
 namespace game {
 
 class GoodsData;
+class RoleData;
 class UIBag_Item;
 class UIItemBox;
 
@@ -43,6 +44,8 @@ class UIBag_Grid : public NXBehaviour {
   void Reload();
   // Unlocks the slots below the count.
   void OpenSlot(std::int32_t count);
+  // The role's BagNum held to 0..1,000, so that a bad record cannot ask for millions of places.
+  static std::int32_t Places(const RoleData& role);
   // The first place, locked or not, whose slot holds no item; null when all are filled.
   UIBag_Item* GetEmptySlot() const;
   // The first place showing the item of that Id; null when none shows it.

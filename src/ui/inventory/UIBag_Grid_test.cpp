@@ -173,6 +173,17 @@ TEST(UIBagGridTest, TheLaterOfTwoAtOneIndexShowsAndTheGridKeepsItsPlaces) {
   EXPECT_EQ(grid->Items().size(), 3u);
 }
 
+TEST(UIBagGridTest, ABagNumOutsideZeroToAThousandMakesAsManyPlacesAsItsBound) {
+  for (auto [bagNum, places] : {std::pair{-5, 0}, std::pair{0, 0}, std::pair{1000, 1000}, std::pair{1'000'000, 1000}}) {
+    SCOPED_TRACE(bagNum);
+    SceneWorld w;
+    w.role->set_bagnum(bagNum);
+    UIBag_Grid* grid = MakeBagGrid(w.loop.scene());
+    EXPECT_EQ(static_cast<int>(grid->Items().size()), places);
+    EXPECT_EQ(UIBag_Grid::Places(*w.role), places);
+  }
+}
+
 TEST(UIBagGridTest, AStackThatShrankPlaysTheUseEffectOnlyForAMedicineOrScript) {
   struct Case {
     const char* what;
