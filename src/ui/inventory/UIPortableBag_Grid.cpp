@@ -58,7 +58,7 @@ void UIPortableBag_Grid::Awake() {
 }
 
 engine::Sequence UIPortableBag_Grid::RebuildLater() {
-  co_await engine::NextFrame{};
+  co_await engine::WaitForFrames{3};
   if (UITransform_SlotList)
     if (auto* layout = UITransform_SlotList->GetComponent<engine::LayoutGroup>()) layout->ForceRebuild();
 }
