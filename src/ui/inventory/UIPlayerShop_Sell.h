@@ -16,6 +16,7 @@
 #include "net/proto/RoleRecords.pb.h"
 #include "net/proto/TradeRecords.pb.h"
 #include "shell/NXBehaviour.h"
+#include "ui/core/WindowRows.h"
 
 namespace game {
 
@@ -51,6 +52,7 @@ void FillStallRows(engine::SceneObject* list, const std::string& rowTemplate, st
     }
     row->Set(g, price->second);
   }
+  RelayOutWindowRows(list);
 }
 
 // Where a bag item is priced before it goes on sale.

@@ -532,6 +532,7 @@ void UIShop_SellAndBuyBackTab::RemoveItem(std::int32_t id) {
   (*row)->gameObject().SetActive(false);
   engine::Destroy(&(*row)->gameObject());
   rows_.erase(row);
+  RelayOutWindowRows(UITransform_List.get());
 }
 
 std::vector<UIShop_SellAndBuyBackTab_Item*> UIShop_SellAndBuyBackTab::Rows() const { return LiveWindowRows(rows_); }

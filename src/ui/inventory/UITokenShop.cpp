@@ -8,11 +8,10 @@
 #include "data/ItemData.h"
 #include "data/Loader.h"
 #include "engine/Log.h"
-#include "engine/Templates.h"
 #include "shell/GData.h"
 #include "shell/RBGlobal.h"
-#include "ui/core/CanvasManager.h"
 #include "ui/core/UIItemBox.h"
+#include "ui/core/WindowRows.h"
 #include "ui/hud/UISelectItem.h"
 
 namespace game {
@@ -23,21 +22,6 @@ namespace {
 std::int64_t TokenShopCouponPercent(const GoodsData& coupon) {
   const ItemData* item = Loader::Items.Find(coupon.goodsid());
   return item ? std::clamp<std::int64_t>(item->ItemValue, 0, 100) : 0;
-}
-
-template <class T>
-T* MakeTokenShopPart(const char* templateName, engine::SceneObject* list) {
-  if (!list) return nullptr;
-  const std::string name = std::string(CanvasManager::kTemplateFolder) + templateName;
-  engine::SceneObject* object = engine::Templates::Instantiate(name, list);
-  T* part = object ? object->GetComponent<T>() : nullptr;
-  if (!part) {
-    if (object) engine::Destroy(object);
-    engine::Log::Error("token shop template '" + name + "' is missing");
-    return nullptr;
-  }
-  object->SetActive(true);
-  return part;
 }
 
 }  // namespace
@@ -162,7 +146,7 @@ void UITokenShop::Start() {
     engine::Log::Info("token shop: no app store here, the purchase is not sent");
   };
   for (int i = 0; i < ItemPerPage; ++i) {
-    UITokenShop_Item* row = MakeTokenShopPart<UITokenShop_Item>(UITokenShop_Item::kTemplate, UITransform_List.get());
+    UITokenShop_Item* row = AddWindowRow<UITokenShop_Item>(UITransform_List.get(), "token shop");
     if (!row) break;
     rows_.emplace_back(row);
   }
@@ -184,7 +168,7 @@ void UITokenShop::SelectList(bool bound) {
   for (const ShopTab& tab : bound ? data_->boundtoken() : data_->token()) list_.push_back(std::make_shared<ShopTab>(tab));
   engine::Handle<UITokenShop> self(this);
   for (std::size_t i = 0; i < list_.size(); ++i) {
-    engine::Toggle* toggle = MakeTokenShopPart<engine::Toggle>(kTabTemplate, UITransform_TabList.get());
+    engine::Toggle* toggle = AddWindowRow<engine::Toggle>(UITransform_TabList.get(), kTabTemplate, "token shop tab");
     if (!toggle) break;
     if (auto* label = toggle->gameObject().GetComponentInChildren<engine::Label>()) label->SetText(list_[i]->shopname());
     toggle->onValueChanged.Subscribe([self, i](bool on) {
