@@ -24,6 +24,7 @@
 #include "ui/hud/HudTemplates.h"
 #include "ui/inventory/InventoryTemplates.h"
 #include "ui/map/MapTemplates.h"
+#include "ui/social/SocialTemplates.h"
 #include "shell/RBUIElementPoolManager.h"
 #include "shell/Object2DFactory.h"
 #include "shell/ResourceLoader.h"
@@ -166,6 +167,7 @@ void FirstScene::RegisterTemplates() {
   RegisterInventoryTemplates();
   RegisterForgeTemplates();
   RegisterCharacterTemplates();
+  RegisterSocialTemplates();
   RegisterHeadWidgetTemplates();
   RegisterFlyingTextTemplates();
 }

@@ -6,6 +6,9 @@ void RegisterForgeTemplates() {
   RegisterEnhanceTemplates();
   RegisterCrystalStoneTemplates();
   RegisterRefineTemplates();
+  RegisterCraftingTemplates();
+  RegisterStoneNangTemplates();
+  RegisterSealTemplates();
 }
 
 }  // namespace game

@@ -7,5 +7,8 @@ void RegisterForgeTemplates();
 void RegisterEnhanceTemplates();
 void RegisterCrystalStoneTemplates();
 void RegisterRefineTemplates();
+void RegisterCraftingTemplates();
+void RegisterStoneNangTemplates();
+void RegisterSealTemplates();
 
 }  // namespace game

@@ -286,6 +286,18 @@ class PlayZone : public BasePlayZone {
   void ShowGMCommand();
   // ---- end of the skill tree, hand skills, settings and GM console
 
+  // ---- the crafting window (PlayZoneForge.cpp)
+  // ---- end of the crafting window
+
+  // ---- the socket and gem window (PlayZoneForge.cpp)
+  // ---- end of the socket and gem window
+
+  // ---- the seal washing window (PlayZoneForge.cpp)
+  // ---- end of the seal washing window
+
+  // ---- the chat window (PlayZoneChat.cpp)
+  // ---- end of the chat window
+
   // Runs the bar from `elapsed` to `duration` seconds with the hint; at its end it is hidden.
   void ShowProgressBar(float elapsed, float duration, const std::string& hint);
   void ShowProgressBar(float duration, const std::string& hint) { ShowProgressBar(0, duration, hint); }

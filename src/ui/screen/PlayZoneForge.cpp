@@ -88,4 +88,16 @@ void PlayZone::OpenUISplitCrystalStone(std::int32_t minLevelToSplit, float produ
 
 // ---- end of the soul-stone, equipment and gem refining windows
 
+// ---- the crafting window
+
+// ---- end of the crafting window
+
+// ---- the socket and gem window
+
+// ---- end of the socket and gem window
+
+// ---- the seal washing window
+
+// ---- end of the seal washing window
+
 }  // namespace game

@@ -1,0 +1,7 @@
+#include "ui/forge/ForgeTemplates.h"
+
+namespace game {
+
+void RegisterCraftingTemplates() {}
+
+}  // namespace game

@@ -1,0 +1,7 @@
+#include "ui/forge/ForgeTemplates.h"
+
+namespace game {
+
+void RegisterStoneNangTemplates() {}
+
+}  // namespace game

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace game {
+
+// The window templates of the chat and social windows.
+void RegisterSocialTemplates();
+void RegisterChatTemplates();
+
+}  // namespace game
