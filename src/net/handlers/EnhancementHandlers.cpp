@@ -4,6 +4,7 @@
 #include "net/handlers/CommandRegistry.h"
 #include "ui/forge/UICrystalStoneSynthesis.h"
 #include "ui/forge/UIEnhance.h"
+#include "ui/forge/UIEquipRefineToFS.h"
 #include "ui/forge/UISignetEnhance.h"
 #include "ui/forge/UISplitCrystalStone.h"
 #include "ui/forge/UISplitEquipCrystalStones.h"
@@ -97,8 +98,7 @@ void ReceiveSplitCrystalStones(PlayZone& zone, const FieldView& fields) {
 void ReceiveEquipRefine(PlayZone& zone) { zone.CloseUIEquipLevelUp(); }
 
 void ReceiveEquipRefineIntoFS(PlayZone& zone) {
-  if (!zone.UIEquipRefineToFS.IsOpen()) return;
-  // UIEquipRefineToFS.ClearData waits for the window.
+  if (auto* window = zone.UIEquipRefineToFS.Get()) window->ClearData();
 }
 
 void ReceiveEquipRefineStone(PlayZone& zone) {

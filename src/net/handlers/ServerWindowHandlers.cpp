@@ -22,11 +22,10 @@ using enum TCPGameServerCmds;
 
 // The windows the server opens by name whose window is not built yet; each gets its opener
 // (OpenActivityTongKim, OpenUIEquipLevelUp, OpenUICreateFamily, OpenUIEStone, OpenUIStoneNang,
-// OpenUICreateGuild, OpenUIEquipRefineToFS, OpenUIEnhanceTA) here once built. Until then the name
-// is only logged.
+// OpenUICreateGuild, OpenUIEnhanceTA) here once built. Until then the name is only logged.
 constexpr std::string_view kWaitingWindows[] = {
     "UIActivityTongKim", "UIEquipLevelUp", "UICreateFamily", "UIEStone",
-    "UIStoneNang", "UICreateGuild", "UIEquipRefineToFS", "UITayAn",
+    "UIStoneNang", "UICreateGuild", "UITayAn",
 };
 
 bool IsWaitingWindow(std::string_view name) {
@@ -58,6 +57,8 @@ void ReceiveOpenUI(PlayZone& zone, G2C_OpenUI& open) {
     } else {
       zone.OpenUISplitEquipCrystalStones(lowestLevel, rate);
     }
+  } else if (name == "UIEquipRefineToFS") {
+    zone.OpenUIEquipRefineToFS();
   } else if (IsWaitingWindow(name)) {
     RBDebug::Log("Open UI {0}: its window is not built yet", name);
   }

@@ -257,6 +257,8 @@ class PlayZone : public BasePlayZone {
   // ---- end of the crystal-stone synthesis and split windows
 
   // ---- the soul-stone, equipment and gem refining windows (PlayZoneForge.cpp)
+  // Opened by the server by name, each with its request bound; open already: nothing.
+  void OpenUIEquipRefineToFS();
   // ---- end of the soul-stone, equipment and gem refining windows
 
   // ---- the character window, points, player cards and portraits (PlayZoneCharacter.cpp)

@@ -9,6 +9,7 @@
 #include "ui/forge/ForgeFrame.h"
 #include "ui/forge/UICrystalStoneSynthesis.h"
 #include "ui/forge/UIEnhance.h"
+#include "ui/forge/UIEquipRefineToFS.h"
 #include "ui/forge/UISignetEnhance.h"
 #include "ui/forge/UISplitCrystalStone.h"
 #include "ui/forge/UISplitEquipCrystalStones.h"
@@ -85,6 +86,12 @@ void PlayZone::OpenUISplitCrystalStone(std::int32_t minLevelToSplit, float produ
 // ---- end of the crystal-stone synthesis and split windows
 
 // ---- the soul-stone, equipment and gem refining windows
+
+void PlayZone::OpenUIEquipRefineToFS() {
+  ::game::UIEquipRefineToFS* window = UIEquipRefineToFS.Open();
+  if (!window) return;
+  window->Refine = [](const GoodsData& equip) { RB_TCPHandler::SendEquipRefineIntoFS(equip); };
+}
 
 // ---- end of the soul-stone, equipment and gem refining windows
 
