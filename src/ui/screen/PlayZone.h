@@ -259,6 +259,7 @@ class PlayZone : public BasePlayZone {
   // ---- the soul-stone, equipment and gem refining windows (PlayZoneForge.cpp)
   // Opened by the server by name, each with its request bound; open already: nothing.
   void OpenUIEquipRefineToFS();
+  void OpenUIEquipLevelUp();
   // ---- end of the soul-stone, equipment and gem refining windows
 
   // ---- the character window, points, player cards and portraits (PlayZoneCharacter.cpp)

@@ -9,6 +9,7 @@
 #include "ui/forge/ForgeFrame.h"
 #include "ui/forge/UICrystalStoneSynthesis.h"
 #include "ui/forge/UIEnhance.h"
+#include "ui/forge/UIEquipLevelUp.h"
 #include "ui/forge/UIEquipRefineToFS.h"
 #include "ui/forge/UISignetEnhance.h"
 #include "ui/forge/UISplitCrystalStone.h"
@@ -91,6 +92,13 @@ void PlayZone::OpenUIEquipRefineToFS() {
   ::game::UIEquipRefineToFS* window = UIEquipRefineToFS.Open();
   if (!window) return;
   window->Refine = [](const GoodsData& equip) { RB_TCPHandler::SendEquipRefineIntoFS(equip); };
+}
+
+void PlayZone::OpenUIEquipLevelUp() {
+  ::game::UIEquipLevelUp* window = UIEquipLevelUp.Open();
+  if (!window) return;
+  window->EquipLevelUp = [](const GoodsData& equip, const GoodsData& recipe, const std::vector<GoodsData>& materials,
+                            std::int32_t product) { RB_TCPHandler::SendEquipRefine(equip, recipe, materials, product); };
 }
 
 // ---- end of the soul-stone, equipment and gem refining windows
