@@ -3,6 +3,7 @@
 #include "net/TCPGameServerCmds.h"
 #include "net/handlers/CommandRegistry.h"
 #include "ui/forge/UICrystalStoneSynthesis.h"
+#include "ui/forge/UIEStone.h"
 #include "ui/forge/UIEnhance.h"
 #include "ui/forge/UIEquipRefineToFS.h"
 #include "ui/forge/UISignetEnhance.h"
@@ -102,8 +103,7 @@ void ReceiveEquipRefineIntoFS(PlayZone& zone) {
 }
 
 void ReceiveEquipRefineStone(PlayZone& zone) {
-  if (!zone.UIEStone.IsOpen()) return;
-  // UIEStone.RefreshStoneNangEquip waits for the window.
+  if (auto* window = zone.UIEStone.Get()) window->RefreshStoneNangEquip();
 }
 
 }  // namespace

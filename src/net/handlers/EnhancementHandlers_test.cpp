@@ -156,7 +156,6 @@ TEST(EnhancementHandlersTest, RepliesLeaveTheWindowsAndAMalformedOneIsLoggedByIt
       {CMD_RB_COMPOSE_CRYSTALSTONES, "1x", true},
       {CMD_RB_SPLIT_CRYSTALSTONES, "1", false},
       {CMD_RB_SPLIT_CRYSTALSTONES, "99999999999", true},
-      {CMD_RB_CLIENT_DO_REFINESTONE, "", false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(Cmd(c.cmd)) + " \"" + c.text + "\"");

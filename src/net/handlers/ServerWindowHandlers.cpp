@@ -21,10 +21,10 @@ namespace {
 using enum TCPGameServerCmds;
 
 // The windows the server opens by name whose window is not built yet; each gets its opener
-// (OpenActivityTongKim, OpenUICreateFamily, OpenUIEStone, OpenUIStoneNang, OpenUICreateGuild,
-// OpenUIEnhanceTA) here once built. Until then the name is only logged.
+// (OpenActivityTongKim, OpenUICreateFamily, OpenUIStoneNang, OpenUICreateGuild, OpenUIEnhanceTA)
+// here once built. Until then the name is only logged.
 constexpr std::string_view kWaitingWindows[] = {
-    "UIActivityTongKim", "UICreateFamily", "UIEStone", "UIStoneNang", "UICreateGuild", "UITayAn",
+    "UIActivityTongKim", "UICreateFamily", "UIStoneNang", "UICreateGuild", "UITayAn",
 };
 
 bool IsWaitingWindow(std::string_view name) {
@@ -60,6 +60,8 @@ void ReceiveOpenUI(PlayZone& zone, G2C_OpenUI& open) {
     zone.OpenUIEquipRefineToFS();
   } else if (name == "UIEquipLevelUp") {
     zone.OpenUIEquipLevelUp();
+  } else if (name == "UIEStone") {
+    zone.OpenUIEStone();
   } else if (IsWaitingWindow(name)) {
     RBDebug::Log("Open UI {0}: its window is not built yet", name);
   }

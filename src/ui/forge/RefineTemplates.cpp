@@ -1,15 +1,19 @@
 #include <string>
 
 #include "engine/Button.h"
+#include "engine/Image.h"
 #include "engine/Label.h"
 #include "engine/LayoutGroup.h"
 #include "engine/Toggle.h"
 #include "ui/core/CanvasManager.h"
+#include "ui/core/SpriteFromArchive.h"
 #include "ui/core/TemplateParts.h"
+#include "ui/core/UIAnimatedImage.h"
 #include "ui/core/UIButtonSprite.h"
 #include "ui/core/UIItemBox.h"
 #include "ui/core/WidgetTemplates.h"
 #include "ui/forge/ForgeTemplates.h"
+#include "ui/forge/UIEStone.h"
 #include "ui/forge/UIEquipLevelUp.h"
 #include "ui/forge/UIEquipRefineToFS.h"
 #include "ui/inventory/UIBag_Grid.h"
@@ -88,11 +92,26 @@ void BuildEquipLevelUp(engine::SceneObject& root) {
   BuildRefineWindow(root, *window, "Luyện trang bị");
 }
 
+void BuildEStone(engine::SceneObject& root) {
+  auto* window = P::Window<UIEStone>(root, P::Centre({0, 0}, {1100, 620}), P::kPanel);
+  window->UI_EquipBox = RefineSlot(root, "UI_EquipBox", 40, 440);
+  window->UI_EquipBox1 = RefineSlot(root, "UI_EquipBox1", 130, 440);
+  window->UI_EquipBox2 = RefineSlot(root, "UI_EquipBox2", 220, 440);
+  window->UI_EquipBox3 = RefineSlot(root, "UI_EquipBox3", 310, 440);
+  BuildRefineWindow(root, *window, "Luyện bảo thạch");
+  engine::SceneObject& effect = P::Child(root, "UIImage_SuccessEffect", P::Corner(440, 440, 80, 80));
+  effect.AddComponent<engine::Image>();
+  auto* animation = effect.AddComponent<UIAnimatedImage>();
+  animation->Image = effect.AddComponent<SpriteFromArchive>();
+  window->UIImage_SuccessEffect = animation;
+}
+
 }  // namespace
 
 void RegisterRefineTemplates() {
   CanvasManager::RegisterUITemplate("MainGame/UIEquipRefineToFS", BuildEquipRefineToFS);
   CanvasManager::RegisterUITemplate("MainGame/UIEquipLevelUp", BuildEquipLevelUp);
+  CanvasManager::RegisterUITemplate("MainGame/Stone/UIEStone", BuildEStone);
 }
 
 }  // namespace game

@@ -10,6 +10,9 @@
 #include "ui/core/UIButtonSprite.h"
 #include "ui/core/UIItemBox.h"
 #include "ui/forge/RefineTestSupport.h"
+#include "ui/forge/UIEStone.h"
+#include "ui/forge/UIEquipRefineToFS.h"
+#include "ui/screen/WindowSlot.h"
 
 namespace game {
 namespace {
@@ -178,6 +181,34 @@ TEST(UIEquipLevelUpTest, TakingDownTheEquipmentOrTheRecipeGivesBackWhatDependsOn
   EXPECT_TRUE(window.Frame.Collect(window.Materials()).empty());
   EXPECT_EQ(LevelUpReplay::Rate(window), "0%");
   EXPECT_FALSE(r.TipOpen());
+}
+
+// Each of the refining windows opens by its name once; the server's close command leaves it.
+TEST(UIEquipLevelUpTest, TheRefiningWindowsOpenByNameOnceAndStayOnTheCloseCommand) {
+  const struct {
+    const char* name;
+    WindowSlotBase& (*slot)(PlayZone&);
+    engine::Component* (*window)(PlayZone&);
+  } names[] = {
+      {"UIEquipRefineToFS", [](PlayZone& z) -> WindowSlotBase& { return z.UIEquipRefineToFS; },
+       [](PlayZone& z) -> engine::Component* { return z.UIEquipRefineToFS.Get(); }},
+      {"UIEquipLevelUp", [](PlayZone& z) -> WindowSlotBase& { return z.UIEquipLevelUp; },
+       [](PlayZone& z) -> engine::Component* { return z.UIEquipLevelUp.Get(); }},
+      {"UIEStone", [](PlayZone& z) -> WindowSlotBase& { return z.UIEStone; },
+       [](PlayZone& z) -> engine::Component* { return z.UIEStone.Get(); }},
+  };
+  for (const auto& n : names) {
+    SCOPED_TRACE(n.name);
+    LevelUpReplay r;
+    r.OpenByName(n.name);
+    engine::Component* first = n.window(*r.w.zone);
+    ASSERT_NE(first, nullptr);
+    r.OpenByName(n.name);
+    EXPECT_EQ(n.window(*r.w.zone), first);
+    r.Receive(CMD_RB_G2C_CLOSE_UI, n.name);
+    EXPECT_TRUE(n.slot(*r.w.zone).IsOpen());
+    EXPECT_EQ(r.w.log.Text("Log").find(std::string("Open UI ") + n.name), std::string::npos);
+  }
 }
 
 }  // namespace

@@ -260,6 +260,7 @@ class PlayZone : public BasePlayZone {
   // Opened by the server by name, each with its request bound; open already: nothing.
   void OpenUIEquipRefineToFS();
   void OpenUIEquipLevelUp();
+  void OpenUIEStone();
   // ---- end of the soul-stone, equipment and gem refining windows
 
   // ---- the character window, points, player cards and portraits (PlayZoneCharacter.cpp)

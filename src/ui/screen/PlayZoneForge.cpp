@@ -8,6 +8,7 @@
 #include "net/proto/RoleRecords.pb.h"
 #include "ui/forge/ForgeFrame.h"
 #include "ui/forge/UICrystalStoneSynthesis.h"
+#include "ui/forge/UIEStone.h"
 #include "ui/forge/UIEnhance.h"
 #include "ui/forge/UIEquipLevelUp.h"
 #include "ui/forge/UIEquipRefineToFS.h"
@@ -99,6 +100,15 @@ void PlayZone::OpenUIEquipLevelUp() {
   if (!window) return;
   window->EquipLevelUp = [](const GoodsData& equip, const GoodsData& recipe, const std::vector<GoodsData>& materials,
                             std::int32_t product) { RB_TCPHandler::SendEquipRefine(equip, recipe, materials, product); };
+}
+
+void PlayZone::OpenUIEStone() {
+  ::game::UIEStone* window = UIEStone.Open();
+  if (!window) return;
+  window->EStone = [](const GoodsData& gem, const GoodsData& gem1, const GoodsData& gem2, const GoodsData& gem3,
+                      const GoodsData& recipe, const std::vector<GoodsData>& materials, std::int32_t product) {
+    RB_TCPHandler::SendEquipRefineStone(gem, gem1, gem2, gem3, recipe, materials, product);
+  };
 }
 
 // ---- end of the soul-stone, equipment and gem refining windows
