@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/Toggle.h"
+#include "net/proto/CodecRecords.pb.h"
 #include "ui/core/UIButtonSprite.h"
 #include "ui/core/UIItemBox.h"
 #include "ui/forge/RefineTestSupport.h"
@@ -119,11 +120,19 @@ TEST(UIEquipLevelUpTest, AnEnhancedEquipmentNeedsARateFromAHundredToAHundredAndT
   EXPECT_EQ(r.LastNotification(), "Bạn đã đặt vào quá nhiều Huyền Tinh, xin đừng lãng phí!");
   EXPECT_TRUE(r.w.SentOf(CMD_RB_CLIENT_DO_REFINE).empty());
 
+  // The server takes stone 34 from the bag: its slot empties and the preview follows.
+  SCModGoods gone;
+  gone.set_id(34);
+  gone.set_count(0);
+  r.Receive(CMD_SPR_MOD_GOODS, gone.SerializeAsString());
+  EXPECT_EQ(LevelUpReplay::Rate(window), "99%");
+  EXPECT_FALSE(LevelUpReplay::Usable(window));
+
   // Fifteen stones fill the list; the sixteenth stays in the bag.
-  for (int id = 35; id <= 47; ++id) r.Lay(grid, id);
-  r.Lay(grid, 48);
+  for (int id = 35; id <= 48; ++id) r.Lay(grid, id);
+  r.Lay(grid, 49);
   EXPECT_EQ(r.LastNotification(), "Ô Huyền Tinh đã đầy!");
-  EXPECT_TRUE(RefineReplay::InGrid(grid, 48));
+  EXPECT_TRUE(RefineReplay::InGrid(grid, 49));
   EXPECT_EQ(window.Frame.Collect(window.Materials()).size(), 15u);
 }
 
