@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "net/proto/TradeRecords.pb.h"
 #include "shell/RBGlobal.h"
 #include "ui/core/SpriteFromArchive.h"
+#include "ui/core/UIInputNumber.h"
 #include "ui/core/UISuperToolTip.h"
 #include "ui/core/UISuperToolTip_Component.h"
 #include "ui/core/WidgetTemplates.h"
@@ -177,6 +179,44 @@ TEST_F(ShopWindowTest, AddSubtractAndCountStayWithinTheMostAndTheTotalFollows) {
   frame.UIText_Quantity->SetText("x");
   frame.AddCount();
   EXPECT_EQ(frame.UIText_Quantity->text(), "x") << "an unreadable count is left alone";
+}
+
+// The count box sets the count within the most; guild-fund and item-priced entries total by count.
+TEST_F(ShopWindowTest, TheCountBoxSetsTheCountAndFundAndItemPricesTotalByIt) {
+  ShopItem fund = Entry(1, 10), byItem = Entry(2, 11);
+  fund.set_tongfund(5);
+  byItem.set_goodsindex(12);
+  byItem.set_goodsprice(50);
+  Open(Tab({fund, byItem, Entry(3, 10)}));
+  auto enter = [this](UIShop_BuyTab_ConfirmBuyFrame& frame, const std::string& value,
+                      const std::function<void()>& before = {}) {
+    ASSERT_TRUE(frame.UIButton_BuyCount->Click());
+    r.w.Step();
+    std::vector<UIInputNumber*> inputs = ::game::OnTopOf<UIInputNumber>(*r.canvas);
+    ASSERT_FALSE(inputs.empty());
+    EXPECT_EQ(inputs.back()->UIText_Text->text(), "Nhập số lượng mua");
+    if (before) before();
+    inputs.back()->UIInput_Value->SetText(value);
+    ASSERT_TRUE(inputs.back()->UIButton_OK->Click());
+  };
+
+  UIShop_BuyTab_ConfirmBuyFrame& frame = Confirm(0);
+  EXPECT_EQ(frame.GetMaxCanBuy(), 1000);
+  enter(frame, "7");
+  EXPECT_EQ(frame.UIText_Quantity->text(), "7");
+  EXPECT_EQ(frame.UIText_TotalPrice->text(), "35 Bang cống");
+
+  UIShop_BuyTab_ConfirmBuyFrame& second = Confirm(1);
+  enter(second, "3");
+  EXPECT_EQ(second.UIText_TotalPrice->text(), "150");
+
+  // Money spent while the box was up: the count no longer fits and is refused.
+  UIShop_BuyTab_ConfirmBuyFrame& third = Confirm(2);
+  enter(third, "5", [this] { r.w.role->set_money(2'000); });
+  EXPECT_EQ(third.UIText_Quantity->text(), "1");
+  r.w.Step();
+  ASSERT_FALSE(r.Notifications().empty());
+  EXPECT_EQ(r.Notifications().back(), UIShop_BuyTab_ConfirmBuyFrame::kNotEnough);
 }
 
 TEST_F(ShopWindowTest, AKindAboveThreeIsPricedInPointsAndNothingCanBeBought) {
