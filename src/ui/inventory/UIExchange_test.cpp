@@ -214,6 +214,7 @@ TEST_F(ExchangeTest, ConfirmAndExchangeNeedTheSessionAndAWithdrawnLockFreesTheBu
     const char* sprite;  // the partner's mark
   } cases[] = {
       {1, -1, false, false, "confirm_normal"},
+      {1, 2, false, false, "confirm_active"},  // the partner's 2 is not a confirmation
       {0, 1, true, false, "confirm_active"},  // the server withdrew the leader's lock
       {2, 2, true, false, "confirm_active"},
   };
