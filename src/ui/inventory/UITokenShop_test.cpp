@@ -185,6 +185,14 @@ TEST_F(TokenShopWindowTest, TheTwinRowsBindByMoneyKindAndCountDownThroughZero) {
   EXPECT_EQ(timeouts, 1);
   EXPECT_FLOAT_EQ(leftAtTimeout, -1) << "it steps once more, down to -1";
 
+  // Paid in tokens, the frame previews one piece even where an NPC shop's limit of 0 shows none.
+  tab.mutable_items(0)->set_limitvalue(0);
+  Open(tab);
+  ASSERT_TRUE(Shop()->Rows().at(0)->UIButton_Buy->Click());
+  r.w.Step();
+  ASSERT_TRUE(Shop()->UI_ConfirmBuyFrame->UIItemBox_Item->Data());
+  EXPECT_EQ(Shop()->UI_ConfirmBuyFrame->UIItemBox_Item->Data()->gcount(), 1);
+
   Shop()->UIToggle_BoundTokenShop->SetIsOn(true);
   r.w.Step(8);
   ASSERT_EQ(Shop()->CurrentShop()->moneytype(), 3);
