@@ -1,6 +1,5 @@
 #include "autoplay/UIAutoFight_SkillButton.h"
 
-#include "data/SkillData.h"
 #include "ui/core/SpriteFromArchive.h"
 
 namespace game {
@@ -15,14 +14,7 @@ void UIAutoFight_SkillButton::Awake() {
 
 void UIAutoFight_SkillButton::SetData(const SkillDataEx* skill) {
   data_ = skill;
-  SpriteFromArchive* icon = UIImage_Icon.get();
-  if (!icon) return;
-  icon->gameObject().SetActive(skill != nullptr);
-  if (!skill) return;
-  icon->BundleDir = skill->IconBundleDir;
-  icon->AtlasName = skill->IconAtlasName;
-  icon->SpriteName = skill->Icon;
-  icon->Load();
+  ShowSkillIcon(UIImage_Icon.get(), skill);
 }
 
 bool UIAutoFight_SkillButton::ShowArrow() const { return UIImage_Arrow && UIImage_Arrow->activeSelf(); }

@@ -39,11 +39,7 @@ void SkillTree_SkillItemBox::SetCanStudy(bool on) {
 
 void SkillTree_SkillItemBox::SetIcon(const std::string& bundleDir, const std::string& atlasName,
                                      const std::string& spriteName) {
-  if (!UIImage_Icon) return;
-  UIImage_Icon->BundleDir = bundleDir;
-  UIImage_Icon->AtlasName = atlasName;
-  UIImage_Icon->SpriteName = spriteName;
-  UIImage_Icon->Load();
+  if (UIImage_Icon) UIImage_Icon->Load(bundleDir, atlasName, spriteName);
 }
 
 void SkillTree_SkillItemBox::Refresh() {

@@ -28,10 +28,7 @@ void UIRoleAvarta::SetAvartaID(std::int32_t id) {
   avartaID_ = id;
   const RoleAvartaXML* record = Loader::RoleAvartas.Find(id);
   if (!record || !UIImage_Avarta) return;
-  UIImage_Avarta->BundleDir = record->BundleDir;
-  UIImage_Avarta->AtlasName = record->AtlasName;
-  UIImage_Avarta->SpriteName = record->SpriteName;
-  UIImage_Avarta->Load();
+  UIImage_Avarta->Load(record->BundleDir, record->AtlasName, record->SpriteName);
 }
 
 }  // namespace game

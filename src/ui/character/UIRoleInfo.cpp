@@ -33,10 +33,7 @@ bool ShowReserveEquip() { return Global::Data && Global::Data->ShowReserveEquip;
 
 void ShowTick(const engine::Handle<SpriteFromArchive>& image, int flag) {
   if (!image) return;
-  image->BundleDir = kTickBundle;
-  image->AtlasName = kTickAtlas;
-  image->SpriteName = flag >= 1 ? "Icon_Tick_Active" : "Icon_Tick";
-  image->Load();
+  image->Load(kTickBundle, kTickAtlas, flag >= 1 ? "Icon_Tick_Active" : "Icon_Tick");
 }
 
 void SetText(const engine::Handle<engine::Label>& label, const std::string& text) {

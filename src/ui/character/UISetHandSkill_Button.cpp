@@ -1,7 +1,5 @@
 #include "ui/character/UISetHandSkill_Button.h"
 
-#include "data/SkillData.h"
-#include "engine/SceneObject.h"
 #include "ui/core/SpriteFromArchive.h"
 
 namespace game {
@@ -16,14 +14,7 @@ void UISetHandSkill_Button::Awake() {
 
 void UISetHandSkill_Button::SetData(const SkillDataEx* skill) {
   data_ = skill;
-  SpriteFromArchive* icon = UIImage_SkillIcon.get();
-  if (!icon) return;
-  icon->gameObject().SetActive(skill != nullptr);
-  if (!skill) return;
-  icon->BundleDir = skill->IconBundleDir;
-  icon->AtlasName = skill->IconAtlasName;
-  icon->SpriteName = skill->Icon;
-  icon->Load();
+  ShowSkillIcon(UIImage_SkillIcon.get(), skill);
 }
 
 }  // namespace game

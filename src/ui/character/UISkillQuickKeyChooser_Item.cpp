@@ -15,10 +15,7 @@ void UISkillQuickKeyChooser_Item::Awake() {
 void UISkillQuickKeyChooser_Item::SetIcon(const std::string& bundleDir, const std::string& atlasName,
                                           const std::string& spriteName) {
   if (!UIImage_Icon) return;
-  UIImage_Icon->BundleDir = bundleDir;
-  UIImage_Icon->AtlasName = atlasName;
-  UIImage_Icon->SpriteName = spriteName;
-  UIImage_Icon->Load();
+  UIImage_Icon->Load(bundleDir, atlasName, spriteName);
 }
 
 }  // namespace game

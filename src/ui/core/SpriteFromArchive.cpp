@@ -1,5 +1,8 @@
 #include "ui/core/SpriteFromArchive.h"
 
+#include <utility>
+
+#include "data/SkillData.h"
 #include "engine/Image.h"
 #include "engine/RectTransform.h"
 #include "engine/SceneObject.h"
@@ -21,6 +24,19 @@ void SpriteFromArchive::Release() {
   lastBundleKey_.clear();
   shownAtlas_.clear();
   shownSprite_.clear();
+}
+
+bool SpriteFromArchive::Load(std::string bundleDir, std::string atlasName, std::string spriteName) {
+  BundleDir = std::move(bundleDir);
+  AtlasName = std::move(atlasName);
+  SpriteName = std::move(spriteName);
+  return Load();
+}
+
+void ShowSkillIcon(SpriteFromArchive* icon, const SkillDataEx* skill) {
+  if (!icon) return;
+  icon->gameObject().SetActive(skill != nullptr);
+  if (skill) icon->Load(skill->IconBundleDir, skill->IconAtlasName, skill->Icon);
 }
 
 bool SpriteFromArchive::Load() {

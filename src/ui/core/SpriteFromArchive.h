@@ -12,6 +12,8 @@ class SpriteRenderer;
 
 namespace game {
 
+struct SkillDataEx;
+
 // The picture of the image on its object (an engine::Image on a UI rect, else a SpriteRenderer),
 // taken from a UI sprite archive through RBUIResourceManager. It holds at most one archive
 // reference, given back when it loads another archive or is disabled.
@@ -28,6 +30,8 @@ class SpriteFromArchive : public NXBehaviour {
   // name is empty. False when there is no picture to show (the image is then left empty, with an
   // error line naming the file or key).
   bool Load();
+  // Names the picture, then loads it.
+  bool Load(std::string bundleDir, std::string atlasName, std::string spriteName);
 
   // The archive key of a directory for this image: "Resources/UI/<dir>" on a UI rect,
   // "Resources/<dir>" on a world object.
@@ -48,6 +52,9 @@ class SpriteFromArchive : public NXBehaviour {
   std::string shownAtlas_;
   std::string shownSprite_;
 };
+
+// A skill's icon on the image, hidden without a skill.
+void ShowSkillIcon(SpriteFromArchive* icon, const SkillDataEx* skill);
 
 // Tooltip and role-info windows call it by the older name.
 using SpriteFromAssetBundle = SpriteFromArchive;

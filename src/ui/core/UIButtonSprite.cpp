@@ -37,10 +37,7 @@ void UIButtonSprite::SetName(std::string caption) {
 void UIButtonSprite::Refresh() {
   if (UIText && !UseOriginColor) UIText->color = _TextColor;
   if (!UIImage || BundleDir.empty()) return;
-  UIImage->BundleDir = BundleDir;
-  UIImage->AtlasName = AtlasName;
-  UIImage->SpriteName = Enable() ? _NormalSpriteName : _DisabledSpriteName;
-  UIImage->Load();
+  UIImage->Load(BundleDir, AtlasName, Enable() ? _NormalSpriteName : _DisabledSpriteName);
 }
 
 void UIButtonSprite::Changed(bool usable) {

@@ -31,10 +31,7 @@ void UIHintItemText::SetData(std::shared_ptr<GoodsData> data) {
   icon.AtlasName = item->IconAtlasName;
   icon.SpriteName = item->Icon;
   if (icon.Load()) return;
-  icon.BundleDir = UIItemBox::kFallbackBundleDir;
-  icon.AtlasName = UIItemBox::kFallbackAtlasName;
-  icon.SpriteName = UIItemBox::kFallbackSpriteName;
-  icon.Load();
+  icon.Load(UIItemBox::kFallbackBundleDir, UIItemBox::kFallbackAtlasName, UIItemBox::kFallbackSpriteName);
 }
 
 void UIHintItemText::SetItemQuantity(std::int32_t quantity) {

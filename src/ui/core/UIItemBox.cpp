@@ -162,10 +162,7 @@ void UIItemBox::LoadIcon(const std::string& dir, const std::string& atlas, const
   icon.AtlasName = atlas;
   icon.SpriteName = sprite;
   if (icon.Load()) return;
-  icon.BundleDir = kFallbackBundleDir;
-  icon.AtlasName = kFallbackAtlasName;
-  icon.SpriteName = kFallbackSpriteName;
-  icon.Load();
+  icon.Load(kFallbackBundleDir, kFallbackAtlasName, kFallbackSpriteName);
 }
 
 void UIItemBox::DoRefresh() {

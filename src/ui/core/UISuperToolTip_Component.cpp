@@ -123,10 +123,7 @@ void UISuperToolTip_Component::Build() {
     icon.SpriteName = IconSpriteName;
     icon.PixelPerfect = IconPixelPerfect;
     if (!icon.Load()) {
-      icon.BundleDir = UIItemBox::kFallbackBundleDir;
-      icon.AtlasName = UIItemBox::kFallbackAtlasName;
-      icon.SpriteName = UIItemBox::kFallbackSpriteName;
-      icon.Load();
+      icon.Load(UIItemBox::kFallbackBundleDir, UIItemBox::kFallbackAtlasName, UIItemBox::kFallbackSpriteName);
     }
   }
 }

@@ -21,10 +21,7 @@ void UITabPanel::Select(int index) {
     UITab& tab = Tabs[i];
     const bool on = static_cast<int>(i) == index;
     if (tab.HeaderImage && !tab.BundleDir.empty()) {
-      tab.HeaderImage->BundleDir = tab.BundleDir;
-      tab.HeaderImage->AtlasName = tab.AtlasName;
-      tab.HeaderImage->SpriteName = on ? tab.TabHeaderActiveSprite : tab.TabHeaderNormalSprite;
-      tab.HeaderImage->Load();
+      tab.HeaderImage->Load(tab.BundleDir, tab.AtlasName, on ? tab.TabHeaderActiveSprite : tab.TabHeaderNormalSprite);
     }
     if (tab.Content) tab.Content->SetActive(on);
     if (tab.Header && tab.Header->isOn() != on) tab.Header->SetIsOn(on);

@@ -39,10 +39,7 @@ void UIToggleSprite::Changed(bool on) {
 void UIToggleSprite::Refresh() {
   auto* look = gameObject().GetComponent<SpriteFromArchive>();
   if (!look || BundleDir.empty()) return;
-  look->BundleDir = BundleDir;
-  look->AtlasName = AtlasName;
-  look->SpriteName = Active() ? ActiveSprite : NormalSprite;
-  look->Load();
+  look->Load(BundleDir, AtlasName, Active() ? ActiveSprite : NormalSprite);
 }
 
 }  // namespace game

@@ -71,10 +71,7 @@ void UIBrowseOtherRoleInfo::Redraw() {
   }
   if (const RoleAvartaXML* portrait = Loader::RoleAvartas.Find(other.rolepic())) {
     if (UIImage_RoleAvarta) {
-      UIImage_RoleAvarta->BundleDir = portrait->BundleDir;
-      UIImage_RoleAvarta->AtlasName = portrait->AtlasName;
-      UIImage_RoleAvarta->SpriteName = portrait->SpriteName;
-      UIImage_RoleAvarta->Load();
+      UIImage_RoleAvarta->Load(portrait->BundleDir, portrait->AtlasName, portrait->SpriteName);
     }
   } else {
     RBDebug::LogError("Can not find RoleAvarta ID = " + std::to_string(other.rolepic()));

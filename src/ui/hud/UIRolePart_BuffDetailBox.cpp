@@ -30,10 +30,7 @@ void UIRolePart_BuffDetailBox::Show() {
   }
   SetVisible(true);
   if (UIImage_BuffIcon) {
-    UIImage_BuffIcon->BundleDir = IconBundleDir;
-    UIImage_BuffIcon->AtlasName = IconAtlasName;
-    UIImage_BuffIcon->SpriteName = IconSpriteName;
-    UIImage_BuffIcon->Load();
+    UIImage_BuffIcon->Load(IconBundleDir, IconAtlasName, IconSpriteName);
   }
   StartSequence(RebuildDetailLater());
 }

@@ -18,11 +18,7 @@ void UIRolePart_BuffInfo::Awake() {
 
 void UIRolePart_BuffInfo::LoadIcon(const std::string& bundleDir, const std::string& atlasName,
                                    const std::string& spriteName) {
-  if (!UIImage_Icon) return;
-  UIImage_Icon->BundleDir = bundleDir;
-  UIImage_Icon->AtlasName = atlasName;
-  UIImage_Icon->SpriteName = spriteName;
-  UIImage_Icon->Load();
+  if (UIImage_Icon) UIImage_Icon->Load(bundleDir, atlasName, spriteName);
 }
 
 void UIRolePart_BuffInfo::RestartCountDown() {

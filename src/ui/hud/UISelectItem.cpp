@@ -45,10 +45,7 @@ void UISelectItem::Show() {
       break;
     }
     if (auto* icon = object->GetComponent<SpriteFromArchive>()) {
-      icon->BundleDir = data->IconBundleDir;
-      icon->AtlasName = data->IconAtlasName;
-      icon->SpriteName = data->Icon;
-      icon->Load();
+      icon->Load(data->IconBundleDir, data->IconAtlasName, data->Icon);
     }
     const std::size_t index = shown_.size();
     shown_.push_back(item);

@@ -18,10 +18,7 @@ void UISkillBar_SkillButton::ReloadIcon() {
   pressed_ = false;
   held_ = 0;
   if (!UIImage_Icon) return;
-  UIImage_Icon->BundleDir = IconBundleDir;
-  UIImage_Icon->AtlasName = IconAtlasName;
-  UIImage_Icon->SpriteName = IconSpriteName;
-  UIImage_Icon->Load();
+  UIImage_Icon->Load(IconBundleDir, IconAtlasName, IconSpriteName);
 }
 
 bool UISkillBar_SkillButton::ActivateAruaEffect() const {

@@ -38,10 +38,7 @@ void SetShopIcon(const engine::Handle<SpriteFromArchive>& icon, bool shown, cons
   if (!icon) return;
   icon->gameObject().SetActive(shown);
   if (!shown) return;
-  icon->BundleDir = dir;
-  icon->AtlasName = atlas;
-  icon->SpriteName = sprite;
-  icon->Load();
+  icon->Load(dir, atlas, sprite);
 }
 
 void OnShopClick(const engine::Handle<engine::Button>& button, std::function<void()> action) {

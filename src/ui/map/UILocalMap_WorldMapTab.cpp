@@ -42,10 +42,7 @@ const std::string* MapName(int code) {
 
 void UILocalMap_MapMarker::SetIcon(const std::string& iconName) {
   if (!UIImage_Icon) return;
-  UIImage_Icon->BundleDir = UILocalMap_WorldMapTab::kIconArchive;
-  UIImage_Icon->AtlasName = UILocalMap_WorldMapTab::kIconSheet;
-  UIImage_Icon->SpriteName = iconName;
-  UIImage_Icon->Load();
+  UIImage_Icon->Load(UILocalMap_WorldMapTab::kIconArchive, UILocalMap_WorldMapTab::kIconSheet, iconName);
 }
 
 UILocalMap_MapMarker* MakeMapMarker(const std::string& kind, engine::SceneObject* root, int x, int y,
@@ -68,10 +65,7 @@ void UILocalMap_WorldMapTab::Clear() {
 
 void UILocalMap_WorldMapTab::LoadPicture(const std::string& name) {
   if (!UIImage_Map) return;
-  UIImage_Map->BundleDir = name.empty() ? std::string() : kPictureFolder + name + ".rpk";
-  UIImage_Map->AtlasName = name;
-  UIImage_Map->SpriteName = name;
-  UIImage_Map->Load();
+  UIImage_Map->Load(name.empty() ? std::string() : kPictureFolder + name + ".rpk", name, name);
 }
 
 void UILocalMap_WorldMapTab::LoadWorldMap() {
