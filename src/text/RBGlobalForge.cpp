@@ -77,8 +77,9 @@ std::vector<CrystalStoneCount> PayOut(Real value, std::int32_t binding) {
       if (!(fits >= 2)) continue;
       if (stone->Level >= 5) {
         const std::int32_t count = TruncateToInt32(static_cast<double>(fits));
+        const ItemData* paid = stone;  // named apart: clang 14 cannot capture a structured binding
         auto same = std::find_if(result.begin(), result.end(),
-                                 [stone](const CrystalStoneCount& c) { return c.Item == stone; });
+                                 [paid](const CrystalStoneCount& c) { return c.Item == paid; });
         if (same == result.end())
           result.push_back({stone, count});
         else
