@@ -862,7 +862,6 @@ class QuestWalkTest(PlayWalk):
         client.stop(self)
 
 
-
 class TradeWalkTest(PlayWalk):
     """Into the game where the stand-in puts three NPCs, a player and two items around the leader: the bag
     shows the items and asks for a stall, each NPC's tap opens its shop, warehouse or token shop, and the
@@ -981,6 +980,7 @@ class CharacterWindowWalkTest(PlayWalk):
                         "the damage in the character window:\n" + drawn)
         client.send("click MainGame/RoleInfo/UIRoleInfo/UIButton_Close\n")
         client.stop(self)
+
 
 if __name__ == "__main__":
     unittest.main()
