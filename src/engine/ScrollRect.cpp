@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/LayoutGroup.h"
 #include "engine/RectTransform.h"
 #include "engine/SceneObject.h"
 
@@ -46,6 +47,26 @@ Vector2 ScrollRect::normalizedPosition() const {
 void ScrollRect::SetNormalizedPosition(Vector2 position) {
   const Vector2 range = ScrollRange();
   SetContentOffset({std::clamp(position.x, 0.0f, 1.0f) * range.x, (1 - std::clamp(position.y, 0.0f, 1.0f)) * range.y});
+}
+
+void ScrollRect::ShowBottom() {
+  if (!content) return;
+  SceneObject& list = content->gameObject();
+  if (auto* layout = list.GetComponent<LayoutGroup>()) layout->ForceRebuild();
+  if (auto* vertical = list.GetComponent<VerticalLayoutGroup>()) {
+    float height = vertical->padding.top + vertical->padding.bottom;
+    int shown = 0;
+    for (Transform* child : list.transform().children()) {
+      if (!child->gameObject().activeSelf() || child->gameObject().destroyed()) continue;
+      if (auto* rect = child->gameObject().GetComponent<RectTransform>()) {
+        height += rect->sizeDelta.y;
+        ++shown;
+      }
+    }
+    if (shown > 1) height += vertical->spacing * static_cast<float>(shown - 1);
+    content->sizeDelta.y = height;
+  }
+  SetNormalizedPosition({normalizedPosition().x, 0});
 }
 
 }  // namespace engine

@@ -22,6 +22,9 @@ class ScrollRect : public Component {
   void SetContentOffset(Vector2 offset);
   Vector2 normalizedPosition() const;
   void SetNormalizedPosition(Vector2 position);
+  // Lays the content's list out at once, makes the content as tall as its active children stand
+  // in a vertical list, and moves it to its bottom: where a list's newest entry sits.
+  void ShowBottom();
 };
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/Canvas.h"
+#include "engine/LayoutGroup.h"
 #include "engine/RectTransform.h"
 #include "engine/TestLoop.h"
 
@@ -66,6 +67,23 @@ TEST_F(ScrollRectTest, ContentThatFitsStaysAtTheTopLeft) {
   EXPECT_EQ(view->contentOffset(), (Vector2{0, 0}));
   EXPECT_EQ(view->normalizedPosition(), (Vector2{0, 1}));
   EXPECT_EQ(view->content->worldCorners()[1], (Vector2{100, 200}));
+}
+
+TEST_F(ScrollRectTest, ShowBottomGrowsTheContentToItsShownEntriesAndShowsTheLast) {
+  ScrollRect* view = View({200, 0});
+  SceneObject& list = view->content->gameObject();
+  auto* layout = list.AddComponent<VerticalLayoutGroup>();
+  layout->spacing = 5;
+  layout->padding.top = 10;
+  for (int i = 0; i < 4; ++i) {
+    SceneObject* entry = loop.scene().CreateObject("Entry", &list);
+    entry->AddComponent<RectTransform>()->sizeDelta = {200, 40};
+    entry->SetActive(i != 1);  // a hidden template takes no room
+  }
+  view->ShowBottom();
+  EXPECT_EQ(view->content->sizeDelta.y, 10 + 3 * 40 + 2 * 5);
+  EXPECT_EQ(view->contentOffset(), (Vector2{0, 40}));
+  EXPECT_EQ(view->normalizedPosition().y, 0);
 }
 
 }  // namespace
