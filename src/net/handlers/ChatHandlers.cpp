@@ -7,6 +7,7 @@
 #include "ui/hud/UIChatBoxMini.h"
 #include "ui/hud/UISpecialChatBox.h"
 #include "ui/screen/PlayZone.h"
+#include "ui/social/UIChat.h"
 
 namespace game {
 
@@ -18,7 +19,6 @@ constexpr int kSpecialChannel = 9;
 // The content goes on as it came: other clients' link tags live in it.
 void OnChat(PlayZone& zone, SpriteChat& chat) {
   chat.set_ticktime(RBGlobal::GetCurrentTimeMilis());
-  // The chat window takes the record here, before the HUD, once it is built.
   if (UIChatBoxMini* mini = zone.UIChatBoxMini.Get()) mini->AddMessage(chat);
   if (chat.channel() == kSpecialChannel) {
     if (UISpecialChatBox* box = zone.UISpecialChatBox.Get()) {
@@ -27,6 +27,9 @@ void OnChat(PlayZone& zone, SpriteChat& chat) {
     }
   }
   if (chat.channel() == kSystemChannel) zone.AddSystemNotification(chat.content());
+  // The history keeps the line whether or not the window is open.
+  if (UIChat* window = zone.UIChat.Get()) window->AddMessage(chat);
+  else UIChat::AddMessageWithoutNotify(chat);
 }
 
 }  // namespace

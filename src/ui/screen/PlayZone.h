@@ -300,6 +300,8 @@ class PlayZone : public BasePlayZone {
   // ---- end of the seal washing window
 
   // ---- the chat window (PlayZoneChat.cpp)
+  // Opens the chat window (not when open) with its sends bound.
+  void ShowUIChat();
   // ---- end of the chat window
 
   // Runs the bar from `elapsed` to `duration` seconds with the hint; at its end it is hidden.

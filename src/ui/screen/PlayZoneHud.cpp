@@ -259,9 +259,10 @@ void PlayZone::InitChatBoxMini() {
   if (UIChatBoxMini.Get()) return;
   ::game::UIChatBoxMini* chat = UIChatBoxMini.Open();
   if (!chat) return;
-  // PlayZone.ShowUIChat goes here once the chat window is built.
-  chat->OpenChatBox = [] {};
   engine::Handle<PlayZone> self(this);
+  chat->OpenChatBox = [self] {
+    if (self) self->ShowUIChat();
+  };
   chat->GoTo = [self](std::int32_t map, std::int32_t x, std::int32_t y) {
     if (!self || !self->AcceptClickMove()) return;
     RBGlobal::QuestAutoFindPath(map, x, y, nullptr);
