@@ -24,6 +24,7 @@
 #include "shell/RaiseCallback.h"
 #include "shell/Super.h"
 #include "ui/login/KuaFuLoginManager.h"
+#include "ui/social/UIChat.h"
 #include "world/GScene.h"
 
 namespace game {
@@ -354,6 +355,7 @@ void PreGameTCPCmdHandler::OnRoleRecord(TCPGame& game, const SocketConnectEventA
   if (role->roleid() >= 0) {
     KuaFuLoginManager::OnChangeServerComplete();
     game.CurrentSession.roleData = std::make_shared<RoleData>(*role);
+    UIChat::EnterWithRole(role->roleid());
     RBAutoAttackSetting::SetAutoConfig(*role);
     game.TimeSynchronization();
     return;

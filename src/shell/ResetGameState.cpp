@@ -43,6 +43,7 @@
 #include "ui/login/SDKSession.h"
 #include "ui/login/UICreateRole.h"
 #include "ui/screen/PlayZone.h"
+#include "ui/social/UIChat.h"
 #include "ui/social/UITeamFrame.h"
 #include "world/combat/SkillManager.h"
 
@@ -66,6 +67,7 @@ void ResetGameState() {
   PlatformUserLogin::Reset();
   PlayZone::Reset();
   UITeamFrame::ListAskingToJoinTeam.clear();
+  UIChat::Reset();
   UIRolePart_PingInfo::Reset();
   TimeManager::Reset();
   MyDateTime::Reset();

@@ -66,6 +66,7 @@
 #include "ui/login/PlatformUserLogin.h"
 #include "ui/hud/UIRolePart_PingInfo.h"
 #include "ui/screen/PlayZone.h"
+#include "ui/social/UIChat.h"
 #include "ui/social/UITeamFrame.h"
 #include "world/GMapData.h"
 #include "world/Map.h"
@@ -401,6 +402,19 @@ TEST(ResetGameStateTest, EveryHolderComesBackAsAtStart) {
        }},
       {"UITeamFrame", [] { UITeamFrame::ListAskingToJoinTeam[7].set_roleid(7); },
        [] { return UITeamFrame::ListAskingToJoinTeam.empty(); }},
+      {"UIChat history",
+       [] {
+         UIChat::EnterWithRole(7);
+         SpriteChat line;
+         line.set_channel(5);
+         UIChat::AddMessageWithoutNotify(line);
+       },
+       [] {
+         // Every stored channel keeps an empty queue.
+         bool empty = UIChat::chatListData.size() == 11;
+         for (const auto& [channel, queue] : UIChat::chatListData) empty = empty && queue.empty();
+         return empty;
+       }},
       {"Input",
        [] {
          engine::Input::PointerDown({4, 5});

@@ -20,6 +20,7 @@
 #include "ui/hud/UIRolePart.h"
 #include "ui/login/KuaFuLoginManager.h"
 #include "ui/screen/PlayZone.h"
+#include "ui/social/UIChat.h"
 #include "world/GScene.h"
 
 namespace game {
@@ -79,6 +80,7 @@ void OnInitGame(PlayZone& zone, RoleData& record) {
   std::shared_ptr<RoleData> previous = game.CurrentSession.roleData;
   auto role = std::make_shared<RoleData>(std::move(record));
   game.CurrentSession.roleData = role;
+  UIChat::EnterWithRole(role->roleid());
   RBAutoAttackSetting::SetAutoConfig(*role);
   if (previous && previous->mapcode() != role->mapcode()) {
     game.SendVersion();
