@@ -240,4 +240,15 @@ RichText ParseRichText(std::string_view text) {
   return out;
 }
 
+std::string EscapeRichText(std::string_view text) {
+  static constexpr std::string_view kEscapedLess = "<noparse><</noparse>";
+  std::string out;
+  out.reserve(text.size());
+  for (char c : text) {
+    if (c == '<') out += kEscapedLess;
+    else out += c;
+  }
+  return out;
+}
+
 }  // namespace engine

@@ -52,6 +52,10 @@ inline constexpr std::size_t kRichTextMaxNesting = 32;
 // kRichTextMaxNesting tags are open. Time and memory grow with the text's length.
 RichText ParseRichText(std::string_view text);
 
+// Text that ParseRichText shows exactly as given: each '<' stands alone inside <noparse>, so none
+// opens a tag or starts a link, whatever follows it or wherever the result is put in a text.
+std::string EscapeRichText(std::string_view text);
+
 // A colour as the tags write it: a name, #RRGGBB or #RRGGBBAA; none for anything else.
 std::optional<Color> ParseHtmlColor(std::string_view text);
 

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <ctime>
+#include <iterator>
+#include <random>
 #include <string>
 
 #include <fmt/format.h>
@@ -150,6 +152,31 @@ TEST(RichTextTest, ManyOpeningBracketsParseInTimeThatGrowsWithTheText) {
     const std::size_t times = (std::size_t{1} << 16) / piece.size();
     const double small = fastest(Repeat(piece, times)), large = fastest(Repeat(piece, 16 * times));
     EXPECT_LT(large / small, 48) << piece << ": " << small << " s, then " << large << " s";
+  }
+}
+
+// Random texts from pieces of mark-up: whatever they form, the escaped text shows them as they are,
+// also inside other tags, and holds no link for a link pattern to find.
+TEST(RichTextTest, EscapedTextShowsExactlyAsGivenWherePut) {
+  static constexpr const char* kEscapePieces[] = {
+      "<", ">", "/", "=", "\"", "link", "<link=\"GoTo_1_2_3\">", "<link=\"VoiceChat_a\">", "</link>", "<noparse>",
+      "</noparse>", "noparse>", "<color=#ff0000>", "</color>", "<b>", "</b>", "<br>", "<sprite=1>", "Đ", "\xff", " ", "x"};
+  std::mt19937 rng(47);
+  std::uniform_int_distribution<std::size_t> piece(0, std::size(kEscapePieces) - 1), count(0, 12);
+  for (int round = 0; round < 2000; ++round) {
+    std::string text;
+    for (std::size_t n = count(rng); n > 0; --n) text += kEscapePieces[piece(rng)];
+    const std::string escaped = EscapeRichText(text);
+    const RichText alone = ParseRichText(escaped);
+    EXPECT_EQ(alone.plain, text);
+    EXPECT_TRUE(alone.links.empty()) << text;
+    for (const TextRun& run : alone.runs) EXPECT_TRUE(run.sprite < 0 && !run.color && !run.bold) << text;
+    EXPECT_EQ(escaped.find("<link="), std::string::npos) << text;
+    const RichText inside = ParseRichText("<link=\"n\"><b>" + escaped + "</b></link>!");
+    EXPECT_EQ(inside.plain, text + "!");
+    ASSERT_EQ(inside.links.size(), 1u) << text;
+    EXPECT_EQ(inside.links[0], (TextLink{"n", 0, text.size()}));
+    if (HasFailure()) break;
   }
 }
 
