@@ -208,7 +208,12 @@ class RBGlobal {
   // Chat lines (ui/social/RBGlobalChat.cpp).
   // The rich text of a chat line: channel tag, sender and content; a line made by the client (or
   // of a channel without a tag) is its content alone.
+  // Names are shown as they are written.
   static std::string DisplayChat(const SpriteChat& chat);
+  // What a received line of a player channel may show: its registered link units (the items and
+  // companions it carries, its first voice clip, its first plain place) keep their tags; every
+  // other '<' is shown as text. The server's own channels 0 and 1 are left as they are.
+  static void FilterChatContent(SpriteChat& chat);
   // A line made by the client, of that content as it stands, into the HUD mini chat when it exists.
   static void AddChatBoxMiniLine(std::string content);
   // The same, the message in red.

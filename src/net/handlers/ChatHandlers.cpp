@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "engine/RichText.h"
 #include "net/TCPGameServerCmds.h"
 #include "net/handlers/CommandRegistry.h"
 #include "net/proto/ChatRecords.pb.h"
@@ -16,13 +17,15 @@ namespace {
 constexpr int kSystemChannel = 1;
 constexpr int kSpecialChannel = 9;
 
-// The content goes on as it came: other clients' link tags live in it.
+// Another client's line reaches every reader filtered: only the links the line carries act.
 void OnChat(PlayZone& zone, SpriteChat& chat) {
+  RBGlobal::FilterChatContent(chat);
   chat.set_ticktime(RBGlobal::GetCurrentTimeMilis());
   if (UIChatBoxMini* mini = zone.UIChatBoxMini.Get()) mini->AddMessage(chat);
   if (chat.channel() == kSpecialChannel) {
     if (UISpecialChatBox* box = zone.UISpecialChatBox.Get()) {
-      box->SetContent(fmt::format("<color=#61bff5>[{0}]</color>: {1}", chat.fromrolename(), chat.content()));
+      box->SetContent(fmt::format("<color=#61bff5>[{0}]</color>: {1}", engine::EscapeRichText(chat.fromrolename()),
+                                  chat.content()));
       box->SetVisible(true);
     }
   }
