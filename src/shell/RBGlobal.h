@@ -218,6 +218,9 @@ class RBGlobal {
   static void AddChatBoxMiniLine(std::string content);
   // The same, the message in red.
   static void AddNotificationChatBoxMini(std::string_view message);
+  // Whispering to a player: the name becomes the whisper target and the chat window opens. An open
+  // window keeps its own target; it takes this one when it next opens.
+  static void OpenPrivateChatBoxWith(std::string_view roleName);
 
   // The item tooltip on the dynamic layer, with the caller's buttons (caption, action) and the shop
   // entry it is offered by, if any; for equipment the item the leader wears in its place is shown

@@ -133,9 +133,8 @@ void PlayZone::InitializeUIBrowseOtherRoleInfo() {
     std::shared_ptr<RoleData> them = other();
     if (them && inView(*them)) RB_TCPHandler::SendAskChallenge(them->roleid());
   };
-  panel->PrivateChat = [] {
-    // Opens the chat window on a private talk with the player's name (RBGlobal::OpenPrivateChatBoxWith)
-    // once the chat window exists.
+  panel->PrivateChat = [other] {
+    if (std::shared_ptr<RoleData> them = other()) RBGlobal::OpenPrivateChatBoxWith(them->rolename());
   };
   panel->InviteToGuild = [other] {
     if (std::shared_ptr<RoleData> them = other()) RB_TCPHandler::SendInviteToGuild(them->roleid());

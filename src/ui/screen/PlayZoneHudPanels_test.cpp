@@ -347,6 +347,7 @@ TEST(PlayZoneHudPanelsTest, TheBrowsePanelsOtherButtonsSendTheirRequests) {
   panel.UIButton_PrivateChat->Click();
   EXPECT_TRUE(r.w.sent.empty());
   EXPECT_FALSE(panel.Visible());
+  EXPECT_EQ(RBGlobal::LastPrivateToRoleName, them->rolename()) << "the whisper target";
 }
 
 }  // namespace

@@ -230,4 +230,9 @@ void RBGlobal::AddNotificationChatBoxMini(std::string_view message) {
   AddChatBoxMiniLine(fmt::format("<color=red>{0}</color>", message));
 }
 
+void RBGlobal::OpenPrivateChatBoxWith(std::string_view roleName) {
+  LastPrivateToRoleName = roleName;
+  // PlayZone::ShowUIChat opens the chat window here once the window is built.
+}
+
 }  // namespace game
