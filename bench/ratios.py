@@ -25,6 +25,7 @@ KINDS = {
     "BM_BagCommands": LIKE,
     "BM_CharacterFrame": FLOOR,
     "BM_ChatMiniBursts": LIKE,
+    "BM_ChatCommandsToMiniChat": FLOOR,
     "BM_CharacterNewAction": FLOOR,
     "BM_ColdPan": LIKE,
     "BM_ConfigLoad": FLOOR,
