@@ -232,7 +232,8 @@ void RBGlobal::AddNotificationChatBoxMini(std::string_view message) {
 
 void RBGlobal::OpenPrivateChatBoxWith(std::string_view roleName) {
   LastPrivateToRoleName = roleName;
-  // PlayZone::ShowUIChat opens the chat window here once the window is built.
+  // An open window keeps its target; the name is taken at its next opening.
+  if (PlayZone* zone = PlayZone::GlobalPlayZone()) zone->ShowUIChat();
 }
 
 }  // namespace game
