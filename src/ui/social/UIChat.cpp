@@ -9,6 +9,7 @@
 
 #include "data/Loader.h"
 #include "engine/LayoutGroup.h"
+#include "engine/RichText.h"
 #include "shell/GData.h"
 #include "shell/Global.h"
 #include "shell/RBGlobal.h"
@@ -518,9 +519,10 @@ engine::Sequence UIChat::SwitchOnAllTab() {
 void UIChat::ShowChannelButton() {
   if (!UIText_SelectChatChannel) return;
   if (selectedChatChannel == Channel::Private) {
-    // The name goes through engine::EscapeRichText here once it exists.
-    UIText_SelectChatChannel->SetText(
-        fmt::format(fmt::runtime(kPrivateButton), "Mật", selectedPlayerName.empty() ? kNoTarget : selectedPlayerName));
+    // A player's name is shown as typed, never read as tags.
+    UIText_SelectChatChannel->SetText(fmt::format(fmt::runtime(kPrivateButton), "Mật",
+                                                  selectedPlayerName.empty() ? std::string(kNoTarget)
+                                                                             : engine::EscapeRichText(selectedPlayerName)));
     return;
   }
   const char* label = ChatChannelFrameLabel(selectedChatChannel);
