@@ -72,6 +72,7 @@ TEST(EnhancementSendersTest, RequestsCarryTheItemsIdsInTheWindowsOrderAndOnlyWhi
        "08 05 10 FE FF FF FF FF FF FF FF FF 01"},
       {"refine into stones, as text", [] { RB_TCPHandler::SendEquipRefineIntoFS(ForgeItem(5)); },
        CMD_RB_C2G_SPLIT_EQUIP_INTO_FS, "35"},
+      {"seal's saved candidate, as text", [] { RB_TCPHandler::SendEquipEnhanceTALoad(); }, CMD_RB_EQUIP_TAYANLOAD, "30"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

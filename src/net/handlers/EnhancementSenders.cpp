@@ -69,6 +69,8 @@ void RB_TCPHandler::SendEquipEnhanceTADY(const GoodsData& seal, std::span<const 
   SendPlaying(CMD_RB_EQUIP_TAYANDY, r);
 }
 
+void RB_TCPHandler::SendEquipEnhanceTALoad() { SendPlaying(CMD_RB_EQUIP_TAYANLOAD, {"0"}); }
+
 void RB_TCPHandler::SendEquipEnhanOKham(const GoodsData& equip, std::span<const GoodsData> stones, int moneyType,
                                         std::string_view probs, int oKham) {
   SendPlaying(CMD_RB_EQUIP_DUCLO, Socket(equip, stones, moneyType, probs, oKham));

@@ -121,6 +121,8 @@ class RB_TCPHandler {
                                   int khoaO2, int khoaO3, int khoaO4, int khoaO5, int khoaO6);
   static void SendEquipEnhanceTADY(const GoodsData& seal, std::span<const GoodsData> stones, int moneyType,
                                    std::string_view probs);
+  // The candidate saved from the seal's last wash: the text "0".
+  static void SendEquipEnhanceTALoad();
   // The sockets: opening one, inlaying a gem item, inlaying by the gem's id.
   static void SendEquipEnhanOKham(const GoodsData& equip, std::span<const GoodsData> stones, int moneyType,
                                   std::string_view probs, int oKham);
