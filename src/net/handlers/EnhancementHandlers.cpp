@@ -5,6 +5,7 @@
 #include "ui/forge/UICrystalStoneSynthesis.h"
 #include "ui/forge/UIEStone.h"
 #include "ui/forge/UIEnhance.h"
+#include "ui/forge/UIEnhanceTA.h"
 #include "ui/forge/UIEquipRefineToFS.h"
 #include "ui/forge/UISignetEnhance.h"
 #include "ui/forge/UISplitCrystalStone.h"
@@ -33,24 +34,30 @@ void ReceiveEquipEnhance(PlayZone& zone, const FieldView& fields) {
 
 // 50164 and 50180.
 void ReceiveEquipTayAn(PlayZone& zone, const FieldView& fields) {
-  [[maybe_unused]] const std::string& props = fields.Text(0);
-  if (!zone.UIEnhanceTA.IsOpen()) return;
-  // The success effect, RefreshEnhanceEquip, ViewEnhanceEquipDetailsView(props),
-  // RecaculationPercentProps and EmptyCrystalStoneGrid wait for the window.
+  const std::string& props = fields.Text(0);
+  UIEnhanceTA* window = zone.UIEnhanceTA.Get();
+  if (!window) return;
+  window->PlayEquipEnhanceSuccessEffect();
+  window->RefreshEnhanceEquip();
+  window->ViewEnhanceEquipDetailsView(props);
+  window->RecaculationPercentProps(props);
+  window->EmptyCrystalStoneGrid();
 }
 
 void ReceiveEquipTayAnDY(PlayZone& zone, const FieldView& fields) {
   const int result = fields.Number(0);
-  [[maybe_unused]] const std::string& props = fields.Text(1);
-  if (result == -1 || !zone.UIEnhanceTA.IsOpen()) return;
-  // The success effect, RefreshEnhanceEquip, ViewEnhanceEquipDetailsView1(props) and
-  // ViewEnhanceEquipDetailsViewDelete wait for the window.
+  const std::string& props = fields.Text(1);
+  UIEnhanceTA* window = zone.UIEnhanceTA.Get();
+  if (result == -1 || !window) return;
+  window->PlayEquipEnhanceSuccessEffect();
+  window->RefreshEnhanceEquip();
+  window->ViewEnhanceEquipDetailsView1(props);
+  window->ViewEnhanceEquipDetailsViewDelete();
 }
 
 void ReceiveEquipTayAnLoad(PlayZone& zone, const FieldView& fields) {
-  [[maybe_unused]] const std::string& props = fields.Text(0);
-  if (!zone.UIEnhanceTA.IsOpen()) return;
-  // ViewEnhanceEquipDetailsSave(props) waits for the window.
+  const std::string& props = fields.Text(0);
+  if (UIEnhanceTA* window = zone.UIEnhanceTA.Get()) window->ViewEnhanceEquipDetailsSave(props);
 }
 
 void ReceiveEquipKham(PlayZone& zone, const FieldView& fields) {

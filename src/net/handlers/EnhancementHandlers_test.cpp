@@ -106,6 +106,7 @@ struct ForgeWindows : CanvasReplay {
     RegisterForgeTemplates();
     w.zone->OpenUIEnhance();
     w.zone->OpenUISignetEnhance();
+    w.zone->OpenUIEnhanceTA();
     w.zone->OpenUICrystalStoneSynthesis();
     w.zone->OpenUISplitEquipCrystalStones(10, 1.0f);
     w.zone->OpenUISplitCrystalStone(10, 1.0f);

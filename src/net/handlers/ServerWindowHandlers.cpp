@@ -21,10 +21,10 @@ namespace {
 using enum TCPGameServerCmds;
 
 // The windows the server opens by name whose window is not built yet; each gets its opener
-// (OpenActivityTongKim, OpenUICreateFamily, OpenUIStoneNang, OpenUICreateGuild, OpenUIEnhanceTA)
+// (OpenActivityTongKim, OpenUICreateFamily, OpenUIStoneNang, OpenUICreateGuild)
 // here once built. Until then the name is only logged.
 constexpr std::string_view kWaitingWindows[] = {
-    "UIActivityTongKim", "UICreateFamily", "UIStoneNang", "UICreateGuild", "UITayAn",
+    "UIActivityTongKim", "UICreateFamily", "UIStoneNang", "UICreateGuild",
 };
 
 bool IsWaitingWindow(std::string_view name) {
@@ -62,6 +62,8 @@ void ReceiveOpenUI(PlayZone& zone, G2C_OpenUI& open) {
     zone.OpenUIEquipLevelUp();
   } else if (name == "UIEStone") {
     zone.OpenUIEStone();
+  } else if (name == "UITayAn") {
+    zone.OpenUIEnhanceTA();
   } else if (IsWaitingWindow(name)) {
     RBDebug::Log("Open UI {0}: its window is not built yet", name);
   }

@@ -297,6 +297,8 @@ class PlayZone : public BasePlayZone {
   // ---- end of the socket and gem window
 
   // ---- the seal washing window (PlayZoneForge.cpp)
+  // The seal washing window with its washes and apply bound to their senders; open: nothing.
+  void OpenUIEnhanceTA();
   // ---- end of the seal washing window
 
   // ---- the chat window (PlayZoneChat.cpp)

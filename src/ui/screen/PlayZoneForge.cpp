@@ -1,6 +1,7 @@
 #include "ui/screen/PlayZone.h"
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "engine/Handle.h"
@@ -10,6 +11,7 @@
 #include "ui/forge/UICrystalStoneSynthesis.h"
 #include "ui/forge/UIEStone.h"
 #include "ui/forge/UIEnhance.h"
+#include "ui/forge/UIEnhanceTA.h"
 #include "ui/forge/UIEquipLevelUp.h"
 #include "ui/forge/UIEquipRefineToFS.h"
 #include "ui/forge/UISignetEnhance.h"
@@ -122,6 +124,31 @@ void PlayZone::OpenUIEStone() {
 // ---- end of the socket and gem window
 
 // ---- the seal washing window
+
+void PlayZone::OpenUIEnhanceTA() {
+  ::game::UIEnhanceTA* window = UIEnhanceTA.Open();
+  if (!window) return;
+  engine::Handle<PlayZone> self(this);
+  window->Close = [self] {
+    if (self) self->CloseUIEnhanceTA();
+  };
+  window->Enhance = [](const GoodsData& seal, const std::vector<GoodsData>& stones, bool bound, std::int32_t khoaO1,
+                       std::int32_t khoaO2, std::int32_t khoaO3, std::int32_t khoaO4, std::int32_t khoaO5,
+                       std::int32_t khoaO6) {
+    RB_TCPHandler::SendEquipEnhanceTA(seal, stones, ForgeFrame::MoneyType(bound), khoaO1, khoaO2, khoaO3, khoaO4,
+                                      khoaO5, khoaO6);
+  };
+  window->Enhance1 = [](const GoodsData& seal, const std::vector<GoodsData>& stones, bool bound, std::int32_t khoaO1,
+                        std::int32_t khoaO2, std::int32_t khoaO3, std::int32_t khoaO4, std::int32_t khoaO5,
+                        std::int32_t khoaO6) {
+    RB_TCPHandler::SendEquipEnhanceTA1(seal, stones, ForgeFrame::MoneyType(bound), khoaO1, khoaO2, khoaO3, khoaO4,
+                                       khoaO5, khoaO6);
+  };
+  window->EnhanceDY = [](const GoodsData& seal, const std::vector<GoodsData>& stones, bool bound,
+                         const std::string& props) {
+    RB_TCPHandler::SendEquipEnhanceTADY(seal, stones, ForgeFrame::MoneyType(bound), props);
+  };
+}
 
 // ---- end of the seal washing window
 
