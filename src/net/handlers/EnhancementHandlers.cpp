@@ -10,6 +10,7 @@
 #include "ui/forge/UISignetEnhance.h"
 #include "ui/forge/UISplitCrystalStone.h"
 #include "ui/forge/UISplitEquipCrystalStones.h"
+#include "ui/forge/UIStoneNang.h"
 #include "ui/screen/PlayZone.h"
 
 namespace game {
@@ -61,19 +62,24 @@ void ReceiveEquipTayAnLoad(PlayZone& zone, const FieldView& fields) {
 }
 
 void ReceiveEquipKham(PlayZone& zone, const FieldView& fields) {
-  [[maybe_unused]] const std::string& props = fields.Text(1);
-  if (!zone.UIStoneNang.IsOpen()) return;
-  // HienThiKhamNam(props), CalculateProduct, PlayEquipStoneNangSuccessEffect and
-  // RefreshStoneNangEquip wait for the window.
+  const std::string& props = fields.Text(1);
+  UIStoneNang* window = zone.UIStoneNang.Get();
+  if (!window) return;
+  window->HienThiKhamNam(props);
+  window->CalculateProduct();
+  window->PlayEquipStoneNangSuccessEffect();
+  window->RefreshStoneNangEquip();
 }
 
 void ReceiveEquipGoKham(PlayZone& zone, const FieldView& fields) { ReceiveEquipKham(zone, fields); }
 
 void ReceiveEquipDucLo(PlayZone& zone, const FieldView& fields) {
-  [[maybe_unused]] const std::string& props = fields.Text(1);
-  if (!zone.UIStoneNang.IsOpen()) return;
-  // HienThiKhamNam(props), PlayEquipStoneNangSuccessEffect and RefreshStoneNangEquip wait for the
-  // window.
+  const std::string& props = fields.Text(1);
+  UIStoneNang* window = zone.UIStoneNang.Get();
+  if (!window) return;
+  window->HienThiKhamNam(props);
+  window->PlayEquipStoneNangSuccessEffect();
+  window->RefreshStoneNangEquip();
 }
 
 void ReceiveSignetEnhance(PlayZone& zone, const FieldView& fields) {

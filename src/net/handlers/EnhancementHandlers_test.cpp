@@ -110,6 +110,7 @@ struct ForgeWindows : CanvasReplay {
     w.zone->OpenUICrystalStoneSynthesis();
     w.zone->OpenUISplitEquipCrystalStones(10, 1.0f);
     w.zone->OpenUISplitCrystalStone(10, 1.0f);
+    w.zone->OpenUIStoneNang();
     for (WindowSlotBase* slot : Slots())
       if (!slot->IsOpen()) PutStandInWindow(w.loop.scene(), *slot);
   }

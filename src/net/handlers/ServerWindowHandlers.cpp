@@ -21,10 +21,10 @@ namespace {
 using enum TCPGameServerCmds;
 
 // The windows the server opens by name whose window is not built yet; each gets its opener
-// (OpenActivityTongKim, OpenUICreateFamily, OpenUIStoneNang, OpenUICreateGuild)
-// here once built. Until then the name is only logged.
+// (OpenActivityTongKim, OpenUICreateFamily, OpenUICreateGuild) here once built. Until then the
+// name is only logged.
 constexpr std::string_view kWaitingWindows[] = {
-    "UIActivityTongKim", "UICreateFamily", "UIStoneNang", "UICreateGuild",
+    "UIActivityTongKim", "UICreateFamily", "UICreateGuild",
 };
 
 bool IsWaitingWindow(std::string_view name) {
@@ -64,6 +64,8 @@ void ReceiveOpenUI(PlayZone& zone, G2C_OpenUI& open) {
     zone.OpenUIEStone();
   } else if (name == "UITayAn") {
     zone.OpenUIEnhanceTA();
+  } else if (name == "UIStoneNang") {
+    zone.OpenUIStoneNang();
   } else if (IsWaitingWindow(name)) {
     RBDebug::Log("Open UI {0}: its window is not built yet", name);
   }

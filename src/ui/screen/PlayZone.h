@@ -294,6 +294,8 @@ class PlayZone : public BasePlayZone {
   // ---- end of the crafting window
 
   // ---- the socket and gem window (PlayZoneForge.cpp)
+  // The socket and gem window, its requests bound; open already: nothing.
+  void OpenUIStoneNang();
   // ---- end of the socket and gem window
 
   // ---- the seal washing window (PlayZoneForge.cpp)

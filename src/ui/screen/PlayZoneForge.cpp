@@ -17,6 +17,7 @@
 #include "ui/forge/UISignetEnhance.h"
 #include "ui/forge/UISplitCrystalStone.h"
 #include "ui/forge/UISplitEquipCrystalStones.h"
+#include "ui/forge/UIStoneNang.h"
 
 namespace game {
 
@@ -120,6 +121,29 @@ void PlayZone::OpenUIEStone() {
 // ---- end of the crafting window
 
 // ---- the socket and gem window
+
+void PlayZone::OpenUIStoneNang() {
+  ::game::UIStoneNang* window = UIStoneNang.Open();
+  if (!window) return;
+  engine::Handle<PlayZone> self(this);
+  window->Close = [self] {
+    if (self) self->CloseUIStoneNang();
+  };
+  // The window's own request goes nowhere.
+  window->StoneNang = [](const GoodsData&, const std::vector<GoodsData>&, bool) {};
+  window->StoneNangOKham = [](const GoodsData& equip, const std::vector<GoodsData>& stones, bool bound,
+                              const std::string& props, std::int32_t socket) {
+    RB_TCPHandler::SendEquipEnhanOKham(equip, stones, ForgeFrame::MoneyType(bound), props, socket);
+  };
+  window->OKham1 = [](const GoodsData& equip, const std::vector<GoodsData>& stones, bool bound,
+                      const std::string& props, std::int32_t socket, const GoodsData& gem) {
+    RB_TCPHandler::SendEquipEnhanOKham1(equip, stones, ForgeFrame::MoneyType(bound), props, socket, gem);
+  };
+  window->OKham2 = [](const GoodsData& equip, const std::vector<GoodsData>& stones, bool bound,
+                      const std::string& props, std::int32_t socket, std::int32_t gemID) {
+    RB_TCPHandler::SendEquipEnhanOKham2(equip, stones, ForgeFrame::MoneyType(bound), props, socket, gemID);
+  };
+}
 
 // ---- end of the socket and gem window
 
