@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "engine/Button.h"
+#include "engine/Dropdown.h"
 #include "engine/InputField.h"
+#include "engine/Label.h"
 #include "engine/Slider.h"
 #include "engine/TestLoop.h"
 
@@ -59,6 +61,39 @@ TEST(ControlsTest, InputFieldCutsToTheLimitInCharacters) {
   field->SetText("Đường Tăng");
   EXPECT_EQ(changed, (std::vector<std::string>{"Đườn", "Đường Tăng"}));
   EXPECT_EQ(ended, (std::vector<std::string>{"Đườn"}));
+}
+
+TEST(ControlsTest, DropdownReportsOnlyAPlayersChoiceOfAnotherOption) {
+  TestLoop loop;
+  SceneObject* object = loop.scene().CreateObject("Kind");
+  auto* dropdown = object->AddComponent<Dropdown>();
+  dropdown->captionText = loop.scene().CreateObject("Caption", object)->AddComponent<Label>();
+  std::vector<int> chosen;
+  dropdown->onValueChanged.Subscribe([&](int i) { chosen.push_back(i); });
+  EXPECT_EQ(dropdown->value(), -1);
+  EXPECT_FALSE(dropdown->Choose(0)) << "no options";
+  dropdown->AddOptions({"Rèn", "May"});
+  dropdown->AddOptions({"--- Loại chế ---"});
+  EXPECT_EQ(dropdown->value(), 0);
+  dropdown->SetValueWithoutNotify(7);
+  EXPECT_EQ(dropdown->value(), 2);
+  EXPECT_EQ(dropdown->captionText->text(), "--- Loại chế ---");
+  EXPECT_TRUE(dropdown->Choose(1));
+  EXPECT_TRUE(dropdown->Choose(1));  // the same option again: no report
+  EXPECT_FALSE(dropdown->Choose(3));
+  EXPECT_FALSE(dropdown->Choose(-1));
+  dropdown->interactable = false;
+  EXPECT_FALSE(dropdown->Choose(0));
+  dropdown->interactable = true;
+  object->SetActive(false);
+  EXPECT_FALSE(dropdown->Choose(0));
+  object->SetActive(true);
+  EXPECT_EQ(chosen, std::vector<int>{1});
+  EXPECT_EQ(dropdown->captionText->text(), "May");
+  dropdown->ClearOptions();
+  EXPECT_EQ(dropdown->value(), -1);
+  EXPECT_TRUE(dropdown->options().empty());
+  EXPECT_EQ(dropdown->captionText->text(), "");
 }
 
 }  // namespace
