@@ -9,15 +9,13 @@
 #include "shell/GData.h"
 #include "shell/RBGlobal.h"
 #include "ui/character/UIRoleInfo.h"
+#include "ui/forge/UICrafting.h"
 #include "ui/screen/PlayZone.h"
 
 namespace game {
 namespace {
 
 using enum TCPGameServerCmds;
-
-// The crafting window (UICrafting) is not built yet: what it would redraw waits for it; the role
-// record keeps what the server reports.
 
 constexpr int kGatherPointText = 5, kMakePointText = 6;
 
@@ -50,9 +48,7 @@ void ReceiveUpdateGatherMakePoint(PlayZone& zone, const FieldView& fields) {
     RBGlobal::ShowTextForExpMoneyOrGatherMakePoint(kMakePointText, fmt::format("Hoạt lực +{0}", make - oldMake));
   }
   if (UIRoleInfo* window = zone.UIRoleInfo.Get()) window->UpdateRoleData();
-  if (zone.UICrafting.IsOpen()) {
-    // The crafting window redraws its points (UICrafting.UpdatePoints) once built.
-  }
+  if (::game::UICrafting* window = zone.UICrafting.Get()) window->UpdatePoints();
 }
 
 void ReceiveUpdateLifeSkillLevel(PlayZone& zone, const FieldView& fields) {
@@ -60,16 +56,13 @@ void ReceiveUpdateLifeSkillLevel(PlayZone& zone, const FieldView& fields) {
   const int level = fields.Number(1);
   const int exp = fields.Number(2);
   SetLifeSkill(*LeaderRecord(), id, level, exp);
-  if (zone.UICrafting.IsOpen()) {
-    // The window redraws that skill, known or not (UICrafting.UpdateCurrentLifeSkillLevelAndExp), once built.
-  }
+  // The window redraws that skill, known or not.
+  if (::game::UICrafting* window = zone.UICrafting.Get()) window->UpdateCurrentLifeSkillLevelAndExp(id);
 }
 
 // No field is read.
 void ReceiveBeginCraft(PlayZone& zone) {
-  if (zone.UICrafting.IsOpen()) {
-    // The window starts its progress bar (UICrafting.StartProgress) once built.
-  }
+  if (::game::UICrafting* window = zone.UICrafting.Get()) window->StartProgress();
 }
 
 // -1: nothing was made, and only the progress ends; the level and experience are read otherwise.
@@ -80,9 +73,9 @@ void ReceiveFinishCraft(PlayZone& zone, const FieldView& fields) {
     const int exp = fields.Number(2);
     SetLifeSkill(*LeaderRecord(), id, level, exp);
   }
-  if (zone.UICrafting.IsOpen()) {
-    // The window redraws the skill unless -1 (UICrafting.UpdateCurrentLifeSkillLevelAndExp), then
-    // ends its progress (UICrafting.FinishProgress), once built.
+  if (::game::UICrafting* window = zone.UICrafting.Get()) {
+    if (id != -1) window->UpdateCurrentLifeSkillLevelAndExp(id);
+    window->FinishProgress();
   }
 }
 

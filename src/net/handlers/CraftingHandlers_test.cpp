@@ -13,8 +13,9 @@
 #include "ui/character/CharacterTemplates.h"
 #include "ui/core/UIBottomTextManager.h"
 #include "ui/core/UIFlyingText.h"
+#include "ui/core/WidgetTemplates.h"
+#include "ui/forge/ForgeTemplates.h"
 #include "ui/screen/PlayZone.h"
-#include "ui/screen/WindowSlotTestSupport.h"
 
 namespace game {
 namespace {
@@ -38,7 +39,9 @@ struct CraftingReplay : CanvasReplay {
     skill.set_lifeskillexp(50);
     w.role->set_gatherpoint(10);
     w.role->set_makepoint(20);
-    PutStandInWindow(w.loop.scene(), w.zone->UICrafting);
+    RegisterWidgetTemplates();
+    RegisterForgeTemplates();
+    w.zone->ShowUICrafting();
     RegisterCharacterTemplates();
     w.zone->ShowUIRoleInfo();
   }

@@ -291,6 +291,8 @@ class PlayZone : public BasePlayZone {
   // ---- end of the skill tree, hand skills, settings and GM console
 
   // ---- the crafting window (PlayZoneForge.cpp)
+  // The life-skill window; open already: nothing. Its craft goes to the server as the recipe's ID.
+  void ShowUICrafting();
   // ---- end of the crafting window
 
   // ---- the socket and gem window (PlayZoneForge.cpp)

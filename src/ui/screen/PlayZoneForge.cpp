@@ -8,6 +8,7 @@
 #include "net/handlers/RB_TCPHandler.h"
 #include "net/proto/RoleRecords.pb.h"
 #include "ui/forge/ForgeFrame.h"
+#include "ui/forge/UICrafting.h"
 #include "ui/forge/UICrystalStoneSynthesis.h"
 #include "ui/forge/UIEStone.h"
 #include "ui/forge/UIEnhance.h"
@@ -117,6 +118,16 @@ void PlayZone::OpenUIEStone() {
 // ---- end of the soul-stone, equipment and gem refining windows
 
 // ---- the crafting window
+
+void PlayZone::ShowUICrafting() {
+  ::game::UICrafting* window = UICrafting.Open();
+  if (!window) return;
+  engine::Handle<PlayZone> self(this);
+  window->Close = [self] {
+    if (self) self->CloseUICrafting();
+  };
+  window->Craft = [](const Recipe& recipe) { RB_TCPHandler::SendCraftItem(recipe.ID); };
+}
 
 // ---- end of the crafting window
 

@@ -233,7 +233,7 @@ void PlayZone::InitControlButtons() {
   buttons->OpenMailBox = [] {
     if (GameInstance::Game) GameInstance::Game->SpriteGetUserMailList();
   };
-  // The crafting window and the browse-players window are opened here once they are built.
+  // The browse-players window is opened here once it is built.
   buttons->OpenBag = [self = engine::Handle<PlayZone>(this)] {
     if (self) self->ShowUIBag();
   };
@@ -249,7 +249,9 @@ void PlayZone::InitControlButtons() {
   buttons->OpenGMCommand = [self = engine::Handle<PlayZone>(this)] {
     if (self) self->ShowGMCommand();
   };
-  buttons->OpenLifeSkill = [] {};
+  buttons->OpenLifeSkill = [self = engine::Handle<PlayZone>(this)] {
+    if (self) self->ShowUICrafting();
+  };
   buttons->OpenBrowsePlayer = [] {};
 }
 

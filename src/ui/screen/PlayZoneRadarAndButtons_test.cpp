@@ -24,6 +24,7 @@
 #include "ui/core/UIAnimatedImage.h"
 #include "ui/core/UIHoverableObject.h"
 #include "ui/core/UIItemBox.h"
+#include "ui/forge/ForgeTemplates.h"
 #include "ui/hud/UIBottomBar.h"
 #include "ui/hud/UIControlButtons.h"
 #include "ui/hud/UIRadarMap.h"
@@ -180,6 +181,9 @@ TEST(PlayZoneRadarTest, TheControlButtonsAskForTheirWindowsOrRefuse) {
   RegisterAutoplayTemplates();
   ASSERT_TRUE(row.UIButton_OpenQuestManager->UIButton->Click());
   EXPECT_TRUE(r.zone().UITaskBox.IsOpen()) << "the task book";
+  RegisterForgeTemplates();
+  ASSERT_TRUE(row.UIButton_OpenLifeSkill->UIButton->Click());
+  EXPECT_TRUE(r.zone().UICrafting.IsOpen()) << "the crafting window";
   r.w.sent.clear();
   ASSERT_TRUE(row.UIButton_OpenRoleAttributes->UIButton->Click());
   ASSERT_EQ(r.w.sent.size(), 1u);
