@@ -31,6 +31,7 @@ KINDS = {
     "BM_ConfigLoad": FLOOR,
     "BM_ConfigTables": FLOOR,
     "BM_ConfigTablesAtScale": FLOOR,
+    "BM_CraftingListAndRecipe": FLOOR,
     "BM_FindNearestEnemy": LIKE,
     "BM_FindPath": LIKE,
     "BM_ForgeEnhancePreviews": FLOOR,
