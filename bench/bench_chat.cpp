@@ -1,8 +1,8 @@
 // 1,000 recorded chat commands over the eleven stored channels, their lines carrying item, walk and
-// voice links, names and typed tags, through the game screen's router (the filter, then the HUD
-// mini chat, kept to 20 lines; the chat window is not in this build, so the router's whole path is
-// the mini chat's), in bursts of 50 a frame, against decoding the same commands, filtering each
-// line and formatting it alone.
+// voice links, names and typed tags, through the game screen's router in bursts of 50 a frame:
+// into the HUD mini chat alone (kept to 20 lines), and with the chat window open on All (kept to 50
+// lines a channel), followed by a switch to another tab and back over the full history. Both against
+// decoding the same commands, filtering each line and formatting it alone.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -17,6 +17,8 @@
 #include "shell/RBGlobal.h"
 #include "shell/ResetGameState.h"
 #include "ui/hud/UIChatBoxMini.h"
+#include "ui/social/SocialTemplates.h"
+#include "ui/social/UIChat.h"
 #include "ui/screen/PlayZoneHudTestSupport.h"
 
 namespace {
@@ -73,8 +75,40 @@ void BM_ChatCommandsToMiniChat(benchmark::State& state) {
   ResetGameState();
 }
 
+// The same commands with the chat window open on All, then a tab switch away and back.
+void BM_ChatCommandsToWindow(benchmark::State& state) {
+  setenv("CLIENT_TESTDATA", CLIENT_TESTDATA, 0);
+  ResetGameState();
+  {
+    game::testing::HudReplay replay;
+    RegisterSocialTemplates();
+    replay.w.zone->ShowUIChat();
+    replay.w.Step(6);  // the All tab comes on a few frames after opening
+    UIChat* chat = replay.w.zone->UIChat.Get();
+    if (!chat || !chat->Tabs().contains(Enum::ChatChannel::All) || !chat->Tabs().contains(Enum::ChatChannel::Guild)) {
+      state.SkipWithError("no chat window with its All and Guild tabs");
+      return;
+    }
+    const auto& recorded = Recorded();
+    for (auto _ : state) {
+      for (std::size_t i = 0; i < recorded.size(); ++i) {
+        replay.w.zone->ProcessNetCommandByUI(recorded[i]);
+        if ((i + 1) % kBurst == 0) replay.w.Step();
+      }
+      chat->Tabs().at(Enum::ChatChannel::Guild)->Click();
+      replay.w.Step();
+      chat->Tabs().at(Enum::ChatChannel::All)->Click();
+      replay.w.Step();
+    }
+    if (chat->Lines().empty()) state.SkipWithError("the window showed no line");
+  }
+  state.SetItemsProcessed(state.iterations() * kRecords);
+  UIChat::Reset();
+  ResetGameState();
+}
+
 // The floor: the same commands decoded, filtered and formatted; no router, widgets or frames.
-void BM_ChatCommandsToMiniChat_Baseline(benchmark::State& state) {
+void ChatCommandsBaseline(benchmark::State& state) {
   setenv("CLIENT_TESTDATA", CLIENT_TESTDATA, 0);
   ResetGameState();
   {
@@ -95,7 +129,12 @@ void BM_ChatCommandsToMiniChat_Baseline(benchmark::State& state) {
   ResetGameState();
 }
 
+void BM_ChatCommandsToMiniChat_Baseline(benchmark::State& state) { ChatCommandsBaseline(state); }
+void BM_ChatCommandsToWindow_Baseline(benchmark::State& state) { ChatCommandsBaseline(state); }
+
 }  // namespace
 
 BENCHMARK(BM_ChatCommandsToMiniChat)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ChatCommandsToMiniChat_Baseline)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ChatCommandsToWindow)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ChatCommandsToWindow_Baseline)->Unit(benchmark::kMicrosecond);

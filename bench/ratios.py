@@ -26,6 +26,7 @@ KINDS = {
     "BM_CharacterFrame": FLOOR,
     "BM_ChatMiniBursts": LIKE,
     "BM_ChatCommandsToMiniChat": FLOOR,
+    "BM_ChatCommandsToWindow": FLOOR,
     "BM_CharacterNewAction": FLOOR,
     "BM_ColdPan": LIKE,
     "BM_ConfigLoad": FLOOR,
