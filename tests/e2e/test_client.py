@@ -354,6 +354,13 @@ class PlayWalk(ClientTest):
             self.assertLess(time.monotonic(), deadline, f"waited in vain for {waiting_for}\n{client.transcript()}")
             time.sleep(0.2)
 
+    def wait_line(self, client, path, text, waiting_for):
+        """Asks for draw lists until one has an item at `path` drawing `text`."""
+        deadline = time.monotonic() + STEP
+        while not any(path in line and text in line for line in self.draw_list(client)):
+            self.assertLess(time.monotonic(), deadline, f"waited in vain for {waiting_for}\n{client.transcript()}")
+            time.sleep(0.2)
+
     def game_log(self):
         """What the game stand-in has logged so far, one entry a line."""
         return [json.loads(line) for line in self.standins.game_log.read_text(encoding="utf-8").splitlines()]
@@ -723,6 +730,11 @@ class HudWalkTest(PlayWalk):
         lines = drawn.splitlines()
         self.assertTrue(any("/UIChatBoxMini/" in line and "Vân Phi: Chào các hạ!" in line for line in lines),
                         "the chat line in the mini chat:\n" + drawn)
+        # The mini chat opens the chat window, which keeps the same line.
+        client.send("click MainGame/MainUI/UIChatBoxMini/UIButton_OpenChatBox\n")
+        client.wait_for_line("[window] MainGame/UIChat (dynamic)", "the chat window")
+        self.wait_line(client, "/UIChat/", "Chào các hạ!", "the chat line in the chat window")
+        client.send("click MainGame/UIChat/UIButton_Close\n")
         self.assertTrue(any("/UIButton_Welfare/" in line and "Hint" in line.split(" | ")[1] for line in lines),
                         "the welfare button's hint mark:\n" + drawn)
         # The stand-in's role has not learned the lightness skill, nor joined a guild.
@@ -903,13 +915,6 @@ class TradeWalkTest(PlayWalk):
             self.assertLess(time.monotonic(), deadline, f"waited in vain for {waiting_for}\n{client.transcript()}")
             time.sleep(0.1)
         return texts
-
-    def wait_line(self, client, path, text, waiting_for):
-        """Asks for draw lists until one has an item at `path` drawing `text`."""
-        deadline = time.monotonic() + STEP
-        while not any(path in line and text in line for line in self.draw_list(client)):
-            self.assertLess(time.monotonic(), deadline, f"waited in vain for {waiting_for}\n{client.transcript()}")
-            time.sleep(0.2)
 
     def open_by_tap(self, client, tap, npc, window, texts, waiting_for):
         before = len(self.sent(50004))
