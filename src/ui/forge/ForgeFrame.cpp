@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include "data/ItemRules.h"
 #include "engine/Label.h"
 #include "engine/LayoutGroup.h"
 #include "engine/Log.h"
@@ -252,6 +253,29 @@ bool ForgeFrame::CanPay(bool bound, std::int64_t cost) {
   std::shared_ptr<RoleData> role = GData::RoleData();
   const std::int64_t carried = !role ? 0 : bound ? role->boundmoney() : role->money();
   return carried >= cost;
+}
+
+bool ForgeFrame::PassesEnhanceRequest(const std::vector<const GoodsData*>& stones, const GoodsData& equip,
+                                      bool bound) {
+  if (stones.empty()) {
+    RBGlobal::AddNotification("Hãy đặt vào Huyền Tinh!");
+    return false;
+  }
+  const CalcProb prob = RBGlobal::GetEquipEnhanceRequirement(stones, equip);
+  if (prob.nTrueProb < 10) {
+    RBGlobal::AddNotification("Tỷ lệ cường hóa quá thấp!");
+    return false;
+  }
+  if (prob.nTrueProb >= 120) {
+    RBGlobal::AddNotification("Tỷ lệ cường hóa quá cao, xin đừng lãng phí Huyền Tinh!");
+    return false;
+  }
+  if (!CanPay(bound, prob.nMoney)) {
+    RBGlobal::AddNotification(bound ? "Số bạc khóa mang theo không đủ để cường hóa!"
+                                    : "Số bạc mang theo không đủ để cường hóa!");
+    return false;
+  }
+  return true;
 }
 
 void ForgeFrame::PrepareEffect(UIAnimatedImage* effect) {

@@ -148,25 +148,8 @@ void UIEnhance::ButtonEnhance_Clicked() {
     return;
   }
   const std::vector<const GoodsData*> stones = Frame.Collect(stones_);
-  if (stones.empty()) {
-    RBGlobal::AddNotification("Hãy đặt vào Huyền Tinh!");
-    return;
-  }
-  const CalcProb prob = RBGlobal::GetEquipEnhanceRequirement(stones, *equip);
-  if (prob.nTrueProb < 10) {
-    RBGlobal::AddNotification("Tỷ lệ cường hóa quá thấp!");
-    return;
-  }
-  if (prob.nTrueProb >= 120) {
-    RBGlobal::AddNotification("Tỷ lệ cường hóa quá cao, xin đừng lãng phí Huyền Tinh!");
-    return;
-  }
   const bool bound = ForgeFrame::BoundMoney(UIToggle_UseBoundMoney.get());
-  if (!ForgeFrame::CanPay(bound, prob.nMoney)) {
-    RBGlobal::AddNotification(bound ? "Số bạc khóa mang theo không đủ để cường hóa!"
-                                    : "Số bạc mang theo không đủ để cường hóa!");
-    return;
-  }
+  if (!ForgeFrame::PassesEnhanceRequest(stones, *equip, bound)) return;
   // Copies: the role's records may move once the request is out.
   const GoodsData sent = *equip;
   const std::vector<GoodsData> sentStones = ForgeFrame::Copies(stones);
