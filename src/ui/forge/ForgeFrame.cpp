@@ -255,6 +255,13 @@ bool ForgeFrame::CanPay(bool bound, std::int64_t cost) {
   return carried >= cost;
 }
 
+void ForgeFrame::ShowEnhanceRequirement(const std::vector<const GoodsData*>& stones, const GoodsData& equip,
+                                        engine::Label* money, engine::Label* chance) {
+  const CalcProb prob = RBGlobal::GetEquipEnhanceRequirement(stones, equip);
+  if (money) money->SetText(RBGlobal::GetDisplayMoney(prob.nMoney));
+  if (chance) chance->SetText(ChanceText(prob.nTrueProb));
+}
+
 bool ForgeFrame::PassesEnhanceRequest(const std::vector<const GoodsData*>& stones, const GoodsData& equip,
                                       bool bound) {
   if (stones.empty()) {

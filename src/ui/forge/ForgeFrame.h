@@ -142,6 +142,9 @@ class ForgeFrame : public engine::Tracked {
   static std::int32_t MoneyType(bool bound) { return bound ? 0 : 1; }
   // Whether the role carries the cost in that kind of silver.
   static bool CanPay(bool bound, std::int64_t cost);
+  // The enhancement's cost and chance for these stones on the equipment, into the two texts.
+  static void ShowEnhanceRequirement(const std::vector<const GoodsData*>& stones, const GoodsData& equip,
+                                     engine::Label* money, engine::Label* chance);
   // The enhancement request's checks on its stones, chance and cost, each refusal told to the
   // player; true when the request may go.
   static bool PassesEnhanceRequest(const std::vector<const GoodsData*>& stones, const GoodsData& equip, bool bound);

@@ -127,9 +127,7 @@ void UIEnhance::CalculateEnhanceRateAndMoneyDemand() {
     ForgeFrame::ShowNoPreview(UIText_MoneyNeed.get(), UIText_SuccessPercent.get());
     return;
   }
-  const CalcProb prob = RBGlobal::GetEquipEnhanceRequirement(stones, *equip);
-  if (UIText_MoneyNeed) UIText_MoneyNeed->SetText(RBGlobal::GetDisplayMoney(prob.nMoney));
-  if (UIText_SuccessPercent) UIText_SuccessPercent->SetText(ForgeFrame::ChanceText(prob.nTrueProb));
+  ForgeFrame::ShowEnhanceRequirement(stones, *equip, UIText_MoneyNeed.get(), UIText_SuccessPercent.get());
 }
 
 void UIEnhance::ButtonEnhance_Clicked() {

@@ -322,9 +322,7 @@ void UIStoneNang::CalculateEnhanceRateAndMoneyDemand() {
     ForgeFrame::ShowNoPreview(UIText_MoneyNeed.get(), UIText_SuccessPercent.get());
     return;
   }
-  const CalcProb prob = RBGlobal::GetEquipEnhanceRequirement(stones, *equip);
-  if (UIText_MoneyNeed) UIText_MoneyNeed->SetText(RBGlobal::GetDisplayMoney(prob.nMoney));
-  if (UIText_SuccessPercent) UIText_SuccessPercent->SetText(ForgeFrame::ChanceText(prob.nTrueProb));
+  ForgeFrame::ShowEnhanceRequirement(stones, *equip, UIText_MoneyNeed.get(), UIText_SuccessPercent.get());
 }
 
 // Nothing here lays a crystal stone, so with an equipment that takes sockets this stops at the
