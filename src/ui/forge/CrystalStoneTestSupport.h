@@ -19,12 +19,8 @@
 #include "shell/RBGlobal.h"
 #include "text/EquipLinesTestSupport.h"
 #include "ui/core/UIItemBox.h"
-#include "ui/core/UISuperToolTip.h"
-#include "ui/core/UISuperToolTip_Component.h"
-#include "ui/core/WidgetTemplates.h"
 #include "ui/forge/ForgeFrame.h"
-#include "ui/forge/ForgeTemplates.h"
-#include "ui/inventory/InventoryTemplates.h"
+#include "ui/forge/ForgeTestSupport.h"
 #include "ui/inventory/UIBag_Grid.h"
 #include "ui/screen/PlayZone.h"
 
@@ -33,13 +29,10 @@ namespace game::testing {
 // Crystal stones worth three times the level below: unbound 100 (level 0, worth 5) and 101..112
 // for levels 1 to 12, bound 205..207 for levels 5 to 7. Equipment 1 is a kind-1 weapon whose every
 // enhancement step is worth 1000. 999 is a template the catalogue lacks.
-struct CrystalStoneWindows : CanvasReplay {
+struct CrystalStoneWindows : ForgeReplay {
   static constexpr int kUnknown = 999;
 
   CrystalStoneWindows() {
-    RegisterWidgetTemplates();
-    RegisterInventoryTemplates();
-    RegisterForgeTemplates();
     auto stone = [](int id, int level, int value, int bind) {
       ItemData& item = SetCatalogueItem(id, 18, 1, level, value);
       item.ParticularType = 1;
@@ -88,41 +81,6 @@ struct CrystalStoneWindows : CanvasReplay {
     w.Step();
   }
 
-  bool TipOpen() const { return w.zone->UISuperToolTip.IsOpen(); }
-  UISuperToolTip_Component& Tip() const { return *w.zone->UISuperToolTip.Get()->MainToolTip(); }
-  // The captions of the open item info's buttons; none when it is closed.
-  std::vector<std::string> TipButtons() const {
-    std::vector<std::string> captions;
-    if (TipOpen())
-      for (const auto& button : Tip().Buttons) captions.push_back(button.first);
-    return captions;
-  }
-  // Presses the open item info's only button, which must carry the caption.
-  void Press(const std::string& caption) {
-    ASSERT_EQ(TipButtons(), std::vector<std::string>{caption});
-    auto action = Tip().Buttons[0].second;
-    action();
-  }
-  // Clicks the bag grid's slot showing that record.
-  void ClickBag(const UIBag_Grid& grid, int id) {
-    for (const auto& slot : grid.Slots())
-      if (slot && slot->Data() && slot->Data()->id() == id) {
-        slot->Click();
-        return;
-      }
-    FAIL() << "record " << id << " is not in the bag grid";
-  }
-  // Clicks the record in the bag and presses "Đặt lên".
-  void Lay(const UIBag_Grid& grid, int id) {
-    ClickBag(grid, id);
-    Press(ForgeFrame::kPlace);
-  }
-  // Whether the bag grid shows the record.
-  static bool InGrid(const UIBag_Grid& grid, int id) {
-    for (const auto& slot : grid.Slots())
-      if (slot && slot->Data() && slot->Data()->id() == id) return true;
-    return false;
-  }
   // Each slot's template and count as "id x count", "" for an empty one.
   static std::vector<std::string> Shown(const ForgeFrame::Group& group) {
     std::vector<std::string> shown;

@@ -54,7 +54,7 @@ TEST(UIEStoneTest, FourGemsOfOneTemplateMakeTheProductAndTheRequestSendsNoRecipe
   const UIBag_Grid& grid = *window.UIBag_Grid;
   EXPECT_FALSE(window.UIImage_SuccessEffect->gameObject().activeSelf());
   r.ClickBag(grid, 47);
-  EXPECT_TRUE(r.Captions().empty()) << "no recipe before a gem";
+  EXPECT_TRUE(r.TipButtons().empty()) << "no recipe before a gem";
 
   for (int id : {41, 42, 43, 45}) r.Lay(grid, id);
   EXPECT_EQ(GemReplay::Gems(window), (std::array<int, 4>{41, 42, 43, 45}));

@@ -121,7 +121,7 @@ TEST(UIEnhanceTATest, PlacingTakesOnlyASealOfLevelTwoAndOneStoneAfterIt) {
   }
   f.ClickBag(f.Grid(), 14);
   EXPECT_TRUE(f.TipOpen());
-  EXPECT_TRUE(f.Captions().empty()) << "neither a seal nor a wash stone";
+  EXPECT_TRUE(f.TipButtons().empty()) << "neither a seal nor a wash stone";
   EXPECT_TRUE(f.w.sent.empty());
 
   f.Lay(11);

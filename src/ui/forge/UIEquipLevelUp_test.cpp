@@ -65,11 +65,11 @@ TEST(UIEquipLevelUpTest, AnUnenhancedEquipmentWithItsRecipeRefinesAtAHundredPerc
   // Without an equipment neither the recipe nor a stone can be laid.
   for (int id : {22, 23}) {
     r.ClickBag(grid, id);
-    EXPECT_TRUE(r.Captions().empty()) << id;
+    EXPECT_TRUE(r.TipButtons().empty()) << id;
   }
   r.Lay(grid, 21);
   r.ClickBag(grid, 23);
-  EXPECT_TRUE(r.Captions().empty()) << "no stone before the recipe";
+  EXPECT_TRUE(r.TipButtons().empty()) << "no stone before the recipe";
   r.Lay(grid, 22);
   r.Lay(grid, 23);
   EXPECT_EQ(RefineReplay::SlotId(window.EquipSlot()), 21);

@@ -60,7 +60,7 @@ TEST(UIEquipRefineToFSTest, OnlyAQualifyingEquipmentIsLaidAndItsYieldShows) {
   for (int id : {12, 13}) {
     r.ClickBag(grid, id);
     EXPECT_TRUE(r.TipOpen()) << id;
-    EXPECT_TRUE(r.Captions().empty()) << id;
+    EXPECT_TRUE(r.TipButtons().empty()) << id;
   }
 
   r.Lay(grid, 11);

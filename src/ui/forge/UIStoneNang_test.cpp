@@ -138,9 +138,9 @@ TEST(UIStoneNangTest, AGemListsThePunchedEmptySocketsOfARingAndInlaysByIndex) {
 
   r.ClickBag(grid, 21);
   EXPECT_TRUE(r.TipOpen());
-  EXPECT_TRUE(r.Captions().empty()) << "a weapon gem on a ring";
+  EXPECT_TRUE(r.TipButtons().empty()) << "a weapon gem on a ring";
   r.ClickBag(grid, 22);
-  EXPECT_EQ(r.Captions(), (std::vector<std::string>{"Khảm Ô 2", "Khảm Ô 4"}));
+  EXPECT_EQ(r.TipButtons(), (std::vector<std::string>{"Khảm Ô 2", "Khảm Ô 4"}));
   r.PressCaption("Khảm Ô 4");
   EXPECT_FALSE(r.TipOpen());
   // 1: 11; 3: silver; 4: the Props; 5: socket 3; 6: the gem's id 22.
@@ -217,7 +217,7 @@ TEST(UIStoneNangTest, RepliesRedrawOverlaysAndGemsAndATakeDownEmptiesThem) {
   EXPECT_EQ(StoneNangReplay::Gems(window), (std::array<int, 5>{}));
   r.ClickBag(grid, 22);
   EXPECT_TRUE(r.TipOpen());
-  EXPECT_TRUE(r.Captions().empty());
+  EXPECT_TRUE(r.TipButtons().empty());
 }
 
 TEST(UIStoneNangTest, RefusalsComeInTheirOrderAndTheMainButtonSendsNothing) {
