@@ -52,6 +52,14 @@ const std::vector<SocketConnectEventArgs>& Recorded() {
   return recorded;
 }
 
+// The commands through the game screen's router, a frame after every burst.
+void RouteInBursts(game::testing::HudReplay& replay, const std::vector<SocketConnectEventArgs>& recorded) {
+  for (std::size_t i = 0; i < recorded.size(); ++i) {
+    replay.w.zone->ProcessNetCommandByUI(recorded[i]);
+    if ((i + 1) % kBurst == 0) replay.w.Step();
+  }
+}
+
 void BM_ChatCommandsToMiniChat(benchmark::State& state) {
   setenv("CLIENT_TESTDATA", CLIENT_TESTDATA, 0);  // where the scene fixture finds the sample settings
   ResetGameState();
@@ -64,10 +72,7 @@ void BM_ChatCommandsToMiniChat(benchmark::State& state) {
     }
     const auto& recorded = Recorded();
     for (auto _ : state) {
-      for (std::size_t i = 0; i < recorded.size(); ++i) {
-        replay.w.zone->ProcessNetCommandByUI(recorded[i]);
-        if ((i + 1) % kBurst == 0) replay.w.Step();
-      }
+      RouteInBursts(replay, recorded);
     }
     if (mini->Lines().size() != UIChatBoxMini::MaxMessage) state.SkipWithError("the mini chat did not keep 20 lines");
   }
@@ -91,10 +96,7 @@ void BM_ChatCommandsToWindow(benchmark::State& state) {
     }
     const auto& recorded = Recorded();
     for (auto _ : state) {
-      for (std::size_t i = 0; i < recorded.size(); ++i) {
-        replay.w.zone->ProcessNetCommandByUI(recorded[i]);
-        if ((i + 1) % kBurst == 0) replay.w.Step();
-      }
+      RouteInBursts(replay, recorded);
       chat->Tabs().at(Enum::ChatChannel::Guild)->Click();
       replay.w.Step();
       chat->Tabs().at(Enum::ChatChannel::All)->Click();
