@@ -20,10 +20,12 @@
 #include "ui/character/CharacterTemplates.h"
 #include "ui/core/RBUIResourceManager.h"
 #include "ui/core/WidgetTemplates.h"
+#include "ui/events/EventTemplates.h"
 #include "ui/forge/ForgeTemplates.h"
 #include "ui/hud/HudTemplates.h"
 #include "ui/inventory/InventoryTemplates.h"
 #include "ui/map/MapTemplates.h"
+#include "ui/pet/PetTemplates.h"
 #include "ui/social/SocialTemplates.h"
 #include "shell/RBUIElementPoolManager.h"
 #include "shell/Object2DFactory.h"
@@ -168,6 +170,8 @@ void FirstScene::RegisterTemplates() {
   RegisterForgeTemplates();
   RegisterCharacterTemplates();
   RegisterSocialTemplates();
+  RegisterPetTemplates();
+  RegisterEventTemplates();
   RegisterHeadWidgetTemplates();
   RegisterFlyingTextTemplates();
 }

@@ -310,6 +310,30 @@ class PlayZone : public BasePlayZone {
   void ShowUIChat();
   // ---- end of the chat window
 
+  // ---- the team window and HUD team list (PlayZoneSocial.cpp)
+  // ---- end of the team window and HUD team list
+
+  // ---- the friends window and player browser (PlayZoneSocial.cpp)
+  // ---- end of the friends window and player browser
+
+  // ---- the guild window (PlayZoneSocial.cpp)
+  // ---- end of the guild window
+
+  // ---- the family windows (PlayZoneSocial.cpp)
+  // ---- end of the family windows
+
+  // ---- the companion window (PlayZonePet.cpp)
+  // ---- end of the companion window
+
+  // ---- the companion details, other companions and condensation (PlayZonePet.cpp)
+  // ---- end of the companion details, other companions and condensation
+
+  // ---- the lucky and seashell wheels (PlayZoneWheels.cpp)
+  // ---- end of the lucky and seashell wheels
+
+  // ---- the prayer wheel and treasure hall (PlayZoneWheels.cpp)
+  // ---- end of the prayer wheel and treasure hall
+
   // Runs the bar from `elapsed` to `duration` seconds with the hint; at its end it is hidden.
   void ShowProgressBar(float elapsed, float duration, const std::string& hint);
   void ShowProgressBar(float duration, const std::string& hint) { ShowProgressBar(0, duration, hint); }

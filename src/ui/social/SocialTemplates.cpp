@@ -2,6 +2,12 @@
 
 namespace game {
 
-void RegisterSocialTemplates() { RegisterChatTemplates(); }
+void RegisterSocialTemplates() {
+  RegisterChatTemplates();
+  RegisterTeamTemplates();
+  RegisterFriendTemplates();
+  RegisterGuildTemplates();
+  RegisterFamilyTemplates();
+}
 
 }  // namespace game

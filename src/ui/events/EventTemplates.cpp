@@ -1,0 +1,10 @@
+#include "ui/events/EventTemplates.h"
+
+namespace game {
+
+void RegisterEventTemplates() {
+  RegisterWheelTemplates();
+  RegisterPrayerTemplates();
+}
+
+}  // namespace game

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace game {
+
+// The window templates of the wheels, rankings, activities and event boards.
+void RegisterEventTemplates();
+void RegisterWheelTemplates();
+void RegisterPrayerTemplates();
+
+}  // namespace game

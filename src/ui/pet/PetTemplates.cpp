@@ -1,0 +1,10 @@
+#include "ui/pet/PetTemplates.h"
+
+namespace game {
+
+void RegisterPetTemplates() {
+  RegisterPetWindowTemplates();
+  RegisterPetDetailTemplates();
+}
+
+}  // namespace game

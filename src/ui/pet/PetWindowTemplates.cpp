@@ -1,0 +1,7 @@
+#include "ui/pet/PetTemplates.h"
+
+namespace game {
+
+void RegisterPetWindowTemplates() {}
+
+}  // namespace game

@@ -1,0 +1,7 @@
+#include "ui/social/SocialTemplates.h"
+
+namespace game {
+
+void RegisterGuildTemplates() {}
+
+}  // namespace game
