@@ -4,6 +4,7 @@
 
 #include "engine/Input.h"
 #include "engine/Log.h"
+#include "engine/Microphone.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/WebRequest.h"
 
@@ -63,6 +64,7 @@ void Application::Tick(float dt) {
   Time::AdvanceFrame(dt);
   Input::BeginFrame();
   completionQueue_.Drain();
+  Microphone::Advance();
   scene_->RunFrame();
   inTick_ = false;
   if (quitRequested_) RaiseQuitting();

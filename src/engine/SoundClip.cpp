@@ -89,6 +89,38 @@ std::optional<std::vector<std::uint8_t>> EssentialChunks(std::span<const std::ui
 SoundClip::SoundClip(std::string name, int channels, int frequency, std::vector<float> samples)
     : Asset(std::move(name)), channels_(channels), frequency_(frequency), data_(std::move(samples)) {}
 
+std::shared_ptr<SoundClip> SoundClip::Create(std::string name, std::int64_t samples, int channels, int frequency) {
+  if (channels < 1 || frequency < 1 || samples < 0 || samples * channels > kMaxSamples) return nullptr;
+  return std::make_shared<SoundClip>(std::move(name), channels, frequency,
+                                     std::vector<float>(static_cast<std::size_t>(samples * channels), 0.f));
+}
+
+namespace {
+
+// Where a run of `count` values from frame `offset` starts in `size` values, if it fits.
+std::optional<std::size_t> RangeStart(std::int64_t offset, std::size_t count, std::size_t size, int channels) {
+  if (offset < 0 || channels < 1 || offset > static_cast<std::int64_t>(size) / channels) return std::nullopt;
+  std::size_t start = static_cast<std::size_t>(offset) * static_cast<std::size_t>(channels);
+  if (count > size - start) return std::nullopt;
+  return start;
+}
+
+}  // namespace
+
+bool SoundClip::GetData(std::span<float> out, std::int64_t offset) const {
+  auto start = RangeStart(offset, out.size(), data_.size(), channels_);
+  if (!start) return false;
+  std::copy_n(data_.begin() + static_cast<std::ptrdiff_t>(*start), out.size(), out.begin());
+  return true;
+}
+
+bool SoundClip::SetData(std::span<const float> values, std::int64_t offset) {
+  auto start = RangeStart(offset, values.size(), data_.size(), channels_);
+  if (!start) return false;
+  std::copy(values.begin(), values.end(), data_.begin() + static_cast<std::ptrdiff_t>(*start));
+  return true;
+}
+
 std::shared_ptr<SoundClip> SoundClip::DecodeWav(std::span<const std::uint8_t> wav, std::string name,
                                                 std::string_view where) {
   auto fail = [&](const std::string& why) { return AssetError(std::string(where) + ": not a readable WAV sound: " + why); };

@@ -24,6 +24,14 @@ class SoundClip final : public Asset {
   // Only the format, frame-count and sample chunks are read; every other chunk is passed over.
   static std::shared_ptr<SoundClip> DecodeWav(std::span<const std::uint8_t> wav, std::string name,
                                               std::string_view where);
+  // A silent clip of `samples` frames; none when the channels or frequency are below 1, or the
+  // size is negative or above kMaxSamples.
+  static std::shared_ptr<SoundClip> Create(std::string name, std::int64_t samples, int channels, int frequency);
+
+  // Copy interleaved values out of or into the clip from frame `offset`. False, touching nothing,
+  // when the range does not lie inside the clip.
+  bool GetData(std::span<float> out, std::int64_t offset) const;
+  bool SetData(std::span<const float> values, std::int64_t offset);
 
   int channels() const { return channels_; }
   int frequency() const { return frequency_; }
