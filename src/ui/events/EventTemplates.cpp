@@ -5,6 +5,9 @@ namespace game {
 void RegisterEventTemplates() {
   RegisterWheelTemplates();
   RegisterPrayerTemplates();
+  RegisterRankingTemplates();
+  RegisterAwardTemplates();
+  RegisterActivityTemplates();
 }
 
 }  // namespace game

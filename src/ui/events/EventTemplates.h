@@ -6,5 +6,8 @@ namespace game {
 void RegisterEventTemplates();
 void RegisterWheelTemplates();
 void RegisterPrayerTemplates();
+void RegisterRankingTemplates();
+void RegisterAwardTemplates();
+void RegisterActivityTemplates();
 
 }  // namespace game

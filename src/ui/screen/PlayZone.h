@@ -334,6 +334,15 @@ class PlayZone : public BasePlayZone {
   // ---- the prayer wheel and treasure hall (PlayZoneWheels.cpp)
   // ---- end of the prayer wheel and treasure hall
 
+  // ---- the ranking board and captcha (PlayZoneEvents.cpp)
+  // ---- end of the ranking board and captcha
+
+  // ---- the award races (PlayZoneEvents.cpp)
+  // ---- end of the award races
+
+  // ---- the activity list, sign-up and event boards (PlayZoneEvents.cpp)
+  // ---- end of the activity list, sign-up and event boards
+
   // Runs the bar from `elapsed` to `duration` seconds with the hint; at its end it is hidden.
   void ShowProgressBar(float elapsed, float duration, const std::string& hint);
   void ShowProgressBar(float duration, const std::string& hint) { ShowProgressBar(0, duration, hint); }

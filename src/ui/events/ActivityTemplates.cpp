@@ -1,0 +1,7 @@
+#include "ui/events/EventTemplates.h"
+
+namespace game {
+
+void RegisterActivityTemplates() {}
+
+}  // namespace game

@@ -1,0 +1,7 @@
+#include "ui/events/EventTemplates.h"
+
+namespace game {
+
+void RegisterRankingTemplates() {}
+
+}  // namespace game
