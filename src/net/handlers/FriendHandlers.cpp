@@ -11,6 +11,8 @@
 #include "shell/GData.h"
 #include "shell/Global.h"
 #include "shell/RBGlobal.h"
+#include "ui/screen/PlayZone.h"
+#include "ui/social/UIFriendBox.h"
 
 namespace game {
 namespace {
@@ -32,8 +34,16 @@ void DropAsker(int roleID) {
   std::erase_if(Global::Data->AskToBeFriendList, [roleID](const RoleDataMini& r) { return r.roleid() == roleID; });
 }
 
-// The friend window's refreshes wait for the window; its lists are read from GData.
-void AddFriend(PlayZone&, FriendData& f) {
+// The open friend window's lists again, from GData.
+void RefreshFriendBox(PlayZone& zone) {
+  if (UIFriendBox* box = zone.UIFriendBox.Get()) box->Refresh();
+}
+
+void RefreshFriendRequests(PlayZone& zone) {
+  if (UIFriendBox* box = zone.UIFriendBox.Get()) box->RefreshAskToBeFriendList();
+}
+
+void AddFriend(PlayZone& zone, FriendData& f) {
   const std::string listName = FriendListName(f.friendtype());
   if (f.dbid() < 0) {
     if (f.dbid() == -10001) {
@@ -41,6 +51,7 @@ void AddFriend(PlayZone&, FriendData& f) {
     } else if (f.dbid() == -10000) {
       RBGlobal::AddNotification("Người chơi không tồn tại!");
     }
+    RefreshFriendBox(zone);
     return;
   }
   auto& list = Global::Data->FriendDataList;
@@ -51,12 +62,14 @@ void AddFriend(PlayZone&, FriendData& f) {
   } else {
     list->push_back(f);
   }
+  RefreshFriendBox(zone);
   RBGlobal::AddNotification(fmt::format("Thêm {0} vào danh sách {1} thành công!", f.otherrolename(), listName));
   DropAsker(f.otherroleid());
+  RefreshFriendRequests(zone);
 }
 
 // Field 0 is the relation's DbID; the other two are not read.
-void RemoveFriend(PlayZone&, const FieldView& fields) {
+void RemoveFriend(PlayZone& zone, const FieldView& fields) {
   const int dbID = fields.Number(0);
   auto& list = Global::Data->FriendDataList;
   if (!list) return;
@@ -65,27 +78,37 @@ void RemoveFriend(PlayZone&, const FieldView& fields) {
   if (it == list->end()) return;
   const std::string name = it->otherrolename();
   list->erase(it);
+  RefreshFriendBox(zone);
   RBGlobal::AddNotification(fmt::format("Xóa quan hệ với {0}!", name));
 }
 
-void RejectFriend(PlayZone&, const FieldView& fields) {
+void RejectFriend(PlayZone& zone, const FieldView& fields) {
   if (GData::LeaderRecord(fields.Number(0))) {
     DropAsker(fields.Number(1));
+    RefreshFriendRequests(zone);
   } else {
     RBGlobal::AddNotification(fmt::format("{0} từ chối lời mời kết bạn của bạn.", fields.Text(1)));
   }
 }
 
-void AskFriend(PlayZone&, RoleDataMini& asker) {
+void AskFriend(PlayZone& zone, RoleDataMini& asker) {
   RBGlobal::AddNotification(fmt::format("{0} muốn kết hảo hữu với bạn!", asker.rolename()));
   auto& askers = Global::Data->AskToBeFriendList;
   if (std::none_of(askers.begin(), askers.end(), [&asker](const RoleDataMini& r) { return r.roleid() == asker.roleid(); })) {
     askers.push_back(asker);
   }
+  RefreshFriendRequests(zone);
 }
 
-// The friend list is kept for the friend window, which opens with it once it exists.
-void GetFriends(PlayZone&, std::vector<FriendData>& friends) { Global::Data->FriendDataList = std::move(friends); }
+// An open window shows the new list.
+void GetFriends(PlayZone& zone, std::vector<FriendData>& friends) {
+  Global::Data->FriendDataList = std::move(friends);
+  if (zone.UIFriendBox.IsOpen()) {
+    RefreshFriendBox(zone);
+  } else {
+    zone.ShowUIFriendBox();
+  }
+}
 
 }  // namespace
 

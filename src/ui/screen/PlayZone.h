@@ -314,6 +314,8 @@ class PlayZone : public BasePlayZone {
   // ---- end of the team window and HUD team list
 
   // ---- the friends window and player browser (PlayZoneSocial.cpp)
+  // Opens the friend window (not when open) on GData's lists, with its requests bound.
+  void ShowUIFriendBox();
   // ---- end of the friends window and player browser
 
   // ---- the guild window (PlayZoneSocial.cpp)
