@@ -1,3 +1,4 @@
+#include <utility>
 #include <vector>
 
 #include "net/TCPGameServerCmds.h"
@@ -6,23 +7,23 @@
 #include "net/proto/RoleRecords.pb.h"
 #include "shell/RBGlobal.h"
 #include "ui/screen/PlayZone.h"
+#include "ui/social/UIBrowsePlayer.h"
 
 namespace game {
 namespace {
 
 using enum TCPGameServerCmds;
 
-// The browser and the ranking board are not built yet: the replies' openers and setters wait for
-// them. A reply that does not decode is logged by
-// the router and changes nothing.
+// The ranking board is not built yet: its setters wait for it. A reply that does not decode is
+// logged by the router and changes nothing.
 
-void ReceiveBrowsePlayer(PlayZone&, std::vector<RoleDataMini>&) {
-  // The closed browser opens (ShowUIBrowsePlayer) and takes the list (UIBrowsePlayer.Players) once built.
+void ReceiveBrowsePlayer(PlayZone& zone, std::vector<RoleDataMini>& players) {
+  zone.ShowUIBrowsePlayer();
+  if (UIBrowsePlayer* browser = zone.UIBrowsePlayer.Get()) browser->SetPlayers(std::move(players));
 }
 
-void ReceiveCheckPlayerLocation(PlayZone& zone, RoleDataMini&) {
-  if (!zone.UIBrowsePlayer.IsOpen()) return;
-  // The browser shows where the player is (UIBrowsePlayer.ShowPlayerLocationReport) once built.
+void ReceiveCheckPlayerLocation(PlayZone& zone, RoleDataMini& player) {
+  if (UIBrowsePlayer* browser = zone.UIBrowsePlayer.Get()) browser->ShowPlayerLocationReport(player);
 }
 
 void ReceiveCheckPlayerInfo(PlayZone& zone, RoleDataMini& data) { zone.OpenUIPlayerInfo(data); }

@@ -11,6 +11,7 @@
 #include "shell/RBGlobal.h"
 #include "ui/screen/PlayZone.h"
 #include "ui/screen/WindowSlotTestSupport.h"
+#include "ui/social/SocialTemplates.h"
 
 namespace game {
 namespace {
@@ -73,7 +74,8 @@ TEST(OtherPlayerHandlersTest, TheBrowserAndCardRepliesDecodeOrAreLogged) {
   };
   for (const Case& c : cases) {
     CanvasReplay r;
-    PutStandInWindow(r.w.loop.scene(), r.w.zone->UIBrowsePlayer);
+    RegisterFriendTemplates();
+    r.Receive(CMD_RB_BROWSE_PLAYER, "");
     r.Receive(c.cmd, c.payload);
     EXPECT_EQ(OtherPlayerReplyDropped(r, c.cmd), c.dropped) << CmdId(c.cmd) << " " << c.payload.size();
     EXPECT_TRUE(r.Notifications().empty()) << CmdId(c.cmd);

@@ -316,6 +316,8 @@ class PlayZone : public BasePlayZone {
   // ---- the friends window and player browser (PlayZoneSocial.cpp)
   // Opens the friend window (not when open) on GData's lists, with its requests bound.
   void ShowUIFriendBox();
+  // Opens the player browser (not when open) with its requests bound.
+  void ShowUIBrowsePlayer();
   // ---- end of the friends window and player browser
 
   // ---- the guild window (PlayZoneSocial.cpp)

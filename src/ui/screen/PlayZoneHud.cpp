@@ -233,7 +233,6 @@ void PlayZone::InitControlButtons() {
   buttons->OpenMailBox = [] {
     if (GameInstance::Game) GameInstance::Game->SpriteGetUserMailList();
   };
-  // The browse-players window is opened here once it is built.
   buttons->OpenBag = [self = engine::Handle<PlayZone>(this)] {
     if (self) self->ShowUIBag();
   };
@@ -252,7 +251,9 @@ void PlayZone::InitControlButtons() {
   buttons->OpenLifeSkill = [self = engine::Handle<PlayZone>(this)] {
     if (self) self->ShowUICrafting();
   };
-  buttons->OpenBrowsePlayer = [] {};
+  buttons->OpenBrowsePlayer = [self = engine::Handle<PlayZone>(this)] {
+    if (self) self->ShowUIBrowsePlayer();
+  };
 }
 
 void PlayZone::InitUIShortcutNPCTalk() { UIShortcutNPCTalk.Open(); }

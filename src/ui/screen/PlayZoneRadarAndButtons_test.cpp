@@ -32,6 +32,8 @@
 #include "ui/hud/UISelectItem.h"
 #include "ui/hud/UITopFunctionButtons.h"
 #include "ui/screen/PlayZoneHudTestSupport.h"
+#include "ui/social/SocialTemplates.h"
+#include "ui/social/UIBrowsePlayer.h"
 #include "world/GMapData.h"
 
 namespace game {
@@ -184,6 +186,9 @@ TEST(PlayZoneRadarTest, TheControlButtonsAskForTheirWindowsOrRefuse) {
   RegisterForgeTemplates();
   ASSERT_TRUE(row.UIButton_OpenLifeSkill->UIButton->Click());
   EXPECT_TRUE(r.zone().UICrafting.IsOpen()) << "the crafting window";
+  RegisterSocialTemplates();
+  ASSERT_TRUE(row.UIButton_OpenBrowsePlayer->UIButton->Click());
+  EXPECT_TRUE(r.zone().UIBrowsePlayer.IsOpen()) << "the player browser";
   r.w.sent.clear();
   ASSERT_TRUE(row.UIButton_OpenRoleAttributes->UIButton->Click());
   ASSERT_EQ(r.w.sent.size(), 1u);

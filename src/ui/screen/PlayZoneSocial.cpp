@@ -1,11 +1,16 @@
 #include "ui/screen/PlayZone.h"
 
+#include <memory>
+#include <string>
+
 #include "net/GameInstance.h"
 #include "net/TCPGame.h"
 #include "net/handlers/RB_TCPHandler.h"
 #include "net/proto/ChatRecords.pb.h"
 #include "net/proto/RoleRecords.pb.h"
+#include "shell/GData.h"
 #include "shell/RBGlobal.h"
+#include "ui/social/UIBrowsePlayer.h"
 #include "ui/social/UIFriendBox.h"
 
 namespace game {
@@ -29,6 +34,34 @@ void PlayZone::ShowUIFriendBox() {
     if (GameInstance::Game) GameInstance::Game->SpriteRejectFriend(player.roleid());
   };
   box->BrowseFriendInfo = [](const FriendData& entry) { RB_TCPHandler::SendCheckPlayerInfo(entry.otherroleid()); };
+}
+
+void PlayZone::ShowUIBrowsePlayer() {
+  ::game::UIBrowsePlayer* browser = UIBrowsePlayer.Open();
+  if (!browser) return;
+  browser->BrowsePlayer = [](const std::string& name) { RB_TCPHandler::SendBrowsePlayer(name); };
+  browser->PrivateChat = [](const RoleDataMini& player) { RBGlobal::OpenPrivateChatBoxWith(player.rolename()); };
+  browser->AddFriend = [](const RoleDataMini& player) {
+    if (GameInstance::Game) GameInstance::Game->SpriteAskFriend(player.roleid());
+  };
+  browser->AddToBlackList = [](const RoleDataMini& player) {
+    if (GameInstance::Game) GameInstance::Game->SpriteAddFriend(-1, player.roleid(), player.rolename(), 1);
+  };
+  browser->AddEnemy = [](const RoleDataMini& player) {
+    if (GameInstance::Game) GameInstance::Game->SpriteAddFriend(-1, player.roleid(), player.rolename(), 2);
+  };
+  browser->CheckLocation = [](const RoleDataMini& player) { RB_TCPHandler::SendCheckPlayerLocation(player.roleid()); };
+  // The team requests go only where the server could grant them.
+  browser->InviteToTeam = [](const RoleDataMini& player) {
+    std::shared_ptr<RoleData> me = GData::RoleData();
+    if (me && me->teamid() != -1 && me->teamleaderroleid() == me->roleid() && player.teamid() == -1) {
+      RB_TCPHandler::SendInviteToTeam(player.roleid());
+    }
+  };
+  browser->AskToJoinTeam = [](const RoleDataMini& player) {
+    std::shared_ptr<RoleData> me = GData::RoleData();
+    if (me && me->teamid() == -1 && player.teamid() != -1) RB_TCPHandler::SendAskToJoinTeam(player.roleid());
+  };
 }
 
 // ---- end of the friends window and player browser

@@ -1,7 +1,10 @@
+#include <cstddef>
+#include <iterator>
 #include <string>
 #include <utility>
 
 #include "engine/Button.h"
+#include "engine/InputField.h"
 #include "engine/Label.h"
 #include "engine/LayoutGroup.h"
 #include "engine/SceneObject.h"
@@ -11,7 +14,9 @@
 #include "ui/character/UIRoleAvarta.h"
 #include "ui/core/CanvasManager.h"
 #include "ui/core/TemplateParts.h"
+#include "ui/core/UIRichText.h"
 #include "ui/social/SocialTemplates.h"
+#include "ui/social/UIBrowsePlayer.h"
 #include "ui/social/UIFriendBox.h"
 
 namespace game {
@@ -24,6 +29,8 @@ constexpr int kFriendFont = 16;
 constexpr engine::Vector2 kFriendWindowSize{760, 560};
 constexpr engine::Vector2 kFriendRowSize{600, 76};
 constexpr engine::Vector2 kFriendButtonSize{120, 40};
+constexpr engine::Vector2 kBrowseWindowSize{720, 560};
+constexpr engine::Vector2 kBrowseRowSize{520, 40};
 
 // The shared portrait, in a holder at the place.
 UIRoleAvarta* FriendPortrait(engine::SceneObject& parent, std::string name, P::Place place) {
@@ -115,6 +122,74 @@ void BuildFriendBox(engine::SceneObject& root) {
   BuildAskToBeFriendFrame(root, *w);
 }
 
+void BuildBrowseRow(engine::SceneObject& root) {
+  P::Root(root, P::Corner(0, 0, kBrowseRowSize.x, kBrowseRowSize.y), P::kButtonFace);
+  auto* row = root.AddComponent<UIBrowsePlayer_PlayerInfo>();
+  row->UIButton = root.AddComponent<engine::Button>();
+  row->UIText_Name = P::Text(root, "UIText_Name", P::Corner(10, 6, 240, 28), kFriendFont);
+  row->UIText_Level = P::Text(root, "UIText_Level", P::Corner(260, 6, 80, 28), kFriendFont);
+  row->UIText_FactionName = P::Text(root, "UIText_FactionName", P::Corner(350, 6, 160, 28), kFriendFont);
+}
+
+// Built hidden; a row shows it.
+void BuildBrowsePopup(engine::SceneObject& parent, UIBrowsePlayer& window) {
+  engine::SceneObject& root = P::Box(parent, "UI_PlayerInfoPopup", P::Corner(420, 40, 280, 480), P::kPanel);
+  root.SetActive(false);
+  auto* popup = root.AddComponent<UIBrowsePlayer_PlayerInfoPopup>();
+  popup->UIText_Name = P::Text(root, "UIText_Name", P::Corner(16, 440, 200, 28), kFriendFont);
+  popup->UIText_FactionName = P::Text(root, "UIText_FactionName", P::Corner(16, 410, 120, 28), kFriendFont);
+  popup->UIText_Level = P::Text(root, "UIText_Level", P::Corner(150, 410, 80, 28), kFriendFont);
+  popup->UIText_GuildName = P::Text(root, "UIText_GuildName", P::Corner(16, 380, 240, 28), kFriendFont);
+  const std::pair<engine::Handle<engine::Button> UIBrowsePlayer_PlayerInfoPopup::*, const char*> buttons[] = {
+      {&UIBrowsePlayer_PlayerInfoPopup::UIButton_PrivateChat, "Mật đàm"},
+      {&UIBrowsePlayer_PlayerInfoPopup::UIButton_AddFriend, "Kết bạn"},
+      {&UIBrowsePlayer_PlayerInfoPopup::UIButton_AddToBlackList, "Chặn"},
+      {&UIBrowsePlayer_PlayerInfoPopup::UIButton_AddEnemy, "Kẻ thù"},
+      {&UIBrowsePlayer_PlayerInfoPopup::UIButton_CheckLocation, "Vị trí"},
+      {&UIBrowsePlayer_PlayerInfoPopup::UIButton_InviteToTeam, "Mời vào đội"},
+      {&UIBrowsePlayer_PlayerInfoPopup::UIButton_AskToJoinTeam, "Xin vào đội"},
+  };
+  const char* names[] = {"UIButton_PrivateChat",   "UIButton_AddFriend",    "UIButton_AddToBlackList",
+                         "UIButton_AddEnemy",      "UIButton_CheckLocation", "UIButton_InviteToTeam",
+                         "UIButton_AskToJoinTeam"};
+  float y = 320;
+  for (std::size_t i = 0; i < std::size(buttons); ++i, y -= 46) {
+    popup->*buttons[i].first = FriendButton(root, names[i], P::Corner(40, y, 200, 40), buttons[i].second);
+  }
+  popup->UIButton_Close = FriendButton(root, "UIButton_Close", P::Corner(240, 440, 36, 36), "X");
+  window.UI_PlayerInfoPopup = popup;
+}
+
+// Built hidden; the location reply shows it.
+void BuildLocationReport(engine::SceneObject& parent, UIBrowsePlayer& window) {
+  engine::SceneObject& root = P::Box(parent, "UI_PlayerLocationReport", P::Corner(160, 120, 400, 320), P::kPanel);
+  root.SetActive(false);
+  auto* report = root.AddComponent<UIBrowsePlayer_PlayerLocationReport>();
+  report->UIImage_Avarta = FriendPortrait(root, "UIImage_Avarta", P::Corner(16, 232, 72, 72));
+  report->UIText_Name = P::Text(root, "UIText_Name", P::Corner(100, 270, 200, 28), kFriendFont);
+  report->UIText_Level = P::Text(root, "UIText_Level", P::Corner(310, 270, 70, 28), kFriendFont);
+  report->UIText_FactionName = P::Text(root, "UIText_FactionName", P::Corner(100, 236, 200, 28), kFriendFont);
+  report->UIText_GuildName = P::Text(root, "UIText_GuildName", P::Corner(16, 190, 360, 28), kFriendFont);
+  report->UIText_FamilyName = P::Text(root, "UIText_FamilyName", P::Corner(16, 156, 360, 28), kFriendFont);
+  auto* location = P::Text(root, "UIText_Location", P::Corner(16, 100, 370, 40), kFriendFont);
+  report->UIText_Location = location->gameObject().AddComponent<UIRichText>();
+  report->UIText_Location->UIText = location;
+  report->UIButton_Close = FriendButton(root, "UIButton_Close", P::Corner(140, 20, 120, 40), "Đóng");
+  window.UI_PlayerLocationReport = report;
+}
+
+// The search bar on top, the found players under it.
+void BuildBrowsePlayer(engine::SceneObject& root) {
+  P::Root(root, P::Centre({0, 0}, kBrowseWindowSize), P::kPanel);
+  auto* w = root.AddComponent<UIBrowsePlayer>();
+  w->UIButton_Close = FriendButton(root, "UIButton_Close", P::Corner(676, 516, 36, 36), "X");
+  w->UIInput_PlayerName = P::Field(root, "UIInput_PlayerName", P::Corner(16, 470, 380, 40), P::kButtonFace, kFriendFont);
+  w->UIButton_Search = FriendButton(root, "UIButton_Search", P::Corner(404, 470, 120, 40), "Tìm kiếm");
+  w->UI_ListRoot = &FriendColumn(root, "UI_ListRoot", P::Corner(16, 16, kBrowseRowSize.x, 440));
+  BuildBrowsePopup(root, *w);
+  BuildLocationReport(root, *w);
+}
+
 }  // namespace
 
 void RegisterFriendTemplates() {
@@ -123,6 +198,8 @@ void RegisterFriendTemplates() {
   CanvasManager::RegisterUITemplate(UIFriendBox::kTemplate, BuildFriendBox);
   CanvasManager::RegisterUITemplate(UIFriendBox_PlayerInfo::kTemplate, BuildFriendRow);
   CanvasManager::RegisterUITemplate(UIFriendBox_AskToBeFriendFrame_PlayerInfo::kTemplate, BuildAskToBeFriendRow);
+  CanvasManager::RegisterUITemplate(UIBrowsePlayer::kTemplate, BuildBrowsePlayer);
+  CanvasManager::RegisterUITemplate(UIBrowsePlayer_PlayerInfo::kTemplate, BuildBrowseRow);
 }
 
 }  // namespace game
