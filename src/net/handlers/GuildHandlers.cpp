@@ -13,6 +13,7 @@
 #include "shell/RBGlobal.h"
 #include "ui/map/UILocalMap.h"
 #include "ui/screen/PlayZone.h"
+#include "ui/social/UIGuild.h"
 
 namespace game {
 namespace {
@@ -34,8 +35,7 @@ void ReceiveCreateGuild(PlayZone&, const FieldView& fields) {
   RB_TCPHandler::SendGetGuildInfo();
 }
 
-// Opening the guild window with the record waits for the window.
-void ReceiveGetGuildInfo(PlayZone&, GuildInfomation&) {}
+void ReceiveGetGuildInfo(PlayZone& zone, GuildInfomation& info) { zone.OpenUIGuild(info); }
 
 // Opening the member window, or replacing its data, waits for the window.
 void ReceiveGetGuildMembers(PlayZone&, GuildMemberData&) {}

@@ -321,6 +321,9 @@ class PlayZone : public BasePlayZone {
   // ---- end of the friends window and player browser
 
   // ---- the guild window (PlayZoneSocial.cpp)
+  // Opens the guild window with the record, its events bound to their requests; open: the window
+  // takes the record and redraws.
+  void OpenUIGuild(const class GuildInfomation& data);
   // ---- end of the guild window
 
   // ---- the family windows (PlayZoneSocial.cpp)

@@ -3,15 +3,18 @@
 #include <memory>
 #include <string>
 
+#include "engine/Log.h"
 #include "net/GameInstance.h"
 #include "net/TCPGame.h"
 #include "net/handlers/RB_TCPHandler.h"
 #include "net/proto/ChatRecords.pb.h"
 #include "net/proto/RoleRecords.pb.h"
+#include "net/proto/TeamRecords.pb.h"
 #include "shell/GData.h"
 #include "shell/RBGlobal.h"
 #include "ui/social/UIBrowsePlayer.h"
 #include "ui/social/UIFriendBox.h"
+#include "ui/social/UIGuild.h"
 
 namespace game {
 
@@ -67,6 +70,27 @@ void PlayZone::ShowUIBrowsePlayer() {
 // ---- end of the friends window and player browser
 
 // ---- the guild window
+
+void PlayZone::OpenUIGuild(const GuildInfomation& data) {
+  if (::game::UIGuild* open = UIGuild.Get()) {
+    open->SetData(data);
+    return;
+  }
+  ::game::UIGuild* window = UIGuild.Open();
+  if (!window) return;
+  window->Data = data;
+  window->ChangeSlogan = [](const std::string& text) { RB_TCPHandler::SendChangeGuildSlogan(text); };
+  window->SetProfit = [](int value) { RB_TCPHandler::SendChangeGuildProfit(value); };
+  window->WithdrawSelfMoney = [](int amount) { RB_TCPHandler::SendWithdrawSelfGuildMoney(amount); };
+  // The sub-windows open with their replies; the lists are asked for from their first page.
+  window->OpenGuildMemberList = [] { RB_TCPHandler::SendGetGuildMembers(1); };
+  window->OpenGuildOpenGuildShare = [] { RB_TCPHandler::SendGetGuildShareList(1); };
+  window->OpenGuildExcellenceVote = [] { RB_TCPHandler::SendGetGuildExcellenceMembers(1); };
+  // The dedication and activity windows are not built yet.
+  window->OpenGuildDedication = [] { engine::Log::Info("PlayZone: the guild dedication window is not built"); };
+  window->OpenGuildActivity = [] { engine::Log::Info("PlayZone: the guild activity window is not built"); };
+  window->LeaveGuild = [] { RB_TCPHandler::SendFamilyQuitGuild(); };
+}
 
 // ---- end of the guild window
 
