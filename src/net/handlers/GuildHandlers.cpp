@@ -88,11 +88,24 @@ void ReceiveColonyChanged(PlayZone& zone) {
   if (zone.UIGuildActivity.IsOpen()) RB_TCPHandler::SendGetGuildColonyDisputeInfo();
 }
 
-// Field 0: the new rate, for the guild window's MaxWithDraw, which waits for the window.
-void ReceiveChangeGuildProfit(PlayZone&, const FieldView& fields) { fields.Number(0); }
+// Edits an open guild window's record and redraws it; no window or no record, nothing.
+template <class Edit>
+void EditGuildWindow(PlayZone& zone, Edit edit) {
+  UIGuild* window = zone.UIGuild.Get();
+  if (!window || !window->Data) return;
+  edit(*window->Data);
+  window->Refresh();
+}
 
-// The guild window's Notify takes the slogan when the window exists.
-void ReceiveChangeGuildSlogan(PlayZone&, GuildChangeSlogan&) {}
+// Field 0: the new rate.
+void ReceiveChangeGuildProfit(PlayZone& zone, const FieldView& fields) {
+  const int rate = fields.Number(0);
+  EditGuildWindow(zone, [rate](GuildInfomation& data) { data.set_maxwithdraw(rate); });
+}
+
+void ReceiveChangeGuildSlogan(PlayZone& zone, GuildChangeSlogan& change) {
+  EditGuildWindow(zone, [&change](GuildInfomation& data) { data.set_notify(change.slogan()); });
+}
 
 // Opening the dividend window, or replacing its data, waits for the window.
 void ReceiveGetGuildShareList(PlayZone&, GuildShareInfo&) {}
@@ -132,9 +145,11 @@ void ReceiveInviteToGuild(PlayZone&, const FieldView& fields) {
       [=] { RB_TCPHandler::SendResponseInviteToGuild(inviterRoleID, inviterGuildID, 0); });
 }
 
-// Field 0: the leader's own guild money, for the guild window's RoleGuildMoney, which waits for
-// the window.
-void ReceiveWithdrawSelfGuildMoney(PlayZone&, const FieldView& fields) { fields.Number(0); }
+// Field 0: the leader's own guild money.
+void ReceiveWithdrawSelfGuildMoney(PlayZone& zone, const FieldView& fields) {
+  const int money = fields.Number(0);
+  EditGuildWindow(zone, [money](GuildInfomation& data) { data.set_roleguildmoney(money); });
+}
 
 // The map window's colony tab takes the list when the window exists.
 void ReceiveGuildsColonyMaps(PlayZone& zone, std::vector<GuildWarMiniMap>& owners) {

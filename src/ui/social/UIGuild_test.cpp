@@ -85,6 +85,23 @@ TEST(UIGuildTest, TheRecordFillsTheLabelsAndANewOneRedrawsTheOpenWindow) {
   EXPECT_TRUE(r.w.sent.empty());
 }
 
+TEST(UIGuildTest, ProfitSloganAndMoneyRepliesRedrawOnlyAnOpenWindow) {
+  GuildWindowReplay r;
+  r.Receive(CMD_RB_GUILD_CHANGE_MAXWITHDRAW, "35");
+  r.Receive(CMD_RB_GUILD_CHANGE_NOTIFY, testing::Rec("GuildChangeSlogan", {{"Slogan", "x"}}));
+  r.Receive(CMD_RB_GUILD_DOWTIHDRAW, "7");
+  EXPECT_FALSE(r.zone().UIGuild.IsOpen()) << "a closed window stays closed";
+
+  r.ReceiveGuild();
+  r.Receive(CMD_RB_GUILD_CHANGE_MAXWITHDRAW, "35");
+  r.Receive(CMD_RB_GUILD_CHANGE_NOTIFY, testing::Rec("GuildChangeSlogan", {{"Slogan", "<i>Mới</i>"}, {"GuildID", 5}}));
+  r.Receive(CMD_RB_GUILD_DOWTIHDRAW, "7");
+  EXPECT_EQ(r.Labels(), (std::vector<std::string>{engine::EscapeRichText("Thiên <b>Long</b>"), "Lão Đại", "3", "41",
+                                                   "2", "9001", "1 Ức 2345 Vạn 6789", "35%", "1 Vạn", "7",
+                                                   engine::EscapeRichText("<i>Mới</i>")}));
+  EXPECT_TRUE(r.w.sent.empty());
+}
+
 TEST(UIGuildTest, WithoutDataTheLabelsAreEmptyAndEveryActionButLeavingIsRefused) {
   GuildWindowReplay r;
   ASSERT_NE(r.zone().UIGuild.Open(), nullptr);
