@@ -3,16 +3,19 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data/ItemData.h"
 #include "data/Loader.h"
+#include "engine/Handle.h"
 #include "net/DataHelper.h"
 #include "net/TCPGameServerCmds.h"
 #include "net/handlers/CommandRegistry.h"
 #include "net/proto/EventRecords.pb.h"
 #include "net/proto/RoleRecords.pb.h"
 #include "shell/RBGlobal.h"
+#include "ui/events/UIPlayerPray.h"
 #include "ui/screen/PlayZone.h"
 
 namespace game {
@@ -137,25 +140,33 @@ void ProcessYouLongPacket(PlayZone& zone, const FieldView& fields) {
 void ReceivePlayerPrayData(PlayZone& zone, const FieldView& fields) {
   const int operation = fields.Number(0);
   switch (operation) {
-    case 0:
+    case 0: {
       // Last result (text), claim enabled, new turn enabled, turns left.
-      fields.Text(1);
+      const std::string& result = fields.Text(1);
       CheckNumbers(fields, 2, 4);
-      // PlayZone.OpenUIPlayerPray, then RefreshData(result, 2 == 1, 3 == 1, turns, 1), once it exists.
+      zone.OpenUIPlayerPray();
+      if (::game::UIPlayerPray* pray = zone.UIPlayerPray.Get())
+        pray->RefreshData(result, fields.Number(2) == 1, fields.Number(3) == 1, fields.Number(4), true);
       return;
-    case 1:
+    }
+    case 1: {
       // Round, stop position, result, claim enabled, new turn enabled, turns left.
       CheckNumbers(fields, 1, 2);
-      fields.Text(3);
+      std::string result = fields.Text(3);
       CheckNumbers(fields, 4, 6);
-      if (!zone.UIPlayerPray.IsOpen()) return;
-      // The open wheel, once it exists: Roll(round, stop position), then when the spin ends
-      // RefreshData(result, 4 == 1, 5 == 1, turns, 0).
+      ::game::UIPlayerPray* pray = zone.UIPlayerPray.Get();
+      if (!pray) return;
+      engine::Handle<::game::UIPlayerPray> window(pray);
+      pray->Roll(fields.Number(1), fields.Number(2),
+                 [window, result = std::move(result), takeable = fields.Number(4) == 1,
+                  allowed = fields.Number(5) == 1, turns = fields.Number(6)] {
+                   if (window) window->RefreshData(result, takeable, allowed, turns, false);
+                 });
       return;
+    }
     case 2:
-      fields.Number(1);  // turns left
-      if (!zone.UIPlayerPray.IsOpen()) return;
-      // ClearData of the open wheel once it exists.
+      if (const int turns = fields.Number(1); ::game::UIPlayerPray* pray = zone.UIPlayerPray.Get())
+        pray->ClearData(turns);
       return;
     default:
       return;

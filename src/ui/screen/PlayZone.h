@@ -339,6 +339,8 @@ class PlayZone : public BasePlayZone {
   // ---- end of the lucky and seashell wheels
 
   // ---- the prayer wheel and treasure hall (PlayZoneWheels.cpp)
+  // The prayer wheel (not when open) with its start and award bound to their senders.
+  void OpenUIPlayerPray();
   // ---- end of the prayer wheel and treasure hall
 
   // ---- the ranking board and captcha (PlayZoneEvents.cpp)
