@@ -16,6 +16,7 @@
 #include "net/proto/RoleRecords.pb.h"
 #include "shell/RBGlobal.h"
 #include "ui/events/UIPlayerPray.h"
+#include "ui/events/UIYouLong.h"
 #include "ui/screen/PlayZone.h"
 
 namespace game {
@@ -109,27 +110,33 @@ void ProcessYouLongPacket(PlayZone& zone, const FieldView& fields) {
   switch (operation) {
     case 0: {
       // Items joined by '|'; unknown ids are skipped. An empty field is an empty list.
-      [[maybe_unused]] std::vector<std::shared_ptr<GoodsData>> items;
+      std::vector<std::shared_ptr<GoodsData>> items;
       const std::string& list = fields.Text(1);
       if (!list.empty()) {
         for (const std::string& entry : DataHelper::SplitFields(list, '|')) {
           if (std::shared_ptr<GoodsData> preview = YouLongPreview(ReadYouLongEntry(entry))) items.push_back(preview);
         }
       }
-      // PlayZone.OpenUIYouLong, its Items = items, then Refresh(0, false), once the hall exists.
+      zone.OpenUIYouLong();
+      if (::game::UIYouLong* hall = zone.UIYouLong.Get()) {
+        hall->Items = std::move(items);
+        hall->Refresh(0, false);
+      }
       return;
     }
     case 1: {
-      [[maybe_unused]] std::shared_ptr<GoodsData> award = YouLongPreview(ReadYouLongEntry(fields.Text(1)));
-      fields.Number(2);  // the coin amount
-      fields.Number(3);  // the flag
-      if (!zone.UIYouLong.IsOpen()) return;
-      // The open hall, once it exists: CurrentAward = award, ExchangeCoinAmount = field 2, then
-      // Refresh(1, field 3 == 1).
+      std::shared_ptr<GoodsData> award = YouLongPreview(ReadYouLongEntry(fields.Text(1)));
+      const int coins = fields.Number(2);
+      const bool remove = fields.Number(3) == 1;
+      ::game::UIYouLong* hall = zone.UIYouLong.Get();
+      if (!hall) return;
+      hall->CurrentAward = std::move(award);
+      hall->ExchangeCoinAmount = coins;
+      hall->Refresh(1, remove);
       return;
     }
     case 2:
-      // Refresh(2, false) of the open hall once it exists.
+      if (::game::UIYouLong* hall = zone.UIYouLong.Get()) hall->Refresh(2, false);
       return;
     default:
       zone.CloseUIYouLong();

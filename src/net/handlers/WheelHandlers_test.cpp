@@ -8,6 +8,8 @@
 #include "net/handlers/CanvasReplayTestSupport.h"
 #include "net/handlers/RB_TCPHandler.h"
 #include "net/proto/EventRecords.pb.h"
+#include "ui/core/WidgetTemplates.h"
+#include "ui/events/EventTemplates.h"
 #include "ui/screen/PlayZone.h"
 #include "ui/screen/WindowSlotTestSupport.h"
 
@@ -146,8 +148,10 @@ TEST(WheelHandlersTest, TheTreasureHallClosesOnAnyOtherOperationAndDropsAMalform
       {"1:5_1:300:1", true, nullptr},
   };
   for (const Case& c : cases) {
-    Replay r;
-    PutStandInWindow(r.w.loop.scene(), r.w.zone->UIYouLong);
+    CanvasReplay r;
+    RegisterWidgetTemplates();
+    RegisterEventTemplates();
+    r.w.zone->OpenUIYouLong();
     r.Receive(CMD_RB_YOULONG, c.text);
     EXPECT_EQ(r.w.zone->UIYouLong.IsOpen(), c.open) << c.text;
     const std::string errors = r.w.log.Text("Error");

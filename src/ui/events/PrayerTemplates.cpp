@@ -8,6 +8,7 @@
 #include "ui/core/WidgetTemplates.h"
 #include "ui/events/EventTemplates.h"
 #include "ui/events/UIPlayerPray.h"
+#include "ui/events/UIYouLong.h"
 
 namespace game {
 
@@ -66,10 +67,39 @@ void BuildPlayerPray(engine::SceneObject& root) {
   window->UIButton_Close = P::Button(root, "UIButton_Close", P::Corner(956, 556, 36, 36), P::kButtonFace, {"X", 20});
 }
 
+// The board of awards on top, the drawn award below it with its coin offer, the five actions.
+void BuildYouLong(engine::SceneObject& root) {
+  auto* window = P::Window<UIYouLong>(root, P::Centre({0, 0}, {900, 640}), P::kPanel);
+  P::Text(root, "UIText_Title", P::Corner(20, 596, 400, 32), 22)->SetText("Du Long Các");
+  window->UIItem_Template = PrayerSlotList(root, "AwardBoard", "UIItem_Template", P::Corner(50, 250, 800, 330), 10);
+  window->UIItem_Award = BuildItemBox<UIItemBox>(P::Child(root, "UIItem_Award", P::Corner(410, 140, 80, 80)));
+  P::Text(root, "CoinLabel", P::Corner(520, 164, 160, 32), kPrayerFont)->SetText("Tiền Du Long:");
+  window->UIText_CoinExchangeAmount =
+      P::Text(root, "UIText_CoinExchangeAmount", P::Corner(690, 164, 160, 32), kPrayerFont);
+  struct Action {
+    engine::Handle<engine::Button>* button;
+    const char* name;
+    const char* caption;
+  } actions[] = {
+      {&window->UIButton_GetAward, "UIButton_GetAward", "Nhận thưởng"},
+      {&window->UIButton_ExchangeCoin, "UIButton_ExchangeCoin", "Đổi tiền"},
+      {&window->UIButton_TryAgain, "UIButton_TryAgain", "Thử lại"},
+      {&window->UIButton_NextRound, "UIButton_NextRound", "Vòng sau"},
+      {&window->UIButton_Exit, "UIButton_Exit", "Thoát"},
+  };
+  float x = 50;
+  for (const Action& a : actions) {
+    *a.button = P::Button(root, a.name, P::Corner(x, 40, 150, 56), P::kButtonFace, {a.caption, kPrayerFont});
+    x += 165;
+  }
+  window->UIButton_Close = P::Button(root, "UIButton_Close", P::Corner(856, 596, 36, 36), P::kButtonFace, {"X", 20});
+}
+
 }  // namespace
 
 void RegisterPrayerTemplates() {
   CanvasManager::RegisterUITemplate(UIPlayerPray::kTemplate, BuildPlayerPray);
+  CanvasManager::RegisterUITemplate(UIYouLong::kTemplate, BuildYouLong);
 }
 
 }  // namespace game

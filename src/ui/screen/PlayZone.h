@@ -341,6 +341,9 @@ class PlayZone : public BasePlayZone {
   // ---- the prayer wheel and treasure hall (PlayZoneWheels.cpp)
   // The prayer wheel (not when open) with its start and award bound to their senders.
   void OpenUIPlayerPray();
+  // The treasure hall (not when open) with its choices bound to their senders; closing it tells
+  // the server nothing.
+  void OpenUIYouLong();
   // ---- end of the prayer wheel and treasure hall
 
   // ---- the ranking board and captcha (PlayZoneEvents.cpp)
