@@ -205,6 +205,8 @@ class GScene {
 
   // The pooled views of the world objects and their state effects: templates and pool models.
   static void RegisterViewTemplates();
+  // The model a role wears from its worn items and its own hide flags.
+  static RoleDataMini RoleAppearance(const ::game::RoleData& role);
   static std::vector<RBPoolManager::Model> ViewPoolModels();
 
   // Registration under the object's kind and BaseID.

@@ -178,6 +178,11 @@ void BuildMonsterView(engine::SceneObject& root) {
 
 }  // namespace
 
+RoleDataMini GScene::RoleAppearance(const ::game::RoleData& role) {
+  const int hide[4] = {role.hidegarment(), role.hideouthat(), role.hidewind(), role.hidetrangsuc()};
+  return Appearance(role, hide);
+}
+
 // Registration.
 
 void GScene::Add(const std::shared_ptr<IObject>& object) {
