@@ -14,6 +14,7 @@
 #include "shell/GData.h"
 #include "shell/Global.h"
 #include "shell/RBGlobal.h"
+#include "ui/hud/UIMiniTaskAndTeamFrame.h"
 #include "ui/map/UILocalMap.h"
 #include "ui/screen/PlayZone.h"
 #include "ui/social/UITeamFrame.h"
@@ -23,9 +24,12 @@ namespace {
 
 using enum TCPGameServerCmds;
 
-// The team window (UITeamFrame) and the HUD's team list (UIMiniTaskAndTeamFrame_MiniTeamFrame)
-// are not built yet: their calls wait for them, and they read the leader's team fields, the
-// teammates and the join requests kept here when they open.
+// Both team lists: the team window and the HUD's team list, each only while open.
+::game::UITeamFrame* TeamWindow(PlayZone& zone) { return zone.UITeamFrame.Get(); }
+UIMiniTaskAndTeamFrame_MiniTeamFrame* MiniTeamList(PlayZone& zone) {
+  ::game::UIMiniTaskAndTeamFrame* frame = zone.UIMiniTaskAndTeamFrame.Get();
+  return frame ? frame->UITeamFrame() : nullptr;
+}
 
 // The leader's record while playing; none otherwise, and the team's replies then do nothing.
 std::shared_ptr<RoleData> PlayingLeader() {
@@ -58,28 +62,37 @@ void ReceiveInviteToTeam(PlayZone&, const FieldView& fields) {
       [inviterID] { RB_TCPHandler::SendRefuseToJoinTeam(inviterID, -1, 0); });
 }
 
-void ReceiveCreateTeam(PlayZone&, const FieldView& fields) {
+void ReceiveCreateTeam(PlayZone& zone, const FieldView& fields) {
   const int teamID = fields.Number(0);
   auto leader = PlayingLeader();
   if (!leader) return;
   RBGlobal::AddNotification("Tạo nhóm thành công!");
   SetTeam(*leader, teamID, leader->roleid());
-  // Both team lists take the leader as first member and leader (ServerCreateTeam) once built.
+  if (auto* window = TeamWindow(zone)) window->ServerCreateTeam();
+  if (auto* list = MiniTeamList(zone)) list->ServerCreateTeam();
   UITeamFrame::ListAskingToJoinTeam.clear();
   Global::Data->Teammates.clear();
 }
 
-void ReceiveAgreeToJoinTeam(PlayZone&, TeamInfo& team) {
+void ReceiveAgreeToJoinTeam(PlayZone& zone, TeamInfo& team) {
   auto leader = PlayingLeader();
   if (!leader) return;
   SetTeam(*leader, team.teamid(), team.teamleaderid());
   RBGlobal::AddNotification("Bạn đã gia nhập nhóm thành công.");
-  // Both team lists are emptied and refilled with the members once built.
+  const std::vector<RoleDataMini> members(team.members().begin(), team.members().end());
+  if (auto* window = TeamWindow(zone)) {
+    window->RemoveAllTeammates();
+    window->AddTeammates(members);
+  }
+  if (auto* list = MiniTeamList(zone)) {
+    list->RemoveAllTeamMembers();
+    list->AddTeamMembers(members);
+  }
   UITeamFrame::ListAskingToJoinTeam.erase(leader->roleid());
   Global::Data->Teammates.assign(team.members().begin(), team.members().end());
 }
 
-void ReceiveRefuseToJoinTeam(PlayZone&, const FieldView& fields) {
+void ReceiveRefuseToJoinTeam(PlayZone& zone, const FieldView& fields) {
   const int fromID = fields.Number(0);
   const int toID = fields.Number(1);
   const int type = fields.Number(2);
@@ -91,17 +104,18 @@ void ReceiveRefuseToJoinTeam(PlayZone&, const FieldView& fields) {
     }
   } else if (type == 0) {
     RBGlobal::AddNotification("Đối phương từ chối lời mời gia nhập tổ đội của bạn!");
+  } else if (auto* window = TeamWindow(zone)) {
+    window->RemoveWaitingPlayer(toID);
   }
-  // The leader's answer to a request also takes its row off the open team window once built.
   UITeamFrame::ListAskingToJoinTeam.erase(toID);
 }
 
-void ReceiveGetTeamInfo(PlayZone&, TeamInfo&) {
-  // A closed team window opens with the record's members (ShowTeamFrame) once built; an open one
-  // stays as it is.
+void ReceiveGetTeamInfo(PlayZone& zone, TeamInfo& team) {
+  if (!PlayingLeader() || zone.UITeamFrame.IsOpen()) return;
+  zone.ShowTeamFrame({team.members().begin(), team.members().end()});
 }
 
-void ReceiveKickOutTeammate(PlayZone&, TeamMemberChanged& kicked) {
+void ReceiveKickOutTeammate(PlayZone& zone, TeamMemberChanged& kicked) {
   auto leader = PlayingLeader();
   if (!leader || kicked.type() != 0) return;
   if (kicked.roleid() == leader->roleid()) {
@@ -109,16 +123,18 @@ void ReceiveKickOutTeammate(PlayZone&, TeamMemberChanged& kicked) {
     SetTeam(*leader, -1, -1);
     UITeamFrame::ListAskingToJoinTeam.clear();
     Global::Data->Teammates.clear();
-    // Both team lists remove every member once built.
+    if (auto* window = TeamWindow(zone)) window->RemoveAllTeammates();
+    if (auto* list = MiniTeamList(zone)) list->RemoveAllTeamMembers();
   } else {
     RBGlobal::AddNotification(fmt::format("{0} bị trục xuất khỏi nhóm.", kicked.rolename()));
-    // Both team lists remove the member once built.
+    if (auto* window = TeamWindow(zone)) window->RemoveTeammate(kicked.roleid());
+    if (auto* list = MiniTeamList(zone)) list->RemoveTeamMember(kicked.roleid());
   }
   UITeamFrame::ListAskingToJoinTeam.erase(kicked.roleid());
   DropTeammate(kicked.roleid());
 }
 
-void ReceiveApproveTeamLeader(PlayZone&, const FieldView& fields) {
+void ReceiveApproveTeamLeader(PlayZone& zone, const FieldView& fields) {
   const int newLeaderID = fields.Number(0);
   const std::string& name = fields.Text(1);
   auto leader = PlayingLeader();
@@ -127,8 +143,9 @@ void ReceiveApproveTeamLeader(PlayZone&, const FieldView& fields) {
                                 ? std::string("Bạn được bổ nhiệm làm đội trưởng.")
                                 : fmt::format("{0} được bổ nhiệm làm đội trưởng.", name));
   leader->set_teamleaderroleid(newLeaderID);
-  // Both team lists move the leader mark (ServerChangeTeamLeader) once built; the teammates carry
-  // the mark they will read.
+  if (auto* window = TeamWindow(zone)) window->ServerChangeTeamLeader(newLeaderID);
+  if (auto* list = MiniTeamList(zone)) list->ServerChangeTeamLeader(newLeaderID);
+  // The teammates carry the mark too, for the views made later.
   for (RoleDataMini& mate : Global::Data->Teammates) {
     mate.set_teamleaderid(newLeaderID);
     if (auto other = GData::OtherRoleRecord(mate.roleid())) other->set_teamleaderroleid(newLeaderID);
@@ -139,7 +156,10 @@ void ReceiveApproveTeamLeader(PlayZone&, const FieldView& fields) {
 void ReceiveRefreshTeamMemberAttributes(PlayZone& zone, std::vector<TeamMemberAttributes>& members) {
   if (!PlayingLeader()) return;
   for (const TeamMemberAttributes& m : members) RBGlobal::UpdateTeammateAttributes(m);
-  // Then the team window's slots and the HUD list's rows redraw once built.
+  if (auto* window = TeamWindow(zone))
+    for (const TeamMemberAttributes& m : members) window->UpdateTeammateAttributes(m);
+  if (auto* list = MiniTeamList(zone))
+    for (const TeamMemberAttributes& m : members) list->UpdateTeammateAttributes(m);
   if (UILocalMap* map = zone.UILocalMap.Get(); map && map->Visible()) map->RefreshTeamMembers();
 }
 
@@ -168,26 +188,40 @@ RoleDataMini JoinedMember(const TeamMemberChanged& c) {
   return m;
 }
 
-void ReceiveTeamMemberChanged(PlayZone&, TeamMemberChanged& changed) {
+void ReceiveTeamMemberChanged(PlayZone& zone, TeamMemberChanged& changed) {
   if (!PlayingLeader()) return;
   if (changed.type() == 1) {
     RBGlobal::AddNotification(fmt::format("{0} đã gia nhập nhóm.", changed.rolename()));
-    // The team window adds the member and drops its waiting row, the HUD list adds it, once built.
-    Global::Data->Teammates.push_back(JoinedMember(changed));
+    const RoleDataMini member = JoinedMember(changed);
+    if (auto* window = TeamWindow(zone)) {
+      window->AddTeammate(member);
+      window->RemoveWaitingPlayer(member.roleid());
+    }
+    if (auto* list = MiniTeamList(zone)) list->AddTeamMember(member);
+    // A repeated join replaces the member's entry rather than listing it twice.
+    auto& mates = Global::Data->Teammates;
+    auto known = std::find_if(mates.begin(), mates.end(), [&](const RoleDataMini& m) { return m.roleid() == member.roleid(); });
+    if (known != mates.end()) {
+      *known = member;
+    } else {
+      mates.push_back(member);
+    }
   } else if (changed.type() == 0) {
     RBGlobal::AddNotification(fmt::format("{0} đã rời nhóm.", changed.rolename()));
-    // Both team lists remove the member once built.
+    if (auto* window = TeamWindow(zone)) window->RemoveTeammate(changed.roleid());
+    if (auto* list = MiniTeamList(zone)) list->RemoveTeamMember(changed.roleid());
     DropTeammate(changed.roleid());
   }
   UITeamFrame::ListAskingToJoinTeam.erase(changed.roleid());
 }
 
-void ReceiveLeaveTeam(PlayZone&) {
+void ReceiveLeaveTeam(PlayZone& zone) {
   auto leader = PlayingLeader();
   if (!leader) return;
   SetTeam(*leader, -1, -1);
   RBGlobal::AddNotification("Bạn đã rời nhóm.");
-  // Both team lists remove every member once built.
+  if (auto* window = TeamWindow(zone)) window->RemoveAllTeammates();
+  if (auto* list = MiniTeamList(zone)) list->RemoveAllTeamMembers();
   UITeamFrame::ListAskingToJoinTeam.erase(leader->roleid());
   Global::Data->Teammates.clear();
 }
@@ -200,11 +234,11 @@ void ReceiveSpriteUpdateTeamInfo(PlayZone&, const FieldView& fields) {
   if (auto other = GData::OtherRoleRecord(roleID)) SetTeam(*other, teamID, leaderID);
 }
 
-void ReceiveAskToJoinTeam(PlayZone&, RoleDataMini& asker) {
+void ReceiveAskToJoinTeam(PlayZone& zone, RoleDataMini& asker) {
   if (!PlayingLeader()) return;
   UITeamFrame::ListAskingToJoinTeam[asker.roleid()] = asker;
   RBGlobal::AddNotification(fmt::format("{0} muốn xin vào nhóm.", asker.rolename()));
-  // The open team window adds a waiting row (AddWaitingPlayer) once built.
+  if (auto* window = TeamWindow(zone)) window->AddWaitingPlayer(asker);
 }
 
 }  // namespace

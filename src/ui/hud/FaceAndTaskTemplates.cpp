@@ -7,6 +7,7 @@
 #include "ui/hud/HudTemplateBuilders.h"
 #include "ui/hud/UIMiniTaskAndTeamFrame.h"
 #include "ui/hud/UIMiniTaskAndTeamFrame_MiniTaskBox.h"
+#include "ui/hud/UIMiniTaskAndTeamFrame_MiniTeamFrame.h"
 #include "ui/hud/UIMonsterFace.h"
 #include "ui/hud/UIOtherRoleFace.h"
 #include "ui/hud/UIPetFace.h"
@@ -93,21 +94,49 @@ void BuildTaskInfo(engine::SceneObject& root) {
   row->UIImage_CompletedMark = mark.GetComponent<engine::Image>();
 }
 
-// The task box fills the frame; the team half comes with the team windows.
+// A teammate: the portrait on the left, name and level over the life bar, the faction and the
+// leader's mark beside it, the more-functions button at the end.
+void BuildTeammateInfo(engine::SceneObject& root) {
+  P::Root(root, P::Corner(0, 0, 250, 56));
+  auto* row = root.AddComponent<UIMiniTaskAndTeamFrame_MiniTeamFrame_TeammateInfo>();
+  engine::SceneObject& portrait = P::Child(root, "UIRoleAvarta", P::Corner(2, 2, 52, 52));
+  auto* avarta = portrait.AddComponent<UIRoleAvarta>();
+  avarta->UIButton = portrait.AddComponent<engine::Button>();
+  avarta->UIImage_Avarta =
+      P::Box(portrait, "UIImage_Avarta", P::Corner(0, 0, 52, 52), P::kPlain).AddComponent<SpriteFromArchive>();
+  row->UIRoleAvarta = avarta;
+  row->UIText_Name = P::Text(root, "UIText_Name", P::Corner(58, 32, 110, 22), 14);
+  row->UIText_Level = P::Text(root, "UIText_Level", P::Corner(170, 32, 30, 22), 14);
+  row->UIImage_TeamLeader = &P::Box(root, "UIImage_TeamLeader", P::Corner(202, 34, 18, 18), kMark);
+  row->UIText_FactionName = P::Text(root, "UIText_FactionName", P::Corner(58, 4, 70, 20), 12);
+  LifeBar(*row, root, P::Corner(130, 4, 90, 20));
+  row->UIButton_MoreFunctions =
+      P::Button(root, "UIButton_MoreFunctions", P::Corner(224, 14, 24, 28), P::kButtonFace, {"...", 12});
+}
+
+// The task box on top, the team list under it with its button to the team window.
 void BuildMiniTaskAndTeamFrame(engine::SceneObject& root) {
   constexpr engine::Vector2 kShown{10, 0};
-  auto* frame = P::Window<UIMiniTaskAndTeamFrame>(root, P::Anchored({0, 0.5f}, kShown, {260, 220}), kPanel);
+  auto* frame = P::Window<UIMiniTaskAndTeamFrame>(root, P::Anchored({0, 0.5f}, kShown, {260, 420}), kPanel);
   frame->VisiblePosition = kShown;
   frame->InvisiblePosition = {-270, 0};
   frame->AnimationDuration = 0.3f;
-  engine::SceneObject& box = P::Child(root, "UI_MiniTaskBox", P::Corner(0, 0, 260, 220));
+  engine::SceneObject& box = P::Child(root, "UI_MiniTaskBox", P::Corner(0, 200, 260, 220));
   auto* tasks = box.AddComponent<UIMiniTaskAndTeamFrame_MiniTaskBox>();
   engine::SceneObject& list = P::Child(box, "UIList", P::Corner(5, 5, 250, 210));
   list.AddComponent<engine::VerticalLayoutGroup>()->spacing = 4;
   tasks->UIList = &list;
   frame->UI_MiniTaskBox = tasks;
-  frame->UIButton_Hide = P::Button(root, "UIButton_Hide", P::Corner(262, 90, 30, 40), P::kButtonFace, {"<", 18});
-  frame->UIButton_Show = P::Button(root, "UIButton_Show", P::Corner(262, 90, 30, 40), P::kButtonFace, {">", 18});
+  engine::SceneObject& team = P::Child(root, "UI_MiniTeamFrame", P::Corner(0, 0, 260, 200));
+  auto* mates = team.AddComponent<UIMiniTaskAndTeamFrame_MiniTeamFrame>();
+  engine::SceneObject& rows = P::Child(team, "UIList", P::Corner(5, 30, 250, 168));
+  rows.AddComponent<engine::VerticalLayoutGroup>()->spacing = 2;
+  mates->UIList = &rows;
+  mates->UIButton_OpenTeamBox =
+      P::Button(team, "UIButton_OpenTeamBox", P::Corner(5, 2, 250, 26), P::kButtonFace, {"Tổ đội", 14});
+  frame->UI_MiniTeamFrame = mates;
+  frame->UIButton_Hide = P::Button(root, "UIButton_Hide", P::Corner(262, 190, 30, 40), P::kButtonFace, {"<", 18});
+  frame->UIButton_Show = P::Button(root, "UIButton_Show", P::Corner(262, 190, 30, 40), P::kButtonFace, {">", 18});
 }
 
 }  // namespace
@@ -118,6 +147,7 @@ void RegisterFaceAndTaskTemplates() {
   Register(UIPetFace::kTemplate, BuildPetFace);
   Register(UIPetPart::kTemplate, BuildPetPart);
   Register(UIMiniTaskAndTeamFrame_MiniTaskBox_TaskInfo::kTemplate, BuildTaskInfo);
+  Register(UIMiniTaskAndTeamFrame_MiniTeamFrame_TeammateInfo::kTemplate, BuildTeammateInfo);
   Register(UIMiniTaskAndTeamFrame::kTemplate, BuildMiniTaskAndTeamFrame);
 }
 

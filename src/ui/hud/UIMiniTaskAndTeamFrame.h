@@ -7,17 +7,18 @@
 #include "engine/SequenceRunner.h"
 #include "ui/hud/HudPart.h"
 #include "ui/hud/UIMiniTaskAndTeamFrame_MiniTaskBox.h"
+#include "ui/hud/UIMiniTaskAndTeamFrame_MiniTeamFrame.h"
 
 namespace game {
 
 // The small frame of the leader's tasks and team, slid out of view and back by its two buttons.
-// The team half comes with the team windows.
 class UIMiniTaskAndTeamFrame : public HudPart {
  public:
   static constexpr const char* kTemplate = "MainGame/MainUI/UIMiniTaskAndTeamFrame";
 
   // Set in the template.
   engine::Handle<UIMiniTaskAndTeamFrame_MiniTaskBox> UI_MiniTaskBox;
+  engine::Handle<UIMiniTaskAndTeamFrame_MiniTeamFrame> UI_MiniTeamFrame;
   engine::Handle<engine::Button> UIButton_Show;
   engine::Handle<engine::Button> UIButton_Hide;
   // The frame's anchored positions when shown and when slid away, and the seconds of a slide.
@@ -26,6 +27,7 @@ class UIMiniTaskAndTeamFrame : public HudPart {
   float AnimationDuration = 0.3f;
 
   UIMiniTaskAndTeamFrame_MiniTaskBox* UIMiniTaskBox() const { return UI_MiniTaskBox.get(); }
+  UIMiniTaskAndTeamFrame_MiniTeamFrame* UITeamFrame() const { return UI_MiniTeamFrame.get(); }
 
   // Each stops a running slide and slides the frame in, or away.
   void Show();

@@ -311,6 +311,9 @@ class PlayZone : public BasePlayZone {
   // ---- end of the chat window
 
   // ---- the team window and HUD team list (PlayZoneSocial.cpp)
+  // The team window with its requests bound under the team's conditions; once made it shows the
+  // members. Open already: nothing.
+  void ShowTeamFrame(std::vector<class RoleDataMini> members);
   // ---- end of the team window and HUD team list
 
   // ---- the friends window and player browser (PlayZoneSocial.cpp)

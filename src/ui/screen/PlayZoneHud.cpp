@@ -284,8 +284,11 @@ bool PlayZone::AcceptClickMove() {
   LastClickMoveTicks = now;
   return true;
 }
-// The team half's OpenTeamBox is bound to RB_TCPHandler::SendGetTeamInfo once the team half exists.
-void PlayZone::InitMiniTaskAndTeamFrame() { UIMiniTaskAndTeamFrame.Open(); }
+void PlayZone::InitMiniTaskAndTeamFrame() {
+  ::game::UIMiniTaskAndTeamFrame* frame = UIMiniTaskAndTeamFrame.Open();
+  if (UIMiniTaskAndTeamFrame_MiniTeamFrame* team = frame ? frame->UITeamFrame() : nullptr)
+    team->OpenTeamBox = RB_TCPHandler::SendGetTeamInfo;
+}
 void PlayZone::InitMiniEventBroadboard() {
   if (::game::UIEventBroadboardMini* board = UIEventBroadboardMini.Open()) board->OpenTeamFrame = RB_TCPHandler::SendGetTeamInfo;
 }

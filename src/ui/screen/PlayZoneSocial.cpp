@@ -2,6 +2,8 @@
 
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/Log.h"
 #include "net/GameInstance.h"
@@ -15,10 +17,69 @@
 #include "ui/social/UIBrowsePlayer.h"
 #include "ui/social/UIFriendBox.h"
 #include "ui/social/UIGuild.h"
+#include "ui/social/UITeamFrame.h"
 
 namespace game {
 
 // ---- the team window and HUD team list
+
+namespace {
+
+// The own role leads its team and the member is someone else.
+bool MayLeadTeammate(const RoleDataMini& member) {
+  std::shared_ptr<RoleData> role = GData::RoleData();
+  return role && role->teamid() != -1 && role->teamleaderroleid() == role->roleid() &&
+         member.roleid() != role->roleid();
+}
+
+int OwnTeamID() {
+  std::shared_ptr<RoleData> role = GData::RoleData();
+  return role ? role->teamid() : -1;
+}
+
+constexpr const char* kNoTeamToAnswer = "Bạn chưa có nhóm, không thể thêm thành viên vào!";
+
+}  // namespace
+
+void PlayZone::ShowTeamFrame(std::vector<RoleDataMini> members) {
+  ::game::UITeamFrame* window = UITeamFrame.Open();
+  if (!window) return;
+  engine::Handle<::game::UITeamFrame> shown(window);
+  window->Ready = [shown, members = std::move(members)] {
+    if (shown) shown->AddTeammates(members);
+  };
+  window->CreateTeam = [] {
+    if (OwnTeamID() == -1) RB_TCPHandler::SendCreateTeam();
+  };
+  window->LeaveTeam = [] {
+    if (OwnTeamID() != -1) RB_TCPHandler::SendLeaveTeam();
+  };
+  window->KickOut = [](const RoleDataMini& member) {
+    if (MayLeadTeammate(member)) RB_TCPHandler::SendKickOutTeammate(member.roleid());
+  };
+  window->ApproveTeamLeader = [](const RoleDataMini& member) {
+    if (MayLeadTeammate(member)) RB_TCPHandler::SendApproveTeamLeader(member.roleid());
+  };
+  window->AgreeJoinTeam = [shown](const RoleDataMini& player) {
+    if (shown && shown->IsTeammateExist(player.roleid())) {
+      shown->RemoveWaitingPlayer(player.roleid());
+      return;
+    }
+    const int team = OwnTeamID();
+    if (team == -1) {
+      RBGlobal::AddNotification(kNoTeamToAnswer);
+      return;
+    }
+    RB_TCPHandler::SendAgreeToJoinTeam(player.roleid(), team);
+  };
+  window->RefuseJoinTeam = [](const RoleDataMini& player) {
+    if (OwnTeamID() == -1) {
+      RBGlobal::AddNotification(kNoTeamToAnswer);
+      return;
+    }
+    RB_TCPHandler::SendRefuseToJoinTeam(-1, player.roleid(), 1);
+  };
+}
 
 // ---- end of the team window and HUD team list
 
