@@ -61,6 +61,7 @@ KINDS = {
     "BM_SpriteFrame": FLOOR,
     "BM_StandingUpdates": LIKE,
     "BM_TaskPost": LIKE,
+    "BM_TeamAttributesToBothViews": FLOOR,
     "BM_UnZipFile": LIKE,
     "BM_Unscramble": FLOOR,
 }
