@@ -15,6 +15,7 @@
 #include "net/proto/EventRecords.pb.h"
 #include "net/proto/RoleRecords.pb.h"
 #include "shell/RBGlobal.h"
+#include "ui/events/UILuckyCircle.h"
 #include "ui/events/UIPlayerPray.h"
 #include "ui/events/UIYouLong.h"
 #include "ui/screen/PlayZone.h"
@@ -74,13 +75,18 @@ void ReceiveLuckyCircleResponse(PlayZone& zone, G2C_LuckyCircle& reply) {
   const int needs = operation == 1 ? 2 : operation == 3 ? 3 : 1;
   if (reply.fields_size() < needs) throw CommandInputError("field " + std::to_string(needs - 1) + " is missing");
   if (operation == 0) {
-    // PlayZone.OpenUILuckyCircle with the record once the wheel exists.
+    zone.OpenUILuckyCircle(reply);
     return;
   }
-  if (operation > 3 || operation < 0 || !zone.UILuckyCircle.IsOpen()) return;
-  // The open wheel, once it exists: 1 spins to LastStopPos over Fields[1] seconds (ServerStartTurn),
-  // 2 gives the award at LastStopPos (ServerGetAward), 3 sets the start and claim buttons from
-  // Fields[1] and Fields[2] compared with 1 (ServerResponseButtonState).
+  UILuckyCircle* wheel = operation <= 3 && operation > 0 ? zone.UILuckyCircle.Get() : nullptr;
+  if (!wheel) return;
+  if (operation == 1) {
+    wheel->ServerStartTurn(reply.laststoppos(), reply.fields(1));
+  } else if (operation == 2) {
+    wheel->ServerGetAward(reply.laststoppos());
+  } else {
+    wheel->ServerResponseButtonState(reply.fields(1) == 1, reply.fields(2) == 1);
+  }
 }
 
 struct YouLongEntry {

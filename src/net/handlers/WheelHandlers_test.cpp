@@ -88,7 +88,11 @@ TEST(WheelHandlersTest, ALuckyWheelReplyThatDoesNotDecodeIsToldAndOneWithoutItsO
   spin.set_laststoppos(3);
   r.Receive(CMD_RB_LUCKYCIRCLE, spin.SerializeAsString());  // no operation
   spin.add_fields(1);
-  PutStandInWindow(r.w.loop.scene(), r.w.zone->UILuckyCircle);
+  RegisterWidgetTemplates();
+  RegisterEventTemplates();
+  G2C_LuckyCircle open;
+  open.add_fields(0);
+  r.Receive(CMD_RB_LUCKYCIRCLE, open.SerializeAsString());
   r.Receive(CMD_RB_LUCKYCIRCLE, spin.SerializeAsString());  // a spin without its seconds
   const std::string errors = r.w.log.Text("Error");
   EXPECT_NE(errors.find("Command 50154 CMD_RB_LUCKYCIRCLE dropped: field 0 is missing"), std::string::npos);

@@ -339,6 +339,8 @@ class PlayZone : public BasePlayZone {
   // ---- end of the companion details, other companions and condensation
 
   // ---- the lucky and seashell wheels (PlayZoneWheels.cpp)
+  // Replaces an open lucky wheel with one showing the record.
+  void OpenUILuckyCircle(const class G2C_LuckyCircle& record);
   // ---- end of the lucky and seashell wheels
 
   // ---- the prayer wheel and treasure hall (PlayZoneWheels.cpp)

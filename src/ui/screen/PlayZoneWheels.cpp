@@ -1,15 +1,30 @@
 #include "ui/screen/PlayZone.h"
 
 #include <cstdint>
+#include <memory>
 
 #include "engine/Handle.h"
 #include "net/handlers/RB_TCPHandler.h"
+#include "net/proto/EventRecords.pb.h"
+#include "ui/events/UILuckyCircle.h"
 #include "ui/events/UIPlayerPray.h"
 #include "ui/events/UIYouLong.h"
 
 namespace game {
 
 // ---- the lucky and seashell wheels
+
+void PlayZone::OpenUILuckyCircle(const G2C_LuckyCircle& record) {
+  ::game::UILuckyCircle* window = UILuckyCircle.Reopen();
+  if (!window) return;
+  engine::Handle<PlayZone> self(this);
+  window->Close = [self] {
+    if (self) self->CloseUILuckyCircle();
+  };
+  window->Data = std::make_shared<G2C_LuckyCircle>(record);
+  window->GetAward = [] { RB_TCPHandler::SendGetLuckyCircleAward(); };
+  window->StartTurn = [](std::int32_t method) { RB_TCPHandler::SendStartLuckyCircleTurn(method); };
+}
 
 // ---- end of the lucky and seashell wheels
 
