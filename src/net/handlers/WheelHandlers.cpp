@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include <fmt/format.h>
+
 #include "data/ItemData.h"
 #include "data/Loader.h"
 #include "engine/Handle.h"
@@ -17,6 +19,7 @@
 #include "shell/RBGlobal.h"
 #include "ui/events/UILuckyCircle.h"
 #include "ui/events/UIPlayerPray.h"
+#include "ui/events/UISeashellCircle.h"
 #include "ui/events/UIYouLong.h"
 #include "ui/screen/PlayZone.h"
 
@@ -25,9 +28,8 @@ namespace {
 
 using enum TCPGameServerCmds;
 
-// The four wheel windows (UISeashellCircle, UILuckyCircle, UIYouLong, UIPlayerPray) are not built
-// yet: their openers and members wait for them. The replies are read in full first, so that a bad
-// one is dropped whole and logged, whether or not its window is open.
+// The replies are read in full first, so that a bad one is dropped whole and logged, whether or
+// not its window is open.
 
 void CheckNumbers(const FieldView& fields, std::size_t from, std::size_t to) {
   for (std::size_t i = from; i <= to; ++i) fields.Number(i);
@@ -36,12 +38,20 @@ void CheckNumbers(const FieldView& fields, std::size_t from, std::size_t to) {
 // Fields: operation, result (1 success), then by operation and result. The button sets are
 // (bet, start, claim, exchange), each field compared with 1.
 void ReceiveSeashellCircleResponse(PlayZone& zone, const FieldView& fields) {
+  auto buttons = [&fields](UISeashellCircle& wheel, std::size_t bet, std::size_t start, std::size_t claim,
+                           std::size_t exchange) {
+    wheel.UpdateButtonsState(fields.Number(bet) == 1, fields.Number(start) == 1, fields.Number(claim) == 1,
+                             fields.Number(exchange) == 1);
+  };
   const int operation = fields.Number(0);
   if (operation == 0) {
     // Pool (2), last stage (3), last stop position (4), last bet (5); buttons 9, 6, 7, 8.
-    fields.Number<std::int64_t>(2);
+    const std::int64_t pool = fields.Number<std::int64_t>(2);
     CheckNumbers(fields, 3, 9);
-    // PlayZone.OpenSeashellCircle with them, then the opened wheel's buttons, once it exists.
+    // A second open while the wheel is open is ignored whole.
+    if (zone.UISeashellCircle.IsOpen()) return;
+    zone.OpenSeashellCircle(pool, fields.Number(3), fields.Number(4), fields.Number(5));
+    if (UISeashellCircle* wheel = zone.UISeashellCircle.Get()) buttons(*wheel, 9, 6, 7, 8);
     return;
   }
   if (operation < 1 || operation > 3) return;
@@ -60,12 +70,66 @@ void ReceiveSeashellCircleResponse(PlayZone& zone, const FieldView& fields) {
   } else {
     CheckNumbers(fields, 2, 5);
   }
-  if (!zone.UISeashellCircle.IsOpen()) return;
-  // The open wheel, once it exists: a turn stores the pool (ServerTotalSeashells), recounts the
-  // bag's seashells (UpdateTotalSeashellsOwning), plays the ring (StartPlayTurn) and sets the
-  // buttons and CurrentStage when it ends, with the bet's history line when the flag is 1; a failed
-  // turn recounts and sets them at once; a claim or exchange hides the stage description,
-  // recounts, sets the buttons and adds its history line; a failed one recounts and sets them.
+  UISeashellCircle* wheel = zone.UISeashellCircle.Get();
+  if (!wheel) return;
+  if (operation == 1 && success) {
+    wheel->SetServerTotalSeashells(fields.Number<std::int64_t>(10));
+    wheel->UpdateTotalSeashellsOwning();
+    const bool bet = fields.Number(9) == 1, start = fields.Number(6) == 1, claim = fields.Number(7) == 1,
+               exchange = fields.Number(8) == 1;
+    const int stage = fields.Number(5);
+    engine::Handle<UISeashellCircle> self(wheel);
+    wheel->StartPlayTurn(fields.Number(2), fields.Number(4), fields.Number<std::int64_t>(3) / 1000.0,
+                         [self, bet, start, claim, exchange, stage] {
+                           if (!self) return;
+                           self->UpdateButtonsState(bet, start, claim, exchange);
+                           self->SetCurrentStage(stage);
+                         });
+    if (fields.Number(11) == 1)
+      wheel->AddHistory(fmt::format("<color=#2aceef>Cược <color=green>{0}</color> <color=yellow>[{1}]</color>.</color>",
+                                    wheel->CurrentBet(), RBGlobal::GetItemName(UISeashellCircle::kSeashellItem)));
+    return;
+  }
+  wheel->UpdateTotalSeashellsOwning();
+  if (operation == 1) {
+    buttons(*wheel, 6, 3, 4, 5);
+    wheel->SetCurrentStage(fields.Number(2));
+    return;
+  }
+  if (!success) {
+    buttons(*wheel, 5, 2, 3, 4);
+    return;
+  }
+  wheel->ClearStageDesc();
+  buttons(*wheel, 5, 2, 3, 4);
+  if (operation == 3) {
+    wheel->AddHistory(fmt::format("<color=#ff8438>Đổi được <color=green>{0}</color> <color=yellow>[{1}]</color>.</color>",
+                                  fields.Number(6), RBGlobal::GetItemName(UISeashellCircle::kSeashellItem)));
+    return;
+  }
+  const int amount = fields.Number(8);
+  switch (fields.Number(6)) {
+    case 0:
+      wheel->AddHistory(
+          fmt::format("<color=#ff52ab>Nhận <color=green>{0} cái</color> <color=yellow>[{1}]</color>.</color>", amount,
+                      RBGlobal::GetItemName(fields.Number(7))));
+      break;
+    case 1:
+      wheel->AddHistory(fmt::format(
+          "<color=#ff52ab>Nhận <color=green>{0}</color> <color=yellow>Tinh hoạt lực</color>.</color>", amount));
+      break;
+    case 2:
+      wheel->AddHistory(fmt::format("<color=#ff52ab>Nhận <color=green>{0}</color> <color=yellow>Bạc</color>.</color>",
+                                    RBGlobal::GetDisplayMoney(amount)));
+      break;
+    case 3:
+      wheel->AddHistory(
+          fmt::format("<color=#ff52ab>Nhận <color=green>{0}</color> <color=yellow>Đồng khóa</color>.</color>",
+                      RBGlobal::GetDisplayMoney(amount)));
+      break;
+    default:
+      wheel->AddHistory("");
+  }
 }
 
 // Fields[0] is the operation.

@@ -120,8 +120,9 @@ TEST(WheelHandlersTest, AMalformedSeashellReplyIsDroppedWholeAndLogged) {
       {"9", nullptr},  // another operation: nothing read
   };
   for (const Case& c : cases) {
-    Replay r;
-    PutStandInWindow(r.w.loop.scene(), r.w.zone->UISeashellCircle);
+    CanvasReplay r;
+    RegisterEventTemplates();
+    r.Receive(CMD_RB_SEASHELL_CIRCLE, "0:1:5:-1:-1:2:1:1:1:1");
     r.Receive(CMD_RB_SEASHELL_CIRCLE, c.text);
     const std::string errors = r.w.log.Text("Error");
     if (c.error) {

@@ -21,6 +21,7 @@
 #include "ui/core/WidgetTemplates.h"
 #include "ui/events/EventTemplates.h"
 #include "ui/events/UILuckyCircle.h"
+#include "ui/events/UISeashellCircle.h"
 
 namespace game {
 
@@ -37,6 +38,10 @@ constexpr float kLuckyRingRadius = 230;
 constexpr int kLuckyEffects = 3;
 constexpr engine::Color kLuckyMarkColor{1, 0.85f, 0.2f, 0.6f};
 constexpr engine::Color kLuckyEffectColor{0.9f, 0.4f, 1, 0.5f};
+constexpr engine::Vector2 kSeashellWindowSize{1100, 640};
+constexpr engine::Vector2 kSeashellItemSize{56, 56};
+constexpr engine::Color kSeashellFlashColor{1, 1, 0.6f, 1};
+constexpr engine::Color kSeashellSelectColor{0.2f, 1, 0.4f, 0.6f};
 
 // A place at the angle of `index` out of `count` round a circle, the first at the top, clockwise.
 engine::Vector2 WheelRingPlace(int index, int count, float radius) {
@@ -147,11 +152,84 @@ void BuildLuckyCircle(engine::SceneObject& root) {
   window->UIButton_Close = P::Button(root, "UIButton_Close", P::Corner(956, 576, 36, 36), P::kButtonFace, {"X", 20});
 }
 
+void BuildSeashellItem(engine::SceneObject& root, UISeashellCircle_Item& item) {
+  auto& flash = P::Box(root, "UIImage_Animation", P::Centre({0, 0}, kSeashellItemSize), kSeashellFlashColor);
+  item.UIImage_Animation = flash.GetComponent<engine::Image>();
+  auto& select = P::Box(root, "UIImage_Select", P::Centre({0, 0}, kSeashellItemSize), kSeashellSelectColor);
+  item.UIImage_Select = select.GetComponent<engine::Image>();
+}
+
+// The ring round the stage panel and award text; bets, counts, buttons and history on the right.
+void BuildSeashellCircle(engine::SceneObject& root) {
+  auto* window = P::Window<UISeashellCircle>(root, P::Centre({0, 0}, kSeashellWindowSize), P::kPanel);
+  P::Text(root, "UIText_Title", P::Corner(20, 600, 400, 32), 22)->SetText("Vòng Quay Vỏ Sò");
+  engine::SceneObject& ring = P::Child(root, "UITransform_Ring", P::Corner(30, 30, 560, 560));
+  for (int i = 0; i < UISeashellCircle::kRingSize; ++i) {
+    engine::SceneObject& object =
+        P::Child(ring, "UIItem_" + std::to_string(i),
+                 P::Centre(WheelRingPlace(i, UISeashellCircle::kRingSize, 250), kSeashellItemSize));
+    auto* item = object.AddComponent<UISeashellCircle_Item>();
+    BuildSeashellItem(object, *item);
+    window->UIItems.emplace_back(item);
+  }
+  engine::SceneObject& stages = P::Child(ring, "UITransform_StageList", P::Centre({0, 60}, {320, 180}));
+  stages.AddComponent<engine::VerticalLayoutGroup>();
+  auto* stageGroup = stages.AddComponent<engine::ToggleGroup>();
+  stageGroup->allowSwitchOff = true;
+  for (int i = 0; i < UISeashellCircle::kStages; ++i) {
+    engine::SceneObject& object = P::Child(stages, "UIAwardStage_" + std::to_string(i), P::Corner(0, 0, 320, 40));
+    auto* box = object.AddComponent<UISeashellCircle_AwardStageInfo>();
+    box->UIToggle = P::Toggle(object, "UIToggle", P::Corner(0, 4, 32, 32), P::kButtonFace, stageGroup);
+    box->UIToggle->interactable = false;
+    box->UIText_AwardInfo = P::Text(object, "UIText_AwardInfo", P::Corner(40, 0, 280, 40), kWheelFont);
+    window->UI_AwardStages.emplace_back(box);
+  }
+  stages.SetActive(false);
+  window->UITransform_StageList = &stages;
+  window->UIText_AwardDesc = P::Text(ring, "UIText_AwardDesc", P::Centre({0, -110}, {380, 80}), kWheelFont);
+
+  engine::SceneObject& bets = P::Child(root, "UITransform_Bets", P::Corner(620, 540, 450, 40));
+  auto* betGroup = bets.AddComponent<engine::ToggleGroup>();
+  betGroup->allowSwitchOff = true;  // none on: no bet
+  const std::pair<engine::Handle<engine::Toggle> UISeashellCircle::*, const char*> betToggles[] = {
+      {&UISeashellCircle::UIToggle_Bet2, "2"}, {&UISeashellCircle::UIToggle_Bet10, "10"},
+      {&UISeashellCircle::UIToggle_Bet50, "50"}};
+  float x = 0;
+  for (const auto& [member, caption] : betToggles) {
+    engine::Toggle* toggle =
+        P::Toggle(bets, std::string("UIToggle_Bet") + caption, P::Corner(x, 4, 32, 32), P::kButtonFace, betGroup);
+    P::Text(toggle->gameObject(), "Label", P::Corner(38, 0, 90, 32), kWheelFont)->SetText(caption);
+    window->*member = toggle;
+    x += 150;
+  }
+  window->UIText_ServerTotalSeashells =
+      P::Text(root, "UIText_ServerTotalSeashells", P::Corner(620, 500, 450, 32), kWheelFont);
+  window->UIText_CurrentSeashellOwning =
+      P::Text(root, "UIText_CurrentSeashellOwning", P::Corner(620, 464, 450, 32), kWheelFont);
+  window->UIButton_Start = WheelButton(root, "UIButton_Start", P::Corner(620, 410, 140, 44), "Bắt đầu");
+  window->UIButton_GetAward = WheelButton(root, "UIButton_GetAward", P::Corner(775, 410, 140, 44), "Nhận thưởng");
+  window->UIButton_GetSeashell = WheelButton(root, "UIButton_GetSeashell", P::Corner(930, 410, 140, 44), "Đổi vỏ sò");
+
+  engine::ScrollRect* scroll = nullptr;
+  engine::SceneObject& list = WheelHistoryList(root, P::Corner(620, 30, 450, 360), scroll);
+  window->UIScroll_History = scroll;
+  window->UITransform_HistoryList = &list;
+  engine::SceneObject& line = P::Child(list, "UIText_HistoryTemplate", P::Corner(0, 0, kWheelLineWidth, kWheelLineHeight));
+  auto* label = line.AddComponent<engine::Label>();
+  label->fontSize = kWheelFont;
+  line.SetActive(false);
+  window->UIText_HistoryTemplate = label;
+
+  window->UIButton_Close = P::Button(root, "UIButton_Close", P::Corner(1056, 596, 36, 36), P::kButtonFace, {"X", 20});
+}
+
 }  // namespace
 
 void RegisterWheelTemplates() {
   CanvasManager::RegisterUITemplate(UILuckyCircle::kTemplate, BuildLuckyCircle);
   CanvasManager::RegisterUITemplate(UILuckyCircle_HistoryBox::kLineTemplate, BuildLuckyLine);
+  CanvasManager::RegisterUITemplate(UISeashellCircle::kTemplate, BuildSeashellCircle);
+  CanvasManager::RegisterUITemplate(UISeashellCircle::kHistoryLineTemplate, BuildWheelLine);
 }
 
 }  // namespace game

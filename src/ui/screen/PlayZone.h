@@ -341,6 +341,8 @@ class PlayZone : public BasePlayZone {
   // ---- the lucky and seashell wheels (PlayZoneWheels.cpp)
   // Replaces an open lucky wheel with one showing the record.
   void OpenUILuckyCircle(const class G2C_LuckyCircle& record);
+  // Nothing while the seashell wheel is open.
+  void OpenSeashellCircle(std::int64_t serverTotalSeashells, std::int32_t stage, std::int32_t pos, std::int32_t bet);
   // ---- end of the lucky and seashell wheels
 
   // ---- the prayer wheel and treasure hall (PlayZoneWheels.cpp)

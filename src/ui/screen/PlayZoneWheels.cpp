@@ -8,6 +8,7 @@
 #include "net/proto/EventRecords.pb.h"
 #include "ui/events/UILuckyCircle.h"
 #include "ui/events/UIPlayerPray.h"
+#include "ui/events/UISeashellCircle.h"
 #include "ui/events/UIYouLong.h"
 
 namespace game {
@@ -24,6 +25,23 @@ void PlayZone::OpenUILuckyCircle(const G2C_LuckyCircle& record) {
   window->Data = std::make_shared<G2C_LuckyCircle>(record);
   window->GetAward = [] { RB_TCPHandler::SendGetLuckyCircleAward(); };
   window->StartTurn = [](std::int32_t method) { RB_TCPHandler::SendStartLuckyCircleTurn(method); };
+}
+
+void PlayZone::OpenSeashellCircle(std::int64_t serverTotalSeashells, std::int32_t stage, std::int32_t pos,
+                                  std::int32_t bet) {
+  ::game::UISeashellCircle* window = UISeashellCircle.Open();
+  if (!window) return;
+  engine::Handle<PlayZone> self(this);
+  window->Close = [self] {
+    if (self) self->CloseSeashellCircle();
+  };
+  window->SetServerTotalSeashells(serverTotalSeashells);
+  window->SetCurrentBet(bet);
+  window->SetCurrentPos(pos);
+  window->SetCurrentStage(stage);
+  window->GetAward = [] { RB_TCPHandler::SendGetSeashellCircleAward(); };
+  window->GetSeashell = [] { RB_TCPHandler::SendExchangeSeashellCircleSeashell(); };
+  window->StartTurn = [](std::int32_t bet) { RB_TCPHandler::SendStartSeashellCircleTurn(bet); };
 }
 
 // ---- end of the lucky and seashell wheels
