@@ -32,9 +32,8 @@ void ReceiveKickMemberOutFamily(PlayZone&, const FieldView& fields) {
   RBDebug::LogError("Family kick-out reply for role {0}", roleID);
 }
 
-// Opening the family list window (PlayZone.OpenUIFamilyList) waits for the window. An empty payload
-// is the empty list, not a lost one.
-void ReceiveFamilyList(PlayZone&, std::vector<FamilyInfo>&) {}
+// An empty payload is the empty list, not a lost one.
+void ReceiveFamilyList(PlayZone& zone, std::vector<FamilyInfo>& families) { zone.OpenUIFamilyList(families); }
 
 // UIFamily.ServerChangeSlogan waits for the window.
 void ReceiveChangeSlogan(PlayZone&, ChangeSlogenFamily&) {}

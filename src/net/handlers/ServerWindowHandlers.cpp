@@ -21,10 +21,10 @@ namespace {
 using enum TCPGameServerCmds;
 
 // The windows the server opens by name whose window is not built yet; each gets its opener
-// (OpenActivityTongKim, OpenUICreateFamily, OpenUICreateGuild) here once built. Until then the
+// (OpenActivityTongKim, OpenUICreateGuild) here once built. Until then the
 // name is only logged.
 constexpr std::string_view kWaitingWindows[] = {
-    "UIActivityTongKim", "UICreateFamily", "UICreateGuild",
+    "UIActivityTongKim", "UICreateGuild",
 };
 
 bool IsWaitingWindow(std::string_view name) {
@@ -41,6 +41,8 @@ void ReceiveOpenUI(PlayZone& zone, G2C_OpenUI& open) {
     zone.OpenUIEnhance();
   } else if (name == "UISignetEnhance") {
     zone.OpenUISignetEnhance();
+  } else if (name == "UICreateFamily") {
+    zone.OpenUICreateFamily();
   } else if (name == "UIFamilyList") {
     // No window: the list arrives as the reply.
     RB_TCPHandler::SendToSeverFamilyList();

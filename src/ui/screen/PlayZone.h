@@ -330,6 +330,9 @@ class PlayZone : public BasePlayZone {
   // ---- end of the guild window
 
   // ---- the family windows (PlayZoneSocial.cpp)
+  // Each opens (not when open) with its events bound to the family's senders and closers.
+  void OpenUICreateFamily();
+  void OpenUIFamilyList(const std::vector<class FamilyInfo>& families);
   // ---- end of the family windows
 
   // ---- the companion window (PlayZonePet.cpp)

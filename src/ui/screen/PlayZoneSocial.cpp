@@ -1,10 +1,12 @@
 #include "ui/screen/PlayZone.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "engine/Handle.h"
 #include "engine/Log.h"
 #include "net/GameInstance.h"
 #include "net/TCPGame.h"
@@ -15,6 +17,8 @@
 #include "shell/GData.h"
 #include "shell/RBGlobal.h"
 #include "ui/social/UIBrowsePlayer.h"
+#include "ui/social/UICreateFamily.h"
+#include "ui/social/UIFamily_UIFamilyList.h"
 #include "ui/social/UIFriendBox.h"
 #include "ui/social/UIGuild.h"
 #include "ui/social/UITeamFrame.h"
@@ -156,6 +160,23 @@ void PlayZone::OpenUIGuild(const GuildInfomation& data) {
 // ---- end of the guild window
 
 // ---- the family windows
+
+void PlayZone::OpenUICreateFamily() {
+  ::game::UICreateFamily* create = UICreateFamily.Open();
+  if (!create) return;
+  engine::Handle<PlayZone> self(this);
+  create->Cancel = [self] {
+    if (self) self->ClosUICreateFamily();
+  };
+  create->CreateFamily = [](const std::string& name) { RB_TCPHandler::SpriteCreateFamily(name); };
+}
+
+void PlayZone::OpenUIFamilyList(const std::vector<FamilyInfo>& families) {
+  ::game::UIFamily_UIFamilyList* list = UIFamily_UIFamilyList.Open();
+  if (!list) return;
+  list->AskToJoin = [](std::int32_t familyID) { RB_TCPHandler::SendToSeverFamilyAskToJoin(familyID); };
+  list->SetData(families);
+}
 
 // ---- end of the family windows
 
