@@ -4,17 +4,17 @@
 #include "net/TCPGameServerCmds.h"
 #include "net/handlers/CommandRegistry.h"
 #include "net/proto/TeamRecords.pb.h"
-#include "shell/RBDebug.h"
 #include "shell/RBGlobal.h"
 #include "ui/screen/PlayZone.h"
+#include "ui/social/UIFamily.h"
 
 namespace game {
 namespace {
 
 using enum TCPGameServerCmds;
 
-// The family windows (UIFamily, the family list) open with, or change from, these replies once
-// they exist; the family window keeps its own Family record, so nothing is kept here for it.
+// The family windows open with, or change from, these replies; the family window keeps its own
+// Family record, so nothing is kept here for it. A reply for a window that is not open is dropped.
 
 void ReceiveCreateFamily(PlayZone& zone) { zone.ClosUICreateFamily(); }
 
@@ -24,33 +24,34 @@ void ReceiveFamilyAskToJoin(PlayZone&, const FieldView& fields) {
   fields.Number(1);
 }
 
-// Fields: result, role id. Removing the member from the family window
-// (UIFamily.ServerKickOutFamilyMember, for a result of 1 or more) waits for the window.
-void ReceiveKickMemberOutFamily(PlayZone&, const FieldView& fields) {
-  fields.Number(0);
+// Fields: result, role id. Only a result of 1 removes the member.
+void ReceiveKickMemberOutFamily(PlayZone& zone, const FieldView& fields) {
+  const int result = fields.Number(0);
   const int roleID = fields.Number(1);
-  RBDebug::LogError("Family kick-out reply for role {0}", roleID);
+  if (result != 1) return;
+  if (::game::UIFamily* family = zone.UIFamily.Get()) family->ServerKickOutFamilyMember(roleID);
 }
 
 // An empty payload is the empty list, not a lost one.
 void ReceiveFamilyList(PlayZone& zone, std::vector<FamilyInfo>& families) { zone.OpenUIFamilyList(families); }
 
-// UIFamily.ServerChangeSlogan waits for the window.
-void ReceiveChangeSlogan(PlayZone&, ChangeSlogenFamily&) {}
+void ReceiveChangeSlogan(PlayZone& zone, ChangeSlogenFamily& change) {
+  if (::game::UIFamily* family = zone.UIFamily.Get()) family->ServerChangeSlogan(change.slogen());
+}
 
-// Fields: role id, new rank. The member's rank in the family window (UIFamily.RefreshMemberData)
-// waits for the window.
-void ReceiveChangeRank(PlayZone&, const FieldView& fields) {
-  fields.Number(0);
-  fields.Number(1);
+// Fields: role id, new rank.
+void ReceiveChangeRank(PlayZone& zone, const FieldView& fields) {
+  const int roleID = fields.Number(0);
+  const int rank = fields.Number(1);
+  if (::game::UIFamily* family = zone.UIFamily.Get()) family->RefreshMemberData(roleID, rank);
 }
 
 // Fields: result, the requester's role id and, for an accepted request (200), the new member's
 // role name, sect, rank, level, prestige and online state.
-void ReceiveResponseRequest(PlayZone&, const FieldView& fields) {
+void ReceiveResponseRequest(PlayZone& zone, const FieldView& fields) {
   const int result = fields.Number(0);
   const int roleID = fields.Number(1);
-  [[maybe_unused]] std::optional<FamilyMember> joined;
+  std::optional<FamilyMember> joined;
   // Without all of the member's fields no member is added.
   if (result == 200 && fields.size() >= 8) {
     FamilyMember& m = joined.emplace();
@@ -62,13 +63,14 @@ void ReceiveResponseRequest(PlayZone&, const FieldView& fields) {
     m.set_prestige(fields.Number(6));
     m.set_onlienstatus(fields.Number(7));
   }
-  RBDebug::LogError("Family join request reply for role {0}", roleID);
-  // For a result of 1 or more the family window drops the request (UIFamily.ServerRemoveAskToJoinPlayer)
-  // and adds `joined` when there is one (UIFamily.ServerAddNewMember): both wait for the window.
+  if (result < 1) return;
+  ::game::UIFamily* family = zone.UIFamily.Get();
+  if (!family) return;
+  family->ServerRemoveAskToJoinPlayer(roleID);
+  if (joined) family->ServerAddNewMember(*joined);
 }
 
-// Opening the family window (PlayZone.OpenUIFamily) waits for the window.
-void ReceiveOpenFamily(PlayZone&, Family&) {}
+void ReceiveOpenFamily(PlayZone& zone, Family& family) { zone.OpenUIFamily(family); }
 
 }  // namespace
 

@@ -333,6 +333,7 @@ class PlayZone : public BasePlayZone {
   // Each opens (not when open) with its events bound to the family's senders and closers.
   void OpenUICreateFamily();
   void OpenUIFamilyList(const std::vector<class FamilyInfo>& families);
+  void OpenUIFamily(const class Family& family);
   // ---- end of the family windows
 
   // ---- the companion window (PlayZonePet.cpp)

@@ -18,6 +18,7 @@
 #include "shell/RBGlobal.h"
 #include "ui/social/UIBrowsePlayer.h"
 #include "ui/social/UICreateFamily.h"
+#include "ui/social/UIFamily.h"
 #include "ui/social/UIFamily_UIFamilyList.h"
 #include "ui/social/UIFriendBox.h"
 #include "ui/social/UIGuild.h"
@@ -176,6 +177,30 @@ void PlayZone::OpenUIFamilyList(const std::vector<FamilyInfo>& families) {
   if (!list) return;
   list->AskToJoin = [](std::int32_t familyID) { RB_TCPHandler::SendToSeverFamilyAskToJoin(familyID); };
   list->SetData(families);
+}
+
+void PlayZone::OpenUIFamily(const Family& family) {
+  ::game::UIFamily* window = UIFamily.Open();
+  if (!window) return;
+  engine::Handle<PlayZone> self(this);
+  window->ChangeSlogan = [](const std::string& text) { RB_TCPHandler::SendToSeverChangeSlogsn(text); };
+  window->ChangeAskToJoinFamilyRequirement = [](const std::string& text) {
+    RB_TCPHandler::SendToSeverChangeRequestFamily(text);
+  };
+  window->Approve = [](const FamilyMember& member, std::int32_t rank) {
+    RB_TCPHandler::SendToSeverChangeRank(member.roleid(), rank);
+  };
+  window->KickOut = [](const FamilyMember& member) { RB_TCPHandler::SendToSeverKickMemberOutFamily(member.roleid()); };
+  window->AcceptToJoinFamily = [](std::int32_t roleID) { RB_TCPHandler::SendToSeverFamilyResponseRequest(roleID, true); };
+  window->RefuseToJoinFamily = [](std::int32_t roleID) {
+    RB_TCPHandler::SendToSeverFamilyResponseRequest(roleID, false);
+  };
+  // Closed at once, before any reply.
+  window->QuitFamily = [self] {
+    RB_TCPHandler::SendToSeverOutFamily();
+    if (self) self->ClosUIFamily();
+  };
+  window->SetData(family);
 }
 
 // ---- end of the family windows
