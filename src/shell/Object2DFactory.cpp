@@ -29,6 +29,12 @@ CharacterPreview* Object2DFactory::MakeRolePreview() {
   return preview;
 }
 
+MonsterPreview* Object2DFactory::MakeMonsterPreview() {
+  MonsterPreview* preview = Make<MonsterPreview>("MonsterPreview");
+  if (preview) PlacePreview(preview->gameObject());
+  return preview;
+}
+
 SelectTargetDeco* Object2DFactory::MakeSelectTargetDeco() { return Make<SelectTargetDeco>("SelectTargetDeco"); }
 
 Effect* Object2DFactory::MakeEffect() { return Make<Effect>("Effect"); }

@@ -12,6 +12,7 @@ namespace game {
 class CharacterPreview;
 class DebugObject;
 class Effect;
+class MonsterPreview;
 class SelectTargetDeco;
 
 // Builds the few world objects that are not pooled (window previews, map decorations, debug
@@ -42,6 +43,8 @@ class Object2DFactory {
   static void PlacePreview(engine::SceneObject& preview);
   // A character preview of the "RolePreview" template, placed apart from the others.
   static CharacterPreview* MakeRolePreview();
+  // A monster preview of the "MonsterPreview" template, placed the same way.
+  static MonsterPreview* MakeMonsterPreview();
   // The map's target ring and its click-move mark, from "SelectTargetDeco" and "Effect".
   static SelectTargetDeco* MakeSelectTargetDeco();
   static Effect* MakeEffect();

@@ -6,5 +6,7 @@ namespace game {
 void RegisterPetTemplates();
 void RegisterPetWindowTemplates();
 void RegisterPetDetailTemplates();
+// The parts both kinds share: the skill cell.
+void RegisterPetCommonTemplates();
 
 }  // namespace game
