@@ -268,7 +268,13 @@ void BuildRoleInfo(engine::SceneObject& root) {
 
 void BuildRoleRemainPoint(engine::SceneObject& root) {
   P::Root(root, P::Centre({0, 0}, {420, 360}), P::kPanel);
-  auto* w = root.AddComponent<UIRoleRemainPoint>();
+  BuildRoleRemainPointParts(root, *root.AddComponent<UIRoleRemainPoint>());
+}
+
+}  // namespace
+
+void BuildRoleRemainPointParts(engine::SceneObject& root, UIRoleRemainPoint& dialog) {
+  UIRoleRemainPoint* w = &dialog;
   const struct {
     const char* caption;
     const char* text;
@@ -303,6 +309,8 @@ void BuildRoleRemainPoint(engine::SceneObject& root) {
   w->UIButton_Cancel = P::Button(root, "UIButton_Cancel", P::Corner(230, 20, 150, 40), P::kButtonFace, {"Làm lại", kRoleFont});
   w->UIButton_Close = P::Button(root, "UIButton_Close", P::Corner(376, 316, 36, 36), P::kButtonFace, {"X", 20});
 }
+
+namespace {
 
 void BuildSelectAvarta(engine::SceneObject& root) {
   P::Root(root, P::Centre({0, 0}, {640, 440}), P::kPanel);

@@ -100,6 +100,8 @@ bool UIRoleRemainPoint::IsPointChanged() const {
 void UIRoleRemainPoint::SetAttribute(Attribute which, std::int64_t value) {
   stored_[which] = pending_[which] = value;
   Show(which);
+  SetUsable(SubButton(which), false);
+  SetCommitUsable();
 }
 
 void UIRoleRemainPoint::SetRemainPoint(std::int64_t points) {
@@ -144,10 +146,20 @@ void UIRoleRemainPoint::Accept_Clicked() {
         return;
       }
     }
-    if (auto raise = self->Accept) raise(added[Str], added[Dex], added[Sta], added[Int]);
-    // Stamina travels as constitution.
-    if (GameInstance::Game) GameInstance::Game->SpriteRecommendPoint(added[Str], added[Int], added[Dex], added[Sta]);
+    self->Commit(added);
   }, true);
+}
+
+void UIRoleRemainPoint::Commit(const std::array<std::int64_t, 4>& added) {
+  if (auto raise = Accept) raise(added[Str], added[Dex], added[Sta], added[Int]);
+  // Stamina travels as constitution.
+  if (GameInstance::Game) GameInstance::Game->SpriteRecommendPoint(added[Str], added[Int], added[Dex], added[Sta]);
+}
+
+void UIRoleRemainPoint::Dismiss() {
+  auto raise = Close;
+  engine::Destroy(&gameObject());
+  if (raise) raise();
 }
 
 void UIRoleRemainPoint::Cancel_Clicked() {
@@ -173,10 +185,7 @@ void UIRoleRemainPoint::Cancel_Clicked() {
 void UIRoleRemainPoint::Close_Clicked() {
   engine::Handle<UIRoleRemainPoint> self(this);
   auto close = [self] {
-    if (!self) return;
-    auto raise = self->Close;
-    engine::Destroy(&self->gameObject());
-    if (raise) raise();
+    if (self) self->Dismiss();
   };
   if (!IsPointChanged()) {
     close();

@@ -27,7 +27,7 @@ class UIRoleRemainPoint : public NXBehaviour {
   // The points added to strength, dexterity, stamina and intelligence.
   std::function<void(std::int64_t, std::int64_t, std::int64_t, std::int64_t)> Accept;
 
-  // The stored value of an attribute, shown as its pending value too.
+  // The stored value of an attribute, shown as its pending value too; nothing is taken back then.
   void SetAttribute(Attribute which, std::int64_t value);
   void SetRemainPoint(std::int64_t points);
   std::int64_t Pending(Attribute which) const { return pending_[which]; }
@@ -43,6 +43,10 @@ class UIRoleRemainPoint : public NXBehaviour {
 
  protected:
   void Awake() override;
+  // An accepted spread (never negative): raised, then sent for the role.
+  virtual void Commit(const std::array<std::int64_t, 4>& added);
+  // The dialog goes and Close is raised.
+  virtual void Dismiss();
 
  private:
   engine::Handle<engine::Label> Label(Attribute which) const;
