@@ -143,8 +143,9 @@ bool PetPreview::Show(NXBehaviour& window, const PetData& pet) {
   preview->SetDirection(Enum::Direction::DOWN);
   engine::Handle<NXBehaviour> owner(&window);
   engine::Handle<MonsterPreview> shown(preview);
+  // A window on its way out takes nothing.
   preview->OnStart = [this, owner, shown] {
-    if (owner && shown) PreviewCamera = shown->ReferenceCamera;
+    if (owner && !owner->gameObject().destroyed() && shown) PreviewCamera = shown->ReferenceCamera;
   };
   if (preview->ReferenceCamera) PreviewCamera = preview->ReferenceCamera;
   preview->ResumeCurrentAction();

@@ -224,10 +224,10 @@ TEST(PetCommonTest, SkillCellShowsItsIconAndTellsTheSkillAtItsLevel) {
   EXPECT_TRUE(missing->UIImage_Icon->SpriteName.empty());
   s.w.Step();
   ASSERT_TRUE(missing->UIButton->Click());
-  EXPECT_FALSE(UISuperToolTip::Current) << "a skill not in the catalogue tells nothing";
+  EXPECT_FALSE(s.w.zone->UISuperToolTip.Get()) << "a skill not in the catalogue tells nothing";
   ASSERT_TRUE(known->UIButton->Click());
-  ASSERT_TRUE(UISuperToolTip::Current);
-  EXPECT_EQ(UISuperToolTip::Current->MainToolTip()->UIText_Title->text(), "Kim Thân");
+  ASSERT_TRUE(s.w.zone->UISuperToolTip.Get());
+  EXPECT_EQ(s.w.zone->UISuperToolTip.Get()->MainToolTip()->UIText_Title->text(), "Kim Thân");
 }
 
 TEST(PetCommonTest, PreviewNeedsATemplateAndItsStartEndsWithTheWindow) {
