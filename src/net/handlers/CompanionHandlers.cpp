@@ -17,6 +17,8 @@
 #include "shell/GData.h"
 #include "shell/Global.h"
 #include "shell/RBGlobal.h"
+#include "ui/pet/UIPet.h"
+#include "ui/screen/PlayZone.h"
 #include "world/GScene.h"
 
 namespace game {
@@ -24,9 +26,9 @@ namespace {
 
 using enum TCPGameServerCmds;
 
-// The companion window (UIPet), its skill-study window (UIPet_StudySkill) and the other players'
-// companion window (UIOtherRolePet) are not built yet: their calls wait for them, and they read
-// the leader's roster, its companion out and the scene's companion levels kept here.
+// The skill-study window (UIPet_StudySkill) and the other players' companion window
+// (UIOtherRolePet) are not built yet: their calls wait for them, and they read the leader's roster,
+// its companion out and the scene's companion levels kept here.
 
 // The leader's roster entry of the companion; null when it has none.
 PetData* RosterPet(std::int64_t petID) {
@@ -62,33 +64,36 @@ std::map<int, int> ParseSkills(const std::string& text) {
   return skills;
 }
 
-void ReceiveGetPetList(PlayZone&, std::vector<PetData>& pets) {
+void ReceiveGetPetList(PlayZone& zone, std::vector<PetData>& pets) {
+  if (UIPet* window = zone.UIPet.Get())
+    window->SetData(pets);
+  else
+    zone.ShowUIPet(pets);
   StoreRoster(pets);
-  // A closed companion window opens with the roster (ShowUIPet), an open one takes it
-  // (UIPet.Data), once built.
 }
 
-void ReceiveUpdatePetList(PlayZone&, std::vector<PetData>& pets) {
+// A closed companion window stays closed.
+void ReceiveUpdatePetList(PlayZone& zone, std::vector<PetData>& pets) {
+  if (UIPet* window = zone.UIPet.Get()) window->SetData(pets);
   StoreRoster(pets);
-  // An open companion window takes the roster (UIPet.Data) once built; a closed one stays closed.
 }
 
-void ReceiveDoPetCommand(PlayZone&, const FieldView& fields) {
+void ReceiveDoPetCommand(PlayZone& zone, const FieldView& fields) {
   const int petID = fields.Number(0);
   const int state = fields.Number(1);
   if (auto leader = GData::RoleData()) {
     if (state == 0) leader->set_currentpetid(-1);
     if (state == 1) leader->set_currentpetid(petID);
   }
-  // The open companion window shows the companion out (UIPet.UpdateCurrentPetID) once built.
+  if (UIPet* window = zone.UIPet.Get()) window->UpdateCurrentPetID();
   RBAutoFightManager::IsCallingPet = false;
 }
 
-void ReceiveChangePetName(PlayZone&, const FieldView& fields) {
+void ReceiveChangePetName(PlayZone& zone, const FieldView& fields) {
   const int petID = fields.Number(0);
   const std::string& name = fields.Text(1);
   if (PetData* pet = RosterPet(petID)) pet->set_name(name);
-  // The open companion window shows the name (UIPet.UpdateNewName) once built.
+  if (UIPet* window = zone.UIPet.Get()) window->UpdateNewName(petID, name);
 }
 
 void ReceivePetStudySkill(PlayZone&, const FieldView& fields) {
@@ -108,7 +113,7 @@ void ReceivePetUseSkillResult(PlayZone&) {
   if (RBAutoPetManager* ai = RBAutoPetManager::Instance()) ai->IsWaitingToUseSkill = false;
 }
 
-void ReceiveUpdatePetBaseAttributes(PlayZone&, const FieldView& fields) {
+void ReceiveUpdatePetBaseAttributes(PlayZone& zone, const FieldView& fields) {
   const int petID = fields.Number(0);
   const int joy = fields.Number(1), life = fields.Number(2), level = fields.Number(3), exp = fields.Number(4),
             enlightenment = fields.Number(5);
@@ -119,13 +124,15 @@ void ReceiveUpdatePetBaseAttributes(PlayZone&, const FieldView& fields) {
     pet->set_level(level);
     pet->set_exp(exp);
   }
-  // The open companion window shows them (UIPet.UpdateBaseAttributes) once built.
+  if (UIPet* window = zone.UIPet.Get()) window->UpdateBaseAttributes(petID, joy, life, level, exp, enlightenment);
 }
 
-void ReceiveUpdatePetAttributes(PlayZone&, const FieldView& fields) {
+void ReceiveUpdatePetAttributes(PlayZone& zone, const FieldView& fields) {
   const int petID = fields.Number(0);
-  const int str = fields.Number(1), dex = fields.Number(2), sta = fields.Number(3), intelligence = fields.Number(4),
-            points = fields.Number(5);
+  // 64-bit, as the record keeps them.
+  const auto str = fields.Number<std::int64_t>(1), dex = fields.Number<std::int64_t>(2),
+             sta = fields.Number<std::int64_t>(3), intelligence = fields.Number<std::int64_t>(4),
+             points = fields.Number<std::int64_t>(5);
   if (PetData* pet = RosterPet(petID)) {
     pet->set_str(str);
     pet->set_dex(dex);
@@ -133,7 +140,8 @@ void ReceiveUpdatePetAttributes(PlayZone&, const FieldView& fields) {
     pet->set_int_(intelligence);
     pet->set_remainpoints(points);
   }
-  // The open companion window shows them (UIPet.UpdateBaseAttributesPoint) once built.
+  if (UIPet* window = zone.UIPet.Get())
+    window->UpdateBaseAttributesPoint(petID, str, dex, sta, intelligence, points);
 }
 
 void ReceiveReleasePet(PlayZone&, const FieldView& fields) {

@@ -25,6 +25,7 @@
 #include "ui/inventory/UIPortableBag.h"
 #include "ui/inventory/UIPortableBag_Grid.h"
 #include "ui/inventory/UIShop.h"
+#include "ui/pet/UIPet.h"
 #include "ui/screen/PlayZone.h"
 
 namespace game {
@@ -169,7 +170,6 @@ void ModGoods(PlayZone& zone, SCModGoods& mod) {
         if (UIPortableBag_Grid* grid = WarehouseGrid(zone)) grid->AddItem(&changed);
         return;
       }
-      // The companion window's refresh waits for it.
       switch (mod.modtype()) {
         case 0: case 3: case 4: case 5:
           if (mod.newhint() >= 1 && changed.gcount() > oldCount)
@@ -180,6 +180,8 @@ void ModGoods(PlayZone& zone, SCModGoods& mod) {
         case 1: case 2:
           RefreshRoleEquips(zone);
           RefreshBagItem(changed);
+          // Worn or taken off, a companion piece moves in or out of the companion window's slots.
+          if (UIPet* pet = zone.UIPet.Get()) pet->RefreshEquip();
           break;
         default: break;
       }

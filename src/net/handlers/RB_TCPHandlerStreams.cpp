@@ -16,6 +16,8 @@
 #include "shell/GData.h"
 #include "shell/Global.h"
 #include "shell/RBGlobal.h"
+#include "ui/pet/UIPet.h"
+#include "ui/screen/PlayZone.h"
 #include "world/GScene.h"
 #include "world/objects/GSprite.h"
 
@@ -242,8 +244,10 @@ void RB_TCPHandler::NewPet(const PetDataMini& entry) {
   if (own) {
     leader->set_currentpetid(static_cast<std::int32_t>(petID));
     data.LastPetID = static_cast<int>(petID);
+    // The leader's own companion is the one out now.
+    if (PlayZone* zone = PlayZone::GlobalPlayZone())
+      if (UIPet* window = zone->UIPet.Get()) window->UpdateHP(leader->currentpetid(), entry.hp(), entry.maxhp());
   }
-  // The companion window's health refresh waits for that window.
 }
 
 void RB_TCPHandler::NewMonster(const MonsterData& entry) {

@@ -337,6 +337,8 @@ class PlayZone : public BasePlayZone {
   // ---- end of the family windows
 
   // ---- the companion window (PlayZonePet.cpp)
+  // Opens the companion window with the roster and binds its requests; nothing when it is open.
+  void ShowUIPet(const std::vector<class PetData>& list);
   // ---- end of the companion window
 
   // ---- the companion details, other companions and condensation (PlayZonePet.cpp)
