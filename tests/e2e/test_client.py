@@ -987,5 +987,24 @@ class CharacterWindowWalkTest(PlayWalk):
         client.stop(self)
 
 
+class PetWalkTest(PlayWalk):
+    """Into the game, then the companion button: the stand-in answers the roster request with two
+    companions, the companion window opens and shows the first one."""
+
+    GAME_SCRIPT = ("with_roles.json", "pet.json")
+    PLAY = "pet.play"
+    SECRETS = ("demo123", "sai-matkhau")
+
+    def test_the_companion_button_opens_the_window_with_the_first_companion(self):
+        client, _, _ = self.walk_to_the_map()
+        client.wait_for_line("[window] MainGame/Pet/UIPet (dynamic)", "the companion window")
+        self.assertEqual([e.get("text") for e in self.game_log() if e.get("cmd") == 67], [""])
+        drawn = self.wait_drawn(client, ('"Tiểu Bạch Hổ"', '"Hắc Miêu"'), "the two companions")
+        self.assertTrue(any("/UIPet/UIInput_PetName" in line and '"Tiểu Bạch Hổ"' in line for line in drawn.splitlines()),
+                        "the first companion shown:\n" + drawn)
+        client.send("click MainGame/Pet/UIPet/UIButton_Close\n")
+        client.stop(self)
+
+
 if __name__ == "__main__":
     unittest.main()
