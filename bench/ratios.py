@@ -45,6 +45,7 @@ KINDS = {
     "BM_LabelFrame": FLOOR,
     "BM_NoticesToBoardAndLines": LIKE,
     "BM_PannedFrame": FLOOR,
+    "BM_PetRosterToWindow": FLOOR,
     "BM_ParseHostileText": FLOOR,
     "BM_Pool_TakeAndReturnFiveRenderers": LIKE,
     "BM_ReadArchive": LIKE,
