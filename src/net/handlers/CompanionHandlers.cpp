@@ -17,6 +17,7 @@
 #include "shell/GData.h"
 #include "shell/Global.h"
 #include "shell/RBGlobal.h"
+#include "ui/pet/UIOtherRolePet.h"
 #include "ui/pet/UIPet.h"
 #include "ui/screen/PlayZone.h"
 #include "world/GScene.h"
@@ -26,9 +27,8 @@ namespace {
 
 using enum TCPGameServerCmds;
 
-// The skill-study window (UIPet_StudySkill) and the other players' companion window
-// (UIOtherRolePet) are not built yet: their calls wait for them, and they read the leader's roster,
-// its companion out and the scene's companion levels kept here.
+// The skill-study window (UIPet_StudySkill) is not built yet: its calls wait for it, and it reads
+// the leader's roster, its companion out and the scene's companion levels kept here.
 
 // The leader's roster entry of the companion; null when it has none.
 PetData* RosterPet(std::int64_t petID) {
@@ -169,9 +169,12 @@ void ReceivePetLevelChanged(PlayZone&, const FieldView& fields) {
   if (shown != Global::Data->SystemPets.end() && shown->second) shown->second->set_level(level);
 }
 
-void ReceiveGetPlayerPetList(PlayZone&, OtherRolePetData&) {
-  // The other player's companion window opens with the record (ShowUIOtherRolePet), or an open one
-  // takes it (UIOtherRolePet.Data), once built.
+void ReceiveGetPlayerPetList(PlayZone& zone, OtherRolePetData& data) {
+  if (UIOtherRolePet* open = zone.UIOtherRolePet.Get()) {
+    open->SetData(data);
+    return;
+  }
+  zone.ShowUIOtherRolePet(data);
 }
 
 void PlayerPetListFailed(PlayZone&) {

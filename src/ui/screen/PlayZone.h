@@ -342,6 +342,10 @@ class PlayZone : public BasePlayZone {
   // ---- end of the companion window
 
   // ---- the companion details, other companions and condensation (PlayZonePet.cpp)
+  // A companion that came with a chat message; nothing when the window is open.
+  void ShowUIPetInfo(const class PetData& pet);
+  // Another player's companions (the reply to their list request); nothing when the window is open.
+  void ShowUIOtherRolePet(const class OtherRolePetData& data);
   // ---- end of the companion details, other companions and condensation
 
   // ---- the lucky and seashell wheels (PlayZoneWheels.cpp)

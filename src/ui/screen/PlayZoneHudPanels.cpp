@@ -103,7 +103,7 @@ void PlayZone::InitializeUIBrowseOtherRoleInfo() {
   panel->OpenEquipInfo = [other] {
     if (std::shared_ptr<RoleData> them = other()) RB_TCPHandler::RequestGetOtherPlayerEquipInfo(them->roleid());
   };
-  // The answer opens the companion window (ShowUIPetInfo) once that window exists.
+  // The answer (82) opens the other player's companion window.
   panel->OpenPetInfo = [other] {
     if (std::shared_ptr<RoleData> them = other()) RB_TCPHandler::SendGetPlayerPetList(them->roleid());
   };

@@ -9,9 +9,12 @@
 #include "net/TCPGame.h"
 #include "net/handlers/RB_TCPHandler.h"
 #include "net/proto/CompanionRecords.pb.h"
+#include "net/proto/RoleRecords.pb.h"
 #include "shell/GData.h"
 #include "shell/Global.h"
+#include "ui/pet/UIOtherRolePet.h"
 #include "ui/pet/UIPet.h"
+#include "ui/pet/UIPetInfo.h"
 
 namespace game {
 
@@ -62,6 +65,15 @@ void PlayZone::ShowUIPet(const std::vector<PetData>& list) {
 // ---- end of the companion window
 
 // ---- the companion details, other companions and condensation
+
+void PlayZone::ShowUIPetInfo(const PetData& pet) {
+  // Close is bound by the slot before the record, so a record that cannot be shown closes it.
+  if (::game::UIPetInfo* info = UIPetInfo.Open()) info->SetData(pet);
+}
+
+void PlayZone::ShowUIOtherRolePet(const OtherRolePetData& data) {
+  if (::game::UIOtherRolePet* window = UIOtherRolePet.Open()) window->SetData(data);
+}
 
 // ---- end of the companion details, other companions and condensation
 

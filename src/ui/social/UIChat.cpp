@@ -383,8 +383,10 @@ void UIChat::CreateMessage(const SpriteChat& chat) {
                               [record](const std::string&) { RBGlobal::ShowItemInfo(record); });
   }
   for (const PetData& pet : chat.pets()) {
-    // PlayZone.ShowUIPetInfo with the record goes here once the companion window is built.
-    line->ClickEvents.emplace("PET_" + std::to_string(pet.id()), [](const std::string&) {});
+    auto record = std::make_shared<PetData>(pet);
+    line->ClickEvents.emplace("PET_" + std::to_string(pet.id()), [record](const std::string&) {
+      if (PlayZone* zone = PlayZone::GlobalPlayZone()) zone->ShowUIPetInfo(*record);
+    });
   }
   tmpChatTextQueue.emplace_back(line);
 }
