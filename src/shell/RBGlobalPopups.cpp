@@ -1,5 +1,6 @@
 // RBGlobal's openers of the main canvas's popups and residents.
 #include <string>
+#include <utility>
 
 #include "engine/Log.h"
 #include "engine/Scene.h"
@@ -13,6 +14,7 @@
 #include "ui/core/UIMessageBox.h"
 #include "ui/core/UINotificationTip.h"
 #include "ui/core/UISystemNotification.h"
+#include "ui/screen/PlayZone.h"
 
 namespace game {
 
@@ -217,8 +219,13 @@ void RBGlobal::ShowInputItems(std::string_view title, std::string_view descripti
   };
 }
 
-void RBGlobal::ShowSelectPet(std::function<void(std::int32_t)>) {
-  engine::Log::Error("RBGlobal.ShowSelectPet: the game screen has no companion chooser yet");
+void RBGlobal::ShowSelectPet(std::function<void(std::int32_t)> selected) {
+  PlayZone* zone = PlayZone::GlobalPlayZone();
+  if (!zone) {
+    engine::Log::Error("RBGlobal.ShowSelectPet: no game screen to choose a companion on");
+    return;
+  }
+  zone->OpenUISelectPet(std::move(selected));
 }
 
 }  // namespace game

@@ -19,6 +19,7 @@
 #include "shell/RBGlobal.h"
 #include "ui/pet/UIOtherRolePet.h"
 #include "ui/pet/UIPet.h"
+#include "ui/pet/UIPet_StudySkill.h"
 #include "ui/screen/PlayZone.h"
 #include "world/GScene.h"
 
@@ -27,8 +28,8 @@ namespace {
 
 using enum TCPGameServerCmds;
 
-// The skill-study window (UIPet_StudySkill) is not built yet: its calls wait for it, and it reads
-// the leader's roster, its companion out and the scene's companion levels kept here.
+// The companion windows read the leader's roster, its companion out and the scene's companion
+// levels kept here.
 
 // The leader's roster entry of the companion; null when it has none.
 PetData* RosterPet(std::int64_t petID) {
@@ -96,7 +97,7 @@ void ReceiveChangePetName(PlayZone& zone, const FieldView& fields) {
   if (UIPet* window = zone.UIPet.Get()) window->UpdateNewName(petID, name);
 }
 
-void ReceivePetStudySkill(PlayZone&, const FieldView& fields) {
+void ReceivePetStudySkill(PlayZone& zone, const FieldView& fields) {
   const int petID = fields.Number(0);
   const std::map<int, int> skills = ParseSkills(fields.Text(1));
   const int enlightenment = fields.Number(2);
@@ -105,8 +106,13 @@ void ReceivePetStudySkill(PlayZone&, const FieldView& fields) {
     pet->mutable_skills()->insert(skills.begin(), skills.end());
     pet->set_enlightenment(enlightenment);
   }
-  // The open skill-study window showing this companion takes its own copy of the skills and the
-  // enlightenment and redraws (UIPet_StudySkill.RefreshData) once built.
+  // The open skill-study window showing this companion keeps its own copy.
+  UIPet_StudySkill* study = zone.UIPet_StudySkill.Get();
+  if (!study || study->Data.id() != petID) return;
+  study->Data.mutable_skills()->clear();
+  study->Data.mutable_skills()->insert(skills.begin(), skills.end());
+  study->Data.set_enlightenment(enlightenment);
+  study->RefreshData();
 }
 
 void ReceivePetUseSkillResult(PlayZone&) {

@@ -15,9 +15,12 @@
 #include "ui/core/WidgetTemplates.h"
 #include "ui/pet/PetCommon.h"
 #include "ui/pet/PetTemplates.h"
+#include "ui/pet/UIAdvertisePet.h"
 #include "ui/pet/UIOtherRolePet.h"
 #include "ui/pet/UIOtherRolePet_PetInfo.h"
 #include "ui/pet/UIPetInfo.h"
+#include "ui/pet/UIPet_StudySkill.h"
+#include "ui/pet/UISelectPet.h"
 
 namespace game {
 
@@ -145,6 +148,15 @@ void BuildOtherRolePet(engine::SceneObject& root) {
   }
 }
 
+// The small windows: a panel with a close button (no Part gives more of them).
+template <class W>
+void BuildSmallPetWindow(engine::SceneObject& root) {
+  constexpr engine::Vector2 size{480, 320};
+  P::Root(root, P::Centre({0, 0}, size), P::kPanel);
+  auto* w = root.AddComponent<W>();
+  w->UIButton_Close = PetDetailClose(root, size);
+}
+
 }  // namespace
 
 void RegisterPetDetailTemplates() {
@@ -153,6 +165,9 @@ void RegisterPetDetailTemplates() {
       {UIPetInfo::kTemplate, BuildPetInfo},
       {UIOtherRolePet_PetInfo::kTemplate, BuildOtherRolePetRow},
       {UIOtherRolePet::kTemplate, BuildOtherRolePet},
+      {UIPet_StudySkill::kTemplate, BuildSmallPetWindow<UIPet_StudySkill>},
+      {UIAdvertisePet::kTemplate, BuildSmallPetWindow<UIAdvertisePet>},
+      {UISelectPet::kTemplate, BuildSmallPetWindow<UISelectPet>},
   };
   for (const auto& [name, build] : templates) CanvasManager::RegisterUITemplate(name, build);
 }

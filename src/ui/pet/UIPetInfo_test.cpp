@@ -18,6 +18,7 @@
 #include "ui/pet/PetTemplates.h"
 #include "ui/pet/UIOtherRolePet.h"
 #include "ui/pet/UIOtherRolePet_PetInfo.h"
+#include "ui/pet/UIPet_StudySkill.h"
 #include "ui/screen/PlayZone.h"
 #include "ui/screen/PlayZoneHudTestSupport.h"
 #include "world/objects/MonsterPreview.h"
@@ -209,6 +210,21 @@ TEST(PetDetailTest, AWindowClosedBeforeItsLayoutOrPreviewStartsRunsNothingOfIt) 
   EXPECT_FALSE(preview) << "and so does the preview, before its start callback runs";
   EXPECT_FALSE(zone.UIOtherRolePet.IsOpen());
   EXPECT_FALSE(zone.UIPetInfo.IsOpen());
+}
+
+TEST(PetDetailTest, TheStudyWindowShowingTheCompanionTakesItsNewSkills) {
+  PetDetailReplay r;
+  PlayZone& zone = r.zone();
+  zone.ShowUIPetStudySkill(PetDetailPet(4, 2, {{100, 3}}));
+  UIPet_StudySkill* study = zone.UIPet_StudySkill.Get();
+  ASSERT_TRUE(study);
+  r.Receive(CMD_RB_PET_STUDYSKILL, "5:101_2:9");
+  EXPECT_EQ(study->Refreshes(), 0) << "another companion";
+  r.Receive(CMD_RB_PET_STUDYSKILL, "4:101_2|102_1:9");
+  EXPECT_EQ(study->Refreshes(), 1);
+  EXPECT_EQ(study->Data.enlightenment(), 9);
+  EXPECT_EQ(study->Data.skills().size(), 2u);
+  EXPECT_EQ(study->Data.skills().at(102), 1);
 }
 
 }  // namespace

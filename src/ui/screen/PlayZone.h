@@ -346,6 +346,10 @@ class PlayZone : public BasePlayZone {
   void ShowUIPetInfo(const class PetData& pet);
   // Another player's companions (the reply to their list request); nothing when the window is open.
   void ShowUIOtherRolePet(const class OtherRolePetData& data);
+  void ShowUIPetStudySkill(const PetData& pet);
+  void ShowUIAdvertisePet(const PetData& pet);
+  // The companion chooser; `selected` gets the chosen companion's id.
+  void OpenUISelectPet(std::function<void(std::int32_t)> selected);
   // ---- end of the companion details, other companions and condensation
 
   // ---- the lucky and seashell wheels (PlayZoneWheels.cpp)

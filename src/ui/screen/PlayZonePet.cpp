@@ -1,10 +1,14 @@
 #include "ui/screen/PlayZone.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "autoplay/RBLeaderMovingManager.h"
+#include "data/Enum.h"
+#include "engine/Handle.h"
 #include "net/GameInstance.h"
 #include "net/TCPGame.h"
 #include "net/handlers/RB_TCPHandler.h"
@@ -12,9 +16,12 @@
 #include "net/proto/RoleRecords.pb.h"
 #include "shell/GData.h"
 #include "shell/Global.h"
+#include "ui/pet/UIAdvertisePet.h"
 #include "ui/pet/UIOtherRolePet.h"
 #include "ui/pet/UIPet.h"
 #include "ui/pet/UIPetInfo.h"
+#include "ui/pet/UIPet_StudySkill.h"
+#include "ui/pet/UISelectPet.h"
 
 namespace game {
 
@@ -73,6 +80,47 @@ void PlayZone::ShowUIPetInfo(const PetData& pet) {
 
 void PlayZone::ShowUIOtherRolePet(const OtherRolePetData& data) {
   if (::game::UIOtherRolePet* window = UIOtherRolePet.Open()) window->SetData(data);
+}
+
+void PlayZone::ShowUIPetStudySkill(const PetData& pet) {
+  ::game::UIPet_StudySkill* study = UIPet_StudySkill.Open();
+  if (!study) return;
+  study->Data = pet;
+  engine::Handle<PlayZone> self(this);
+  study->Study = [self](std::int32_t skillBookDbID, std::int32_t medicineDbID) {
+    if (!self) return;
+    if (::game::UIPet_StudySkill* open = self->UIPet_StudySkill.Get())
+      RB_TCPHandler::SendPetStudySkill(open->Data.id(), skillBookDbID, medicineDbID);
+  };
+}
+
+void PlayZone::ShowUIAdvertisePet(const PetData& pet) {
+  ::game::UIAdvertisePet* advert = UIAdvertisePet.Open();
+  if (!advert) return;
+  advert->ItemGD = pet;
+  engine::Handle<PlayZone> self(this);
+  // The line goes out under the leader's name with the one companion attached; the window closes.
+  advert->Send = [self](Enum::ChatChannel channel, const std::string& content, const std::string& addressee) {
+    if (!self) return;
+    ::game::UIAdvertisePet* open = self->UIAdvertisePet.Get();
+    std::shared_ptr<RoleData> role = GData::RoleData();
+    if (!open || !role || !GameInstance::Game) return;
+    const PetData advertised = open->ItemGD;
+    GameInstance::Game->SpriteSendChat(role->rolename(), addressee, content, static_cast<int>(channel), {},
+                                       {advertised});
+    self->CloseUIAdvertisePet();
+  };
+}
+
+void PlayZone::OpenUISelectPet(std::function<void(std::int32_t)> selected) {
+  ::game::UISelectPet* chooser = UISelectPet.Open();
+  if (!chooser) return;
+  engine::Handle<PlayZone> self(this);
+  // A choice ends the chooser.
+  chooser->Select = [self, selected = std::move(selected)](std::int32_t petID) {
+    if (selected) selected(petID);
+    if (self) self->CloseUISelectPet();
+  };
 }
 
 // ---- end of the companion details, other companions and condensation

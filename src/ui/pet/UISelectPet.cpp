@@ -1,0 +1,9 @@
+#include "ui/pet/UISelectPet.h"
+
+#include "ui/pet/PetWindowClose.h"
+
+namespace game {
+
+void UISelectPet::Start() { BindPetWindowClose(*this); }
+
+}  // namespace game
