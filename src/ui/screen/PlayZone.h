@@ -350,6 +350,9 @@ class PlayZone : public BasePlayZone {
   void ShowUIAdvertisePet(const PetData& pet);
   // The companion chooser; `selected` gets the chosen companion's id.
   void OpenUISelectPet(std::function<void(std::int32_t)> selected);
+  // The condensation window over a roster; its requests are the companion window's. Nothing opens
+  // it yet.
+  void ShowUIChanNguyen(const std::vector<PetData>& list);
   // ---- end of the companion details, other companions and condensation
 
   // ---- the lucky and seashell wheels (PlayZoneWheels.cpp)
@@ -547,6 +550,7 @@ class PlayZone : public BasePlayZone {
   WindowSlot<class UIPet_StudySkill> UIPet_StudySkill{windows_, "MainGame/Pet/UIPet_StudySkill",
                                                       WindowSlotBase::Layer::Dynamic};
   WindowSlot<class UIPetInfo> UIPetInfo{windows_, "MainGame/Pet/UIPetInfo", WindowSlotBase::Layer::Dynamic};
+  WindowSlot<class UIChanNguyen> UIChanNguyen{windows_, "MainGame/Pet/UIChanNguyen", WindowSlotBase::Layer::Dynamic};
   WindowSlot<class UITopRanking> UITopRanking{windows_, "MainGame/UITopRanking", WindowSlotBase::Layer::Dynamic};
   WindowSlot<class UIRanking> UIRanking{windows_, "MainGame/UIRanking", WindowSlotBase::Layer::Dynamic};
   WindowSlot<class UIReviveFrame> UIReviveFrame{windows_, "MainGame/UIReviveFrame", WindowSlotBase::Layer::Dynamic};
@@ -658,6 +662,7 @@ class PlayZone : public BasePlayZone {
   void CloseUIPet() { UIPet.Close(); }
   void CloseUIPetStudySkill() { UIPet_StudySkill.Close(); }
   void CloseUIPetInfo() { UIPetInfo.Close(); }
+  void CloseUIChanNguyen() { UIChanNguyen.Close(); }
   void CloseUITopRanking() { UITopRanking.Close(); }
   void CloseUIRanking() { UIRanking.Close(); }
   void CloseUIOtherRoleInfo() { UIOtherRoleInfo.Close(); }

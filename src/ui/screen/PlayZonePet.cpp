@@ -16,7 +16,9 @@
 #include "net/proto/RoleRecords.pb.h"
 #include "shell/GData.h"
 #include "shell/Global.h"
+#include "shell/RBDebug.h"
 #include "ui/pet/UIAdvertisePet.h"
+#include "ui/pet/UIChanNguyen.h"
 #include "ui/pet/UIOtherRolePet.h"
 #include "ui/pet/UIPet.h"
 #include "ui/pet/UIPetInfo.h"
@@ -120,6 +122,48 @@ void PlayZone::OpenUISelectPet(std::function<void(std::int32_t)> selected) {
   chooser->Select = [self, selected = std::move(selected)](std::int32_t petID) {
     if (selected) selected(petID);
     if (self) self->CloseUISelectPet();
+  };
+}
+
+void PlayZone::ShowUIChanNguyen(const std::vector<PetData>& list) {
+  ::game::UIChanNguyen* window = UIChanNguyen.Open();
+  if (!window) return;
+  window->SetData(list);
+  engine::Handle<PlayZone> self(this);
+  // The companion window's requests; condensation has no request of its own yet.
+  window->ChangeName = [](std::int32_t id, const std::string& name) { RB_TCPHandler::SendChangePetName(id, name); };
+  window->GiftItems = [](std::int32_t id, const std::vector<std::int32_t>& items) {
+    RB_TCPHandler::SendGiftPetItems(id, items);
+  };
+  window->FeedJoy = [](std::int32_t id) { RB_TCPHandler::SendFeedPet(id, 0); };
+  window->FeedLife = [](std::int32_t id) { RB_TCPHandler::SendFeedPet(id, 1); };
+  window->Call = [](std::int32_t id) {
+    RBLeaderMovingManager::StopMove(true, true);
+    RB_TCPHandler::SendDoPetCommand(id, 1);
+  };
+  window->CallBack = [](std::int32_t id) { RB_TCPHandler::SendDoPetCommand(id, 0); };
+  window->Release = [](std::int32_t id) { RB_TCPHandler::SendReleasePet(id); };
+  window->ResetAttributes = [](std::int32_t id) { RB_TCPHandler::SendResetPetAttributes(id); };
+  window->AssignAttributes = [](std::int32_t id, std::int64_t str, std::int64_t dex, std::int64_t sta,
+                                std::int64_t intel) { RB_TCPHandler::SendAssignPetAttributes(id, str, dex, sta, intel); };
+  window->NgungTuPet = [](std::int32_t id) { RBDebug::Log("UIChanNguyen: condensation of companion {0} asked", id); };
+  window->Advertise = [self](const PetData& pet) {
+    if (self) self->ShowUIAdvertisePet(pet);
+  };
+  window->OpenStudySkill = [self](const PetData& pet) {
+    if (!self) return;
+    self->CloseUIChanNguyen();
+    self->ShowUIPetStudySkill(pet);
+  };
+  window->Sort = [] {
+    std::shared_ptr<RoleData> role = GData::RoleData();
+    if (role && role->goodsdatalist_size() > 0 && GameInstance::Game) GameInstance::Game->SpriteSortBag();
+  };
+  window->Unequip = [](const GoodsData& item) {
+    if (!GameInstance::Game) return;
+    const bool reserve = Global::Data && Global::Data->ShowReserveEquip;
+    GameInstance::Game->SpriteModGoods(2, item.id(), item.goodsid(), reserve ? item.using_() + 1000 : -1, item.site(),
+                                       1, -1, "");
   };
 }
 
