@@ -238,8 +238,10 @@ void BuildChanNguyen(engine::SceneObject& root) {
   w->UIButton_Release = ChanNguyenButton(root, "UIButton_Release", "Sa thải", 410, 16);
   w->UIButton_OpenStudySkill = ChanNguyenButton(root, "UIButton_OpenStudySkill", "Học kỹ năng", 530, 16);
   w->UIButton_ShowMoreHint = ChanNguyenButton(root, "UIButton_ShowMoreHint", "?", 650, 16);
-  w->UI_ExpandedHint = P::Text(root, "UI_ExpandedHint", P::Corner(290, 60, 640, 140), 14);
+  w->UI_ExpandedHint = AddPetMoreHint(root);
   w->UI_ExpandedHint->gameObject().SetActive(false);
+  w->UI_AssignAttributes = AddPetAssignAttributes(root);
+  w->UI_AssignAttributes->gameObject().SetActive(false);
 }
 
 // The small windows: a panel with a close button (no Part gives more of them).

@@ -156,18 +156,25 @@ void BuildPet(engine::SceneObject& root) {
     x += 50;
   }
 
-  engine::SceneObject& hint = P::Box(root, "UI_ExpandedHint", P::Centre({0, 0}, {600, 320}), P::kPanel);
-  auto* popup = hint.AddComponent<UIPet_MoreHintPopup>();
-  BuildMoreHint(hint, *popup);
-  w->UI_ExpandedHint = popup;
-
-  engine::SceneObject& assign = P::Box(root, "UI_AssignAttributes", P::Centre({0, 0}, {420, 360}), P::kPanel);
-  auto* panel = assign.AddComponent<UIPet_AssignAttributes>();
-  BuildRoleRemainPointParts(assign, *panel);
-  w->UI_AssignAttributes = panel;
+  w->UI_ExpandedHint = AddPetMoreHint(root);
+  w->UI_AssignAttributes = AddPetAssignAttributes(root);
 }
 
 }  // namespace
+
+UIPet_MoreHintPopup* AddPetMoreHint(engine::SceneObject& root) {
+  engine::SceneObject& hint = P::Box(root, "UI_ExpandedHint", P::Centre({0, 0}, {600, 320}), P::kPanel);
+  auto* popup = hint.AddComponent<UIPet_MoreHintPopup>();
+  BuildMoreHint(hint, *popup);
+  return popup;
+}
+
+UIPet_AssignAttributes* AddPetAssignAttributes(engine::SceneObject& root) {
+  engine::SceneObject& assign = P::Box(root, "UI_AssignAttributes", P::Centre({0, 0}, {420, 360}), P::kPanel);
+  auto* panel = assign.AddComponent<UIPet_AssignAttributes>();
+  BuildRoleRemainPointParts(assign, *panel);
+  return panel;
+}
 
 void RegisterPetWindowTemplates() {
   CanvasManager::RegisterUITemplate(UIPet::kTemplate, BuildPet);

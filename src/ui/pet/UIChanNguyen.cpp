@@ -169,7 +169,15 @@ void UIChanNguyen::Start() {
   bind(UIButton_ShowMoreHint, [](UIChanNguyen& w) {
     if (w.UI_ExpandedHint) w.UI_ExpandedHint->gameObject().SetActive(true);
   });
-  // The point panel (UIButton_Dispute) is the companion window's; it waits for that panel.
+  bind(UIButton_Dispute, [](UIChanNguyen& w) {
+    const PetData* pet = w.Selected();
+    if (!pet || !w.UI_AssignAttributes) return;
+    engine::Handle<UIChanNguyen> held(&w);
+    w.UI_AssignAttributes->OpenFor(*pet, [held](std::int32_t id, std::int64_t str, std::int64_t dex,
+                                                std::int64_t sta, std::int64_t in) {
+      if (held && held->AssignAttributes) held->AssignAttributes(id, str, dex, sta, in);
+    });
+  });
   for (const engine::Handle<UIItemBox>& slot : equips.Slots) {
     if (!slot) continue;
     engine::Handle<UIItemBox> box = slot;

@@ -18,6 +18,7 @@
 #include "net/proto/RoleRecords.pb.h"
 #include "shell/NXBehaviour.h"
 #include "ui/pet/PetCommon.h"
+#include "ui/pet/UIPet.h"
 #include "ui/pet/UIPet_PetChanNguyenInfo.h"
 
 namespace game {
@@ -74,8 +75,8 @@ class UIChanNguyen : public NXBehaviour {
   PetEquipSlots equips;
   engine::Handle<engine::Button> UIButton_Call, UIButton_CallBack, UIButton_Release, UIButton_OpenStudySkill,
       UIButton_ShowMoreHint;
-  // The expanded hint's label, shown by its button.
-  engine::Handle<engine::Label> UI_ExpandedHint;
+  engine::Handle<UIPet_MoreHintPopup> UI_ExpandedHint;
+  engine::Handle<UIPet_AssignAttributes> UI_AssignAttributes;
   engine::Handle<engine::SceneObject> transformPetList, transformSkillList;
 
   SuperToolTipEquipStarColor EquipStarColor = SuperToolTipEquipStarColor::Basic;

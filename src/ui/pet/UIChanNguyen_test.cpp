@@ -155,6 +155,21 @@ TEST(UIChanNguyenTest, TheButtonsRaiseTheCompanionWindowsRequests) {
   ASSERT_EQ(r.w.SentOf(CMD_RB_PET_CHANGENAME).size(), 1u);
   EXPECT_EQ(r.w.SentOf(CMD_RB_PET_CHANGENAME)[0].payload, "6:TiểuHổVàng") << "the trimmed name";
 
+  // The companion window's point panel and rules popup, on the selected companion.
+  ASSERT_TRUE(window.UIButton_ShowMoreHint->Click());
+  EXPECT_TRUE(window.UI_ExpandedHint->gameObject().activeSelf());
+  ASSERT_TRUE(window.UIButton_Dispute->Click());
+  UIPet_AssignAttributes* panel = window.UI_AssignAttributes.get();
+  ASSERT_TRUE(panel->gameObject().activeSelf());
+  panel->SetRemainPoint(1);
+  ASSERT_TRUE(panel->UIButton_AddSta->Click());
+  ASSERT_TRUE(panel->UIButton_Accept->Click());
+  for (auto* box : r.Boxes()) box->UIButton_OK->Click();
+  r.w.Step();
+  ASSERT_EQ(r.w.SentOf(CMD_RB_PET_ASSIGN_ATTRIBUTES).size(), 1u);
+  EXPECT_EQ(r.w.SentOf(CMD_RB_PET_ASSIGN_ATTRIBUTES)[0].payload, "6:0:0:1:0");
+  EXPECT_FALSE(panel->gameObject().activeSelf());
+
   window.NgungTuPet = nullptr;
   r.zone().CloseUIChanNguyen();
   r.w.Step(25);

@@ -74,6 +74,15 @@ void UIPet_AssignAttributes::Open(std::int64_t str, std::int64_t dex, std::int64
   SetRemainPoint(remain);
 }
 
+void UIPet_AssignAttributes::OpenFor(
+    const PetData& pet, std::function<void(std::int32_t, std::int64_t, std::int64_t, std::int64_t, std::int64_t)> assign) {
+  const std::int32_t id = pet.id();
+  Accept = [id, assign = std::move(assign)](std::int64_t str, std::int64_t dex, std::int64_t sta, std::int64_t in) {
+    if (assign) assign(id, str, dex, sta, in);
+  };
+  Open(pet.str(), pet.dex(), pet.sta(), pet.int_(), pet.remainpoints());
+}
+
 void UIPet_AssignAttributes::Commit(const std::array<std::int64_t, 4>& added) {
   auto raise = Accept;
   gameObject().SetActive(false);
@@ -479,13 +488,11 @@ void UIPet::GiveItems_Clicked() {
 void UIPet::Dispute_Clicked() {
   const PetData* pet = Chosen();
   if (!pet || !UI_AssignAttributes) return;
-  const std::int32_t id = pet->id();
   engine::Handle<UIPet> self(this);
-  UI_AssignAttributes->Accept = [self, id](std::int64_t str, std::int64_t dex, std::int64_t sta, std::int64_t in) {
-    if (!self) return;
-    if (auto raise = self->AssignAttributes) raise(id, str, dex, sta, in);
-  };
-  UI_AssignAttributes->Open(pet->str(), pet->dex(), pet->sta(), pet->int_(), pet->remainpoints());
+  UI_AssignAttributes->OpenFor(*pet, [self](std::int32_t id, std::int64_t str, std::int64_t dex, std::int64_t sta,
+                                            std::int64_t in) {
+    if (self && self->AssignAttributes) self->AssignAttributes(id, str, dex, sta, in);
+  });
 }
 
 void UIPet::ResetAttributes_Clicked() {

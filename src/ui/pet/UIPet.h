@@ -52,6 +52,9 @@ class UIPet_AssignAttributes : public UIRoleRemainPoint {
  public:
   // Shows the panel with the companion's attributes and free points, nothing added yet.
   void Open(std::int64_t str, std::int64_t dex, std::int64_t sta, std::int64_t intelligence, std::int64_t remain);
+  // Opens on the companion's points; accepting raises `assign` with its id and the points added.
+  void OpenFor(const PetData& pet,
+               std::function<void(std::int32_t, std::int64_t, std::int64_t, std::int64_t, std::int64_t)> assign);
 
  protected:
   void Commit(const std::array<std::int64_t, 4>& added) override;

@@ -31,6 +31,7 @@
 #include "ui/core/UIToggleSprite.h"
 #include "ui/core/WidgetTemplates.h"
 #include "ui/pet/PetTemplates.h"
+#include "ui/pet/UIPet_StudySkill.h"
 #include "ui/screen/PlayZone.h"
 
 namespace game {
@@ -390,6 +391,20 @@ TEST(UIPetTest, EachButtonSendsItsRequest) {
   ASSERT_TRUE(r.zone().UISuperToolTip.Get());
   r.zone().UISuperToolTip.Get()->MainToolTip()->FunctionButtons()[0]->Click();
   EXPECT_EQ(r.Sent(), (Sends{{131, role + ":2:70:500:1126:0:1:-1:"}})) << "an empty bag is not sorted";
+}
+
+TEST(UIPetTest, TheAdvertAndStudyEventsOpenTheirWindows) {
+  PetWindowReplay r;
+  ASSERT_TRUE(r.Click(&UIPet::UIButton_Advertise));
+  r.w.Step();
+  EXPECT_TRUE(r.zone().UIAdvertisePet.IsOpen());
+  ASSERT_TRUE(r.window()->OpenStudySkill);
+  // The study button stays disabled; its event closes the window before the study window opens.
+  r.window()->OpenStudySkill(r.roster[0]);
+  r.w.Step();
+  EXPECT_FALSE(r.zone().UIPet.IsOpen());
+  ASSERT_TRUE(r.zone().UIPet_StudySkill.IsOpen());
+  EXPECT_EQ(r.zone().UIPet_StudySkill.Get()->Data.id(), r.roster[0].id());
 }
 
 TEST(UIPetTest, AWindowClosedMidLayoutOrPreviewRunsNothing) {

@@ -27,47 +27,56 @@
 
 namespace game {
 
-// ---- the companion window
+namespace {
 
-void PlayZone::ShowUIPet(const std::vector<PetData>& list) {
-  ::game::UIPet* pet = UIPet.Open();
-  if (!pet) return;
-  engine::Handle<PlayZone> self(this);
-  pet->ChangeName = [](std::int32_t id, const std::string& name) { RB_TCPHandler::SendChangePetName(id, name); };
-  pet->GiftItems = [](std::int32_t id, const std::vector<std::int32_t>& items) {
+// The companion window's requests, which the condensation window raises too; `close` ends the
+// window before the study window opens.
+template <class Window>
+void BindCompanionRequests(Window& window, engine::Handle<PlayZone> self, void (PlayZone::*close)()) {
+  window.ChangeName = [](std::int32_t id, const std::string& name) { RB_TCPHandler::SendChangePetName(id, name); };
+  window.GiftItems = [](std::int32_t id, const std::vector<std::int32_t>& items) {
     RB_TCPHandler::SendGiftPetItems(id, items);
   };
-  pet->FeedJoy = [](std::int32_t id) { RB_TCPHandler::SendFeedPet(id, 0); };
-  pet->FeedLife = [](std::int32_t id) { RB_TCPHandler::SendFeedPet(id, 1); };
-  pet->Call = [](std::int32_t id) {
+  window.FeedJoy = [](std::int32_t id) { RB_TCPHandler::SendFeedPet(id, 0); };
+  window.FeedLife = [](std::int32_t id) { RB_TCPHandler::SendFeedPet(id, 1); };
+  window.Call = [](std::int32_t id) {
     RBLeaderMovingManager::StopMove(true, true);
     RB_TCPHandler::SendDoPetCommand(id, 1);
   };
-  pet->CallBack = [](std::int32_t id) { RB_TCPHandler::SendDoPetCommand(id, 0); };
-  pet->Release = [](std::int32_t id) { RB_TCPHandler::SendReleasePet(id); };
-  pet->AssignAttributes = [](std::int32_t id, std::int64_t str, std::int64_t dex, std::int64_t sta, std::int64_t in) {
-    RB_TCPHandler::SendAssignPetAttributes(id, str, dex, sta, in);
+  window.CallBack = [](std::int32_t id) { RB_TCPHandler::SendDoPetCommand(id, 0); };
+  window.Release = [](std::int32_t id) { RB_TCPHandler::SendReleasePet(id); };
+  window.AssignAttributes = [](std::int32_t id, std::int64_t str, std::int64_t dex, std::int64_t sta,
+                               std::int64_t intel) { RB_TCPHandler::SendAssignPetAttributes(id, str, dex, sta, intel); };
+  window.ResetAttributes = [](std::int32_t id) { RB_TCPHandler::SendResetPetAttributes(id); };
+  window.Advertise = [self](const PetData& pet) {
+    if (self) self->ShowUIAdvertisePet(pet);
   };
-  pet->ResetAttributes = [](std::int32_t id) { RB_TCPHandler::SendResetPetAttributes(id); };
-  pet->Advertise = [](const PetData&) {
-    // The advertising window (ShowUIAdvertisePet) opens with the record here once it is built.
-  };
-  pet->OpenStudySkill = [self](const PetData&) {
+  window.OpenStudySkill = [self, close](const PetData& pet) {
     if (!self) return;
-    self->CloseUIPet();
-    // The skill-study window (ShowUIPetStudySkill) opens with the record here once it is built.
+    ((*self).*close)();
+    self->ShowUIPetStudySkill(pet);
   };
   // The reserve set's pieces go back to the reserve places of the bag.
-  pet->Unequip = [](const GoodsData& item) {
+  window.Unequip = [](const GoodsData& item) {
     if (!GameInstance::Game) return;
     const bool reserve = Global::Data && Global::Data->ShowReserveEquip;
     GameInstance::Game->SpriteModGoods(2, item.id(), item.goodsid(), reserve ? item.using_() + 1000 : -1, item.site(),
                                        1, -1, "");
   };
-  pet->Sort = [] {
-    auto role = GData::RoleData();
+  window.Sort = [] {
+    std::shared_ptr<RoleData> role = GData::RoleData();
     if (role && role->goodsdatalist_size() > 0 && GameInstance::Game) GameInstance::Game->SpriteSortBag();
   };
+}
+
+}  // namespace
+
+// ---- the companion window
+
+void PlayZone::ShowUIPet(const std::vector<PetData>& list) {
+  ::game::UIPet* pet = UIPet.Open();
+  if (!pet) return;
+  BindCompanionRequests(*pet, engine::Handle<PlayZone>(this), &PlayZone::CloseUIPet);
   pet->SetData(list);
 }
 
@@ -129,42 +138,9 @@ void PlayZone::ShowUIChanNguyen(const std::vector<PetData>& list) {
   ::game::UIChanNguyen* window = UIChanNguyen.Open();
   if (!window) return;
   window->SetData(list);
-  engine::Handle<PlayZone> self(this);
   // The companion window's requests; condensation has no request of its own yet.
-  window->ChangeName = [](std::int32_t id, const std::string& name) { RB_TCPHandler::SendChangePetName(id, name); };
-  window->GiftItems = [](std::int32_t id, const std::vector<std::int32_t>& items) {
-    RB_TCPHandler::SendGiftPetItems(id, items);
-  };
-  window->FeedJoy = [](std::int32_t id) { RB_TCPHandler::SendFeedPet(id, 0); };
-  window->FeedLife = [](std::int32_t id) { RB_TCPHandler::SendFeedPet(id, 1); };
-  window->Call = [](std::int32_t id) {
-    RBLeaderMovingManager::StopMove(true, true);
-    RB_TCPHandler::SendDoPetCommand(id, 1);
-  };
-  window->CallBack = [](std::int32_t id) { RB_TCPHandler::SendDoPetCommand(id, 0); };
-  window->Release = [](std::int32_t id) { RB_TCPHandler::SendReleasePet(id); };
-  window->ResetAttributes = [](std::int32_t id) { RB_TCPHandler::SendResetPetAttributes(id); };
-  window->AssignAttributes = [](std::int32_t id, std::int64_t str, std::int64_t dex, std::int64_t sta,
-                                std::int64_t intel) { RB_TCPHandler::SendAssignPetAttributes(id, str, dex, sta, intel); };
+  BindCompanionRequests(*window, engine::Handle<PlayZone>(this), &PlayZone::CloseUIChanNguyen);
   window->NgungTuPet = [](std::int32_t id) { RBDebug::Log("UIChanNguyen: condensation of companion {0} asked", id); };
-  window->Advertise = [self](const PetData& pet) {
-    if (self) self->ShowUIAdvertisePet(pet);
-  };
-  window->OpenStudySkill = [self](const PetData& pet) {
-    if (!self) return;
-    self->CloseUIChanNguyen();
-    self->ShowUIPetStudySkill(pet);
-  };
-  window->Sort = [] {
-    std::shared_ptr<RoleData> role = GData::RoleData();
-    if (role && role->goodsdatalist_size() > 0 && GameInstance::Game) GameInstance::Game->SpriteSortBag();
-  };
-  window->Unequip = [](const GoodsData& item) {
-    if (!GameInstance::Game) return;
-    const bool reserve = Global::Data && Global::Data->ShowReserveEquip;
-    GameInstance::Game->SpriteModGoods(2, item.id(), item.goodsid(), reserve ? item.using_() + 1000 : -1, item.site(),
-                                       1, -1, "");
-  };
 }
 
 // ---- end of the companion details, other companions and condensation
