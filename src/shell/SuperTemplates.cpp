@@ -3,6 +3,7 @@
 #include <string>
 
 #include "audio/AudioPlayer.h"
+#include "engine/AudioSource.h"
 #include "engine/Button.h"
 #include "engine/Image.h"
 #include "engine/InputField.h"
@@ -123,7 +124,9 @@ void LoginGame(engine::SceneObject& root) {
 
 void LoginSceneRoot(engine::SceneObject& root) {
   auto* manager = P::Window<LoginSceneManager>(root);
-  manager->AudioPlayer = root.scene().CreateObject("AudioPlayer", &root)->AddComponent<AudioPlayer>();
+  engine::SceneObject* music = root.scene().CreateObject("AudioPlayer", &root);
+  music->AddComponent<engine::AudioSource>();
+  manager->AudioPlayer = music->AddComponent<AudioPlayer>();
   manager->MusicBundleDir = "Sound/LoginMusic.rpk";
   manager->MusicName = "login_theme";
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/AudioSource.h"
 #include "engine/Label.h"
 #include "shell/RBUIElementPoolManager.h"
 #include "world/ClickableCollider2D.h"
@@ -80,6 +81,7 @@ TEST(GGoodsPackTest, APileGoesByItselfSixtySecondsAfterItWasShownWhateverTheServ
     std::shared_ptr<GGoodsPack> pack = w.Drop(1, 300, 400);
     ASSERT_TRUE(pack && pack->ComponentItem());
     Item* view = pack->ComponentItem();
+    EXPECT_NE(view->gameObject().GetComponent<engine::AudioSource>(), nullptr) << "the sound player's source";
     // The clocks move alone (no frame, no timer), the registry's call made by hand.
     EXPECT_TRUE(w.Lies(*pack));
     w.loop.clock().Advance(std::chrono::milliseconds(59990));

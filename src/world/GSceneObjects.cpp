@@ -29,6 +29,7 @@
 #include "ui/map/UILocalMap.h"
 #include "ui/screen/PlayZone.h"
 #include "audio/AudioPlayer.h"
+#include "engine/AudioSource.h"
 #include "engine/BoxCollider2D.h"
 #include "engine/Scene.h"
 #include "engine/SpriteRenderer.h"
@@ -171,6 +172,7 @@ void BuildMonsterView(engine::SceneObject& root) {
   scene.CreateObject("Shadow", model);
   root.AddComponent<MonsterAnimation2D>();
   root.AddComponent<GroupColor>()->TargetObjects = {engine::Handle<engine::SceneObject>(body)};
+  root.AddComponent<engine::AudioSource>();
   root.AddComponent<AudioPlayer>();
   auto* view = root.AddComponent<Monster>();
   view->MaxAlpha = 1;

@@ -4,6 +4,7 @@
 #include "autoplay/RBSystemSetting.h"
 #include "data/ActionSets.h"
 #include "data/Loader.h"
+#include "engine/AudioSource.h"
 #include "engine/BoxCollider2D.h"
 #include "engine/Clock.h"
 #include "engine/Scene.h"
@@ -37,6 +38,7 @@ void Item::BuildTemplate(engine::SceneObject& root) {
   auto* renderer = body->AddComponent<engine::SpriteRenderer>();
   root.AddComponent<DropItemAnimation2D>()->Body = renderer;
   root.AddComponent<GroupColor>()->TargetObjects = {engine::Handle<engine::SceneObject>(body)};
+  root.AddComponent<engine::AudioSource>();
   root.AddComponent<AudioPlayer>();
   root.AddComponent<Item>();
 }

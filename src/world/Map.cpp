@@ -15,6 +15,7 @@
 #include "data/Loader.h"
 #include "engine/Application.h"
 #include "engine/Archive.h"
+#include "engine/AudioSource.h"
 #include "engine/Log.h"
 #include "engine/Picture.h"
 #include "engine/Scene.h"
@@ -166,6 +167,7 @@ void Map::BeginReadMapData(const Config::Map& record) {
 engine::Sequence Map::ReadMapData() {
   engine::SceneObject& self = gameObject();
   self.SetName(record_.Name);
+  self.AddComponent<engine::AudioSource>();
   AudioPlayer* player = self.AddComponent<AudioPlayer>();
   MapMusic = player;
   Report(1, "Đang khởi tạo bản đồ");

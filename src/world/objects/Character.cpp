@@ -8,6 +8,7 @@
 #include "autoplay/RBAutoFightManager.h"
 #include "autoplay/RBSystemSetting.h"
 #include "data/ActionSets.h"
+#include "engine/AudioSource.h"
 #include "engine/BoxCollider2D.h"
 #include "engine/SceneObject.h"
 #include "engine/SpriteRenderer.h"
@@ -91,6 +92,7 @@ void Character::BuildTemplate(engine::SceneObject& root) {
   root.AddComponent<Character>();
   root.AddComponent<CharacterAnimation2D>();
   auto* group = root.AddComponent<GroupColor>();
+  root.AddComponent<engine::AudioSource>();
   root.AddComponent<AudioPlayer>();
   // The parent of the model takes the clicks: a body-sized box standing on the feet.
   auto* box = root.AddComponent<engine::BoxCollider2D>();

@@ -16,6 +16,7 @@
 #include "data/load/LoadConfig.h"
 #include "data/Loader.h"
 #include "engine/Archive.h"
+#include "engine/AudioSource.h"
 #include "engine/Camera.h"
 #include "engine/DrawList.h"
 #include "engine/SceneObject.h"
@@ -73,7 +74,10 @@ struct CharacterModel {
 
   CharacterModel(engine::Scene& scene, const std::string& name, bool withSound = true) {
     object = scene.CreateObject(name);
-    if (withSound) audio = object->AddComponent<AudioPlayer>();
+    if (withSound) {
+      object->AddComponent<engine::AudioSource>();
+      audio = object->AddComponent<AudioPlayer>();
+    }
     anim = object->AddComponent<CharacterAnimation2D>();
     using L = engine::Handle<engine::SpriteRenderer> CharacterAnimation2D::*;
     const std::pair<const char*, L> bindings[] = {

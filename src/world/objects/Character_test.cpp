@@ -8,6 +8,7 @@
 #include "audio/AudioPlayer.h"
 #include "autoplay/RBAutoFightManager.h"
 #include "autoplay/RBSystemSetting.h"
+#include "engine/AudioSource.h"
 #include "engine/Camera.h"
 #include "engine/DrawList.h"
 #include "engine/Input.h"
@@ -374,6 +375,7 @@ TEST_F(CharacterViewTest, SettingsHideOtherPlayersNamesAndBarsSetTheVolumeAndSto
   EXPECT_TRUE(leader->UIHeader->UISlider_HPBar->gameObject().activeSelf()) << "the leader's own stay";
   EXPECT_TRUE(leader->UIHeader->UIText_Name->gameObject().activeSelf());
   EXPECT_FLOAT_EQ(view->audioPlayer->Volume, 0.4f);
+  EXPECT_NE(view->gameObject().GetComponent<engine::AudioSource>(), nullptr) << "the player's sound source";
   EXPECT_FALSE(glow->isPlaying);
   EXPECT_TRUE(glow->isEffectDisabled);
 
