@@ -12,6 +12,7 @@
 
 #include "audio/AudioPlayer.h"
 #include "data/load/LoadConfig.h"
+#include "engine/AudioSource.h"
 #include "engine/Log.h"
 #include "engine/Templates.h"
 #include "engine/TestLoop.h"
@@ -122,8 +123,15 @@ TEST_F(UILoadingGameTest, TheChainGoesFromTheLoadedDataToTheLoginWindowOverTheLo
   // The login scene's music, from the sample's archive.
   auto* player = Super::LoginScene->gameObject().GetComponentInChildren<AudioPlayer>();
   ASSERT_NE(player, nullptr);
-  ASSERT_TRUE(engine::testsupport::StepUntil(loop, [&] { return !player->played().empty(); }));
-  EXPECT_EQ(player->played(), (std::vector<std::string>{"login_theme"}));
+  const auto* speaker = player->gameObject().GetComponent<engine::AudioSource>();
+  auto heard = [speaker] {
+    for (const engine::AudioSource::Heard& h : engine::AudioSource::Audible()) {
+      if (h.source == speaker) return h.clip;
+    }
+    return std::string();
+  };
+  ASSERT_TRUE(engine::testsupport::StepUntil(loop, [&] { return !heard().empty(); }));
+  EXPECT_EQ(heard(), "login_theme");
   EXPECT_TRUE(player->IsRepeat);
   EXPECT_EQ(player->ActivateAfter, 0.f);
   EXPECT_EQ(player->RepeatTimer, 0.f);

@@ -21,6 +21,7 @@
 #include "data/Loader.h"
 #include "data/MapRecords.h"
 #include "engine/AtomicFile.h"
+#include "engine/AudioSource.h"
 #include "engine/Camera.h"
 #include "engine/DrawList.h"
 #include "engine/Picture.h"
@@ -273,10 +274,20 @@ TEST_F(MapView, ReadingReportsItsStepsInOrderAndFinishesOnceWithMusicAndMinimap)
   EXPECT_EQ(map->LocalMapSprite->name(), "Minimap");
   AudioPlayer* music = map->MapMusic.get();
   ASSERT_NE(music, nullptr);
-  EXPECT_EQ(music->played(), std::vector<std::string>{"Music"});
   EXPECT_TRUE(music->IsRepeat);
   EXPECT_FLOAT_EQ(music->RepeatTimer, 10);
   EXPECT_FLOAT_EQ(music->Volume, 0.4f);
+  const auto* speaker = map->gameObject().GetComponent<engine::AudioSource>();
+  auto heard = [speaker] {
+    for (const engine::AudioSource::Heard& h : engine::AudioSource::Audible()) {
+      if (h.source == speaker) return h;
+    }
+    return engine::AudioSource::Heard{};
+  };
+  EXPECT_EQ(heard().clip, "") << "the first play waits for nine seconds of silence";
+  loop.Steps(28);
+  EXPECT_EQ(heard().clip, "Music");
+  EXPECT_FLOAT_EQ(heard().volume, 0.4f);
   RBSystemSetting::SetMusicVolume(70);
   loop.Step();
   EXPECT_FLOAT_EQ(music->Volume, 0.7f);
@@ -413,7 +424,7 @@ TEST_F(MapView, MissingMusicAndMinimapAreLoggedAndTheMapOpens) {
   EXPECT_EQ(Lines("Error", "Load asset bundle -> Resources/Sound/Music/tiny.rpk - FAILD"), 1);
   EXPECT_EQ(Lines("Warning", "Minimap.rpk"), 1);
   EXPECT_FALSE(map->LocalMapSprite);
-  EXPECT_TRUE(map->MapMusic->played().empty());
+  EXPECT_FALSE(map->MapMusic->Sound);
   EXPECT_EQ(Shown(*map), kAroundPart6);
 }
 

@@ -10,6 +10,7 @@
 
 #include "data/ItemData.h"
 #include "data/Loader.h"
+#include "engine/AudioSource.h"
 #include "engine/DrawList.h"
 #include "engine/Sprite.h"
 #include "engine/TestSupport.h"
@@ -85,7 +86,12 @@ struct CharacterAnimation2DTest : ::testing::Test {
 // body on frames 3 and 4; each of the ten frames for 0.05 s, the sound at the first.
 TEST_F(CharacterAnimation2DTest, TheSwordAttackDrawsEachFrameInTheSampleOrderAndCallsBackOnceAfterTheTenth) {
   anim.SetData(Wearing(kLeatherArmour, kWarriorHelm, kSword, kRedCloak));
+  int plays = 0;
+  model.audio->OnPlay = [&] { ++plays; };
   Act(Type::NormalAttack, 0.5f);
+  const std::vector<engine::AudioSource::Heard> heard = engine::AudioSource::Audible();
+  ASSERT_EQ(heard.size(), 1u);
+  EXPECT_EQ(heard[0].clip, "kiem_chem");
   auto normal = [](int f) {
     return Lines{fmt::format("Mantle:MANTLE_{}:phi_phong_do:0", f), fmt::format("LeftHand:LEFTHAND_{}:nam_giap_da_moi:1", f),
                  fmt::format("Armor:BODY_{}:nam_giap_da_moi:2", f),     fmt::format("Hair:HAIR_{}:nam_mu_da:3", f),
@@ -117,7 +123,7 @@ TEST_F(CharacterAnimation2DTest, TheSwordAttackDrawsEachFrameInTheSampleOrderAnd
   Step();
   EXPECT_EQ(callbacks, 1);
   EXPECT_EQ(Drawn(), normal(9)) << "the last frame stays";
-  EXPECT_EQ(model.audio->played(), (std::vector<std::string>{"kiem_chem"}));
+  EXPECT_EQ(plays, 1);
 }
 
 TEST_F(CharacterAnimation2DTest, AGarmentAndAnOuterHatReplaceTheArmourAndTheHelmet) {
@@ -179,6 +185,8 @@ TEST_F(CharacterAnimation2DTest, TheWalkPlaysItsTwelveFramesByNumberAndASpeedCha
 
 TEST_F(CharacterAnimation2DTest, PauseFreezesTheFrameAndResumeGoesOnFromTheNext) {
   anim.SetData(Wearing(kLeatherArmour, kWarriorHelm, kSword));
+  int plays = 0;
+  model.audio->OnPlay = [&] { ++plays; };
   Act(Type::NormalAttack, 0.5f);
   for (int i = 0; i < 3; ++i) Step();
   ASSERT_EQ(anim.CurrentFrameID, 3);
@@ -192,7 +200,7 @@ TEST_F(CharacterAnimation2DTest, PauseFreezesTheFrameAndResumeGoesOnFromTheNext)
   EXPECT_EQ(anim.CurrentFrameID, 4);
   for (int i = 0; i < 6; ++i) Step();
   EXPECT_EQ(callbacks, 1);
-  EXPECT_EQ(model.audio->played().size(), 1u) << "the sound is not started again";
+  EXPECT_EQ(plays, 1) << "the sound is not started again";
 }
 
 // Each request takes one reference per set it loaded, whether the archive was cached, cached

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "audio/AudioPlayer.h"
+#include "engine/AudioSource.h"
 #include "engine/SpriteRenderer.h"
 #include "world/GTeleport.h"
 #include "world/objects/MonsterAnimationManager.h"
@@ -220,9 +221,15 @@ TEST_F(MonsterAnimation2DTest, AMissingArchiveLeavesTheModelBlankWithOneErrorLin
 TEST_F(MonsterAnimation2DTest, TheActionSoundPlaysAtTheFirstFrame) {
   auto* player = view->gameObject().GetComponent<AudioPlayer>();
   ASSERT_NE(player, nullptr);
+  int plays = 0;
+  player->OnPlay = [&] { ++plays; };
   Play(MonsterActionType::NormalAttack, Direction::DOWN, 0.5f, 1);
   world.Step(0.05f, 12);
-  EXPECT_EQ(player->played(), (std::vector<std::string>{"soi_can", "soi_can"}));
+  EXPECT_EQ(plays, 2);
+  const std::vector<engine::AudioSource::Heard> heard = engine::AudioSource::Audible();
+  ASSERT_EQ(heard.size(), 1u);
+  EXPECT_EQ(heard[0].clip, "soi_can");
+  EXPECT_EQ(heard[0].source, view->gameObject().GetComponent<engine::AudioSource>());
   EXPECT_FALSE(player->IsRepeat);
 }
 
