@@ -24,6 +24,7 @@
 
 namespace engine {
 struct Color;
+class SoundClip;
 struct Vector2;
 }
 
@@ -692,6 +693,14 @@ class RBGlobal {
   static engine::Vector2 WorldNavigationMapPositionToWorldPosition(const engine::Vector2& onMap,
                                                                    const engine::Vector2& realMapSize,
                                                                    const engine::Vector2& pictureSize);
+
+  // Voice clips as one unsigned byte per value, silence 127 (audio/RBGlobalVoice.cpp). Values are
+  // scaled by 128, rounded to nearest (halves to even) and clamped; not a number is 127.
+  static std::vector<std::uint8_t> AudioClipToBytes(const engine::SoundClip& clip);
+  // (b - 127) / 128 x gain per byte, into a clip of VoiceAudioManager::GetOrCreateAudioClip; none
+  // when it makes none. The caller owns the clip.
+  static std::shared_ptr<engine::SoundClip> BytesToAudioClip(std::span<const std::uint8_t> bytes, int channels,
+                                                             int frequency, bool is3D, float gain);
 
   static void Reset();
 

@@ -1,5 +1,6 @@
 #include "shell/ResetGameState.h"
 
+#include "audio/VoiceAudioManager.h"
 #include "autoplay/AutoPathManager.h"
 #include "autoplay/AutoQuest.h"
 #include "autoplay/HorseToggle.h"
@@ -107,6 +108,7 @@ void ResetGameState() {
   UIBagManager::Reset();
   UIMoneyManager::Reset();
   UIRoleAvartaManager::Reset();
+  VoiceAudioManager::Reset();
   engine::Input::Reset();
 }
 

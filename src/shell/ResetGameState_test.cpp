@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "audio/VoiceAudioManager.h"
 #include "autoplay/RBAutoAttackSetting.h"
 #include "autoplay/AutoPathManager.h"
 #include "autoplay/AutoQuest.h"
@@ -402,6 +403,9 @@ TEST(ResetGameStateTest, EveryHolderComesBackAsAtStart) {
        }},
       {"UITeamFrame", [] { UITeamFrame::ListAskingToJoinTeam[7].set_roleid(7); },
        [] { return UITeamFrame::ListAskingToJoinTeam.empty(); }},
+      {"VoiceAudioManager",
+       [] { VoiceAudioManager::clipPool.push_back(engine::SoundClip::Create("clip", 4, 1, 44100)); },
+       [] { return VoiceAudioManager::clipPool.empty(); }},
       {"UIChat history",
        [] {
          UIChat::EnterWithRole(7);
