@@ -9,6 +9,7 @@
 #include "engine/SpriteRenderer.h"
 #include "engine/Templates.h"
 #include "audio/AudioPlayer.h"
+#include "audio/AudioRecorderAndPlayer.h"
 #include "autoplay/AutoplayTemplates.h"
 #include "autoplay/RBStoryBoard.h"
 #include "shell/ItemCacheManager.h"
@@ -82,6 +83,7 @@ void BuildScene(engine::SceneObject& root) {
   preview->SetTargetSize(512, 512);
   preview->gameObject().SetActive(false);
   game->ObjectPreviewCameraTemplate = preview;
+  game->Recorder = AudioRecorderAndPlayer::AddTo(*scene.CreateObject("Recorder", &root));
   game->RenderPipeline2D = scene.CreateObject("RenderPipeline2D", &root);
   game->RenderPipeline2D->AddComponent<engine::Bloom>();
   game->MainCanvas = FirstScene::BuildMainCanvas(root)->gameObject().GetComponent<engine::Canvas>();

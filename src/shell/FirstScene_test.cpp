@@ -6,7 +6,9 @@
 #include <string>
 
 #include "audio/AudioPlayer.h"
+#include "audio/AudioRecorderAndPlayer.h"
 #include "autoplay/RBStoryBoard.h"
+#include "engine/AudioSource.h"
 #include "engine/Camera.h"
 #include "engine/Log.h"
 #include "engine/Settings.h"
@@ -72,6 +74,15 @@ TEST_F(FirstSceneTest, HandsItsCamerasToGlobalAndHoldsThePoolsUntilTheGameStarts
   EXPECT_NE(Global::MainCamera->gameObject().GetComponent<SmoothCamera2D>(), nullptr);
   EXPECT_NE(Global::RadarMapCamera->gameObject().GetComponent<FollowTarget>(), nullptr);
   EXPECT_NE(Global::MinimapCanvas->gameObject().GetComponent<FollowTarget>(), nullptr);
+  // The voice recorder: one object with its recorder, player and their sound source.
+  ASSERT_TRUE(Global::Recorder);
+  EXPECT_EQ(Global::Recorder.get(), game->Recorder.get());
+  engine::SceneObject& recorder = Global::Recorder->gameObject();
+  EXPECT_EQ(recorder.name(), "Recorder");
+  EXPECT_TRUE(recorder.activeInHierarchy());
+  EXPECT_EQ(Global::Recorder->Recorder.get(), recorder.GetComponent<AudioRecorder>());
+  EXPECT_EQ(Global::Recorder->Player.get(), recorder.GetComponent<AudioPlayer>());
+  EXPECT_NE(recorder.GetComponent<engine::AudioSource>(), nullptr);
   // Downloads work from the start, before the game does.
   ASSERT_NE(RBDownloadManager::Instance(), nullptr);
   EXPECT_TRUE(RBDownloadManager::Instance()->gameObject().activeInHierarchy());

@@ -93,6 +93,7 @@ void Global::Reset() {
   MainCamera.Reset();
   MainCanvas.Reset();
   MinimapCanvas.Reset();
+  Recorder.Reset();
   RootParams.clear();
   LineDataList.clear();
   CurrentListData.reset();

@@ -18,6 +18,7 @@ class xml_node;
 
 namespace game {
 
+class AudioRecorderAndPlayer;
 class GData;
 class GTeleport;
 class LineData;
@@ -28,14 +29,15 @@ struct GMapData;
 // Process-wide access points and small helpers every subsystem reads.
 class Global {
  public:
-  // The first scene's cameras, canvases and rendering set-up, handed over by MainGame when it is
-  // created; the voice recorder joins them with its subsystem.
+  // The first scene's cameras, canvases, voice recorder and rendering set-up, handed over by
+  // MainGame when it is created.
   static inline engine::Handle<engine::Camera> ObjectPreviewCameraTemplate;
   static inline engine::Handle<engine::SceneObject> RenderPipeline2D;
   static inline engine::Handle<engine::Camera> RadarMapCamera;
   static inline engine::Handle<engine::Camera> MainCamera;
   static inline engine::Handle<engine::Canvas> MainCanvas;
   static inline engine::Handle<engine::Canvas> MinimapCanvas;
+  static inline engine::Handle<AudioRecorderAndPlayer> Recorder;
   // Launch parameters: the command line's key=value values, then what the login and server
   // screens add ("serverip", "gameport", "loginport", the login values).
   static inline std::map<std::string, std::string, std::less<>> RootParams;

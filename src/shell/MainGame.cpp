@@ -68,6 +68,7 @@ void MainGame::Awake() {
   Global::MainCamera = MainCamera;
   Global::MainCanvas = MainCanvas;
   Global::MinimapCanvas = MinimapCanvas;
+  Global::Recorder = Recorder;
   Global::RenderPipeline2D = RenderPipeline2D;
   RBGlobal::DeviceInfo = app->deviceUniqueIdentifier();
   app->sleepTimeout = engine::Application::kNeverSleep;

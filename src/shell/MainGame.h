@@ -18,6 +18,8 @@
 
 namespace game {
 
+class AudioRecorderAndPlayer;
+
 enum class RenderQuality { None = -1, Low = 0, Medium = 1, High = 2 };
 
 // The first component of the client's own code: sets the process up, drives the start-up chain,
@@ -30,13 +32,14 @@ class MainGame : public NXBehaviour {
 
   static MainGame* Instance() { return instance_.get(); }
 
-  // Set in the first scene (FirstScene); the voice recorder comes with its subsystem.
+  // Set in the first scene (FirstScene).
   engine::Handle<engine::SceneObject> PreloadObjects;
   engine::Handle<engine::Camera> RadarMapCamera;
   engine::Handle<engine::Camera> ObjectPreviewCameraTemplate;
   engine::Handle<engine::Camera> MainCamera;
   engine::Handle<engine::Canvas> MainCanvas;
   engine::Handle<engine::Canvas> MinimapCanvas;
+  engine::Handle<AudioRecorderAndPlayer> Recorder;
   engine::Handle<engine::SceneObject> RenderPipeline2D;
 
   bool InitOK = false;

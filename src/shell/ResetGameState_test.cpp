@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "audio/AudioRecorderAndPlayer.h"
 #include "audio/VoiceAudioManager.h"
 #include "autoplay/RBAutoAttackSetting.h"
 #include "autoplay/AutoPathManager.h"
@@ -205,6 +206,7 @@ TEST(ResetGameStateTest, EveryHolderComesBackAsAtStart) {
          Global::MainCanvas = camera->gameObject().AddComponent<engine::Canvas>();
          Global::MinimapCanvas = Global::MainCanvas;
          Global::RenderPipeline2D = &camera->gameObject();
+         Global::Recorder = camera->gameObject().AddComponent<AudioRecorderAndPlayer>();
          Global::RootParams["serverip"] = "10.0.0.1";
          Global::LineDataList.emplace_back();
          Global::CurrentListData.emplace();
@@ -215,7 +217,7 @@ TEST(ResetGameStateTest, EveryHolderComesBackAsAtStart) {
        },
        [] {
          return !Global::ObjectPreviewCameraTemplate && !Global::RadarMapCamera && !Global::MainCamera &&
-                !Global::MainCanvas && !Global::MinimapCanvas &&
+                !Global::MainCanvas && !Global::MinimapCanvas && !Global::Recorder &&
                 !Global::RenderPipeline2D && Global::RootParams.empty() && Global::LineDataList.empty() &&
                 !Global::CurrentListData &&
                 !Global::Data && !Global::RoleDataBackUp && !Global::g_bReconnRoleManager &&
