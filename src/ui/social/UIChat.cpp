@@ -5,8 +5,10 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <string_view>
 
+#include "audio/AudioRecorderAndPlayer.h"
 #include "data/Loader.h"
 #include "engine/LayoutGroup.h"
 #include "engine/RichText.h"
@@ -213,24 +215,35 @@ void UIChat_SelectStickerFrame::Refresh() {
 
 // ---- the voice frame
 //
-// Global.Recorder's steps (Record, StopRecording, ResultData, Play, Release) go where the comments
-// say once the recorder is built; until then no recording finishes here.
+// It records and plays through the client's one recorder (Global::Recorder); without it (a scene
+// with no first-scene objects) nothing is recorded.
+
+namespace {
+
+void ReleaseVoiceRecorder() {
+  if (AudioRecorderAndPlayer* recorder = Global::Recorder.get()) recorder->Release();
+}
+
+}  // namespace
 
 void UIChat_VoiceChatFrame::Awake() {
   engine::Handle<UIChat_VoiceChatFrame> self(this);
   if (UIToggle_Record) UIToggle_Record->onValueChanged.Subscribe([self](bool on) {
     if (!self) return;
+    AudioRecorderAndPlayer* recorder = Global::Recorder.get();
     if (on) {
-      // Global.Recorder.Release() then Record() go here.
+      if (recorder) recorder->Release();
       RBGlobal::AddNotification("Bắt đầu thu âm!");
+      if (recorder) recorder->Record();
       self->VoiceData.reset();
     } else {
-      // Global.Recorder.StopRecording(), then VoiceData = its ResultData, go here.
       RBGlobal::AddNotification("Ngừng thu âm!");
+      if (recorder) recorder->StopRecording();
+      self->VoiceData = recorder ? recorder->ResultData() : std::nullopt;
     }
   });
   if (UIButton_Play) UIButton_Play->onClick.Subscribe([] {
-    // Global.Recorder.Play() goes here.
+    if (AudioRecorderAndPlayer* recorder = Global::Recorder.get()) recorder->Play();
   });
   if (UIButton_Send) UIButton_Send->onClick.Subscribe([self] {
     if (self) self->ClickSend();
@@ -251,7 +264,7 @@ void UIChat_VoiceChatFrame::Show() {
 
 void UIChat_VoiceChatFrame::Hide() {
   gameObject().SetActive(false);
-  // Global.Recorder.Release() goes here.
+  ReleaseVoiceRecorder();
 }
 
 void UIChat_VoiceChatFrame::ClickSend() {
@@ -653,8 +666,6 @@ void UIChat::ClickVoice() {
   else voice->Show();
 }
 
-void UIChat::OnDestroy() {
-  // Global.Recorder.Release() goes here.
-}
+void UIChat::OnDestroy() { ReleaseVoiceRecorder(); }
 
 }  // namespace game

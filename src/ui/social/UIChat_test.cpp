@@ -6,7 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "audio/AudioRecorderAndPlayer.h"
 #include "data/Loader.h"
+#include "engine/Microphone.h"
+#include "engine/Toggle.h"
 #include "net/TCPGameServerCmds.h"
 #include "net/proto/ChatRecords.pb.h"
 #include "shell/Global.h"
@@ -400,6 +403,65 @@ TEST(ChatWindowTest, ClosingWithTextAsksAndTheVoiceFrameTakesTheTextAddressee) {
   // The mini chat opens it again, with the history.
   s.zone().UIChatBoxMini.Get()->OpenChatBox();
   EXPECT_TRUE(s.zone().UIChat.IsOpen());
+}
+
+// A microphone reading 0.5 (byte 191) for the life of a test.
+struct ChatVoiceMicrophone {
+  ChatVoiceMicrophone() { engine::Microphone::SetSampleSource([](std::int64_t) { return 0.5f; }); }
+  ~ChatVoiceMicrophone() {
+    engine::Microphone::End("");
+    engine::Microphone::SetSampleSource(nullptr);
+  }
+};
+
+TEST(ChatWindowTest, TheVoiceFrameRecordsPlaysBackAndSendsThroughTheRecorder) {
+  ChatVoiceMicrophone microphone;
+  ChatWindowScreen s;
+  Global::Recorder = AudioRecorderAndPlayer::AddTo(*s.w.loop.scene().CreateObject("Recorder"));
+  AudioRecorderAndPlayer& recorder = *Global::Recorder;
+  UIChat& chat = s.Open();
+  std::vector<std::string> clips;
+  chat.SendVoiceChat = [&](const std::string&, Channel, const std::string& clip) { clips.push_back(clip); };
+  UIChat_VoiceChatFrame& voice = *chat.UI_VoiceChatFrame;
+  s.Press(chat.UIButton_VoiceChat);
+
+  ASSERT_TRUE(voice.UIToggle_Record->Click());
+  EXPECT_EQ(s.LastChatNote(), "Bắt đầu thu âm!");
+  s.w.Step(20);
+  // Still recording: nothing to send yet.
+  s.Press(voice.UIButton_Send);
+  EXPECT_EQ(s.BoxTexts(), std::vector<std::string>{"Không có đoạn thu âm nào, không thể gửi đi!"});
+  s.PressBox(true);
+  EXPECT_TRUE(clips.empty());
+  ASSERT_TRUE(voice.UIToggle_Record->Click());  // 22 frames of 0.05 s in all
+  EXPECT_EQ(s.LastChatNote(), "Ngừng thu âm!");
+  ASSERT_TRUE(voice.VoiceData);
+  EXPECT_NEAR(static_cast<double>(voice.VoiceData->size()), 1.1 * 44100, 1.0);
+  EXPECT_EQ(*voice.VoiceData, std::string(voice.VoiceData->size(), '\xbf'));
+  EXPECT_EQ(recorder.ResultData(), voice.VoiceData);
+
+  s.w.Step();
+  EXPECT_TRUE(voice.UIButton_Play->interactable);
+  s.Press(voice.UIButton_Play);
+  EXPECT_TRUE(recorder.Player->IsPlaying());
+  EXPECT_EQ(recorder.Player->Sound.get(), recorder.Result().get());
+
+  const std::string recorded = *voice.VoiceData;
+  s.Press(voice.UIButton_Send);
+  EXPECT_EQ(clips, std::vector<std::string>{recorded});
+  EXPECT_FALSE(voice.Visible());
+  EXPECT_FALSE(recorder.Result()) << "released with the frame";
+  EXPECT_FALSE(recorder.Player->IsPlaying());
+  EXPECT_FALSE(recorder.Player->Sound);
+
+  // Closing the window lets a held recording go too.
+  recorder.Record();
+  s.w.Step(2);
+  recorder.StopRecording();
+  ASSERT_TRUE(recorder.Result());
+  s.Press(chat.UIButton_Close);
+  EXPECT_FALSE(s.zone().UIChat.IsOpen());
+  EXPECT_FALSE(recorder.Result());
 }
 
 TEST(ChatWindowTest, AnotherRoleEnteringStartsWithoutHistoryOrTarget) {
