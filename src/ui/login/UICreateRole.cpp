@@ -18,6 +18,7 @@
 #include "shell/Super.h"
 #include "shell/Utf8Text.h"
 #include "ui/core/BindClick.h"
+#include "ui/core/SpriteFromArchive.h"
 #include "ui/core/TemplateParts.h"
 #include "ui/login/PlatformUserLogin.h"
 #include "ui/login/showcase/CharacterShowcase.h"
@@ -178,24 +179,31 @@ UICreateRole* UICreateRole::BuildPanel(engine::SceneObject& parent) {
     panel->UIImage_KhongChe[i]->AddComponent<engine::Image>();
   }
 
-  // The showcase buttons and objects, one per sect and sex.
-  engine::SceneObject& showcases = P::Child(root, "Showcases", P::Corner(400, 120, 480, 440));
-  panel->Showcases = &showcases;
+  // The showcase objects and their buttons, one per sect and sex, lie on their sect's picture: the
+  // panel shows the picture of the sect it shows, so only that sect's showcases play.
   engine::Handle<UICreateRole> self(panel);
   for (const SectRow& row : SectTable::Rows()) {
+    engine::SceneObject& picture = *panel->UIImage_PhaiAni[static_cast<std::size_t>(row.ID - 1)];
+    float left = 0;
     for (Enum::Sex sex : {Enum::Sex::MALE, Enum::Sex::FEMALE}) {
       std::optional<ShowcaseRow> showcase = SectTable::Showcase(row.ID, sex);
       if (!showcase) continue;
-      engine::SceneObject& object = P::Child(showcases, showcase->Object, P::Corner(0, 0, 480, 440));
-      object.AddComponent<CharacterShowcase>()->Behaviour = showcase->Behaviour;
+      engine::SceneObject& object = P::Child(picture, showcase->Object, P::Corner(left, 40, 240, 400));
+      object.AddComponent<engine::Image>();
+      auto* frames = object.AddComponent<SpriteFromArchive>();
+      auto* character = object.AddComponent<CharacterShowcase>();
+      character->Behaviour = showcase->Behaviour;
+      character->imageUI = frames;
       engine::Button* button =
-          P::Button(root, showcase->Button, P::Corner(900, 300, kButtonWidth, kButtonHeight), P::kPlain);
+          P::Button(picture, showcase->Button, P::Corner(left + 50, 0, kButtonWidth, kButtonHeight), P::kPlain);
       const int id = row.ID;
       const bool male = sex == Enum::Sex::MALE;
       button->onClick.Subscribe([self, id, male] {
         if (UICreateRole* p = self.get()) male ? p->ButtonNam(id) : p->ButtonNu(id);
       });
+      left += 240;
     }
+    picture.SetActive(false);  // until its sect is shown
   }
 
   panel->UIInput_RoleName = P::Add<engine::InputField>(root, "UIInput_RoleName", P::Corner(460, 40, 300, 44));
@@ -464,7 +472,8 @@ void UICreateRole::ButtonNu(int Phai) { PlayShowcase(Phai, Enum::Sex::FEMALE); }
 void UICreateRole::PlayShowcase(int Phai, Enum::Sex sex) {
   std::optional<ShowcaseRow> row = SectTable::Showcase(Phai, sex);
   if (!row) return;
-  engine::SceneObject* object = Showcases ? Showcases->Find(row->Object) : nullptr;
+  const engine::Handle<engine::SceneObject>& picture = UIImage_PhaiAni[static_cast<std::size_t>(Phai - 1)];
+  engine::SceneObject* object = picture ? picture->Find(row->Object) : nullptr;
   if (!object) {
     RBDebug::Log("characterObject chưa được gán!");
     return;

@@ -89,10 +89,10 @@ class UICreateRole : public NXBehaviour {
   engine::Handle<engine::Label> UIText_FactionDescription, UIText_FactionTypeDesc, UIText_FactionRoutes,
       UIText_FactionGenders;
   engine::Handle<engine::SceneObject> StarBox;
-  std::array<engine::Handle<engine::SceneObject>, 15> UIImage_Phai, UIImage_PhaiAni;  // [id - 1]
+  // [id - 1]; a sect's picture carries its showcase objects and buttons.
+  std::array<engine::Handle<engine::SceneObject>, 15> UIImage_Phai, UIImage_PhaiAni;
   std::array<engine::Handle<engine::SceneObject>, 5> ElementTexts, ElementEffects;      // [element - 1]
   std::array<engine::Handle<engine::SceneObject>, 12> UIImage_KhongChe;                 // [n - 1]
-  engine::Handle<engine::SceneObject> Showcases;  // the showcase objects, found by name
 
   // An entry of a sect list: its sect, its object and its pictures.
   struct Entry {

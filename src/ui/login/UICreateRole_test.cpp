@@ -220,26 +220,26 @@ TEST_F(CreateRoleTest, SexRulesAndShowcasesPerSect) {
     EXPECT_EQ(logo.Reloads, 0);
   }
 
-  // The 28 showcases: each button restarts its own showcase once and sets the sex.
-  auto showcase = [&](const std::string& object) {
-    return panel->Showcases->Find(object)->GetComponent<CharacterShowcase>();
-  };
+  // The 28 showcases lie on their sect's picture: each button restarts its own showcase and sets the sex.
+  for (const auto& picture : panel->UIImage_PhaiAni) picture->SetActive(true);
+  loop.Step();  // the showcases have started
   int buttons = 0;
   for (const SectRow& row : SectTable::Rows()) {
+    engine::SceneObject& picture = *panel->UIImage_PhaiAni[static_cast<std::size_t>(row.ID - 1)];
     for (Enum::Sex sex : {Enum::Sex::MALE, Enum::Sex::FEMALE}) {
       auto s = SectTable::Showcase(row.ID, sex);
       if (!s) continue;
       SCOPED_TRACE(s->Button);
       ++buttons;
-      CharacterShowcase* shown = showcase(s->Object);
+      CharacterShowcase* shown = picture.Find(s->Object)->GetComponent<CharacterShowcase>();
       ASSERT_NE(shown, nullptr);
       EXPECT_EQ(shown->Behaviour, s->Behaviour);
-      shown->FrameIndex = 9;
-      const int before = shown->Restarts;
-      panel->gameObject().Find(s->Button)->GetComponent<engine::Button>()->Click();
-      EXPECT_EQ(shown->Restarts, before + 1);
-      EXPECT_EQ(shown->FrameIndex, 0);
-      EXPECT_TRUE(shown->PlayingAction);
+      shown->currentFrame = 9;
+      shown->isActionAnimation = false;
+      ASSERT_TRUE(picture.Find(s->Button)->GetComponent<engine::Button>()->Click());
+      EXPECT_EQ(shown->currentFrame, 1);  // the first action frame shown at once
+      EXPECT_TRUE(shown->isActionAnimation);
+      EXPECT_NE(shown->frameSequence, 0u);
       EXPECT_EQ(UICreateRole::NamHayNu, sex == Enum::Sex::MALE ? 0 : 1);
     }
   }
@@ -258,7 +258,7 @@ TEST_F(CreateRoleTest, SexRulesAndShowcasesPerSect) {
   EXPECT_EQ(UICreateRole::NamHayNu, 0);
 
   // A showcase object without its behaviour changes neither the sex nor the toggles.
-  engine::SceneObject* object = panel->Showcases->Find("characterThienVuongNu");
+  engine::SceneObject* object = panel->UIImage_PhaiAni[1]->Find("characterThienVuongNu");
   loop.scene().Destroy(object->GetComponent<CharacterShowcase>());
   const bool womanOn = panel->UIToggle_Woman->isOn();
   panel->ButtonNu(2);
