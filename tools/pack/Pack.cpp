@@ -22,6 +22,7 @@
 #include "engine/ParseInteger.h"
 #include "engine/Settings.h"
 #include "shell/RBResourceCrypto.h"
+#include "ui/login/showcase/CharacterShowcase.h"
 
 namespace pack {
 
@@ -317,6 +318,23 @@ void WriteMapImages(const fs::path& folder, int columns, int rows, int width, in
            false);
 }
 
+void WriteShowcaseFrames(const fs::path& folder, int width, int height) {
+  CheckSize(width, height);
+  constexpr Colour kAction{0xC0, 0x60, 0x30, 255}, kStand{0x30, 0x70, 0xC0, 255};
+  for (const game::ShowcaseFrames& row : game::ShowcaseFrames::Rows()) {
+    for (bool action : {true, false}) {
+      for (const std::string& archive : action ? row.ActionFrames() : row.StandFrames()) {
+        const std::string name = game::ShowcaseFrames::PictureName(archive);
+        Canvas canvas(width, height);
+        canvas.Frame(0, 0, width, height, action ? kAction : kStand, name);
+        const fs::path out = folder / archive;
+        fs::create_directories(out.parent_path());
+        WriteZip(out, {{name + ".png", {}, canvas.Encode(name)}, OneSpriteSheet(name, width, height)}, false);
+      }
+    }
+  }
+}
+
 void WriteTone(const fs::path& out, double frequency, double seconds, int rate) {
   if (rate < 1000 || rate > 192000 || !(seconds > 0 && seconds <= 600) || !(frequency > 0 && frequency < rate / 2.0))
     throw PackError("a tone needs a rate of 1000 to 192000, up to 600 seconds and a frequency under half the rate");
@@ -356,6 +374,8 @@ constexpr const char* kUsage = R"(usage: pack [--key HEX | --plain] [--settings 
   sprite-sets FOLDER WIDTH HEIGHT PREFIX:RRGGBB[,PREFIX:RRGGBB...] SET:COUNT...
                                plain archives FOLDER/SET.rpk, one per SET, each holding the sheet
                                SET (as sprites makes it) with a run PREFIX:COUNT:RRGGBB per prefix
+  showcase FOLDER WIDTH HEIGHT  the sect showcases' frames, plain archives FOLDER/Phai/.../NAME.rpk,
+                               one per frame, each holding the sprite NAME labelled with it
   sound OUT.wav FREQUENCY SECONDS [RATE]
                                a tone (rate 22050 unless given)
   table KIND SOURCE.json OUT   a binary action or sound table of the configuration archive from its
@@ -492,6 +512,9 @@ int Main(int argc, char** argv) {
           sets.emplace_back(rest[i].substr(0, colon), count);
         }
         WriteSpriteSets(rest[0], parts, sets, ToInt(rest[1]), ToInt(rest[2]));
+      } else if (command == "showcase") {
+        need(3, 3);
+        WriteShowcaseFrames(rest[0], ToInt(rest[1]), ToInt(rest[2]));
       } else if (command == "sound") {
         need(3, 4);
         WriteTone(rest[0], ToDouble(rest[1]), ToDouble(rest[2]), rest.size() > 3 ? ToInt(rest[3]) : 22050);

@@ -55,6 +55,10 @@ void WriteSpriteSets(const std::filesystem::path& folder, const std::vector<Spri
 // bottom as rows rise with y. Neighbouring parts differ in colour; every pivot is the bottom-left
 // corner, so a part drawn at its corner covers its own rectangle.
 void WriteMapImages(const std::filesystem::path& folder, int columns, int rows, int width, int height);
+// The sect showcases' frames: for every archive name of the 28 showcases' frame lists the plain
+// archive FOLDER/<name> holding the one sprite named like its file, width x height pixels and
+// labelled with that name, action and stand frames in two colours.
+void WriteShowcaseFrames(const std::filesystem::path& folder, int width, int height);
 // A sine tone, 16-bit mono.
 void WriteTone(const std::filesystem::path& out, double frequency, double seconds, int rate);
 

@@ -15,6 +15,7 @@
 #include "engine/TestSupport.h"
 #include "engine/testdata/AssetTestSupport.h"
 #include "shell/RBResourceCrypto.h"
+#include "ui/login/showcase/CharacterShowcase.h"
 
 namespace pack {
 namespace {
@@ -309,6 +310,45 @@ TEST_F(PackTest, MapImagesAreOnePlainArchivePerPartNamedByItsIdAndAMinimap) {
     EXPECT_EQ(Pack(bad), 1) << bad[2] << " " << bad[3] << " " << bad[4] << " " << bad[5];
   }
   EXPECT_EQ(Pack({"map-image", (dir / "bad").string(), "2", "2", "8"}), 2);
+  testing::internal::GetCapturedStderr();
+  EXPECT_FALSE(fs::exists(dir / "bad"));
+}
+
+TEST_F(PackTest, ShowcaseFramesAreOnePlainArchivePerFrameOfTheTwentyEight) {
+  ASSERT_EQ(Pack({"showcase", (dir / "UI").string(), "112", "16"}), 0);
+  std::size_t files = 0;
+  for (const auto& e : fs::recursive_directory_iterator(dir / "UI")) files += e.is_regular_file();
+  std::size_t frames = 0;
+  for (const game::ShowcaseFrames& row : game::ShowcaseFrames::Rows())
+    frames += row.ActionFrames().size() + row.StandFrames().size();
+  EXPECT_EQ(files, frames);
+  EXPECT_EQ(frames, 1342u);  // 900 action and 442 stand frames
+
+  // Each holds one sprite named like its file: the labelled frame the picture command draws.
+  struct Frame {
+    const char* archive;
+    const char* colour;
+  };
+  for (const Frame& frame : {Frame{"Phai/ThieuLam/M2_SL_ACTION_0002.rpk", "C06030"},
+                             Frame{"Phai/BaDao/Nam/M2_BD_stand_0015.rpk", "3070C0"},
+                             Frame{"Phai/NguDoc/Nu/F2_5D_action_0000.rpk", "C06030"}}) {
+    SCOPED_TRACE(frame.archive);
+    const std::string name = game::ShowcaseFrames::PictureName(frame.archive);
+    auto archive = engine::Archive::OpenFile(dir / "UI" / frame.archive);
+    auto all = archive->LoadAssetWithSubAssets(name, engine::AssetKind::Sprite);
+    ASSERT_EQ(all.size(), 1u);
+    auto sprite = std::dynamic_pointer_cast<engine::Sprite>(all.front());
+    ASSERT_TRUE(sprite);
+    EXPECT_EQ(sprite->name(), name);
+    ASSERT_EQ(sprite->rect(), (engine::PixelRect{0, 0, 112, 16}));
+    ASSERT_EQ(Pack({"picture", (dir / "expected.png").string(), "112", "16", frame.colour, name}), 0);
+    auto expected = engine::Picture::DecodePng(engine::testsupport::ReadBytes(dir / "expected.png"), "e", "e.png");
+    EXPECT_TRUE(expected->rgba() == sprite->texture()->rgba());
+  }
+
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(Pack({"showcase", (dir / "bad").string(), "0", "16"}), 1);
+  EXPECT_EQ(Pack({"showcase", (dir / "bad").string(), "112"}), 2);
   testing::internal::GetCapturedStderr();
   EXPECT_FALSE(fs::exists(dir / "bad"));
 }
