@@ -215,9 +215,16 @@ bool ConsoleCommands::Try(const std::string& line) {
     std::fflush(stdout);
     return true;
   }
+  if (verb == "draw" && !rest.empty()) {
+    // No frame of settling: the list shows what the command before it has just done.
+    if (!FindControl(rest)) return false;
+    std::printf("[draw list]\n%s[end of draw list]\n", engine::DrawList::Capture(scene()).ToString().c_str());
+    std::fflush(stdout);
+    return true;
+  }
   // The line first, so that the one not understood can be told among those played.
   Hint(line + ": type ok or cancel to answer the message box, or: type PATH TEXT, click PATH, hold PATH, tap X Y, "
-              "stick X Y, stick off, draw");
+              "stick X Y, stick off, draw, draw PATH");
   return true;
 }
 

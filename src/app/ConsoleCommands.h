@@ -33,6 +33,8 @@ namespace game {
 //   stick X Y          holds the game screen's joystick deflected by (X, Y); stick off lets it go;
 //   draw               prints the draw list of a frame once the game screen has started, between
 //                      "[draw list]" and "[end of draw list]".
+//   draw PATH          prints the draw list as soon as the control at PATH is there, in the same
+//                      frame as the command before it (the role screens have no game screen).
 // PATH is a window's template name, or its object's name, then the '/'-joined names under it
 // ("LoginGame/UILoginGame/Button_Login"); a last name ending in #N is the N-th (from 1) of the
 // live objects of that name under the same parent ("UI_MarkerRoot/Marker#2"). A control is used once it has been there for a frame,

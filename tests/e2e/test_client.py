@@ -528,7 +528,20 @@ class RegisterWalkTest(PlayWalk):
         self.assertEqual(texts[102][4:6], ["NhanVatMoi", "1"])
         self.assertEqual(texts[104][:2], [user_id, "20001"])  # the created role
         self.assertEqual(texts[105][0], "20001")
+        self.check_the_showcase(client)
         client.stop(self)
+
+    def check_the_showcase(self, client):
+        """The draw list on role creation, taken right after the showcase button of the shown sect (the sample's
+        first, ThieuLam) restarted it: of the 28 showcases only that sect's draws, its first action frame."""
+        output = client.output
+        self.assertIn("[draw list]", output, client.transcript())
+        start = output.index("[draw list]")
+        items = output[start + 1:output.index("[end of draw list]", start)]
+        showcases = [item.split(" | ") for item in items if "/character" in item.split(" | ")[1]]
+        self.assertEqual([fields[1].rsplit("/", 2)[-2:] for fields in showcases],
+                         [["UIImage_PhaiAni1", "characterThieuLamNam"]], "\n".join(items))
+        self.assertRegex(showcases[0][2], r"Phai/ThieuLam/M2_SL_ACTION_0002\.rpk:\S*:M2_SL_ACTION_0002 \[")
 
 
 class DisconnectWalkTest(PlayWalk):
