@@ -300,7 +300,7 @@ TEST(RankingHandlersTest, TheSignUpReplyClosesTheBoardAndTheBattlefieldRankingLo
   EXPECT_FALSE(r.w.zone->UIActivityTongKim.IsOpen());
   r.Receive(CMD_RB_GBAODANHTK, "");  // closed already: nothing
 
-  r.Receive(CMD_RB_SONGJINBATTLE_RANKING, "\x0a\x05Qzkwv");
+  r.Receive(CMD_RB_SONGJINBATTLE_RANKING, "\x12\x05Qzkwv");
   std::string log = r.w.log.Text("Log");
   EXPECT_NE(log.find("ReceiveSongJinRankingInfo được gọi!"), std::string::npos);
   EXPECT_NE(log.find("ReceiveSongJinRankingInfo: 7 bytes"), std::string::npos) << log;
