@@ -293,7 +293,14 @@ void PlayZone::InitMiniEventBroadboard() {
   if (::game::UIEventBroadboardMini* board = UIEventBroadboardMini.Open()) board->OpenTeamFrame = RB_TCPHandler::SendGetTeamInfo;
 }
 void PlayZone::InitUIStreakKillNotification() { UIStreakKillNotification.Open(); }
-void PlayZone::InitUISpecialEventButtons() { UISpecialEventButtons.Open(); }
+void PlayZone::InitUISpecialEventButtons() {
+  ::game::UISpecialEventButtons* buttons = UISpecialEventButtons.Open();
+  if (!buttons) return;
+  // The server answers each with its board.
+  buttons->OpenSongJinRankingBoard = RB_TCPHandler::SendOpenSongJinRankingBoard;
+  buttons->OpenFactionBattleBoard = RB_TCPHandler::SendGetFactionBattleData;
+  buttons->OpenColonyDisputeBoard = RB_TCPHandler::SendGetColonyDisputeInfo;
+}
 
 void PlayZone::HideUINearbyPlayers() {
   if (::game::UINearbyPlayer* list = UINearbyPlayer.Get()) list->SetVisible(false);
