@@ -71,7 +71,7 @@ void ReceiveCaptcha(PlayZone&, G2C_Captcha& captcha) {
 }
 
 // The length only: the record's bytes are no text.
-void ReceiveSongJinRankingInfo(PlayZone&, int, std::span<const std::uint8_t> bytes) {
+void ReceiveSongJinRankingInfo(PlayZone& zone, int, std::span<const std::uint8_t> bytes) {
   RBDebug::Log("ReceiveSongJinRankingInfo được gọi!");
   RBDebug::Log("ReceiveSongJinRankingInfo: {0} bytes", bytes.size());
   std::optional<SongJinBattleRankingInfo> info;
@@ -83,29 +83,27 @@ void ReceiveSongJinRankingInfo(PlayZone&, int, std::span<const std::uint8_t> byt
     RBDebug::Log("Lỗi khi nhận dữ liệu bảng xếp hạng Tống Kim! its record does not decode");
     throw CommandInputError("its record does not decode");
   }
-  // PlayZone.ShowUISongJinRankingBoard, then the board's Data = info, once the board exists.
+  zone.ShowUISongJinRankingBoard(*info);
 }
 
 void ReceiveSendTongKim(PlayZone& zone) { zone.CloseActivityTongKim(); }
 
-void ReceiveFactionBattleData(PlayZone&, FACTION_PVP_RANKING_INFO& info) {
+void ReceiveFactionBattleData(PlayZone& zone, FACTION_PVP_RANKING_INFO& info) {
   if (info.state() == 1) {
-    // PlayZone.OpenUIFactionBattleRoundInfo with the record once the window exists.
+    zone.OpenUIFactionBattleRoundInfo(info);
   } else if (info.state() == 0) {
-    // PlayZone.OpenUIFactionBattleRanking with PlayerRanks once the window exists.
+    zone.OpenUIFactionBattleRanking({info.playerranks().begin(), info.playerranks().end()});
   }
 }
 
-void ReceiveColonyDisputeInfo(PlayZone&, GuildWarReport&) {
-  // PlayZone.OpenUIColonyDisputeAchievement with the record once the window exists.
-}
+void ReceiveColonyDisputeInfo(PlayZone& zone, GuildWarReport& report) { zone.OpenUIColonyDisputeAchievement(report); }
 
-void ReceiveTeamBattleRanking(PlayZone&, std::vector<TeamBattleInfo>& ranking) {
+void ReceiveTeamBattleRanking(PlayZone& zone, std::vector<TeamBattleInfo>& ranking) {
   if (ranking.empty()) {
     RBGlobal::AddNotification(kBoardNotUpdated);
     return;
   }
-  // PlayZone.OpenUITeamBattleRankingBoard with the list once the board exists.
+  zone.OpenUITeamBattleRankingBoard(ranking);
 }
 
 void ReceiveUpdateLocalMapSpecialMonster(PlayZone& zone, std::vector<LocalMapMonsterData>& monsters) {

@@ -377,6 +377,13 @@ class PlayZone : public BasePlayZone {
   // ---- end of the award races
 
   // ---- the activity list, sign-up and event boards (PlayZoneEvents.cpp)
+  // The battlefield board takes a newer record while open; the sect ranking replaces an open one;
+  // the other boards are left as they are while open.
+  void ShowUISongJinRankingBoard(const class SongJinBattleRankingInfo& info);
+  void OpenUIFactionBattleRanking(const std::vector<class FACTION_PVP_RANKING>& ranking);
+  void OpenUIFactionBattleRoundInfo(const class FACTION_PVP_RANKING_INFO& info);
+  void OpenUIColonyDisputeAchievement(const class GuildWarReport& report);
+  void OpenUITeamBattleRankingBoard(const std::vector<class TeamBattleInfo>& ranking);
   // ---- end of the activity list, sign-up and event boards
 
   // Runs the bar from `elapsed` to `duration` seconds with the hint; at its end it is hidden.

@@ -1,5 +1,15 @@
 #include "ui/screen/PlayZone.h"
 
+#include <vector>
+
+#include "net/proto/EventRecords.pb.h"
+#include "net/proto/TeamRecords.pb.h"
+#include "ui/events/UIColonyDispute_Achievement.h"
+#include "ui/events/UIFactionBattle_Ranking.h"
+#include "ui/events/UIFactionBattle_Round.h"
+#include "ui/events/UISongJinRankingBoard.h"
+#include "ui/events/UITeamBattle_RankingBoard.h"
+
 namespace game {
 
 // ---- the ranking board and captcha
@@ -11,6 +21,28 @@ namespace game {
 // ---- end of the award races
 
 // ---- the activity list, sign-up and event boards
+
+void PlayZone::ShowUISongJinRankingBoard(const SongJinBattleRankingInfo& info) {
+  UISongJinRankingBoard.Open();
+  if (::game::UISongJinRankingBoard* board = UISongJinRankingBoard.Get()) board->SetData(info);
+}
+
+void PlayZone::OpenUIFactionBattleRanking(const std::vector<FACTION_PVP_RANKING>& ranking) {
+  // A newer ranking replaces the open one, with its own 10 seconds.
+  if (::game::UIFactionBattle_Ranking* board = UIFactionBattle_Ranking.Reopen()) board->Data = ranking;
+}
+
+void PlayZone::OpenUIFactionBattleRoundInfo(const FACTION_PVP_RANKING_INFO& info) {
+  if (::game::UIFactionBattle_Round* board = UIFactionBattle_Round.Open()) board->Data = info;
+}
+
+void PlayZone::OpenUIColonyDisputeAchievement(const GuildWarReport& report) {
+  if (::game::UIColonyDispute_Achievement* board = UIColonyDispute_Achievement.Open()) board->Data = report;
+}
+
+void PlayZone::OpenUITeamBattleRankingBoard(const std::vector<TeamBattleInfo>& ranking) {
+  if (::game::UITeamBattle_RankingBoard* board = UITeamBattle_RankingBoard.Open()) board->Data = ranking;
+}
 
 // ---- end of the activity list, sign-up and event boards
 
