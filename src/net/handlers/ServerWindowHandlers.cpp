@@ -21,10 +21,9 @@ namespace {
 using enum TCPGameServerCmds;
 
 // The windows the server opens by name whose window is not built yet; each gets its opener
-// (OpenActivityTongKim, OpenUICreateGuild) here once built. Until then the
-// name is only logged.
+// (OpenUICreateGuild) here once built. Until then the name is only logged.
 constexpr std::string_view kWaitingWindows[] = {
-    "UIActivityTongKim", "UICreateGuild",
+    "UICreateGuild",
 };
 
 bool IsWaitingWindow(std::string_view name) {
@@ -68,6 +67,8 @@ void ReceiveOpenUI(PlayZone& zone, G2C_OpenUI& open) {
     zone.OpenUIEnhanceTA();
   } else if (name == "UIStoneNang") {
     zone.OpenUIStoneNang();
+  } else if (name == "UIActivityTongKim") {
+    zone.OpenActivityTongKim();
   } else if (IsWaitingWindow(name)) {
     RBDebug::Log("Open UI {0}: its window is not built yet", name);
   }

@@ -4,9 +4,14 @@
 
 #include "engine/Button.h"
 #include "engine/LayoutGroup.h"
+#include "engine/Toggle.h"
 #include "ui/core/CanvasManager.h"
 #include "ui/core/TemplateParts.h"
+#include "ui/core/UIToggleSprite.h"
+#include "ui/core/WidgetTemplates.h"
 #include "ui/events/EventTemplates.h"
+#include "ui/events/UIActivityList.h"
+#include "ui/events/UIActivityTongKim.h"
 #include "ui/events/UIColonyDispute_Achievement.h"
 #include "ui/events/UIFactionBattle_Ranking.h"
 #include "ui/events/UIFactionBattle_Round.h"
@@ -21,6 +26,7 @@ using P = TemplateParts;
 
 constexpr int kActivityFont = 16;
 constexpr float kActivityLine = 28;
+constexpr engine::Color kActivityMark{0.3f, 0.3f, 0.34f, 1};
 // The arenas of each elimination round, first to last.
 constexpr std::array<int, 4> kRoundArenas = {8, 4, 2, 1};
 
@@ -37,6 +43,69 @@ engine::SceneObject& ActivityList(engine::SceneObject& parent, const char* name,
   engine::SceneObject& list = P::Child(parent, name, place);
   list.AddComponent<engine::VerticalLayoutGroup>();
   return list;
+}
+
+// A hidden mark with its caption.
+engine::SceneObject* ActivityMark(engine::SceneObject& row, const char* name, float x, const char* caption) {
+  engine::SceneObject& mark = P::Box(row, name, P::Corner(x, 8, 110, 40), kActivityMark);
+  P::Text(mark, "Text", P::Corner(0, 0, 110, 40), kActivityFont)->SetText(caption);
+  mark.SetActive(false);
+  return &mark;
+}
+
+// ---- the activity list and the sign-up
+
+void BuildActivityInfo(engine::SceneObject& root) {
+  P::Root(root, P::Corner(0, 0, 900, 56));
+  auto* row = root.AddComponent<UIActivityList_ActivityInfo>();
+  row->UIText_ActivityName = ActivityText(root, "UIText_ActivityName", 0, 14, 200);
+  row->UIText_ActivityTime = ActivityText(root, "UIText_ActivityTime", 200, 14, 160);
+  row->UIText_ActivityLevel = ActivityText(root, "UIText_ActivityLevel", 360, 14, 160);
+  engine::SceneObject& rewards = P::Child(root, "UITransform_RewardList", P::Corner(520, 0, 250, 56));
+  rewards.AddComponent<engine::HorizontalLayoutGroup>();
+  row->UITransform_RewardList = &rewards;
+  row->UIButton_Join =
+      P::Button(root, "UIButton_Join", P::Corner(780, 8, 110, 40), P::kButtonFace, {"Tham gia", kActivityFont});
+  row->UIButton_Join->gameObject().SetActive(false);
+  row->UIMark_Unopened = ActivityMark(root, "UIMark_Unopened", 780, "Chưa mở");
+  row->UIMark_Ended = ActivityMark(root, "UIMark_Ended", 780, "Đã kết thúc");
+  row->UIMark_Opening = ActivityMark(root, "UIMark_Opening", 780, "Đang diễn ra");
+}
+
+void BuildActivityList(engine::SceneObject& root) {
+  constexpr engine::Vector2 size{960, 620};
+  auto* w = P::Window<UIActivityList>(root, P::Centre({0, 0}, size), P::kPanel);
+  w->UIButton_Close = CloseButton(root, size);
+  static constexpr std::array<std::pair<std::int32_t, const char*>, 7> kDays = {{
+      {2, "Thứ 2"}, {3, "Thứ 3"}, {4, "Thứ 4"}, {5, "Thứ 5"}, {6, "Thứ 6"}, {7, "Thứ 7"}, {8, "Chủ nhật"}}};
+  engine::SceneObject& days = P::Child(root, "UITransform_DayOfWeek", P::Corner(20, 560, 860, 40));
+  auto* group = days.AddComponent<engine::ToggleGroup>();
+  float x = 0;
+  for (const auto& [day, caption] : kDays) {
+    engine::Toggle* toggle =
+        P::Toggle(days, "UIToggle_Day" + std::to_string(day), P::Corner(x, 0, 112, 40), P::kButtonFace, group);
+    P::Text(toggle->gameObject(), "Label", P::Corner(0, 0, 112, 40), kActivityFont)->SetText(caption);
+    auto* sprite = toggle->gameObject().AddComponent<UIToggleSprite>();
+    sprite->UIToggle = toggle;
+    w->UI_DayOfWeek.push_back({day, sprite});
+    x += 122;
+  }
+  w->UITransform_ActivityList = &ActivityList(root, "UITransform_ActivityList", P::Corner(20, 20, 920, 520));
+}
+
+void BuildActivityTongKim(engine::SceneObject& root) {
+  constexpr engine::Vector2 size{560, 340};
+  auto* w = P::Window<UIActivityTongKim>(root, P::Centre({0, 0}, size), P::kPanel);
+  w->UIButton_Close = CloseButton(root, size);
+  w->Text_TimeBaoDanh = ActivityText(root, "Text_TimeBaoDanh", 20, 260, 480);
+  w->Text_TongTimeBD = ActivityText(root, "Text_TongTimeBD", 20, 224, 480);
+  w->Text_CoDangBDK = ActivityText(root, "Text_CoDangBDK", 20, 188, 520);
+  ActivityText(root, "Text_SLT_Caption", 20, 140, 120)->SetText("Phe Tống");
+  w->Text_SLT = ActivityText(root, "Text_SLT", 140, 140, 120);
+  ActivityText(root, "Text_SLK_Caption", 280, 140, 120)->SetText("Phe Kim");
+  w->Text_SLK = ActivityText(root, "Text_SLK", 400, 140, 120);
+  w->UIButton_BaoDanh =
+      P::Button(root, "UIButton_BaoDanh", P::Corner(200, 30, 160, 44), P::kButtonFace, {"Báo danh", kActivityFont});
 }
 
 // ---- the event boards
@@ -152,7 +221,11 @@ void BuildTeamBattleRankingBoard(engine::SceneObject& root) {
 }  // namespace
 
 void RegisterActivityTemplates() {
+  RegisterWidgetTemplates();
   const std::pair<const char*, void (*)(engine::SceneObject&)> templates[] = {
+      {UIActivityList_ActivityInfo::kTemplate, BuildActivityInfo},
+      {UIActivityList::kTemplate, BuildActivityList},
+      {UIActivityTongKim::kTemplate, BuildActivityTongKim},
       {UISongJinRankingBoard_PlayerInfo::kTemplate, BuildSongJinPlayerInfo},
       {UISongJinRankingBoard::kTemplate, BuildSongJinRankingBoard},
       {UIFactionBattle_Ranking_PlayerInfo::kTemplate, BuildFactionPlayerInfo},

@@ -377,6 +377,11 @@ class PlayZone : public BasePlayZone {
   // ---- end of the award races
 
   // ---- the activity list, sign-up and event boards (PlayZoneEvents.cpp)
+  void OpenActivityList();
+  void OpenActivityTongKim();
+  // The battlefield sign-up's status as the server sends it: opens the window on the first call,
+  // then refreshes the open one.
+  void RefreshActivityTongKim(const class SpriteChat& status);
   // The battlefield board takes a newer record while open; the sect ranking replaces an open one;
   // the other boards are left as they are while open.
   void ShowUISongJinRankingBoard(const class SongJinBattleRankingInfo& info);

@@ -2,8 +2,12 @@
 
 #include <vector>
 
+#include "net/handlers/RB_TCPHandler.h"
+#include "net/proto/ChatRecords.pb.h"
 #include "net/proto/EventRecords.pb.h"
 #include "net/proto/TeamRecords.pb.h"
+#include "ui/events/UIActivityList.h"
+#include "ui/events/UIActivityTongKim.h"
 #include "ui/events/UIColonyDispute_Achievement.h"
 #include "ui/events/UIFactionBattle_Ranking.h"
 #include "ui/events/UIFactionBattle_Round.h"
@@ -21,6 +25,24 @@ namespace game {
 // ---- end of the award races
 
 // ---- the activity list, sign-up and event boards
+
+void PlayZone::OpenActivityList() { UIActivityList.Open(); }
+
+void PlayZone::OpenActivityTongKim() {
+  if (::game::UIActivityTongKim* window = UIActivityTongKim.Open()) window->BaoDanhTK = RB_TCPHandler::SendBaoDanhTK;
+}
+
+void PlayZone::RefreshActivityTongKim(const SpriteChat& status) {
+  if (!UIActivityTongKim.IsOpen() && status.danhdaulandau() == 1) OpenActivityTongKim();
+  ::game::UIActivityTongKim* window = UIActivityTongKim.Get();
+  if (!window) return;
+  if (status.chobaodanhk() == 1) {
+    window->Refresh(status.timebaodanh(), status.timetongbaodanh(), status.soluongphet(), status.soluongphek(),
+                    status.codangbdk());
+  } else {
+    window->Refresh("Hiện không thể báo danh", status.timetongbaodanh(), 0, 0, "Không có trận báo danh");
+  }
+}
 
 void PlayZone::ShowUISongJinRankingBoard(const SongJinBattleRankingInfo& info) {
   UISongJinRankingBoard.Open();

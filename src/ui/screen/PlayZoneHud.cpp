@@ -192,7 +192,10 @@ void PlayZone::InitTopFunctionButtons() {
     if (welfareZone) welfareZone->OpenUIWelfare();
   };
   // The activity list and the ranking window are opened here once they are built.
-  buttons->OpenActivityList = [] {};
+  engine::Handle<PlayZone> activityZone(this);
+  buttons->OpenActivityList = [activityZone] {
+    if (activityZone) activityZone->OpenActivityList();
+  };
   buttons->OpenRanking = [] {};
 }
 
