@@ -19,12 +19,14 @@
 #include "ui/forge/RefineTestSupport.h"
 #include "ui/inventory/UIBag_Grid.h"
 #include "ui/screen/PlayZone.h"
+#include "world/SceneTestSupport.h"
 
 namespace game {
 namespace {
 
 using testing::Info;
 using testing::RefineReplay;
+using testing::Cmd;
 using testing::Wire;
 using enum TCPGameServerCmds;
 
