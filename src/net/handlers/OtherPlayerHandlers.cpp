@@ -5,7 +5,9 @@
 #include "net/handlers/CommandRegistry.h"
 #include "net/proto/EventRecords.pb.h"
 #include "net/proto/RoleRecords.pb.h"
+#include "shell/RBDebug.h"
 #include "shell/RBGlobal.h"
+#include "ui/events/UIRanking.h"
 #include "ui/screen/PlayZone.h"
 #include "ui/social/UIBrowsePlayer.h"
 
@@ -14,8 +16,7 @@ namespace {
 
 using enum TCPGameServerCmds;
 
-// The ranking board is not built yet: its setters wait for it. A reply that does not decode is
-// logged by the router and changes nothing.
+// A reply that does not decode is logged by the router and changes nothing.
 
 void ReceiveBrowsePlayer(PlayZone& zone, std::vector<RoleDataMini>& players) {
   zone.ShowUIBrowsePlayer();
@@ -38,11 +39,17 @@ void OtherPlayerEquipInfoMissing(PlayZone&) {
   RBGlobal::AddNotification("Kiểm tra thông tin người chơi thất bại, hãy thử lại sau giây lát!");
 }
 
-void ReceivePlayerRanking(PlayZone& zone, Ranking&) {
+void ReceivePlayerRanking(PlayZone& zone, Ranking& ranking) {
   // A closed board leaves the loading frame to whoever showed it.
-  if (!zone.UIRanking.IsOpen()) return;
+  UIRanking* board = zone.UIRanking.Get();
+  if (!board) return;
   RBGlobal::HideLoadingFrame();
-  // The board takes the record and redraws (UIRanking.Data, RefreshData) once built.
+  if (!board->Accepts(ranking)) {
+    RBDebug::Log("ReceivePlayerRanking: ranking {0} was left, its page is dropped", ranking.type());
+    return;
+  }
+  board->Data = std::move(ranking);
+  board->RefreshData();
 }
 
 }  // namespace

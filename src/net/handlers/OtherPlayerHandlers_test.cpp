@@ -9,6 +9,7 @@
 #include "net/handlers/RB_TCPHandler.h"
 #include "net/proto/RoleRecords.pb.h"
 #include "shell/RBGlobal.h"
+#include "ui/events/EventTemplates.h"
 #include "ui/screen/PlayZone.h"
 #include "ui/screen/WindowSlotTestSupport.h"
 #include "ui/social/SocialTemplates.h"
@@ -43,11 +44,14 @@ TEST(OtherPlayerHandlersTest, AMissingEquipmentRecordIsToldAndAPresentOneSaysNot
 
 TEST(OtherPlayerHandlersTest, TheRankingHidesTheLoadingFrameOnlyForAnOpenBoard) {
   CanvasReplay r;
+  RegisterEventTemplates();
   const std::string ranking = Rec("Ranking", {{"Type", 2}, {"TotalPlayers", 40}});
   RBGlobal::ShowLoadingFrame("Đang tải...");
   r.Receive(CMD_RB_QUERY_PLAYERRANKING, ranking);
   EXPECT_TRUE(r.LoadingFrame().Visible()) << "the board is closed";
-  PutStandInWindow(r.w.loop.scene(), r.w.zone->UIRanking);
+  r.w.zone->ShowUIRanking();
+  r.w.Step(4);
+  RBGlobal::ShowLoadingFrame("Đang tải...");
   r.Receive(CMD_RB_QUERY_PLAYERRANKING, "\x0A\x05");
   EXPECT_TRUE(r.LoadingFrame().Visible()) << "nothing decoded";
   EXPECT_TRUE(OtherPlayerReplyDropped(r, CMD_RB_QUERY_PLAYERRANKING));

@@ -371,6 +371,9 @@ class PlayZone : public BasePlayZone {
   // ---- end of the prayer wheel and treasure hall
 
   // ---- the ranking board and captcha (PlayZoneEvents.cpp)
+  void ShowUIRanking();
+  // Asks for the page and hides the loading frame a frame later, answered or not.
+  engine::Sequence SendQueryPlayerRankingWithTimeout(std::int32_t rankType, std::int32_t page);
   // ---- end of the ranking board and captcha
 
   // ---- the award races (PlayZoneEvents.cpp)

@@ -1,22 +1,43 @@
 #include "ui/screen/PlayZone.h"
 
+#include <cstdint>
 #include <vector>
 
+#include "engine/Handle.h"
 #include "net/handlers/RB_TCPHandler.h"
 #include "net/proto/ChatRecords.pb.h"
 #include "net/proto/EventRecords.pb.h"
 #include "net/proto/TeamRecords.pb.h"
+#include "shell/RBGlobal.h"
 #include "ui/events/UIActivityList.h"
 #include "ui/events/UIActivityTongKim.h"
 #include "ui/events/UIColonyDispute_Achievement.h"
 #include "ui/events/UIFactionBattle_Ranking.h"
 #include "ui/events/UIFactionBattle_Round.h"
+#include "ui/events/UIRanking.h"
 #include "ui/events/UISongJinRankingBoard.h"
 #include "ui/events/UITeamBattle_RankingBoard.h"
 
 namespace game {
 
 // ---- the ranking board and captcha
+
+void PlayZone::ShowUIRanking() {
+  ::game::UIRanking* board = UIRanking.Open();
+  if (!board) return;
+  engine::Handle<PlayZone> self(this);
+  board->QueryPage = [self](std::int32_t rankType, std::int32_t page) {
+    if (!self) return;
+    RBGlobal::ShowLoadingFrame("Đang tải dữ liệu bảng xếp hạng...");
+    self->StartSequence(self->SendQueryPlayerRankingWithTimeout(rankType, page));
+  };
+}
+
+engine::Sequence PlayZone::SendQueryPlayerRankingWithTimeout(std::int32_t rankType, std::int32_t page) {
+  RB_TCPHandler::SendQueryPlayerRanking(rankType, page);
+  co_await engine::NextFrame{};
+  RBGlobal::HideLoadingFrame();
+}
 
 // ---- end of the ranking board and captcha
 

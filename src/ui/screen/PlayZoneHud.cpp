@@ -191,12 +191,14 @@ void PlayZone::InitTopFunctionButtons() {
   buttons->OpenWelfare = [welfareZone] {
     if (welfareZone) welfareZone->OpenUIWelfare();
   };
-  // The activity list and the ranking window are opened here once they are built.
   engine::Handle<PlayZone> activityZone(this);
   buttons->OpenActivityList = [activityZone] {
     if (activityZone) activityZone->OpenActivityList();
   };
-  buttons->OpenRanking = [] {};
+  engine::Handle<PlayZone> rankingZone(this);
+  buttons->OpenRanking = [rankingZone] {
+    if (rankingZone) rankingZone->ShowUIRanking();
+  };
 }
 
 PlayZone::AuctionDay PlayZone::AuctionOpens() {
