@@ -24,7 +24,7 @@ namespace {
 
 using enum TCPGameServerCmds;
 
-// The ranking, battle board, captcha and cargo task windows are not built yet: their openers and
+// The ranking, battle board and cargo task windows are not built yet: their openers and
 // setters wait for them. Closers, notifications and effects come now.
 
 constexpr const char* kNoTopEvent = "Máy chủ hiện không diễn ra sự kiện đua TOP!";
@@ -65,9 +65,9 @@ void ReceiveDauGiaInfo(PlayZone& zone, std::vector<DauGiaConfig>& configs) {
 }
 
 // A captcha without its picture opens nothing.
-void ReceiveCaptcha(PlayZone&, G2C_Captcha& captcha) {
+void ReceiveCaptcha(PlayZone& zone, G2C_Captcha& captcha) {
   if (!captcha.has_data() || captcha.data().empty()) return;
-  // PlayZone.ShowUICaptcha with the record once the window exists; it answers with SendAnswerCaptcha.
+  zone.ShowUICaptcha(captcha);
 }
 
 // The length only: the record's bytes are no text.

@@ -2,6 +2,7 @@
 #include <utility>
 
 #include "engine/Button.h"
+#include "engine/Image.h"
 #include "engine/Label.h"
 #include "engine/LayoutGroup.h"
 #include "engine/Toggle.h"
@@ -10,6 +11,7 @@
 #include "ui/core/UIButtonSprite.h"
 #include "ui/core/UIToggleSprite.h"
 #include "ui/events/EventTemplates.h"
+#include "ui/events/UICaptcha.h"
 #include "ui/events/UIRanking.h"
 
 namespace game {
@@ -103,6 +105,37 @@ void BuildRanking(engine::SceneObject& root) {
   w->UIButton_NextPage = RankingPageButton(root, "UIButton_NextPage", P::Corner(800, 30, 60, 40), ">");
 }
 
+// ---- the captcha
+
+constexpr engine::Vector2 kCaptchaSize{560, 460};
+constexpr engine::Vector2 kCaptchaAnswer{240, 40};
+
+void BuildCaptchaAnswer(engine::SceneObject& root) {
+  P::Root(root, P::Corner(0, 0, kCaptchaAnswer.x, kCaptchaAnswer.y), P::kButtonFace);
+  auto* answer = root.AddComponent<UICaptcha_ToggleAnswer>();
+  answer->UIToggle = root.AddComponent<engine::Toggle>();
+  answer->UIText_Answer =
+      P::Text(root, "UIText_Answer", P::Corner(10, 0, kCaptchaAnswer.x - 20, kCaptchaAnswer.y), kRankingFont);
+}
+
+void BuildCaptcha(engine::SceneObject& root) {
+  auto* w = P::Window<UICaptcha>(root, P::Centre({0, 0}, kCaptchaSize), P::kPanel);
+  w->UIText_Countdown = P::Text(root, "UIText_Countdown", P::Corner(440, 410, 100, 36), kRankingFont);
+  engine::SceneObject& picture = P::Box(root, "UIImage_Captcha", P::Corner(130, 270, 300, 120), P::kPlain);
+  w->UIImage_Captcha = picture.GetComponent<engine::Image>();
+  engine::SceneObject& answers = P::Child(root, "UIList_Answers", P::Corner(30, 80, 500, 180));
+  answers.AddComponent<engine::GridLayoutGroup>();
+  auto* group = answers.AddComponent<engine::ToggleGroup>();
+  engine::SceneObject& answerTemplate =
+      P::Child(answers, "AnswerTemplate", P::Corner(0, 0, kCaptchaAnswer.x, kCaptchaAnswer.y));
+  BuildCaptchaAnswer(answerTemplate);
+  answerTemplate.SetActive(false);
+  w->AnswerTemplate = answerTemplate.GetComponent<UICaptcha_ToggleAnswer>();
+  if (w->AnswerTemplate && w->AnswerTemplate->UIToggle) w->AnswerTemplate->UIToggle->SetGroup(group);
+  w->UIButton_Submit =
+      P::Button(root, "UIButton_Submit", P::Corner(200, 20, 160, 44), P::kButtonFace, {"Xác nhận", kRankingFont});
+}
+
 }  // namespace
 
 void RegisterRankingTemplates() {
@@ -110,6 +143,8 @@ void RegisterRankingTemplates() {
   CanvasManager::RegisterUITemplate(UIRanking_RankTab::kTemplate, BuildRankingTab);
   CanvasManager::RegisterUITemplate(UIRanking_RankTab::kSubTabTemplate, BuildRankingSubTab);
   CanvasManager::RegisterUITemplate(UIRanking::kTemplate, BuildRanking);
+  CanvasManager::RegisterUITemplate(UICaptcha_ToggleAnswer::kTemplate, BuildCaptchaAnswer);
+  CanvasManager::RegisterUITemplate(UICaptcha::kTemplate, BuildCaptcha);
 }
 
 }  // namespace game

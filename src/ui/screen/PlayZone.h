@@ -374,6 +374,8 @@ class PlayZone : public BasePlayZone {
   void ShowUIRanking();
   // Asks for the page and hides the loading frame a frame later, answered or not.
   engine::Sequence SendQueryPlayerRankingWithTimeout(std::int32_t rankType, std::int32_t page);
+  // A captcha already open is replaced.
+  void ShowUICaptcha(const class G2C_Captcha& captcha);
   // ---- end of the ranking board and captcha
 
   // ---- the award races (PlayZoneEvents.cpp)

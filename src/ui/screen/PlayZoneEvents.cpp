@@ -1,16 +1,19 @@
 #include "ui/screen/PlayZone.h"
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "engine/Handle.h"
 #include "net/handlers/RB_TCPHandler.h"
 #include "net/proto/ChatRecords.pb.h"
+#include "net/proto/DialogRecords.pb.h"
 #include "net/proto/EventRecords.pb.h"
 #include "net/proto/TeamRecords.pb.h"
 #include "shell/RBGlobal.h"
 #include "ui/events/UIActivityList.h"
 #include "ui/events/UIActivityTongKim.h"
+#include "ui/events/UICaptcha.h"
 #include "ui/events/UIColonyDispute_Achievement.h"
 #include "ui/events/UIFactionBattle_Ranking.h"
 #include "ui/events/UIFactionBattle_Round.h"
@@ -37,6 +40,13 @@ engine::Sequence PlayZone::SendQueryPlayerRankingWithTimeout(std::int32_t rankTy
   RB_TCPHandler::SendQueryPlayerRanking(rankType, page);
   co_await engine::NextFrame{};
   RBGlobal::HideLoadingFrame();
+}
+
+void PlayZone::ShowUICaptcha(const G2C_Captcha& captcha) {
+  ::game::UICaptcha* window = UICaptcha.Reopen();
+  if (!window) return;
+  window->Data = captcha;
+  window->Submit = [](const std::string& answer) { RB_TCPHandler::SendAnswerCaptcha(answer); };
 }
 
 // ---- end of the ranking board and captcha
