@@ -3,6 +3,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "net/DataHelper.h"
@@ -15,6 +16,8 @@
 #include "net/proto/WorldRecords.pb.h"
 #include "shell/RBDebug.h"
 #include "shell/RBGlobal.h"
+#include "ui/events/UITopDauGia.h"
+#include "ui/events/UITopRanking.h"
 #include "ui/hud/UICargoCarriageTaskInfo.h"
 #include "ui/map/UILocalMap.h"
 #include "ui/screen/PlayZone.h"
@@ -30,38 +33,62 @@ using enum TCPGameServerCmds;
 constexpr const char* kNoTopEvent = "Máy chủ hiện không diễn ra sự kiện đua TOP!";
 constexpr const char* kBoardNotUpdated = "Bảng xếp hạng chưa cập nhật!";
 
-// An empty list is taken as none: the server has no race to show.
-void ReceiveTopRankingInfo(PlayZone& zone, std::vector<TopRankingConfig>& configs) {
-  if (configs.empty()) {
-    RBGlobal::AddNotification(kNoTopEvent);
+// An empty list is taken as none: the server has no race to show. An open window is closed by
+// it, else the player is told.
+void NoTopRankingInfo(PlayZone& zone) {
+  if (UITopRanking* window = zone.UITopRanking.Get()) {
+    window->SetData(std::nullopt);
     return;
   }
-  if (zone.UITopRanking.IsOpen()) {
-    // The open window's Data = configs once it exists.
-    return;
-  }
-  // PlayZone.ShowUITopRanking with configs once the window exists.
+  RBGlobal::AddNotification(kNoTopEvent);
 }
 
-// Fields: rank type, award index.
+void ReceiveTopRankingInfo(PlayZone& zone, std::vector<TopRankingConfig>& configs) {
+  if (configs.empty()) {
+    NoTopRankingInfo(zone);
+    return;
+  }
+  if (UITopRanking* window = zone.UITopRanking.Get()) {
+    window->SetData(std::move(configs));
+    return;
+  }
+  zone.ShowUITopRanking(configs);
+}
+
+// Fields: rank type, award index. The window that sent that claim takes it, else the top ranking.
 void ReceiveGetTopRankingAward(PlayZone& zone, const FieldView& fields) {
-  fields.Number(0);
-  fields.Number(1);
-  if (!zone.UITopRanking.IsOpen()) return;
-  // UITopRanking.UpdateState(rank type, award index) once the window exists.
+  const int rankType = fields.Number(0);
+  const int awardIndex = fields.Number(1);
+  UITopRanking* top = zone.UITopRanking.Get();
+  UITopDauGia* auction = zone.UITopDauGia.Get();
+  if (top && top->TakeClaim(rankType, awardIndex)) {
+    top->UpdateState(rankType, awardIndex);
+  } else if (auction && auction->TakeClaim(rankType, awardIndex)) {
+    auction->UpdateState(rankType, awardIndex);
+  } else if (top) {
+    top->UpdateState(rankType, awardIndex);
+  }
+}
+
+void NoDauGiaInfo(PlayZone& zone) {
+  if (UITopDauGia* window = zone.UITopDauGia.Get()) {
+    window->SetData(std::nullopt);
+    return;
+  }
+  RBGlobal::AddNotification(kNoTopEvent);
 }
 
 // As the top ranking, with the second ranking window.
 void ReceiveDauGiaInfo(PlayZone& zone, std::vector<DauGiaConfig>& configs) {
   if (configs.empty()) {
-    RBGlobal::AddNotification(kNoTopEvent);
+    NoDauGiaInfo(zone);
     return;
   }
-  if (zone.UITopDauGia.IsOpen()) {
-    // The open window's Data = configs once it exists.
+  if (UITopDauGia* window = zone.UITopDauGia.Get()) {
+    window->SetData(std::move(configs));
     return;
   }
-  // PlayZone.ShowUITopDauGia with configs once the window exists.
+  zone.ShowUITopDauGia(configs);
 }
 
 // A captcha without its picture opens nothing.
@@ -145,11 +172,9 @@ void ReceiveUpdateCargoCarriageTaskState(PlayZone& zone, const FieldView& fields
 
 // The cases of the rankings, the battle boards, the cargo escort and the captcha.
 void RegisterRankingHandlers(CommandRegistry& registry) {
-  registry.OnList<TopRankingConfig>(CMD_RB_TOPRANKING_INFO, ReceiveTopRankingInfo,
-                                    [](PlayZone&) { RBGlobal::AddNotification(kNoTopEvent); });
+  registry.OnList<TopRankingConfig>(CMD_RB_TOPRANKING_INFO, ReceiveTopRankingInfo, NoTopRankingInfo);
   registry.OnFields(CMD_RB_TOPRANKING_GETAWARD, {}, ReceiveGetTopRankingAward);
-  registry.OnList<DauGiaConfig>(CMD_RB_DAUGIA_INFO, ReceiveDauGiaInfo,
-                                [](PlayZone&) { RBGlobal::AddNotification(kNoTopEvent); });
+  registry.OnList<DauGiaConfig>(CMD_RB_DAUGIA_INFO, ReceiveDauGiaInfo, NoDauGiaInfo);
   registry.OnRecord<G2C_Captcha>(CMD_RB_CAPTCHA, ReceiveCaptcha);
   registry.OnBytes(CMD_RB_SONGJINBATTLE_RANKING, ReceiveSongJinRankingInfo);
   registry.OnNothing(CMD_RB_GBAODANHTK, ReceiveSendTongKim);

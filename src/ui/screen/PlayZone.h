@@ -379,6 +379,9 @@ class PlayZone : public BasePlayZone {
   // ---- end of the ranking board and captcha
 
   // ---- the award races (PlayZoneEvents.cpp)
+  // The race windows with the server's list; an open one is left as it is.
+  void ShowUITopRanking(const std::vector<class TopRankingConfig>& list);
+  void ShowUITopDauGia(const std::vector<class DauGiaConfig>& list);
   // ---- end of the award races
 
   // ---- the activity list, sign-up and event boards (PlayZoneEvents.cpp)

@@ -10,6 +10,7 @@
 #include "net/proto/DialogRecords.pb.h"
 #include "net/proto/EventRecords.pb.h"
 #include "net/proto/TeamRecords.pb.h"
+#include "net/proto/TradeRecords.pb.h"
 #include "shell/RBGlobal.h"
 #include "ui/events/UIActivityList.h"
 #include "ui/events/UIActivityTongKim.h"
@@ -20,6 +21,8 @@
 #include "ui/events/UIRanking.h"
 #include "ui/events/UISongJinRankingBoard.h"
 #include "ui/events/UITeamBattle_RankingBoard.h"
+#include "ui/events/UITopDauGia.h"
+#include "ui/events/UITopRanking.h"
 
 namespace game {
 
@@ -52,6 +55,21 @@ void PlayZone::ShowUICaptcha(const G2C_Captcha& captcha) {
 // ---- end of the ranking board and captcha
 
 // ---- the award races
+
+void PlayZone::ShowUITopRanking(const std::vector<TopRankingConfig>& list) {
+  ::game::UITopRanking* window = UITopRanking.Open();
+  if (!window) return;
+  window->SetData(list);
+  window->GetAward = RB_TCPHandler::SendGetTopRankingAward;
+}
+
+// Its claims go through the top ranking's request.
+void PlayZone::ShowUITopDauGia(const std::vector<DauGiaConfig>& list) {
+  ::game::UITopDauGia* window = UITopDauGia.Open();
+  if (!window) return;
+  window->SetData(list);
+  window->GetAward = RB_TCPHandler::SendGetTopRankingAward;
+}
 
 // ---- end of the award races
 
