@@ -63,6 +63,7 @@ KINDS = {
     "BM_StandingUpdates": LIKE,
     "BM_TaskPost": LIKE,
     "BM_TeamAttributesToBothViews": FLOOR,
+    "BM_TopRankingTabSwitch": LIKE,
     "BM_UnZipFile": LIKE,
     "BM_Unscramble": FLOOR,
 }
