@@ -1019,5 +1019,59 @@ class PetWalkTest(PlayWalk):
         client.stop(self)
 
 
+class SocialWalkTest(PlayWalk):
+    """Into the game where the stand-in invites the leader into its team and gives the role a guild and a
+    family: the HUD team list's button opens the team window, and the control buttons the friends list, the
+    guild, the family and the player browser, each filled by the stand-in's answer."""
+
+    GAME_SCRIPT = ("with_roles.json", "team.json", "social.json")
+    PLAY = "login.play"
+    SECRETS = ("demo123", "sai-matkhau")
+
+    def sent(self, command):
+        return [e.get("text", e.get("hex")) for e in self.game_log() if e.get("cmd") == command - 65536 * (command > 32767)]
+
+    def open_window(self, client, button, window, text, waiting_for):
+        client.send(f"click {button}\n")
+        client.wait_for_line(f"[window] {window} (dynamic)", waiting_for)
+        self.wait_line(client, "/" + window.rpartition("/")[2] + "/", text, waiting_for + "'s contents")
+
+    def test_the_team_friends_guild_family_and_browser_windows_open_on_the_stand_in_s_answers(self):
+        client, _, _ = self.walk_to_the_map()
+        while client.next_event("the team invitation")[0] != "box":
+            pass
+        client.send("ok\n")
+        self.wait_line(client, "/UI_MiniTeamFrame/", '"Vân Phi"', "the teammate in the HUD team list")
+        self.open_window(client, "MainGame/MainUI/UIMiniTaskAndTeamFrame/UI_MiniTeamFrame/UIButton_OpenTeamBox",
+                         "MainGame/UITeamFrame", '"Vân Phi"', "the team window")
+        self.assertEqual(self.sent(50020), [""], "the team list's button asks for the team")
+        client.send("click MainGame/UITeamFrame/UIButton_Close\n")
+
+        buttons = "MainGame/MainUI/UIBottomBar/UIControlButtons/"
+        client.send("click MainGame/MainUI/UIBottomBar/UISkillBar/UIToggle_RoleFace\n")
+        self.open_window(client, buttons + "UIButton_OpenFriendsFrame", "MainGame/UIFriendBox", '"Lãnh Nguyệt"',
+                         "the friends window")
+        self.assertEqual(self.sent(142), ["10001"])
+        client.send("click MainGame/UIFriendBox/UIButton_Close\n")
+        self.open_window(client, buttons + "UIButton_OpenGuildManager", "MainGame/Guild/UIGuild", '"Thiên Long Bang"',
+                         "the guild window")
+        self.assertEqual(self.sent(50101), ["10001:7"], "the role and its guild")
+        client.send("click MainGame/Guild/UIGuild/UIButton_Close\n")
+        self.open_window(client, buttons + "UIButton_OpenFamilyManager", "MainGame/Family/UIFamily", '"Bạch Vân Gia"',
+                         "the family window")
+        self.assertEqual(self.sent(50092), ["3"], "the role's family")
+        client.send("click MainGame/Family/UIFamily/UIButton_Close\n")
+        self.open_window(client, buttons + "UIButton_OpenBrowsePlayer", "MainGame/UIBrowsePlayer", '"Tìm kiếm"',
+                         "the player browser")
+        client.send("type MainGame/UIBrowsePlayer/UIInput_PlayerName Lãnh\n")
+        client.send("click MainGame/UIBrowsePlayer/UIButton_Search\n")
+        self.wait_line(client, "/UIBrowsePlayer/", '"Lãnh Nguyệt"', "the found player")
+        self.assertEqual(self.sent(50065), ["Lãnh"])
+        client.send("click MainGame/UIBrowsePlayer/UIButton_Close\n")
+        client.stop(self)
+        errors = [line for line in client.output if "[ERROR]" in line]
+        self.assertEqual(errors, [], client.transcript())
+
+
 if __name__ == "__main__":
     unittest.main()
