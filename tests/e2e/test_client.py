@@ -1073,5 +1073,76 @@ class SocialWalkTest(PlayWalk):
         self.assertEqual(errors, [], client.transcript())
 
 
+class WheelWalkTest(PlayWalk):
+    """Into the game where the stand-in opens its treasure hall on entering: a draw, a claim and the exit; then
+    the top buttons open the lucky, seashell and prayer wheels on the stand-in's answers, and one turn of each
+    runs to the stand-in's cell."""
+
+    GAME_SCRIPT = ("with_roles.json", "wheels.json")
+    PLAY = "login.play"
+    SECRETS = ("demo123", "sai-matkhau")
+
+    def sent(self, command):
+        return [e.get("text", e.get("hex")) for e in self.game_log() if e.get("cmd") == command - 65536 * (command > 32767)]
+
+    def wait_sent(self, client, command, texts, waiting_for):
+        deadline = time.monotonic() + STEP
+        while self.sent(command) != texts:
+            self.assertLess(time.monotonic(), deadline,
+                            f"waited in vain for {waiting_for}: {self.sent(command)}\n{client.transcript()}")
+            time.sleep(0.1)
+
+    def open_window(self, client, button, window, text, waiting_for):
+        client.send(f"click {button}\n")
+        client.wait_for_line(f"[window] {window} (dynamic)", waiting_for)
+        self.wait_line(client, f"/{window.rpartition('/')[2]}/", text, waiting_for + "'s contents")
+
+    def test_the_treasure_hall_and_the_three_wheels_open_and_turn_on_the_stand_in_s_answers(self):
+        client, _, _ = self.walk_to_the_map()
+        # The hall: a draw offers 5 coins for the drawn award, the claim moves on, the exit asks first.
+        client.wait_for_line("[window] MainGame/UIYouLong (dynamic)", "the treasure hall")
+        self.wait_line(client, "/UIYouLong/UIText_Title", '"Du Long Các"', "the hall's title")
+        client.send("click MainGame/UIYouLong/UIButton_GetAward\n")
+        self.wait_line(client, "/UIYouLong/UIText_CoinExchangeAmount", '"5"', "the drawn award's coins")
+        client.send("click MainGame/UIYouLong/UIButton_GetAward\n")
+        self.wait_sent(client, 50095, ["0", "1"], "the draw and the claim")
+        client.send("click MainGame/UIYouLong/UIButton_Exit\n")
+        while (event := client.next_event("the exit question"))[0] != "box":
+            pass
+        self.assertEqual(event[2], "Xác nhận thoát khỏi Du Long Các?", client.transcript())
+        client.send("ok\n")
+        self.wait_sent(client, 50095, ["0", "1", "-1"], "the exit")
+
+        top = "MainGame/MainUI/UITopFunctionButtons/"
+        # The lucky wheel, reached by the first-recharge button: its light stops on cell 5 after 2 s.
+        self.open_window(client, top + "UIButton_WelfareFirstRecharge", "MainGame/UILuckyCircle", '"Vòng Quay May Mắn"',
+                         "the lucky wheel")
+        client.send("click MainGame/UILuckyCircle/UITransform_Ring/UIButton_StartTurn\n")
+        self.wait_sent(client, 50154, ["0", "1:3"], "the lucky turn without a payment chosen")
+        self.wait_line(client, "/UILuckyCircle/UITransform_Ring/UIText_AwardInfo", "Hộ phù Kim Cang", "the award text")
+        client.send("click MainGame/UILuckyCircle/UITransform_Ring/UIButton_GetAward\n")
+        self.wait_sent(client, 50154, ["0", "1:3", "2"], "the lucky claim")
+        client.send("click MainGame/UILuckyCircle/UIButton_Close\n")
+
+        # The seashell wheel at a bet of 2: the pool, then the bet line as the turn starts.
+        self.open_window(client, top + "UIButton_SeashellCircle", "MainGame/UISeashellCircle", "500", "the seashell wheel")
+        client.send("click MainGame/UISeashellCircle/UIButton_Start\n")
+        self.wait_sent(client, 50072, ["0:-1", "1:2"], "the seashell turn")
+        self.wait_line(client, "/UISeashellCircle/", "Cược", "the bet line")
+        client.send("click MainGame/UISeashellCircle/UIButton_Close\n")
+
+        # The prayer wheel: no prayer yet; the needle's roll ends on Thủy.
+        self.open_window(client, top + "UIButton_PlayerPray", "MainGame/UIPlayerPray", '"Chưa Chúc phúc"',
+                         "the prayer wheel")
+        client.send("click MainGame/UIPlayerPray/UIButton_StartPray\n")
+        self.wait_sent(client, 50135, ["0", "1"], "the prayer turn")
+        self.wait_line(client, "/UIPlayerPray/UIText_History", "Thủy", "the reached element")
+        client.send("click MainGame/UIPlayerPray/UIButton_Close\n")
+        client.stop(self)
+        # The sample has no item icon sheets.
+        errors = [line for line in client.output if "[ERROR]" in line and "[ERROR] UI archive " not in line]
+        self.assertEqual(errors, [], client.transcript())
+
+
 if __name__ == "__main__":
     unittest.main()
