@@ -27,9 +27,6 @@ namespace {
 
 using enum TCPGameServerCmds;
 
-// The ranking, battle board and cargo task windows are not built yet: their openers and
-// setters wait for them. Closers, notifications and effects come now.
-
 constexpr const char* kNoTopEvent = "Máy chủ hiện không diễn ra sự kiện đua TOP!";
 constexpr const char* kBoardNotUpdated = "Bảng xếp hạng chưa cập nhật!";
 
