@@ -1,8 +1,11 @@
 import hashlib
+import http.client
 import json
 import os
+import socket
 import tempfile
 import unittest
+import zlib
 import urllib.error
 import urllib.parse
 import urllib.request
@@ -12,6 +15,7 @@ from unittest import mock
 
 from test_downloadserver import Server
 from test_release import make_release
+from webservice import JUNK
 
 PROTO_PY = os.environ.get("CLIENT_PROTO_PY")
 DIGEST_TEXT = "Ab3dE6gH9j"  # not the shipped one: the service must read the settings it is given
@@ -197,6 +201,105 @@ class WebServiceTest(unittest.TestCase):
         text = self.log_path.read_text(encoding="utf-8")
         for secret in (password, login.AccessToken, md5, verified.strToken, DIGEST_TEXT):
             self.assertNotIn(secret, text)
+
+    def voice(self, url, record, body=None):
+        """(status, answer body) of a voice POST of the record's bytes (or the body given)."""
+        return self.post(self.urls[url], record.SerializeToString() if body is None else body,
+                         "application/octet-stream")
+
+    def upload(self, chat_id, clip, **fields):
+        return self.records["ChatVoiceData"](ChatID=chat_id, FromRoleName=fields.get("sender", "Tôi"), ToRoleName="",
+                                             Channel=fields.get("channel", 2),
+                                             VoiceData=self.records["ServerGetAudioChatData"](arrAudioChat=clip))
+
+    def test_voice_clips_go_up_and_come_back_by_their_id(self):
+        short, long = bytes([127, 0, 255]), bytes(range(256)) * 4
+        push = self.upload("A" * 32, short)
+        status, body = self.voice("PushVoiceUrl", push)
+        self.assertEqual((status, self.records["VoiceChatResponse"].FromString(body).Status), (200, 1))
+        status, body = self.voice("GetVoiceUrl", self.records["GetVoiceFile"](ChatID="A" * 32))
+        self.assertEqual(status, 200)
+        self.assertEqual(body, b"\x0a\x03\x7f\x00\xff", "a short answer goes as it is")
+        # A long upload comes compressed, as the client sends it (78 DA as well as 78 9C), and a
+        # second upload of one id replaces the first.
+        for header, level in (("78 9C", 6), ("78 DA", 9)):
+            with self.subTest(header):
+                packed = zlib.compress(self.upload("B" * 32, long).SerializeToString(), level)
+                self.assertEqual(packed[:2].hex(" ").upper(), header)
+                status, body = self.voice("PushVoiceUrl", None, packed)
+                self.assertEqual((status, self.records["VoiceChatResponse"].FromString(body).Status), (200, 1))
+        status, body = self.voice("GetVoiceUrl", self.records["GetVoiceFile"](ChatID="B" * 32))
+        self.assertEqual((status, body[:2]), (200, b"\x78\x9c"), "past 256 bytes the answer is compressed")
+        self.assertEqual(self.records["ServerGetAudioChatData"].FromString(zlib.decompress(body)).arrAudioChat, long)
+        self.voice("PushVoiceUrl", self.upload("A" * 32, b""))
+        status, body = self.voice("GetVoiceUrl", self.records["GetVoiceFile"](ChatID="A" * 32))
+        self.assertEqual((status, body), (200, b"\x0a\x00"), "the later upload of the id wins")
+        self.assertEqual(self.voice("GetVoiceUrl", self.records["GetVoiceFile"](ChatID="C" * 32))[0], 404)
+
+    def test_voice_bodies_that_do_not_read_are_refused(self):
+        over_cap = zlib.compress(b"\x0a\x80\x80\x80\x02" + bytes(4 * 1024 * 1024 + 1))
+        before = len(self.logged())
+        for what, url, body in [("junk upload", "PushVoiceUrl", JUNK), ("junk download", "GetVoiceUrl", JUNK),
+                                ("a zlib header on no stream", "PushVoiceUrl", b"\x78\x9c\x0a\xff"),
+                                ("above the inflate cap", "PushVoiceUrl", over_cap)]:
+            with self.subTest(what):
+                self.assertEqual(self.post(self.urls[url], body, "application/octet-stream")[0], 400)
+        errors = [e.get("error") for e in self.logged()[before:]]
+        self.assertEqual(errors, ["undecodable"] * 3 + ["over the inflate cap"])
+
+    def test_voice_log_holds_ids_and_sizes_only(self):
+        before = len(self.logged())
+        clip = b"\x11\x22\x33\x44secret-samples"
+        self.voice("PushVoiceUrl", self.upload("D" * 32, clip, sender="NguoiGuiBiMat"))
+        self.voice("GetVoiceUrl", self.records["GetVoiceFile"](ChatID="D" * 32))
+        push, get = self.logged()[before:]
+        self.assertEqual(push, {"request": "push_voice", "path": "/PushVoice.aspx", "body_bytes": push["body_bytes"],
+                                "ChatID": "D" * 32, "clip_bytes": len(clip), "status": 200})
+        self.assertEqual(get, {"request": "get_voice", "path": "/GetVoice.aspx", "body_bytes": 34, "ChatID": "D" * 32,
+                               "clip_bytes": len(clip), "status": 200})
+        text = self.log_path.read_text(encoding="utf-8")
+        self.assertNotIn("NguoiGuiBiMat", text)
+        self.assertNotIn("secret-samples", text)
+
+
+@unittest.skipUnless(PROTO_PY, "CLIENT_PROTO_PY names the generated modules")
+class VoiceFailureTest(unittest.TestCase):
+    """--voice-fail: every voice answer fails the one way, for the client's failure texts."""
+
+    @classmethod
+    def setUpClass(cls):
+        import gameserver
+
+        cls.records = gameserver.load_record_types(PROTO_PY)
+
+    def exchange(self, server, path, record, timeout=10):
+        connection = http.client.HTTPConnection("127.0.0.1", server.port, timeout=timeout)
+        try:
+            connection.request("POST", path, body=record.SerializeToString(),
+                               headers={"Content-Type": "application/octet-stream"})
+            response = connection.getresponse()
+            return response.status, response.read()
+        finally:
+            connection.close()
+
+    def test_each_failure(self):
+        push = self.records["ChatVoiceData"](ChatID="E" * 32, VoiceData=self.records["ServerGetAudioChatData"](
+            arrAudioChat=b"\x7f"))
+        get = self.records["GetVoiceFile"](ChatID="E" * 32)
+        for kind, push_answer, get_answer in [("status0", (200, b"\x08\x00"), (404, None)),
+                                              ("500", (500, None), (500, None)), ("empty", (200, b""), (200, b"")),
+                                              ("junk", (200, JUNK), (200, JUNK))]:
+            with self.subTest(kind), Server("webservice.py", "--proto-py", PROTO_PY, "--voice-fail", kind) as server:
+                for (status, body), (want_status, want_body) in zip(
+                        (self.exchange(server, "/PushVoice.aspx", push), self.exchange(server, "/GetVoice.aspx", get)),
+                        (push_answer, get_answer)):
+                    self.assertEqual(status, want_status)
+                    if want_body is not None:
+                        self.assertEqual(body, want_body)
+        with Server("webservice.py", "--proto-py", PROTO_PY, "--voice-fail", "silent") as server:
+            for path, record in (("/PushVoice.aspx", push), ("/GetVoice.aspx", get)):
+                with self.subTest(f"silent {path}"), self.assertRaises(socket.timeout):
+                    self.exchange(server, path, record, timeout=0.5)
 
 
 class WithoutRecordsTest(unittest.TestCase):

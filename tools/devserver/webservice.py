@@ -2,10 +2,11 @@
 
 Usage: webservice.py [--proto-py DIR] [--settings FILE] [--game-host HOST] [--game-port PORT]
                      [--log FILE] [--port-file FILE] [--lifetime SECONDS]
+                     [--voice-fail status0|500|empty|junk|silent]
 
 Binds 127.0.0.1 on a free port and prints the port as the first line of standard output (and
 writes it to --port-file); exits when its parent process goes away or after --lifetime seconds.
-It answers the five POSTs the version file names (release.py writes their paths under the
+It answers the seven POSTs the version file names (release.py writes their paths under the
 service's address), every other request 404:
 
   /LoginAccount.aspx     form UserName, Password, LoginType         -> LoginRep
@@ -14,9 +15,11 @@ service's address), every other request 404:
   /ServerList/           form strUID                                 -> BuffServerListDataEx
   /ServerList/WriteUserLogInServerId.aspx
                          ClientServerListDataEx, read raw whatever its content type -> "OK"
+  /PushVoice.aspx        ChatVoiceData                               -> VoiceChatResponse
+  /GetVoice.aspx         GetVoiceFile                                -> ServerGetAudioChatData
 
 Records are protobuf, encoded with the modules protoc generated into --proto-py (default: the
-CLIENT_PROTO_PY environment variable); without them the five answer 503.
+CLIENT_PROTO_PY environment variable); without them the seven answer 503.
 
 Accounts live in memory: "demo" / "demo123" (user id 1001) logs in; "khoa" / "khoa123" (1002)
 logs in but its session check answers the lock "-3:300". A registration adds an account (ids from
@@ -41,12 +44,27 @@ is the only recommended one; no LastServerLogin, the request's strUID being -1.
 Report: answered "OK" when it decodes (its Md5 checked against the MD5 of the decimal Time), 400
 otherwise.
 
+Voice: a body that starts with a zlib header (78 9C or 78 DA) is inflated first, up to the
+settings' "inflateCapBytes" (4 MiB without it; above it the request is refused, 400); a stream that
+does not inflate is read as it is, as the client reads its own answers. An upload keeps its clip
+(arrAudioChat) in memory under its ChatID, a later one of the same id replacing it, and answers
+Status 1. A download answers the clip stored under its ChatID, 404 for an id never uploaded. Both
+answers are encoded as the client encodes its records: longer than 256 bytes, zlib-compressed when
+that is shorter. --voice-fail fails every voice answer so:
+  status0   an upload answers Status 0 and keeps nothing (a download is answered as usual)
+  500       status 500 with a short text body
+  empty     status 200 with an empty body
+  junk      status 200 with bytes that decode as no record
+  silent    no answer at all: the request waits until the client gives up
+Voice lines of the log hold only the clip's id and sizes, never names or samples.
+
 --log appends one JSON line per request (default: standard output after the port), the request's
 fields and the answer's, passwords, tokens, strSID and digests written as "***".
 """
 
 import argparse
 import hashlib
+import zlib
 import http.server
 import json
 import os
@@ -69,6 +87,15 @@ REGISTER = "/RegisterAccount.aspx"
 VERIFY = "/VerifyAccount.aspx"
 SERVER_LIST = "/ServerList/"
 REPORT = SERVER_LIST + "WriteUserLogInServerId.aspx"
+PUSH_VOICE = "/PushVoice.aspx"
+GET_VOICE = "/GetVoice.aspx"
+VOICE_FAILURES = ("status0", "500", "empty", "junk", "silent")
+# The client's rule (DataHelper.MinZipBytesSize): a longer record goes out compressed when shorter.
+MIN_ZIP_BYTES = 256
+ZLIB_HEADERS = (b"\x78\x9c", b"\x78\xda")
+DEFAULT_INFLATE_CAP = 4 * 1024 * 1024
+# Field 1 announced as 255 bytes long, its length's varint cut short: no record reads it.
+JUNK = b"\x0a\xff\xff"
 
 SECRETS = {"Password", "AccessToken", "strSID", "strMD5", "strToken", "Md5"}
 MASK = "***"
@@ -96,12 +123,45 @@ class Account:
         self.last_login = None  # (time text, address) of the previous login
 
 
-class Service:
-    """Accounts, handed-out tokens and the fixed server list, shared by the request threads."""
+def record_bytes(record):
+    """The record as the client would send it: compressed past MIN_ZIP_BYTES when that is shorter."""
+    raw = record.SerializeToString()
+    if len(raw) > MIN_ZIP_BYTES:
+        packed = zlib.compress(raw)
+        if len(packed) < len(raw):
+            return packed
+    return raw
 
-    def __init__(self, records, digest_text, game_host, game_port):
+
+class TooLarge(Exception):
+    pass
+
+
+def inflated(body, cap):
+    """The body inflated when it starts with a zlib header and inflates; else the body itself."""
+    if body[:2] not in ZLIB_HEADERS:
+        return body
+    inflater = zlib.decompressobj()
+    try:
+        out = inflater.decompress(body, cap + 1)
+    except zlib.error:
+        return body
+    if len(out) > cap:
+        raise TooLarge()
+    if not inflater.eof:
+        return body
+    return out
+
+
+class Service:
+    """Accounts, handed-out tokens, the fixed server list and the voice clips, shared by the request threads."""
+
+    def __init__(self, records, digest_text, game_host, game_port, inflate_cap=DEFAULT_INFLATE_CAP,
+                 voice_fail=None):
         self.records, self.digest_text = records, digest_text
         self.game_host, self.game_port = game_host, game_port
+        self.inflate_cap, self.voice_fail = inflate_cap, voice_fail
+        self.clips = {}  # ChatID -> arrAudioChat
         self.lock = threading.Lock()
         self.accounts = {}
         self.tokens = {}  # AccessToken -> account
@@ -182,6 +242,45 @@ class Service:
                      digest_ok=record.Md5 == md5_text(str(record.Time)))
         return b"OK"
 
+    def decode_voice(self, name, body, entry):
+        """The voice request's record, or None with entry["error"] set."""
+        try:
+            data = inflated(body, self.inflate_cap)
+        except TooLarge:
+            entry["error"] = "over the inflate cap"
+            return None
+        try:
+            return self.records[name].FromString(data)
+        except Exception:
+            entry["error"] = "undecodable"
+            return None
+
+    def push_voice(self, body, entry):
+        """(status, answer bytes) of an upload."""
+        request = self.decode_voice("ChatVoiceData", body, entry)
+        if request is None:
+            return 400, b"bad record"
+        clip = request.VoiceData.arrAudioChat
+        entry.update(ChatID=request.ChatID, clip_bytes=len(clip))
+        stored = self.voice_fail != "status0"
+        if stored:
+            with self.lock:
+                self.clips[request.ChatID] = clip
+        return 200, record_bytes(self.reply("VoiceChatResponse", Status=1 if stored else 0))
+
+    def get_voice(self, body, entry):
+        """(status, answer bytes) of a download."""
+        request = self.decode_voice("GetVoiceFile", body, entry)
+        if request is None:
+            return 400, b"bad record"
+        entry["ChatID"] = request.ChatID
+        with self.lock:
+            clip = self.clips.get(request.ChatID)
+        if clip is None:
+            return 404, b"no such clip"
+        entry["clip_bytes"] = len(clip)
+        return 200, record_bytes(self.reply("ServerGetAudioChatData", arrAudioChat=clip))
+
 
 def answer_fields(record):
     """The answer's fields for the log, those set, by their protobuf names."""
@@ -212,8 +311,10 @@ def make_handler(service, log):
             path = self.path.split("?", 1)[0]
             body = self.body()
             kind = {LOGIN: "login", REGISTER: "register", VERIFY: "verify", SERVER_LIST: "server_list",
-                    REPORT: "report"}.get(path)
+                    REPORT: "report", PUSH_VOICE: "push_voice", GET_VOICE: "get_voice"}.get(path)
             entry = {"request": kind, "path": path, "content_type": self.headers.get("Content-Type")}
+            if kind in ("push_voice", "get_voice") and service is not None:
+                return self.serve_voice(kind, body, entry)
             if kind is None:
                 status, reply = 404, b"not found"
             elif service is None:
@@ -226,6 +327,32 @@ def make_handler(service, log):
                 self.answer(status, reply, "text/plain")
             else:
                 self.answer(status, reply.SerializeToString())
+
+        def serve_voice(self, kind, body, entry):
+            entry.pop("content_type", None)  # ids and sizes only
+            entry["body_bytes"] = len(body)
+            status, reply = (service.push_voice if kind == "push_voice" else service.get_voice)(body, entry)
+            failure = service.voice_fail
+            if failure and failure != "status0":
+                entry["failure"] = failure
+                status, reply = {"500": (500, b"voice service failure"), "empty": (200, b""),
+                                 "junk": (200, JUNK)}.get(failure, (None, None))
+            entry["status"] = status
+            log.write(**entry)
+            if status is None:
+                self.wait_for_the_client()
+                return
+            self.answer(status, reply, "application/octet-stream" if status == 200 else "text/plain")
+
+        def wait_for_the_client(self):
+            """Answers nothing; returns once the client closes the connection."""
+            self.connection.settimeout(None)
+            try:
+                while self.connection.recv(4096):
+                    pass
+            except OSError:
+                pass
+            self.close_connection = True
 
         def serve_request(self, kind, body, entry):
             if kind in ("verify", "report"):
@@ -267,6 +394,13 @@ def digest_text(path):
     return text
 
 
+def inflate_cap(path):
+    value = json.loads(Path(path).read_text(encoding="utf-8")).get("inflateCapBytes", DEFAULT_INFLATE_CAP)
+    if not isinstance(value, int) or value < 1:
+        raise SystemExit(f"webservice.py: {path} has an inflateCapBytes that is not a positive integer")
+    return value
+
+
 def main(argv=None):
     parser = argparse.ArgumentParser(description="Stand-in web service on 127.0.0.1.")
     parser.add_argument("--proto-py", default=os.environ.get("CLIENT_PROTO_PY"),
@@ -277,13 +411,14 @@ def main(argv=None):
     parser.add_argument("--log", help="JSON lines, one per request (default: standard output)")
     parser.add_argument("--port-file", help="also write the port here")
     parser.add_argument("--lifetime", type=float, default=600.0, help="seconds before the server exits")
+    parser.add_argument("--voice-fail", choices=VOICE_FAILURES, help="fail every voice answer so")
     args = parser.parse_args(argv)
     service = None
     if args.proto_py:
         import gameserver
 
         service = Service(gameserver.load_record_types(args.proto_py), digest_text(args.settings),
-                          args.game_host, args.game_port)
+                          args.game_host, args.game_port, inflate_cap(args.settings), args.voice_fail)
     else:
         print("webservice.py: no --proto-py; the records answer 503", file=sys.stderr)
     downloadserver.serve(make_handler(service, JsonLog(args.log)), args.port_file, args.lifetime)
