@@ -115,11 +115,12 @@ class TCPGame : public std::enable_shared_from_this<TCPGame> {
   void SpriteGetThing(int autoID, int GoodsID);                                              // playing
   void SpriteUpdatePKMode(int pkMode);                                                       // playing
   void SpriteAbandonTask(int dbID, int taskID);                                              // playing
-  void SpriteSendChat(const std::string& fromRoleName, const std::string& toRoleName, const std::string& content,
-                      int channel);  // playing
-  void SpriteSendChat(const std::string& fromRoleName, const std::string& toRoleName, const std::string& content,
+  // playing; false when not playing, so that nothing went out.
+  bool SpriteSendChat(const std::string& fromRoleName, const std::string& toRoleName, const std::string& content,
+                      int channel);
+  bool SpriteSendChat(const std::string& fromRoleName, const std::string& toRoleName, const std::string& content,
                       int channel, const std::vector<GoodsData>& items, const std::vector<PetData>& pets);  // playing
-  void SpriteSendChat(const std::string& fromRoleName, const std::string& toRoleName, const std::string& content,
+  bool SpriteSendChat(const std::string& fromRoleName, const std::string& toRoleName, const std::string& content,
                       int channel, const std::vector<GoodsData>& items);  // playing
   void SpriteUseGoods(const std::vector<int>& itemDbIDs);                 // playing
   void SpriteGoodsExchange(int otherRoleID, int exchangeType, int exchangeID);  // playing

@@ -217,20 +217,20 @@ void TCPGame::SpriteAbandonTask(int dbID, int taskID) {
   SendFields(CMD_SPR_ABANDONTASK, {Str(CurrentSession.RoleID), Str(dbID), Str(taskID)});
 }
 
-void TCPGame::SpriteSendChat(const std::string& fromRoleName, const std::string& toRoleName,
+bool TCPGame::SpriteSendChat(const std::string& fromRoleName, const std::string& toRoleName,
                              const std::string& content, int channel) {
-  SpriteSendChat(fromRoleName, toRoleName, content, channel, {}, {});
+  return SpriteSendChat(fromRoleName, toRoleName, content, channel, {}, {});
 }
 
-void TCPGame::SpriteSendChat(const std::string& fromRoleName, const std::string& toRoleName,
+bool TCPGame::SpriteSendChat(const std::string& fromRoleName, const std::string& toRoleName,
                              const std::string& content, int channel, const std::vector<GoodsData>& items) {
-  SpriteSendChat(fromRoleName, toRoleName, content, channel, items, {});
+  return SpriteSendChat(fromRoleName, toRoleName, content, channel, items, {});
 }
 
-void TCPGame::SpriteSendChat(const std::string& fromRoleName, const std::string& toRoleName,
+bool TCPGame::SpriteSendChat(const std::string& fromRoleName, const std::string& toRoleName,
                              const std::string& content, int channel, const std::vector<GoodsData>& items,
                              const std::vector<PetData>& pets) {
-  if (!Playing()) return;
+  if (!Playing()) return false;
   SpriteChat r;
   if (CurrentSession.RoleID) r.set_fromroleid(CurrentSession.RoleID);
   r.set_fromrolename(fromRoleName);
@@ -240,6 +240,7 @@ void TCPGame::SpriteSendChat(const std::string& fromRoleName, const std::string&
   for (const auto& item : items) *r.add_items() = item;
   for (const auto& pet : pets) *r.add_pets() = pet;
   SendRecord(CMD_SPR_CHAT, r);
+  return true;
 }
 
 void TCPGame::SpriteUseGoods(const std::vector<int>& itemDbIDs) {
