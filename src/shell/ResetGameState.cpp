@@ -1,5 +1,6 @@
 #include "shell/ResetGameState.h"
 
+#include "audio/RBVoiceChatManager.h"
 #include "audio/VoiceAudioManager.h"
 #include "autoplay/AutoPathManager.h"
 #include "autoplay/AutoQuest.h"
@@ -108,6 +109,7 @@ void ResetGameState() {
   UIBagManager::Reset();
   UIMoneyManager::Reset();
   UIRoleAvartaManager::Reset();
+  RBVoiceChatManager::Reset();
   VoiceAudioManager::Reset();
   engine::Input::Reset();
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "audio/AudioRecorderAndPlayer.h"
+#include "audio/RBVoiceChatManager.h"
 #include "audio/VoiceAudioManager.h"
 #include "autoplay/RBAutoAttackSetting.h"
 #include "autoplay/AutoPathManager.h"
@@ -403,6 +404,8 @@ TEST(ResetGameStateTest, EveryHolderComesBackAsAtStart) {
          return !RBUIResourceManager::Instance() && !UIHintItemManager::Instance() &&
                 !UIBottomTextManager::Instance() && !UISuperToolTip::Current;
        }},
+      {"RBVoiceChatManager", [] { RBVoiceChatManager::VoiceChatCount = 3; },
+       [] { return RBVoiceChatManager::VoiceChatCount == 0; }},
       {"UITeamFrame", [] { UITeamFrame::ListAskingToJoinTeam[7].set_roleid(7); },
        [] { return UITeamFrame::ListAskingToJoinTeam.empty(); }},
       {"VoiceAudioManager",
