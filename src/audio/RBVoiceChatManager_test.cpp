@@ -21,7 +21,12 @@
 #include "shell/GameInfo.h"
 #include "shell/MainGame.h"
 #include "shell/WebServiceTestSupport.h"
+#include "ui/core/UIRichText.h"
+#include "ui/hud/UIChatBoxMini.h"
+#include "ui/screen/PlayZone.h"
 #include "ui/screen/PlayZoneHudTestSupport.h"
+#include "ui/social/SocialTemplates.h"
+#include "ui/social/UIChat.h"
 
 namespace game {
 namespace {
@@ -168,6 +173,43 @@ TEST_F(VoiceChatTest, NoLineWhileNotPlayingAndNothingOnceTheScreenIsGone) {
   for (int i = 0; i < 50; ++i) r.w.loop.Step(0.001f);  // the answer's completion, and more frames
   EXPECT_EQ(r.Notifications().size(), 1u);
   EXPECT_TRUE(ChatLines().empty());
+}
+
+TEST_F(VoiceChatTest, TheChatWindowSendsThroughTheServiceAndBothChatsFetchAVoiceLine) {
+  RegisterSocialTemplates();
+  r.zone().ShowUIChat();
+  r.w.Step(6);
+  ::game::UIChat* chat = r.zone().UIChat.Get();
+  ASSERT_NE(chat, nullptr);
+  ASSERT_TRUE(chat->SendVoiceChat);
+  chat->SendVoiceChat("", Enum::ChatChannel::Guild, std::string("\x7f\x01", 2));
+  EXPECT_EQ(NextNotification(), "Gửi tin nhắn thành công!");
+  ASSERT_EQ(web.Requests().size(), 1u);
+  const std::string id = web.Requests()[0].value("ChatID", "");
+  EXPECT_EQ(web.Requests()[0].value("clip_bytes", 0), 2);
+
+  // The server hands the line back as a link; a tap on it in either chat asks for the clip.
+  const std::string link = "VoiceChat_" + id;
+  r.Run(nlohmann::json::array({{{"cmd", 159},
+                                {"record", "SpriteChat"},
+                                {"fields", {{"Channel", 2}, {"FromRoleName", "Ba"},
+                                            {"Content", "<link=\"" + link + "\">V</link>"}}}}})
+            .dump());
+  r.w.Step(2);
+  ::game::UIChatBoxMini* mini = r.zone().UIChatBoxMini.Get();
+  ASSERT_NE(mini, nullptr);
+  for (UIRichText* line : {chat->Lines().back().get(), mini->Lines().back().get()}) {
+    ASSERT_NE(line, nullptr);
+    ASSERT_TRUE(line->ClickEvents.contains(link));
+    const std::size_t before = web.Requests().size();
+    line->ClickEvents.at(link)("V");
+    ASSERT_TRUE(Pump([&] { return web.Requests().size() > before; }));
+    EXPECT_EQ(web.Requests().back().value("request", ""), "get_voice");
+    EXPECT_EQ(web.Requests().back().value("ChatID", ""), id);
+    EXPECT_EQ(web.Requests().back().value("status", 0), 200);
+  }
+  for (int i = 0; i < 50; ++i) r.w.loop.Step(0.001f);
+  EXPECT_EQ(r.Notifications().size(), 1u) << "the downloads fail nothing";
 }
 
 struct VoiceFailure {

@@ -1,11 +1,13 @@
 #include "ui/hud/UIChatBoxMini.h"
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "audio/RBVoiceChatManager.h"
 #include "engine/Scene.h"
 #include "engine/Templates.h"
 #include "engine/Transform.h"
@@ -69,9 +71,14 @@ void UIChatBoxMini::RegisterLinks(UIRichText& line, const SpriteChat& chat) {
   // Links come from the content as the sender wrote it, each kind once, the first match only. An
   // ill-formed text has none.
   if (std::optional<ChatVoiceLink> voice = FirstChatVoiceLink(chat.content())) {
-    // RBVoiceChatManager.SendGetVoiceChatContent(voice->clip, ...) goes here, the clip's bytes then
-    // played by Global's Recorder, once the voice service is built.
-    line.ClickEvents.emplace(voice->id, [](const std::string&) {});
+    line.ClickEvents.emplace(voice->id, [clip = voice->clip](const std::string&) {
+      RBVoiceChatManager* service = RBVoiceChatManager::Instance();
+      if (!service) return;
+      service->SendGetVoiceChatContent(clip, [](const std::vector<std::uint8_t>& bytes) {
+        // Global.Recorder.Play(bytes) goes here once the recorder is built.
+        (void)bytes;
+      });
+    });
   }
   if (std::optional<ChatWalkLink> walk = FirstChatWalkLink(chat.content())) {
     engine::Handle<UIChatBoxMini> self(this);

@@ -1,8 +1,10 @@
 #include "ui/screen/PlayZone.h"
 
 #include <cstdint>
+#include <span>
 #include <string>
 
+#include "audio/RBVoiceChatManager.h"
 #include "data/Enum.h"
 #include "engine/Handle.h"
 #include "net/GameInstance.h"
@@ -28,8 +30,10 @@ void PlayZone::ShowUIChat() {
     if (!self) return;
     if (::game::UIChatBoxMini* mini = self->UIChatBoxMini.Get()) mini->ClearChat();
   };
-  chat->SendVoiceChat = [](const std::string&, Enum::ChatChannel, const std::string&) {
-    // RBVoiceChatManager.SendVoiceChat with the three values goes here once the voice service is built.
+  chat->SendVoiceChat = [](const std::string& to, Enum::ChatChannel channel, const std::string& clip) {
+    if (RBVoiceChatManager* voice = RBVoiceChatManager::Instance())
+      voice->SendVoiceChat(to, channel,
+                           std::span(reinterpret_cast<const std::uint8_t*>(clip.data()), clip.size()));
   };
   // The same gate as the mini chat's walk links.
   chat->GoTo = [self](std::int32_t map, std::int32_t x, std::int32_t y) {

@@ -4,11 +4,14 @@
 #include <unicode/unistr.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "audio/AudioRecorderAndPlayer.h"
+#include "audio/RBVoiceChatManager.h"
 #include "data/Loader.h"
 #include "engine/LayoutGroup.h"
 #include "engine/RichText.h"
@@ -377,10 +380,15 @@ void UIChat::CreateMessage(const SpriteChat& chat) {
   if (std::optional<ChatVoiceLink> voice = FirstChatVoiceLink(chat.content())) {
     line->ClickEvents.emplace(voice->id, [self, clip = voice->clip](const std::string&) {
       if (!self) return;
-      // RBVoiceChatManager.SendGetVoiceChatContent(clip, ...) goes here; on bytes, and only while this
-      // window still lives, Global.Recorder releases its recording and plays
-      // RBGlobal.BytesToAudioClip(bytes, 1 channel, 44100, 1.0f); no bytes, nothing.
-      (void)clip;
+      RBVoiceChatManager* service = RBVoiceChatManager::Instance();
+      if (!service) return;
+      service->SendGetVoiceChatContent(clip, [self](const std::vector<std::uint8_t>& bytes) {
+        // Only while this window still lives.
+        if (!self) return;
+        // Global.Recorder.Play(bytes) goes here once the recorder is built: it releases its
+        // recording and plays RBGlobal.BytesToAudioClip(bytes, 1 channel, 44100, 1.0f).
+        (void)bytes;
+      });
     });
   }
   if (std::optional<ChatWalkLink> walk = FirstChatWalkLink(chat.content())) {
