@@ -69,6 +69,7 @@ KINDS = {
     "BM_TopRankingTabSwitch": LIKE,
     "BM_UnZipFile": LIKE,
     "BM_Unscramble": FLOOR,
+    "BM_VoiceClipUpAndBack": FLOOR,
 }
 UNSORTED = "unclassified"
 # What every row holds; anything else numeric is a counter of the benchmark's own.
