@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/AudioSource.h"
+#include "shell/Global.h"
 #include "shell/RBGlobal.h"
 
 namespace game {
@@ -68,6 +69,10 @@ void AudioRecorderAndPlayer::Release() {
   }
   if (decoded_) decoded_->Destroy();
   decoded_.reset();
+}
+
+void PlayFetchedVoice(const std::vector<std::uint8_t>& bytes) {
+  if (AudioRecorderAndPlayer* recorder = Global::Recorder.get()) recorder->Play(std::string(bytes.begin(), bytes.end()));
 }
 
 }  // namespace game

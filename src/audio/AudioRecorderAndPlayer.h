@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "audio/AudioPlayer.h"
 #include "audio/AudioRecorder.h"
@@ -44,5 +46,8 @@ class AudioRecorderAndPlayer : public NXBehaviour {
  private:
   std::shared_ptr<engine::SoundClip> decoded_;
 };
+
+// A fetched voice clip played through Global's recorder; nothing without one.
+void PlayFetchedVoice(const std::vector<std::uint8_t>& bytes);
 
 }  // namespace game

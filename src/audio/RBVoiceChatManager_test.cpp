@@ -13,12 +13,14 @@
 
 #include <zlib.h>
 
+#include "audio/AudioRecorderAndPlayer.h"
 #include "engine/Scene.h"
 #include "net/DataHelper.h"
 #include "net/NetTestSupport.h"
 #include "net/handlers/ReplayTestSupport.h"
 #include "net/proto/ChatRecords.pb.h"
 #include "shell/GameInfo.h"
+#include "shell/Global.h"
 #include "shell/MainGame.h"
 #include "shell/WebServiceTestSupport.h"
 #include "ui/core/UIRichText.h"
@@ -198,15 +200,20 @@ TEST_F(VoiceChatTest, TheChatWindowSendsThroughTheServiceAndBothChatsFetchAVoice
   r.w.Step(2);
   ::game::UIChatBoxMini* mini = r.zone().UIChatBoxMini.Get();
   ASSERT_NE(mini, nullptr);
+  // The fetched clip plays through the recorder.
+  Global::Recorder = AudioRecorderAndPlayer::AddTo(*r.w.loop.scene().CreateObject("Recorder"));
   for (UIRichText* line : {chat->Lines().back().get(), mini->Lines().back().get()}) {
     ASSERT_NE(line, nullptr);
     ASSERT_TRUE(line->ClickEvents.contains(link));
+    Global::Recorder->Release();
     const std::size_t before = web.Requests().size();
     line->ClickEvents.at(link)("V");
     ASSERT_TRUE(Pump([&] { return web.Requests().size() > before; }));
     EXPECT_EQ(web.Requests().back().value("request", ""), "get_voice");
     EXPECT_EQ(web.Requests().back().value("ChatID", ""), id);
     EXPECT_EQ(web.Requests().back().value("status", 0), 200);
+    ASSERT_TRUE(Pump([&] { return Global::Recorder->Player->Sound.get() != nullptr; }));
+    EXPECT_EQ(Global::Recorder->Player->Sound->samples(), 2) << "the uploaded two bytes";
   }
   for (int i = 0; i < 50; ++i) r.w.loop.Step(0.001f);
   EXPECT_EQ(r.Notifications().size(), 1u) << "the downloads fail nothing";

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "audio/AudioRecorderAndPlayer.h"
 #include "audio/RBVoiceChatManager.h"
 #include "engine/Scene.h"
 #include "engine/Templates.h"
@@ -74,10 +75,7 @@ void UIChatBoxMini::RegisterLinks(UIRichText& line, const SpriteChat& chat) {
     line.ClickEvents.emplace(voice->id, [clip = voice->clip](const std::string&) {
       RBVoiceChatManager* service = RBVoiceChatManager::Instance();
       if (!service) return;
-      service->SendGetVoiceChatContent(clip, [](const std::vector<std::uint8_t>& bytes) {
-        // Global.Recorder.Play(bytes) goes here once the recorder is built.
-        (void)bytes;
-      });
+      service->SendGetVoiceChatContent(clip, [](const std::vector<std::uint8_t>& bytes) { PlayFetchedVoice(bytes); });
     });
   }
   if (std::optional<ChatWalkLink> walk = FirstChatWalkLink(chat.content())) {

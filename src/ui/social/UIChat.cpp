@@ -384,10 +384,7 @@ void UIChat::CreateMessage(const SpriteChat& chat) {
       if (!service) return;
       service->SendGetVoiceChatContent(clip, [self](const std::vector<std::uint8_t>& bytes) {
         // Only while this window still lives.
-        if (!self) return;
-        // Global.Recorder.Play(bytes) goes here once the recorder is built: it releases its
-        // recording and plays RBGlobal.BytesToAudioClip(bytes, 1 channel, 44100, 1.0f).
-        (void)bytes;
+        if (self) PlayFetchedVoice(bytes);
       });
     });
   }
