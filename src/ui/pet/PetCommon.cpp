@@ -186,6 +186,45 @@ PetNameCheck CheckPetName(std::string_view input) {
   return check;
 }
 
+// ---- record updates
+
+void SetPetPoints(PetData& pet, std::int64_t str, std::int64_t dex, std::int64_t sta, std::int64_t intelligence,
+                  std::int64_t remainPoints) {
+  pet.set_str(str);
+  pet.set_dex(dex);
+  pet.set_sta(sta);
+  pet.set_int_(intelligence);
+  pet.set_remainpoints(remainPoints);
+}
+
+void CopyPetAttributes(PetData& pet, const PetData& record) {
+  SetPetPoints(pet, record.str(), record.dex(), record.sta(), record.int_(), record.remainpoints());
+  pet.set_hp(record.hp());
+  pet.set_patk(record.patk());
+  pet.set_matk(record.matk());
+  pet.set_hit(record.hit());
+  pet.set_dodge(record.dodge());
+  pet.set_crit(record.crit());
+  pet.set_movespeed(record.movespeed());
+  pet.set_atkspeed(record.atkspeed());
+  pet.set_castspeed(record.castspeed());
+  pet.set_iceres(record.iceres());
+  pet.set_fireres(record.fireres());
+  pet.set_pdef(record.pdef());
+  pet.set_lightningres(record.lightningres());
+  pet.set_poisonres(record.poisonres());
+  pet.set_maxhp(record.maxhp());
+}
+
+void SetPetBase(PetData& pet, std::int32_t joyful, std::int32_t life, std::int32_t level, std::int32_t exp,
+                std::int32_t enlightenment) {
+  pet.set_joyful(joyful);
+  pet.set_life(life);
+  pet.set_level(level);
+  pet.set_exp(exp);
+  pet.set_enlightenment(enlightenment);
+}
+
 // ---- hint
 
 std::string PetHintText() {

@@ -127,6 +127,15 @@ struct PetNameCheck {
 // Empty, then 6..16 UTF-16 units, then the allowed characters, in this order.
 PetNameCheck CheckPetName(std::string_view input);
 
+// ---- record updates
+// What the companion replies change on a listed companion.
+void SetPetPoints(PetData& pet, std::int64_t str, std::int64_t dex, std::int64_t sta, std::int64_t intelligence,
+                  std::int64_t remainPoints);
+// The base stats, points, health and derived figures of an attribute record.
+void CopyPetAttributes(PetData& pet, const PetData& record);
+void SetPetBase(PetData& pet, std::int32_t joyful, std::int32_t life, std::int32_t level, std::int32_t exp,
+                std::int32_t enlightenment);
+
 // ---- hint
 // The six lines of the companion rules, from the companion configuration; empty without it.
 std::string PetHintText();

@@ -360,51 +360,18 @@ void UIPet::UpdateNewName(std::int32_t petID, const std::string& newName) {
 
 void UIPet::UpdateBaseAttributesPoint(std::int32_t petID, std::int64_t str, std::int64_t dex, std::int64_t sta,
                                       std::int64_t intelligence, std::int64_t remainPoints) {
-  if (PetData* pet = Entry(petID)) {
-    pet->set_str(str);
-    pet->set_dex(dex);
-    pet->set_sta(sta);
-    pet->set_int_(intelligence);
-    pet->set_remainpoints(remainPoints);
-  }
+  if (PetData* pet = Entry(petID)) SetPetPoints(*pet, str, dex, sta, intelligence, remainPoints);
   if (const PetData* pet = SelectedPet(); pet && pet->id() == petID) ShowPoints(*pet);
 }
 
 void UIPet::UpdateAttributes(const PetData& record, std::int32_t petID) {
-  if (PetData* pet = Entry(petID)) {
-    pet->set_str(record.str());
-    pet->set_dex(record.dex());
-    pet->set_sta(record.sta());
-    pet->set_int_(record.int_());
-    pet->set_remainpoints(record.remainpoints());
-    pet->set_hp(record.hp());
-    pet->set_patk(record.patk());
-    pet->set_matk(record.matk());
-    pet->set_hit(record.hit());
-    pet->set_dodge(record.dodge());
-    pet->set_crit(record.crit());
-    pet->set_movespeed(record.movespeed());
-    pet->set_atkspeed(record.atkspeed());
-    pet->set_castspeed(record.castspeed());
-    pet->set_iceres(record.iceres());
-    pet->set_fireres(record.fireres());
-    pet->set_pdef(record.pdef());
-    pet->set_lightningres(record.lightningres());
-    pet->set_poisonres(record.poisonres());
-    pet->set_maxhp(record.maxhp());
-  }
+  if (PetData* pet = Entry(petID)) CopyPetAttributes(*pet, record);
   if (const PetData* pet = SelectedPet(); pet && pet->id() == petID) ShowPoints(*pet);
 }
 
 void UIPet::UpdateBaseAttributes(std::int32_t petID, std::int32_t joyful, std::int32_t life, std::int32_t level,
                                  std::int32_t exp, std::int32_t enlightenment) {
-  if (PetData* pet = Entry(petID)) {
-    pet->set_joyful(joyful);
-    pet->set_life(life);
-    pet->set_level(level);
-    pet->set_exp(exp);
-    pet->set_enlightenment(enlightenment);
-  }
+  if (PetData* pet = Entry(petID)) SetPetBase(*pet, joyful, life, level, exp, enlightenment);
   if (const PetData* pet = SelectedPet(); pet && pet->id() == petID) ShowBase(*pet);
 }
 
