@@ -1,5 +1,6 @@
 #include "ui/pet/UIChanNguyen.h"
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <utility>
@@ -278,18 +279,9 @@ void UIChanNguyen::ShowPet(const PetData& pet) {
     UIInput_PetName->SetEnabled(true);
     UIInput_PetName->SetText(pet.name());
   }
-  SetChanNguyenNumber(UIText_PetLevel, pet.level());
-  ShowPetBar(PetExperience(pet), UIText_PetExp.get(), UISlider_PetExp.get());
+  ShowBase(pet);
   ShowPetBar(PetHealth(pet.hp(), pet.maxhp()), UIText_PetHP.get(), UISlider_PetHP.get());
-  SetChanNguyenNumber(UIText_PetEnlightenment, pet.enlightenment());
-  const auto& config = Loader::PetConfig;
-  SetChanNguyenText(UIText_Joyful, ChanNguyenOutOf(pet.joyful(), config ? config->MaxJoy : 0));
-  SetChanNguyenText(UIText_Life, ChanNguyenOutOf(pet.life(), config ? config->MaxLife : 0));
-  SetChanNguyenNumber(UIText_Str, pet.str());
-  SetChanNguyenNumber(UIText_Dex, pet.dex());
-  SetChanNguyenNumber(UIText_Sta, pet.sta());
-  SetChanNguyenNumber(UIText_Int, pet.int_());
-  SetChanNguyenNumber(UIText_RemainPoints, pet.remainpoints());
+  ShowPoints(pet);
   SetChanNguyenNumber(UIText_PAtk, pet.patk());
   SetChanNguyenNumber(UIText_MAtk, pet.matk());
   SetChanNguyenNumber(UIText_Hit, pet.hit());
@@ -332,6 +324,69 @@ void UIChanNguyen::ShowPet(const PetData& pet) {
   for (const auto* button : {&UIButton_Dispute, &UIButton_ResetAttributes, &UIButton_OpenStudySkill})
     ShowChanNguyenButton(*button, true);
   petPreview.Show(*this, pet);
+}
+
+void UIChanNguyen::ShowPoints(const PetData& pet) {
+  SetChanNguyenNumber(UIText_Str, pet.str());
+  SetChanNguyenNumber(UIText_Dex, pet.dex());
+  SetChanNguyenNumber(UIText_Sta, pet.sta());
+  SetChanNguyenNumber(UIText_Int, pet.int_());
+  SetChanNguyenNumber(UIText_RemainPoints, pet.remainpoints());
+}
+
+void UIChanNguyen::ShowBase(const PetData& pet) {
+  SetChanNguyenNumber(UIText_PetLevel, pet.level());
+  ShowPetBar(PetExperience(pet), UIText_PetExp.get(), UISlider_PetExp.get());
+  SetChanNguyenNumber(UIText_PetEnlightenment, pet.enlightenment());
+  const auto& config = Loader::PetConfig;
+  SetChanNguyenText(UIText_Joyful, ChanNguyenOutOf(pet.joyful(), config ? config->MaxJoy : 0));
+  SetChanNguyenText(UIText_Life, ChanNguyenOutOf(pet.life(), config ? config->MaxLife : 0));
+}
+
+// The selection and the rows hold copies of the listed companion, so each takes the change too.
+bool UIChanNguyen::ChangePet(std::int32_t petID, const std::function<void(PetData&)>& change) {
+  if (!data_) return false;
+  auto listed = std::find_if(data_->begin(), data_->end(), [petID](const PetData& p) { return p.id() == petID; });
+  if (listed == data_->end()) return false;
+  change(*listed);
+  for (UIPet_PetChanNguyenInfo* row : Rows()) {
+    if (row->Data().id() != petID) continue;
+    PetData copy = row->Data();
+    change(copy);
+    row->SetData(std::move(copy));
+  }
+  if (!selected_ || selected_->id() != petID) return false;
+  change(*selected_);
+  return true;
+}
+
+void UIChanNguyen::UpdateNewName(std::int32_t petID, const std::string& newName) {
+  if (ChangePet(petID, [&newName](PetData& pet) { pet.set_name(newName); }) && UIInput_PetName)
+    UIInput_PetName->SetText(newName);
+}
+
+void UIChanNguyen::UpdateAttributes(const PetData& record, std::int32_t petID) {
+  if (ChangePet(petID, [&record](PetData& pet) { CopyPetAttributes(pet, record); })) ShowPoints(*selected_);
+}
+
+void UIChanNguyen::UpdateBaseAttributesPoint(std::int32_t petID, std::int64_t str, std::int64_t dex,
+                                             std::int64_t sta, std::int64_t intelligence, std::int64_t remainPoints) {
+  if (ChangePet(petID, [=](PetData& pet) { SetPetPoints(pet, str, dex, sta, intelligence, remainPoints); }))
+    ShowPoints(*selected_);
+}
+
+void UIChanNguyen::UpdateBaseAttributes(std::int32_t petID, std::int32_t joyful, std::int32_t life,
+                                        std::int32_t level, std::int32_t exp, std::int32_t enlightenment) {
+  if (ChangePet(petID, [=](PetData& pet) { SetPetBase(pet, joyful, life, level, exp, enlightenment); }))
+    ShowBase(*selected_);
+}
+
+void UIChanNguyen::UpdateHP(std::int32_t petID, std::int64_t hp, std::int64_t maxHP) {
+  if (ChangePet(petID, [=](PetData& pet) {
+        pet.set_hp(hp);
+        pet.set_maxhp(maxHP);
+      }))
+    ShowPetBar(PetHealth(hp, maxHP), UIText_PetHP.get(), UISlider_PetHP.get());
 }
 
 void UIChanNguyen::UpdateCurrentPetID() {

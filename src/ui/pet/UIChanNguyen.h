@@ -97,6 +97,14 @@ class UIChanNguyen : public NXBehaviour {
   void SetData(std::optional<std::vector<PetData>> data);
   const std::optional<PetData>& selectedPet() const { return selected_; }
 
+  // The replies: the listed companion changes, and the labels when it is the selected one.
+  void UpdateNewName(std::int32_t petID, const std::string& newName);
+  void UpdateAttributes(const PetData& record, std::int32_t petID);
+  void UpdateBaseAttributesPoint(std::int32_t petID, std::int64_t str, std::int64_t dex, std::int64_t sta,
+                                 std::int64_t intelligence, std::int64_t remainPoints);
+  void UpdateBaseAttributes(std::int32_t petID, std::int32_t joyful, std::int32_t life, std::int32_t level,
+                            std::int32_t exp, std::int32_t enlightenment);
+  void UpdateHP(std::int32_t petID, std::int64_t hp, std::int64_t maxHP);
   // Summon, recall and release after a change of the companion out.
   void UpdateCurrentPetID();
   // The equipment slots from the bag again.
@@ -115,6 +123,11 @@ class UIChanNguyen : public NXBehaviour {
   void Refresh();
   void ClearDetails();
   void ShowPet(const PetData& pet);
+  void ShowPoints(const PetData& pet);
+  void ShowBase(const PetData& pet);
+  // Applies the change to the first listed companion of that id, its row and the selection; true
+  // when it is the selected one.
+  bool ChangePet(std::int32_t petID, const std::function<void(PetData&)>& change);
   void RebuildSkills(const PetData& pet);
   void Condense();
   void Rename();

@@ -176,5 +176,43 @@ TEST(UIChanNguyenTest, TheButtonsRaiseTheCompanionWindowsRequests) {
   EXPECT_FALSE(r.zone().UIChanNguyen.IsOpen());
 }
 
+TEST(UIChanNguyenTest, RepliesChangeTheListedCompanionAndRelabelOnlyTheSelectedOne) {
+  ChanNguyenReplay r;
+  r.Bag({});
+  UIChanNguyen& window = r.Open({ChanNguyenPet(6, 1, {}), ChanNguyenPet(8, 1, {})});
+  ASSERT_TRUE(window.selectedPet());
+  ASSERT_EQ(window.selectedPet()->id(), 6);
+
+  window.UpdateNewName(6, "TiểuHổVàng");
+  window.UpdateBaseAttributesPoint(6, 11, 12, 13, 14, 5);
+  window.UpdateBaseAttributes(6, 40, 50, 1, 0, 9);
+  window.UpdateHP(6, 70, 100);
+  EXPECT_EQ(window.UIInput_PetName->text(), "TiểuHổVàng");
+  EXPECT_EQ(window.UIText_Str->text(), "11");
+  EXPECT_EQ(window.UIText_Int->text(), "14");
+  EXPECT_EQ(window.UIText_RemainPoints->text(), "5");
+  EXPECT_EQ(window.UIText_PetEnlightenment->text(), "9");
+  EXPECT_EQ(window.UIText_PetHP->text(), "70/100");
+  EXPECT_EQ(window.Data()->at(0).name(), "TiểuHổVàng");
+  EXPECT_EQ(window.Data()->at(0).maxhp(), 100);
+  EXPECT_EQ(window.selectedPet()->str(), 11) << "the selection reads the change too";
+  EXPECT_EQ(window.Rows()[0]->UIText_PetName->text(), "TiểuHổVàng");
+
+  PetData record;
+  record.set_str(21);
+  record.set_remainpoints(2);
+  record.set_maxhp(300);
+  window.UpdateAttributes(record, 8);
+  EXPECT_EQ(window.Data()->at(1).str(), 21);
+  EXPECT_EQ(window.Data()->at(1).maxhp(), 300);
+  EXPECT_EQ(window.UIText_Str->text(), "11") << "another companion leaves the labels";
+  window.UpdateHP(99, 1, 1);
+  EXPECT_EQ(window.UIText_PetHP->text(), "70/100") << "an unlisted id changes nothing";
+
+  window.SetData(std::nullopt);
+  window.UpdateNewName(6, "KhôngCòn");
+  EXPECT_FALSE(window.Data());
+}
+
 }  // namespace
 }  // namespace game
