@@ -11,11 +11,6 @@
 
 namespace game {
 
-std::string FamilyFactionText(std::int64_t factionID, engine::Color& color) {
-  std::string name = RBGlobal::GetFactionName(factionID, color);
-  return name.empty() ? std::string("Không rõ") : name;
-}
-
 std::int32_t FamilyOwnRank() {
   std::shared_ptr<RoleData> role = GData::RoleData();
   return role ? role->familyrank() : -1;

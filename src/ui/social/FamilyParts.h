@@ -10,8 +10,6 @@ namespace game {
 
 // What the family windows share.
 
-// The sect's name and colour; "Không rõ" for a sect the game data does not have.
-std::string FamilyFactionText(std::int64_t factionID, engine::Color& color);
 // The player's own family rank, -1 without a role.
 std::int32_t FamilyOwnRank();
 // The player's own role id, 0 without a role.

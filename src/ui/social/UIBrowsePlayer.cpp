@@ -18,6 +18,7 @@
 #include "ui/character/UIRoleAvarta.h"
 #include "ui/core/UIRichText.h"
 #include "ui/core/WindowRows.h"
+#include "ui/social/SocialParts.h"
 
 namespace game {
 
@@ -26,15 +27,6 @@ namespace {
 constexpr const char* kBrowseAlreadyRelated =
     "Người chơi đã tồn tại trong danh sách bạn bè, kẻ thù hoặc danh sách chặn!";
 constexpr const char* kBrowseNoName = "Hãy nhập tên người chơi để tìm kiếm!";
-
-void ShowBrowseFaction(engine::Label* label, int factionID) {
-  if (!label) return;
-  engine::Color color;
-  std::string name = RBGlobal::GetFactionName(factionID, color);
-  if (name.empty()) name = "Không rõ";
-  label->SetText(name);
-  label->color = color;
-}
 
 void ShowBrowseText(engine::Label* label, const std::string& typed) {
   if (label) label->SetText(engine::EscapeRichText(typed));
@@ -67,7 +59,7 @@ void UIBrowsePlayer_PlayerInfo::SetData(const RoleDataMini& data) {
   data_ = data;
   ShowBrowseText(UIText_Name.get(), data.rolename());
   if (UIText_Level) UIText_Level->SetText(std::to_string(data.level()));
-  ShowBrowseFaction(UIText_FactionName.get(), data.factionid());
+  ShowSocialFaction(UIText_FactionName.get(), data.factionid());
 }
 
 // ---- the action popup
@@ -103,7 +95,7 @@ void UIBrowsePlayer_PlayerInfoPopup::Awake() {
 void UIBrowsePlayer_PlayerInfoPopup::Show(const RoleDataMini& data) {
   data_ = data;
   ShowBrowseText(UIText_Name.get(), data.rolename());
-  ShowBrowseFaction(UIText_FactionName.get(), data.factionid());
+  ShowSocialFaction(UIText_FactionName.get(), data.factionid());
   if (UIText_Level) UIText_Level->SetText(std::to_string(data.level()));
   ShowBrowseText(UIText_GuildName.get(), data.guildname());
   gameObject().SetActive(true);
@@ -145,7 +137,7 @@ void UIBrowsePlayer_PlayerLocationReport::SetData(const RoleDataMini& data) {
   if (UIText_Level) UIText_Level->SetText(std::to_string(data.level()));
   ShowBrowseText(UIText_GuildName.get(), data.guildname());
   ShowBrowseText(UIText_FamilyName.get(), data.familyname());
-  ShowBrowseFaction(UIText_FactionName.get(), data.factionid());
+  ShowSocialFaction(UIText_FactionName.get(), data.factionid());
   if (!UIText_Location) return;
   const Config::Map* map = Loader::Maps.Find(data.mapcode());
   if (!map) {

@@ -10,6 +10,7 @@
 #include "shell/RBGlobal.h"
 #include "ui/core/WindowRows.h"
 #include "ui/social/FamilyParts.h"
+#include "ui/social/SocialParts.h"
 
 namespace game {
 
@@ -27,7 +28,7 @@ void UIFamily_AskToJoinFrame_PlayerInfo::SetData(const std::optional<RequestJoin
   const bool has = request.has_value();
   if (UIText_PlayerName) UIText_PlayerName->SetText(has ? engine::EscapeRichText(request->rolename()) : "");
   if (UIText_PlayerFaction) {
-    UIText_PlayerFaction->SetText(has ? FamilyFactionText(request->rolefactionid(), color) : "");
+    UIText_PlayerFaction->SetText(has ? SocialFactionText(request->rolefactionid(), color) : "");
     UIText_PlayerFaction->color = color;
   }
   if (UIText_PlayerLevel) UIText_PlayerLevel->SetText(has ? std::to_string(request->rolelevel()) : "");

@@ -6,6 +6,7 @@
 #include "engine/RichText.h"
 #include "shell/RBGlobal.h"
 #include "ui/social/FamilyParts.h"
+#include "ui/social/SocialParts.h"
 
 namespace game {
 
@@ -22,7 +23,7 @@ void UIFamily_MemberList_MemberInfo::SetData(const FamilyMember& member) {
   if (UIText_MemberName) UIText_MemberName->SetText(engine::EscapeRichText(member.rolename()));
   if (UIText_MemberFaction) {
     engine::Color color;
-    UIText_MemberFaction->SetText(FamilyFactionText(member.factionid(), color));
+    UIText_MemberFaction->SetText(SocialFactionText(member.factionid(), color));
     UIText_MemberFaction->color = color;
   }
   if (UIText_MemberLevel) UIText_MemberLevel->SetText(std::to_string(member.level()));

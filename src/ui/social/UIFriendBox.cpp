@@ -15,22 +15,13 @@
 #include "shell/RBGlobal.h"
 #include "ui/character/UIRoleAvarta.h"
 #include "ui/core/WindowRows.h"
+#include "ui/social/SocialParts.h"
 
 namespace game {
 
 namespace {
 
 constexpr const char* kFriendNoSelection = "Hãy chọn một người chơi trong danh sách chờ!";
-
-// The faction's name in its colour; an unknown faction reads "Không rõ".
-void ShowFriendFaction(engine::Label* label, int factionID) {
-  if (!label) return;
-  engine::Color color;
-  std::string name = RBGlobal::GetFactionName(factionID, color);
-  if (name.empty()) name = "Không rõ";
-  label->SetText(name);
-  label->color = color;
-}
 
 void BindFriendButton(engine::Button* button, std::function<void()> pressed) {
   if (button) button->onClick.Subscribe(std::move(pressed));
@@ -52,7 +43,7 @@ void UIFriendBox_PlayerInfo::SetData(const FriendData& data) {
   data_ = data;
   if (UIText_Name) UIText_Name->SetText(engine::EscapeRichText(data.otherrolename()));
   if (UIText_Level) UIText_Level->SetText(std::to_string(data.otherlevel()));
-  ShowFriendFaction(UIText_FactionName.get(), data.factionid());
+  ShowSocialFaction(UIText_FactionName.get(), data.factionid());
   if (UIText_OnlineState) {
     UIText_OnlineState->SetText(data.onlinestate() == 1 ? "<color=green>[ONL]</color>" : "<color=red>[OFF]</color>");
   }
@@ -105,7 +96,7 @@ void UIFriendBox_AskToBeFriendFrame_PlayerInfo::SetData(const RoleDataMini& data
   data_ = data;
   if (UIText_Name) UIText_Name->SetText(engine::EscapeRichText(data.rolename()));
   if (UIText_Level) UIText_Level->SetText(std::to_string(data.level()));
-  ShowFriendFaction(UIText_FactionName.get(), data.factionid());
+  ShowSocialFaction(UIText_FactionName.get(), data.factionid());
 }
 
 void UIFriendBox_AskToBeFriendFrame_PlayerInfo::SetSelected(bool selected) {

@@ -17,6 +17,7 @@
 #include "ui/character/UIRoleAvarta.h"
 #include "ui/core/BindClick.h"
 #include "ui/core/WindowRows.h"
+#include "ui/social/SocialParts.h"
 #include "world/GScene.h"
 #include "world/objects/CharacterPreview.h"
 
@@ -24,8 +25,7 @@ namespace game {
 
 std::string TeamFactionName(int factionID) {
   engine::Color color;
-  std::string name = RBGlobal::GetFactionName(factionID, color);
-  return name.empty() ? std::string("Không rõ") : name;
+  return SocialFactionText(factionID, color);
 }
 
 std::string TeamMapName(int mapCode) {
