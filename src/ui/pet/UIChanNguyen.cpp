@@ -120,8 +120,8 @@ void UIChanNguyen::Start() {
       {&UIButton_Call, &UIChanNguyen::Call},
       {&UIButton_CallBack, &UIChanNguyen::CallBack},
   };
-  for (const auto& [button, event] : byId)
-    if (*button) (*button)->onClick.Subscribe([self, event] {
+  for (const auto& entry : byId)
+    if (*entry.first) (*entry.first)->onClick.Subscribe([self, event = entry.second] {
       if (!self) return;
       const PetData* pet = self->Selected();
       if (!pet) return;
@@ -132,8 +132,8 @@ void UIChanNguyen::Start() {
       {&UIButton_Advertise, &UIChanNguyen::Advertise},
       {&UIButton_OpenStudySkill, &UIChanNguyen::OpenStudySkill},
   };
-  for (const auto& [button, event] : byPet)
-    if (*button) (*button)->onClick.Subscribe([self, event] {
+  for (const auto& entry : byPet)
+    if (*entry.first) (*entry.first)->onClick.Subscribe([self, event = entry.second] {
       if (!self) return;
       const PetData* pet = self->Selected();
       if (!pet) return;

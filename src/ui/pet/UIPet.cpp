@@ -149,15 +149,15 @@ void UIPet::Awake() {
   const std::pair<engine::Handle<engine::Button>, std::function<void(std::int32_t)> UIPet::*> raised[] = {
       {UIButton_FeedJoy, &UIPet::FeedJoy}, {UIButton_FeedLife, &UIPet::FeedLife},
       {UIButton_Call, &UIPet::Call},       {UIButton_CallBack, &UIPet::CallBack}};
-  for (const auto& [button, event] : raised) {
-    if (button) button->onClick.Subscribe([self, event] {
+  for (const auto& [button, raisedEvent] : raised) {
+    if (button) button->onClick.Subscribe([self, event = raisedEvent] {
       if (self) self->Raise((*self).*event);
     });
   }
   const std::pair<engine::Handle<engine::Button>, std::function<void(const PetData&)> UIPet::*> withRecord[] = {
       {UIButton_Advertise, &UIPet::Advertise}, {UIButton_OpenStudySkill, &UIPet::OpenStudySkill}};
-  for (const auto& [button, event] : withRecord) {
-    if (button) button->onClick.Subscribe([self, event] {
+  for (const auto& [button, recordEvent] : withRecord) {
+    if (button) button->onClick.Subscribe([self, event = recordEvent] {
       if (!self) return;
       const PetData* pet = self->Chosen();
       if (!pet) return;

@@ -72,8 +72,8 @@ void UIBrowsePlayer_PlayerInfoPopup::Awake() {
       {UIButton_InviteToTeam.get(), &UIBrowsePlayer_PlayerInfoPopup::InviteToTeam},
       {UIButton_AskToJoinTeam.get(), &UIBrowsePlayer_PlayerInfoPopup::AskToJoinTeam},
   };
-  for (const auto& [button, action] : plain) {
-    BindBrowseButton(button, [self, action] {
+  for (const auto& [button, plainAction] : plain) {
+    BindBrowseButton(button, [self, action = plainAction] {
       if (self) self->Raise((*self).*action);
     });
   }
@@ -82,8 +82,8 @@ void UIBrowsePlayer_PlayerInfoPopup::Awake() {
       {UIButton_AddToBlackList.get(), &UIBrowsePlayer_PlayerInfoPopup::AddToBlackList},
       {UIButton_AddEnemy.get(), &UIBrowsePlayer_PlayerInfoPopup::AddEnemy},
   };
-  for (const auto& [button, action] : relations) {
-    BindBrowseButton(button, [self, action] {
+  for (const auto& [button, relationAction] : relations) {
+    BindBrowseButton(button, [self, action = relationAction] {
       if (self) self->RaiseRelation((*self).*action);
     });
   }
@@ -179,8 +179,8 @@ void UIBrowsePlayer::Start() {
         {&UIBrowsePlayer_PlayerInfoPopup::InviteToTeam, &UIBrowsePlayer::InviteToTeam},
         {&UIBrowsePlayer_PlayerInfoPopup::AskToJoinTeam, &UIBrowsePlayer::AskToJoinTeam},
     };
-    for (const auto& [from, to] : actions) {
-      popup.*from = [self, to](const RoleDataMini& player) {
+    for (const auto& [from, raised] : actions) {
+      popup.*from = [self, to = raised](const RoleDataMini& player) {
         if (!self) return;
         if (PlayerAction raise = (*self).*to) raise(player);
       };

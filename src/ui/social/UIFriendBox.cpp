@@ -191,9 +191,9 @@ void UIFriendBox::Start() {
   });
   const std::pair<engine::Toggle*, int> lists[] = {
       {UIToggle_FriendList.get(), 0}, {UIToggle_BlackList.get(), 1}, {UIToggle_EnemyList.get(), 2}};
-  for (const auto& [toggle, type] : lists) {
+  for (const auto& [toggle, listType] : lists) {
     if (!toggle) continue;
-    toggle->onValueChanged.Subscribe([self, type](bool on) {
+    toggle->onValueChanged.Subscribe([self, type = listType](bool on) {
       if (self && on) self->SwitchList(type);
     });
   }
