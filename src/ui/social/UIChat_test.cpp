@@ -464,6 +464,38 @@ TEST(ChatWindowTest, TheVoiceFrameRecordsPlaysBackAndSendsThroughTheRecorder) {
   EXPECT_FALSE(recorder.Result());
 }
 
+TEST(ChatWindowTest, TheVoiceFrameClosesAtOnceWithoutARecordingAndAsksWithOne) {
+  ChatVoiceMicrophone microphone;
+  ChatWindowScreen s;
+  Global::Recorder = AudioRecorderAndPlayer::AddTo(*s.w.loop.scene().CreateObject("Recorder"));
+  AudioRecorderAndPlayer& recorder = *Global::Recorder;
+  UIChat& chat = s.Open();
+  UIChat_VoiceChatFrame& voice = *chat.UI_VoiceChatFrame;
+  int closes = 0;
+  voice.Close = [&closes] { ++closes; };
+  s.Press(chat.UIButton_VoiceChat);
+  s.Press(voice.UIButton_Close);
+  EXPECT_EQ(closes, 1);
+  EXPECT_FALSE(voice.Visible());
+  EXPECT_TRUE(s.BoxTexts().empty());
+
+  s.Press(chat.UIButton_VoiceChat);
+  ASSERT_TRUE(voice.UIToggle_Record->Click());
+  s.w.Step(4);
+  ASSERT_TRUE(voice.UIToggle_Record->Click());
+  ASSERT_TRUE(voice.VoiceData);
+  s.Press(voice.UIButton_Close);
+  EXPECT_EQ(s.BoxTexts(), std::vector<std::string>{"Tin nhắn vẫn chưa được gửi đi, xác nhận đóng khung?"});
+  s.PressBox(false);
+  EXPECT_TRUE(voice.Visible());
+  EXPECT_TRUE(recorder.Result()) << "kept on Cancel";
+  s.Press(voice.UIButton_Close);
+  s.PressBox(true);
+  EXPECT_FALSE(voice.Visible());
+  EXPECT_FALSE(recorder.Result()) << "released on OK";
+  EXPECT_EQ(closes, 1) << "OK only hides";
+}
+
 TEST(ChatWindowTest, AnotherRoleEnteringStartsWithoutHistoryOrTarget) {
   ChatWindowScreen s;
   UIChat::EnterWithRole(1);
